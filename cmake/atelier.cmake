@@ -1,0 +1,37 @@
+# Shared compile settings and the helpers each folder uses to declare its targets.
+
+add_library(atelier_options INTERFACE)
+target_compile_options(atelier_options INTERFACE
+  -Wall -Wextra -Wshadow -Wconversion -Wsign-conversion -Wnon-virtual-dtor
+  -Woverloaded-virtual -Wpedantic)
+if(ATELIER_WERROR)
+  target_compile_options(atelier_options INTERFACE -Werror)
+endif()
+if(ATELIER_SANITIZE)
+  target_compile_options(atelier_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(atelier_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# atelier_layer(NAME DEPS...): a static library made of every source in the calling folder,
+# so adding a file never means editing a list.
+function(atelier_layer name)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC atelier_options ${ARGN})
+endfunction()
+
+# atelier_test_suite(NAME DIR DEPS...): one GoogleTest program per test folder.
+function(atelier_test_suite name dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    ATELIER_CONTENT_DIR="${ATELIER_CONTENT_DIR}"
+    ATELIER_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+endfunction()

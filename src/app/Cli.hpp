@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace atelier::app {
+
+// What every command receives: the global options and its own arguments.
+struct Invocation {
+    std::string contentDir;
+    std::vector<std::string> args;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+struct Command {
+    std::string name;
+    std::string synopsis;  // the arguments, as usage shows them
+    std::string summary;
+    std::function<int(Invocation&)> run;
+};
+
+// Every command of the program, in the order usage lists them.
+const std::vector<Command>& commands();
+
+// Runs the program on its arguments; returns the exit code (0 done, 1 failed, 2 bad usage).
+int runCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err);
+
+// Usage text and the bad-usage exit, for commands that check their own arguments.
+void printUsage(std::ostream& os);
+int usageError(Invocation& inv, const std::string& message);
+
+}  // namespace atelier::app

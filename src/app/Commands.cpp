@@ -1,0 +1,13 @@
+#include "app/Cli.hpp"
+#include "app/commands.hpp"
+
+namespace atelier::app {
+
+const std::vector<Command>& commands() {
+    static const std::vector<Command> list = {
+        {"classes", "", "print the registered class tree (name and base)", runClasses},
+    };
+    return list;
+}
+
+}  // namespace atelier::app

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "app/Cli.hpp"
+
+namespace atelier::app {
+
+int runClasses(Invocation& inv);
+
+}  // namespace atelier::app

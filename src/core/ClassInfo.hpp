@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+#include "core/Object.hpp"
+
+namespace atelier::core {
+
+class Registry;
+
+// A getter or setter registered for a field name: typed C++ accessors, or functions given by data.
+struct Accessor {
+    std::function<Value(const Object&)> get;
+    std::function<void(Object&, const Value&)> set;
+    Value setterValue;      // the function data registered as setter, if any
+    bool forbidden = false; // assigning through the setter is a misuse
+};
+
+using Factory = std::function<std::unique_ptr<Object>(Runtime&, ClassInfo&)>;
+
+// A registered class: its name, base, raw fields (methods and constants), accessors and the
+// factory that makes its C++ instances. Data sees it as the class table.
+class ClassInfo : public Object {
+public:
+    ClassInfo(Runtime& runtime, Registry& registry, Str name);
+
+    const Str& name() const { return name_; }
+    ClassInfo* base() const { return base_; }
+    bool isSetUp() const { return setUp_; }
+    const TablePtr& rawFields() const { return raw_; }
+
+    // The class-table view: raw field of this class, else of its bases.
+    Value get(const Str& name) const override;
+    void set(const Str& name, Value value) override;
+    std::string toText() const override;
+
+    // Instance look-up past the own fields: raw field up the chain, then getter up the chain.
+    Value lookup(const Object& instance, const Str& name) const;
+    Value rawLookup(const Str& name) const;
+    const Accessor* findGetter(const Str& name) const;
+    const Accessor* findSetter(const Str& name) const;
+    bool derivesFrom(const ClassInfo& other) const;
+
+    void setRaw(const Str& name, Value value);
+    void setGetter(const Str& name, std::function<Value(const Object&)> getter);
+    void setSetter(const Str& name, std::function<void(Object&, const Value&)> setter, Value setterValue = {});
+    void forbid(const Str& name);
+    void setFactory(Factory factory) { factory_ = std::move(factory); }
+    bool hasOwnFactory() const { return static_cast<bool>(factory_); }
+
+    // Makes an instance of this class with the nearest factory on the chain.
+    std::unique_ptr<Object> create();
+
+private:
+    friend class Registry;
+    struct Slot {
+        Value raw;
+        const Accessor* getter = nullptr;
+    };
+    const Slot& resolve(const Str& name) const;
+    void changed();
+
+    Registry* registry_;
+    Str name_;
+    ClassInfo* base_ = nullptr;
+    bool setUp_ = false;
+    TablePtr raw_;
+    std::unordered_map<const void*, std::unique_ptr<Accessor>> getters_;
+    std::unordered_map<const void*, std::unique_ptr<Accessor>> setters_;
+    std::unordered_map<const void*, Str> keep_;  // keeps the names behind the pointer keys alive
+    Factory factory_;
+    mutable std::unordered_map<const void*, Slot> cache_;
+    mutable std::uint64_t cacheVersion_ = 0;
+};
+
+}  // namespace atelier::core

@@ -1,0 +1,214 @@
+#include "core/Registry.hpp"
+
+#include "core/Runtime.hpp"
+#include "core/names.hpp"
+
+namespace atelier::core {
+namespace {
+
+ClassInfo* classOf(const Value& v) { return dynamic_cast<ClassInfo*>(v.asObject()); }
+
+Values restArgs(const Values& args, std::size_t from) {
+    return from < args.size() ? Values(args.begin() + static_cast<std::ptrdiff_t>(from), args.end()) : Values();
+}
+
+}  // namespace
+
+Registry::Registry(Runtime& runtime) : runtime_(runtime) {
+    runtime_.setGlobal(names::classes, Value(Table::make()));
+    Runtime& rt = runtime_;
+    rt.defineFunction("createCppClass", [this](const Values& a) -> Values {
+        ClassInfo* c = createCppClass(Convert<Str>::from(arg(a, 0)));
+        return c ? Values{Value(static_cast<const Object*>(c))} : Values{};
+    });
+    rt.defineFunction("deriveLuaClass", [this](const Values& a) -> Values {
+        return {Value(static_cast<const Object*>(&deriveLuaClass(arg(a, 0), arg(a, 1))))};
+    });
+    rt.defineFunction("getClass", [this](const Values& a) -> Values {
+        ClassInfo* c = arg(a, 0).isString() ? getClass(arg(a, 0).asStr()) : nullptr;
+        return c ? Values{Value(static_cast<const Object*>(c))} : Values{};
+    });
+    rt.defineFunction("derivesFrom", [](const Values& a) -> Values {
+        Object* o = arg(a, 0).asObject();
+        if (o && arg(a, 1).isString() && o->derivesFrom(arg(a, 1).asStr())) return {Value(true)};
+        return {};
+    });
+}
+
+Registry::~Registry() = default;
+
+TablePtr classesTable(Runtime& rt) {
+    TablePtr t = rt.global(names::classes).asTable();
+    if (!t) {
+        t = Table::make();
+        rt.setGlobal(names::classes, Value(t));
+    }
+    return t;
+}
+
+ClassInfo& Registry::newClass(const Str& name) {
+    owned_.push_back(std::make_unique<ClassInfo>(runtime_, *this, name));
+    ClassInfo& cls = *owned_.back();
+    classesTable(runtime_)->set(Value(name), Value(static_cast<const Object*>(&cls)));
+    bumpVersion();
+    return cls;
+}
+
+ClassInfo* Registry::createCppClass(const Str& name) {
+    if (!classesTable(runtime_)->get(name).isNil()) return nullptr;
+    return &newClass(name);
+}
+
+ClassInfo* Registry::getClass(const Str& name) const {
+    TablePtr t = runtime_.global(names::classes).asTable();
+    return t ? classOf(t->get(name)) : nullptr;
+}
+
+ClassInfo& Registry::require(const Str& name) const {
+    ClassInfo* c = getClass(name);
+    if (!c) throw Error("This class does not exist yet: " + name.str());
+    return *c;
+}
+
+ClassInfo& Registry::deriveLuaClass(const Value& name, const Value& baseName) {
+    runtime_.assertion(!(name == baseName), runtime_.toText(name) + " == " + runtime_.toText(baseName));
+    if (name.isString() && classesTable(runtime_)->get(name.asStr()).isNil()) newClass(name.asStr());
+    return classSetup(name, baseName);
+}
+
+ClassInfo& Registry::classSetup(const Value& name, const Value& baseName) {
+    TablePtr classes = classesTable(runtime_);
+    if (!name.isString()) throw Error("You need to provide a class name");
+    if (!baseName.isNil() && !baseName.isString()) throw Error("You need to provide a super class via a string");
+    const Value entry = classes->get(name.asStr());
+    if (entry.isNil()) throw Error("This class does not exist yet: " + name.asString());
+    ClassInfo* cls = classOf(entry);
+    if (!cls) throw Error("A non-table was stored... WTF?: " + name.asString());
+    ClassInfo* base = nullptr;
+    if (baseName.isString()) {
+        base = classOf(classes->get(baseName.asStr()));
+        if (!base) {
+            throw Error("Could not find the 'super' table: " + baseName.asString() + " (base: " + name.asString() + ")");
+        }
+    }
+    if (base && base->derivesFrom(*cls)) throw Error("Class cycle: " + name.asString() + " derives from itself");
+    cls->base_ = base;
+    cls->setUp_ = true;
+    installClassFunctions(*cls);
+    bumpVersion();
+    return *cls;
+}
+
+void Registry::installClassFunctions(ClassInfo& cls) {
+    ClassInfo* c = &cls;
+    Runtime* rt = &runtime_;
+    cls.raw_->set(Value(names::className), Value(cls.name()));
+    cls.raw_->set(Value(names::class_), Value(static_cast<const Object*>(c)));
+    cls.raw_->set(Value(names::super), cls.base_ ? Value(static_cast<const Object*>(cls.base_)) : Value());
+    // `new` from data: the object has no other owner, so the runtime keeps it.
+    cls.raw_->set(Value(names::new_), Value(makeFunction(names::new_, [c, rt](const Values& a) -> Values {
+        Object* obj = rt->adopt(c->create());
+        Value init = obj->get(names::init);
+        if (init.isFunction() || init.isTable()) {
+            Values full{Value(obj)};
+            full.insert(full.end(), a.begin(), a.end());
+            rt->call(init, full);
+        }
+        return {Value(obj)};
+    })));
+    auto initOf = [](const ClassInfo* from) { return from ? from->rawLookup(names::init) : Value(); };
+    cls.raw_->set(Value(names::superInit), Value(makeFunction(names::superInit, [c, rt, initOf](const Values& a) -> Values {
+        Value init = initOf(c->base_);
+        if (init.isFunction()) rt->call(init, a);
+        return {};
+    })));
+    cls.raw_->set(Value(names::classInit), Value(makeFunction(names::classInit, [c, rt, initOf](const Values& a) -> Values {
+        if (!c->base_) return {};
+        Object* o = arg(a, 0).asObject();
+        Value init = initOf(o && o->classInfo() ? o->classInfo() : c);
+        if (init.isFunction()) rt->call(init, a);
+        return {};
+    })));
+    auto dataGetter = [rt](Value fn) {
+        return [rt, fn](const Object& o) { return first(rt->call(fn, {Value(&o)})); };
+    };
+    auto dataSetter = [rt](Value fn) {
+        return [rt, fn](Object& o, const Value& v) { rt->call(fn, {Value(&o), v}); };
+    };
+    cls.raw_->set(Value(names::setGetter), Value(makeFunction(names::setGetter, [c, dataGetter](const Values& a) -> Values {
+        c->setGetter(Convert<Str>::from(arg(a, 0)), dataGetter(arg(a, 1)));
+        return {};
+    })));
+    cls.raw_->set(Value(names::setSetter), Value(makeFunction(names::setSetter, [c, dataSetter](const Values& a) -> Values {
+        c->setSetter(Convert<Str>::from(arg(a, 0)), dataSetter(arg(a, 1)), arg(a, 1));
+        return {};
+    })));
+    cls.raw_->set(Value(names::setAccessors), Value(makeFunction(names::setAccessors, [c, dataGetter, dataSetter](const Values& a) -> Values {
+        const Str field = Convert<Str>::from(arg(a, 0));
+        c->setGetter(field, dataGetter(arg(a, 1)));
+        c->setSetter(field, dataSetter(arg(a, 2)), arg(a, 2));
+        return {};
+    })));
+    (void)restArgs;
+}
+
+void Registry::copySetupTable(Object& object, const TablePtr& setup) {
+    if (!setup) return;
+    auto skipped = [&](const Value& key) {
+        if (key == Value(names::skipKeys) || key == Value(names::class_) || key == Value(names::className) ||
+            key == Value(names::super)) {
+            return true;
+        }
+        for (const Value& sk : {object.get(names::skipKeys), setup->get(names::skipKeys)}) {
+            if (const TablePtr& set = sk.asTable(); set && set->get(key).truthy()) return true;
+        }
+        return false;
+    };
+    const bool development = runtime_.global(names::isDevelopment).truthy();
+    const Value forbidding = runtime_.path("Brim.errorFunction");
+    for (const auto& [key, value] : setup->entries()) {
+        if (skipped(key)) continue;
+        if (!key.isString()) {
+            object.ownFields()->set(key, value);  // positional entries stay data on the object
+            continue;
+        }
+        if (development && object.classInfo()) {
+            const Accessor* setter = object.classInfo()->findSetter(key.asStr());
+            if (setter && (setter->forbidden || (!forbidding.isNil() && setter->setterValue == forbidding))) {
+                throw Error("Forbidden to assign to the key '" + key.asString() + "' (self = " + object.toText() +
+                            " value = '" + runtime_.toText(value) + "'");
+            }
+        }
+        object.set(key.asStr(), value);
+    }
+}
+
+std::unique_ptr<Object> Registry::build(const TablePtr& setup) {
+    if (!setup) throw Error("cannot build an object from nothing");
+    const Value cls = setup->get(names::class_);
+    if (!cls.isString()) throw Error("setup table has no class name: " + cls.describe());
+    return build(cls.asStr(), setup);
+}
+
+std::unique_ptr<Object> Registry::build(const Str& className, const TablePtr& setup) {
+    ClassInfo* cls = getClass(className);
+    if (!cls) throw Error("Unknown class: '" + className.str() + "'");
+    std::unique_ptr<Object> obj = cls->create();
+    copySetupTable(*obj, setup);
+    const Value init = obj->get(names::init);
+    if (init.isFunction() || init.isTable()) {
+        runtime_.call(init, {Value(obj.get()), Value(setup)});
+    } else {
+        obj->init(setup);
+    }
+    return obj;
+}
+
+std::vector<ClassInfo*> Registry::all() const {
+    std::vector<ClassInfo*> out;
+    out.reserve(owned_.size());
+    for (const auto& c : owned_) out.push_back(c.get());
+    return out;
+}
+
+}  // namespace atelier::core

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/Error.hpp"
+#include "core/Function.hpp"
+#include "core/Object.hpp"
+#include "core/RandomSource.hpp"
+#include "core/Registry.hpp"
+#include "core/Table.hpp"
+
+namespace atelier::core {
+
+// One game world: the globals, the class registry, the random source and the objects nobody
+// else owns. Runtimes share nothing, so tests make a fresh one each.
+class Runtime {
+public:
+    explicit Runtime(std::uint64_t seed = 1);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    const TablePtr& globals() const { return globals_; }
+    Value global(const Str& name) const { return globals_->get(name); }
+    void setGlobal(const Str& name, Value v) { globals_->set(Value(name), std::move(v)); }
+    // Dotted paths over tables: "math.Random", "Brim.anim.run".
+    Value path(std::string_view dotted) const;
+    void setPath(std::string_view dotted, Value v);
+    // A table at a dotted path, made (with the tables above it) when absent.
+    TablePtr ensureTable(std::string_view dotted);
+    void defineFunction(std::string_view dotted, Function::Native fn);
+
+    Registry& registry() { return *registry_; }
+    RandomSource& random() { return random_; }
+
+    // Calls a function value, or a table with a `__call` handler; guarded by a depth limit.
+    Values call(const Value& fn, const Values& args);
+    static constexpr int kMaxCallDepth = 200;
+
+    // The engine's assertion: recorded, and raised as an error when strict.
+    void assertion(bool condition, const std::string& message);
+    const std::vector<std::string>& assertions() const { return assertions_; }
+    void clearAssertions() { assertions_.clear(); }
+    void setStrictAssertions(bool strict) { strict_ = strict; }
+
+    // Objects built by data (`new`) that nothing else holds yet.
+    Object* adopt(std::unique_ptr<Object> object);
+    // Hands an adopted object to a new owner; null when the runtime does not hold it.
+    std::unique_ptr<Object> release(Object* object);
+
+    std::uint64_t nextObjectId() { return ++lastObjectId_; }
+    // The text conversion data sees (`tostring`).
+    std::string toText(const Value& v);
+
+private:
+    void installCoreGlobals();
+
+    TablePtr globals_;
+    std::unique_ptr<Registry> registry_;
+    RandomSource random_;
+    std::vector<std::string> assertions_;
+    bool strict_ = false;
+    int callDepth_ = 0;
+    std::uint64_t lastObjectId_ = 0;
+    std::unordered_map<const Object*, std::unique_ptr<Object>> adopted_;
+};
+
+// The self object of a bound call, or an error naming the function.
+Object& selfObject(const Values& args, const char* function);
+
+}  // namespace atelier::core

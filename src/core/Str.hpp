@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace atelier::core {
+
+// Immutable text shared by reference. Short texts are interned, so two equal short texts
+// are the same object and compare by pointer; long texts (built output, save files) are not,
+// so they are freed when the last holder lets go.
+class Str {
+public:
+    struct Data {
+        std::string text;
+        std::size_t hash;
+        bool interned;
+    };
+
+    Str();
+    Str(std::string_view text);           // NOLINT(google-explicit-constructor)
+    Str(const char* text) : Str(std::string_view(text)) {}  // NOLINT
+    Str(const std::string& text) : Str(std::string_view(text)) {}  // NOLINT
+
+    const std::string& str() const { return data_->text; }
+    std::string_view view() const { return data_->text; }
+    const char* c_str() const { return data_->text.c_str(); }
+    std::size_t size() const { return data_->text.size(); }
+    bool empty() const { return data_->text.empty(); }
+    std::size_t hash() const { return data_->hash; }
+    bool interned() const { return data_->interned; }
+    const Data* identity() const { return data_.get(); }
+
+    friend bool operator==(const Str& a, const Str& b) {
+        if (a.data_ == b.data_) return true;
+        if (a.data_->interned && b.data_->interned) return false;
+        return a.data_->hash == b.data_->hash && a.data_->text == b.data_->text;
+    }
+    friend bool operator<(const Str& a, const Str& b) { return a.data_->text < b.data_->text; }
+
+private:
+    std::shared_ptr<const Data> data_;
+};
+
+// An interned name: the form C++ code uses for the keys it reads, made once and compared by pointer.
+using Name = Str;
+
+// Texts up to this length are interned.
+inline constexpr std::size_t kInternLimit = 64;
+
+}  // namespace atelier::core

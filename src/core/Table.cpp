@@ -1,0 +1,199 @@
+#include "core/Table.hpp"
+
+#include <cmath>
+
+#include "core/Error.hpp"
+
+namespace atelier::core {
+namespace {
+constexpr std::size_t npos = static_cast<std::size_t>(-1);
+// Small hash parts are searched in place; an index is built only once they grow past this.
+constexpr std::size_t kIndexThreshold = 8;
+
+// The 1-based array slot a key names, or 0.
+std::size_t arraySlot(const Value& key) {
+    if (!key.isNumber()) return 0;
+    const double d = key.asNumber();
+    if (d < 1 || d > 4.0e9 || d != std::floor(d)) return 0;
+    return static_cast<std::size_t>(d);
+}
+}  // namespace
+
+TablePtr Table::list(std::initializer_list<Value> items) {
+    auto t = make();
+    for (const auto& v : items) t->append(v);
+    return t;
+}
+
+TablePtr Table::of(std::initializer_list<std::pair<Value, Value>> entries) {
+    auto t = make();
+    for (const auto& [k, v] : entries) t->set(k, v);
+    return t;
+}
+
+Value Table::normalizeKey(const Value& key) {
+    if (key.isNumber() && key.asNumber() == 0) return Value(0.0);  // -0 and 0 are one key
+    return key;
+}
+
+std::size_t Table::findHash(const Value& key) const {
+    if (!index_.empty()) {
+        auto it = index_.find(key);
+        return it == index_.end() ? npos : it->second;
+    }
+    for (std::size_t i = 0; i < hash_.size(); ++i) {
+        if (hash_[i].first == key) return i;
+    }
+    return npos;
+}
+
+Value Table::get(const Value& key) const {
+    if (const std::size_t slot = arraySlot(key); slot != 0 && slot <= arr_.size()) return arr_[slot - 1];
+    if (key.isNil() || hash_.empty()) return {};
+    const std::size_t i = findHash(normalizeKey(key));
+    return i == npos ? Value() : hash_[i].second;  // a removed entry holds nil
+}
+
+Value Table::get(const Str& key) const {
+    if (hash_.empty()) return {};
+    const std::size_t i = findHash(Value(key));
+    return i == npos ? Value() : hash_[i].second;
+}
+
+Value Table::get(std::int64_t index) const {
+    if (index >= 1 && static_cast<std::size_t>(index) <= arr_.size()) return arr_[static_cast<std::size_t>(index) - 1];
+    if (hash_.empty()) return {};
+    return get(Value(static_cast<double>(index)));
+}
+
+void Table::set(std::int64_t index, Value value) { set(Value(static_cast<double>(index)), std::move(value)); }
+
+void Table::set(const Value& rawKey, Value value) {
+    if (rawKey.isNil()) throw Error("table index is nil");
+    if (rawKey.isNumber() && std::isnan(rawKey.asNumber())) throw Error("table index is NaN");
+    const Value key = normalizeKey(rawKey);
+    if (const std::size_t slot = arraySlot(key); slot != 0) {
+        if (slot <= arr_.size()) {
+            arr_[slot - 1] = std::move(value);
+            while (!arr_.empty() && arr_.back().isNil()) arr_.pop_back();
+            return;
+        }
+        if (slot == arr_.size() + 1 && !value.isNil()) {
+            // The key may sit in the hash part from before the array reached it.
+            const std::size_t i = findHash(key);
+            if (i != npos && !hash_[i].second.isNil()) {
+                hash_[i].second = Value();
+                ++removed_;
+            }
+            arr_.push_back(std::move(value));
+            migrateFromHash();
+            return;
+        }
+    }
+    setHash(key, std::move(value));
+}
+
+void Table::setHash(const Value& key, Value value) {
+    // Removed entries stay in place (and in the index) until the next compaction, so clearing
+    // keys while walking the table with `next` is safe, and a key that comes back keeps its place.
+    const std::size_t i = findHash(key);
+    if (i != npos) {
+        const bool wasRemoved = hash_[i].second.isNil();
+        if (wasRemoved && !value.isNil()) --removed_;
+        if (!wasRemoved && value.isNil()) ++removed_;
+        hash_[i].second = std::move(value);
+        return;
+    }
+    if (value.isNil()) return;
+    if (removed_ > 16 && removed_ * 2 > hash_.size()) compact();
+    hash_.emplace_back(key, std::move(value));
+    if (!index_.empty()) {
+        index_[key] = static_cast<std::uint32_t>(hash_.size() - 1);
+    } else if (hash_.size() > kIndexThreshold) {
+        compact();
+    }
+}
+
+void Table::migrateFromHash() {
+    if (hash_.empty()) return;
+    for (;;) {
+        const Value next(static_cast<double>(arr_.size() + 1));
+        const std::size_t i = findHash(next);
+        if (i == npos || hash_[i].second.isNil()) return;
+        arr_.push_back(std::move(hash_[i].second));
+        hash_[i].second = Value();
+        ++removed_;
+    }
+}
+
+void Table::compact() {
+    std::vector<Entry> kept;
+    kept.reserve(hash_.size() - removed_);
+    for (auto& e : hash_) {
+        if (!e.second.isNil()) kept.push_back(std::move(e));
+    }
+    hash_ = std::move(kept);
+    removed_ = 0;
+    index_.clear();
+    if (hash_.size() > kIndexThreshold) {
+        index_.reserve(hash_.size());
+        for (std::size_t i = 0; i < hash_.size(); ++i) index_[hash_[i].first] = static_cast<std::uint32_t>(i);
+    }
+}
+
+std::size_t Table::count() const {
+    std::size_t n = 0;
+    for (const auto& v : arr_) n += v.isNil() ? 0u : 1u;
+    return n + hash_.size() - removed_;
+}
+
+std::vector<std::pair<Value, Value>> Table::entries() const {
+    std::vector<std::pair<Value, Value>> out;
+    forEach([&](const Value& k, const Value& v) { out.emplace_back(k, v); });
+    return out;
+}
+
+std::pair<Value, Value> Table::next(const Value& key) const {
+    std::size_t start = 0;  // position in the combined order to look from
+    if (!key.isNil()) {
+        if (const std::size_t slot = arraySlot(key); slot != 0 && slot <= arr_.size()) {
+            start = slot;
+        } else {
+            const std::size_t i = findHash(normalizeKey(key));
+            if (i == npos) return {};
+            start = arr_.size() + i + 1;
+        }
+    }
+    for (std::size_t p = start; p < arr_.size(); ++p) {
+        if (!arr_[p].isNil()) return {Value(static_cast<double>(p + 1)), arr_[p]};
+    }
+    for (std::size_t p = start > arr_.size() ? start - arr_.size() : std::size_t{0}; p < hash_.size(); ++p) {
+        if (!hash_[p].second.isNil()) return hash_[p];
+    }
+    return {};
+}
+
+void Table::insert(std::size_t pos, Value value) {
+    if (pos < 1 || pos > arr_.size() + 1) throw Error("position out of bounds");
+    if (value.isNil()) return;
+    arr_.insert(arr_.begin() + static_cast<std::ptrdiff_t>(pos - 1), std::move(value));
+    migrateFromHash();
+}
+
+Value Table::removeAt(std::size_t pos) {
+    if (pos < 1 || pos > arr_.size()) return {};
+    Value out = std::move(arr_[pos - 1]);
+    arr_.erase(arr_.begin() + static_cast<std::ptrdiff_t>(pos - 1));
+    while (!arr_.empty() && arr_.back().isNil()) arr_.pop_back();
+    return out;
+}
+
+void Table::clear() {
+    arr_.clear();
+    hash_.clear();
+    index_.clear();
+    removed_ = 0;
+    handlers_.reset();
+}
+
+}  // namespace atelier::core

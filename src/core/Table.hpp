@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "core/Value.hpp"
+
+namespace atelier::core {
+
+// A table: an array part for the keys 1..n and a hash part whose iteration follows insertion
+// order, so runs, saves and printed output come out the same every time.
+class Table {
+public:
+    static TablePtr make() { return std::make_shared<Table>(); }
+    static TablePtr list(std::initializer_list<Value> items);
+    static TablePtr of(std::initializer_list<std::pair<Value, Value>> entries);
+
+    Value get(const Value& key) const;
+    Value get(const Str& key) const;
+    Value get(const char* key) const { return get(Str(key)); }
+    Value get(std::int64_t index) const;
+    Value get(int index) const { return get(static_cast<std::int64_t>(index)); }
+
+    // Assigning nil removes the key. A NaN or nil key raises an error.
+    void set(const Value& key, Value value);
+    void set(const char* key, Value value) { set(Value(Str(key)), std::move(value)); }
+    void set(std::int64_t index, Value value);
+    void set(int index, Value value) { set(static_cast<std::int64_t>(index), std::move(value)); }
+    void append(Value value) { set(static_cast<std::int64_t>(arr_.size()) + 1, std::move(value)); }
+    bool has(const Value& key) const { return !get(key).isNil(); }
+
+    // The length operator: the size of the array part.
+    std::size_t length() const { return arr_.size(); }
+    // Number of keys holding a value.
+    std::size_t count() const;
+    bool empty() const { return count() == 0; }
+
+    // Array part then hash part in insertion order; removed entries are skipped.
+    template <class F>
+    void forEach(F&& f) const {
+        for (std::size_t i = 0; i < arr_.size(); ++i) {
+            if (!arr_[i].isNil()) f(Value(static_cast<double>(i + 1)), arr_[i]);
+        }
+        for (const auto& e : hash_) {
+            if (!e.second.isNil()) f(e.first, e.second);
+        }
+    }
+    std::vector<std::pair<Value, Value>> entries() const;
+    // The key after `key` in iteration order (nil key: the first), as `next` does; nil when done.
+    std::pair<Value, Value> next(const Value& key) const;
+
+    const std::vector<Value>& array() const { return arr_; }
+    void insert(std::size_t pos, Value value);  // 1-based, shifts later elements up
+    Value removeAt(std::size_t pos);            // 1-based, shifts later elements down
+    void clear();
+
+    const TablePtr& handlers() const { return handlers_; }
+    void setHandlers(TablePtr h) { handlers_ = std::move(h); }
+
+private:
+    using Entry = std::pair<Value, Value>;
+    static Value normalizeKey(const Value& key);
+    std::size_t findHash(const Value& key) const;  // index in hash_ or npos
+    void setHash(const Value& key, Value value);
+    void migrateFromHash();
+    void compact();
+
+    std::vector<Value> arr_;
+    std::vector<Entry> hash_;
+    std::unordered_map<Value, std::uint32_t, ValueHash> index_;  // built once the hash part grows
+    std::size_t removed_ = 0;
+    TablePtr handlers_;
+};
+
+}  // namespace atelier::core

@@ -1,0 +1,156 @@
+#include "core/Value.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/Function.hpp"
+#include "core/Object.hpp"
+#include "core/Table.hpp"
+
+namespace atelier::core {
+
+ObjectRef::ObjectRef(const Object* object) {
+    if (object) token_ = object->lifeToken();
+}
+
+const char* typeName(Type type) {
+    switch (type) {
+        case Type::Nil: return "nil";
+        case Type::Boolean: return "boolean";
+        case Type::Number: return "number";
+        case Type::String: return "string";
+        case Type::Table: return "table";
+        case Type::Function: return "function";
+        case Type::Object: return "object";
+    }
+    return "nil";
+}
+
+Value::Value(TablePtr t) {
+    if (t) v_ = std::move(t);
+}
+Value::Value(FunctionPtr f) {
+    if (f) v_ = std::move(f);
+}
+Value::Value(ObjectRef o) {
+    if (o) v_ = std::move(o);
+}
+
+Type Value::type() const {
+    switch (v_.index()) {
+        case 0: return Type::Nil;
+        case 1: return Type::Boolean;
+        case 2: return Type::Number;
+        case 3: return Type::String;
+        case 4: return Type::Table;
+        case 5: return Type::Function;
+        default: return std::get<ObjectRef>(v_) ? Type::Object : Type::Nil;
+    }
+}
+
+bool Value::isInteger() const {
+    if (!isNumber()) return false;
+    const double d = std::get<double>(v_);
+    return std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.2e18;
+}
+
+bool Value::truthy() const {
+    switch (type()) {
+        case Type::Nil: return false;
+        case Type::Boolean: return std::get<bool>(v_);
+        default: return true;
+    }
+}
+
+std::int64_t Value::asInt(std::int64_t fallback) const {
+    if (!isNumber()) return fallback;
+    const double d = std::get<double>(v_);
+    if (!std::isfinite(d) || std::fabs(d) >= 9.2e18) return fallback;
+    return static_cast<std::int64_t>(d);
+}
+
+const Str& Value::asStr() const {
+    static const Str empty;
+    return isString() ? std::get<Str>(v_) : empty;
+}
+
+const TablePtr& Value::asTable() const {
+    static const TablePtr none;
+    return isTable() ? std::get<TablePtr>(v_) : none;
+}
+
+const FunctionPtr& Value::asFunction() const {
+    static const FunctionPtr none;
+    return isFunction() ? std::get<FunctionPtr>(v_) : none;
+}
+
+Object* Value::asObject() const {
+    if (const auto* o = std::get_if<ObjectRef>(&v_)) return o->get();
+    return nullptr;
+}
+
+ObjectRef Value::asObjectRef() const {
+    if (const auto* o = std::get_if<ObjectRef>(&v_)) {
+        if (*o) return *o;
+    }
+    return {};
+}
+
+bool operator==(const Value& a, const Value& b) {
+    const Type ta = a.type();
+    if (ta != b.type()) return false;
+    switch (ta) {
+        case Type::Nil: return true;
+        case Type::Boolean: return std::get<bool>(a.v_) == std::get<bool>(b.v_);
+        case Type::Number: return std::get<double>(a.v_) == std::get<double>(b.v_);
+        case Type::String: return std::get<Str>(a.v_) == std::get<Str>(b.v_);
+        case Type::Table: return std::get<TablePtr>(a.v_) == std::get<TablePtr>(b.v_);
+        case Type::Function: return std::get<FunctionPtr>(a.v_) == std::get<FunctionPtr>(b.v_);
+        case Type::Object: return std::get<ObjectRef>(a.v_) == std::get<ObjectRef>(b.v_);
+    }
+    return false;
+}
+
+std::size_t Value::hash() const {
+    switch (type()) {
+        case Type::Nil: return 0;
+        case Type::Boolean: return std::get<bool>(v_) ? 1 : 2;
+        case Type::Number: {
+            const double d = std::get<double>(v_);
+            return std::hash<double>{}(d == 0 ? 0.0 : d);
+        }
+        case Type::String: return std::get<Str>(v_).hash();
+        case Type::Table: return std::hash<const void*>{}(std::get<TablePtr>(v_).get());
+        case Type::Function: return std::hash<const void*>{}(std::get<FunctionPtr>(v_).get());
+        case Type::Object: return std::hash<const void*>{}(std::get<ObjectRef>(v_).identity());
+    }
+    return 0;
+}
+
+std::string numberToString(double n) {
+    if (std::isnan(n)) return n != n ? "nan" : "-nan";
+    if (std::isinf(n)) return n > 0 ? "inf" : "-inf";
+    if (n == std::floor(n) && std::fabs(n) < 1e15) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(n));
+        return buf;
+    }
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.14g", n);
+    return buf;
+}
+
+std::string Value::describe() const {
+    switch (type()) {
+        case Type::Nil: return "nil";
+        case Type::Boolean: return std::get<bool>(v_) ? "true" : "false";
+        case Type::Number: return numberToString(std::get<double>(v_));
+        case Type::String: return std::get<Str>(v_).str();
+        case Type::Table: return "table";
+        case Type::Function: return "function";
+        case Type::Object: return asObject()->toText();
+    }
+    return "nil";
+}
+
+}  // namespace atelier::core

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/Str.hpp"
+
+// Names the core itself reads. Each layer keeps its own list beside its code.
+namespace atelier::core::names {
+inline const Name __tostring{"__tostring"};
+inline const Name __call{"__call"};
+inline const Name init{"init"};
+inline const Name className{"className"};
+inline const Name class_{"class"};
+inline const Name super{"super"};
+inline const Name skipKeys{"skipKeys"};
+inline const Name new_{"new"};
+inline const Name superInit{"superInit"};
+inline const Name classInit{"classInit"};
+inline const Name setGetter{"setGetter"};
+inline const Name setSetter{"setSetter"};
+inline const Name setAccessors{"setAccessors"};
+inline const Name classes{"classes"};
+inline const Name Brim{"Brim"};
+inline const Name isDevelopment{"isDevelopment"};
+inline const Name errorFunction{"errorFunction"};
+}  // namespace atelier::core::names

@@ -1,0 +1,9 @@
+#include "host/Engine.hpp"
+
+namespace atelier::host {
+
+Engine::Engine(std::uint64_t seed) : runtime_(std::make_unique<core::Runtime>(seed)) { registerEngineClasses(*runtime_); }
+
+Engine::~Engine() = default;
+
+}  // namespace atelier::host

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "core/Runtime.hpp"
+
+namespace atelier::host {
+
+// The headless engine: a runtime with every engine class registered and the engine's
+// services installed. Game code and tests start from here.
+class Engine {
+public:
+    explicit Engine(std::uint64_t seed = 1);
+    ~Engine();
+
+    core::Runtime& runtime() { return *runtime_; }
+
+private:
+    std::unique_ptr<core::Runtime> runtime_;
+};
+
+// Registers the engine's classes, linked to their bases, before any game module loads.
+void registerEngineClasses(core::Runtime& rt);
+
+}  // namespace atelier::host
