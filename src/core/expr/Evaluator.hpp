@@ -32,7 +32,7 @@ private:
 class Evaluator {
 public:
     static constexpr int kLevelsPerCall = 12;
-    static constexpr std::size_t kMaxStringLength = std::size_t{1} << 26;
+    static constexpr std::size_t kMaxStringLength = std::size_t{1} << 24;
 
     // `owner` keeps the tree alive for the closures made from it.
     Evaluator(Runtime* rt, const std::shared_ptr<const void>& owner) : rt_(rt), owner_(owner) {}
