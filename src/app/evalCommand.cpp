@@ -1,3 +1,4 @@
+#include <cctype>
 #include <ostream>
 #include <unordered_set>
 
@@ -26,7 +27,8 @@ std::string quoted(const std::string& s) {
         }
         out += c;
     }
-    return out + "\"";
+    out += '"';
+    return out;
 }
 
 // One-line text of a value, for when the game's own table printer is not loaded.
@@ -44,25 +46,33 @@ public:
         seen_.insert(t.get());
         std::string out = "{";
         bool firstEntry = true;
-        auto add = [&](const std::string& text) {
-            if (!firstEntry) out += ",";
-            out += text;
+        auto separate = [&] {
+            if (!firstEntry) out += ',';
             firstEntry = false;
         };
         const std::size_t n = t->length();
-        for (std::size_t i = 1; i <= n; ++i) add(value(t->get(static_cast<std::int64_t>(i))));
+        for (std::size_t i = 1; i <= n; ++i) {
+            separate();
+            out += value(t->get(static_cast<std::int64_t>(i)));
+        }
         t->forEach([&](const core::Value& k, const core::Value& v) {
             if (k.isInteger() && k.asNumber() >= 1 && k.asNumber() <= static_cast<double>(n)) return;
-            add(key(k) + "=" + value(v));
+            separate();
+            if (k.isString() && isName(k.asString())) {
+                out += k.asString();
+            } else {
+                out += '[';
+                out += value(k);
+                out += ']';
+            }
+            out += '=';
+            out += value(v);
         });
-        return out + "}";
+        out += '}';
+        return out;
     }
 
 private:
-    std::string key(const core::Value& k) {
-        if (k.isString() && isName(k.asString())) return k.asString();
-        return "[" + value(k) + "]";
-    }
 
     core::Runtime& rt_;
     std::unordered_set<const core::Table*> seen_;
