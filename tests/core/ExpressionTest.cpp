@@ -20,6 +20,12 @@ protected:
         rt.defineFunction("two", [](const Values&) -> Values { return {1, 2}; });
         rt.defineFunction("count", [](const Values& a) -> Values { return {static_cast<double>(a.size())}; });
         rt.defineFunction("first", [](const Values& a) -> Values { return {arg(a, 0)}; });
+        rt.defineFunction("string.twice", [](const Values& a) -> Values { return {arg(a, 0).asString() + arg(a, 0).asString()}; });
+        TablePtr callable = Table::make();
+        callable->setHandlers(Table::of({{"__call", Value(makeFunction("call", [](const Values& a) -> Values {
+                                              return {arg(a, 0).isTable() ? arg(a, 1) : Value()};
+                                          }))}}));
+        rt.setGlobal("callable", Value(callable));
     }
     Runtime rt;
 };
@@ -53,6 +59,7 @@ TEST_F(ExpressionTest, EvaluatesLiteralsOperatorsAndPrecedence) {
         {"cfg.a.b", 5}, {"cfg['a'].b", 5}, {"cfg.list[2]", 20}, {"cfg.missing", Value()}, {"cfg[1]", Value()},
         {"undefinedName", Value()}, {"count(1, 2, 3)", 3}, {"count(two())", 2}, {"count(two(), 5)", 2},
         {"count((two()))", 1}, {"count{1, 2}", 1}, {"first'x'", "x"}, {"first[[y]]", "y"},
+        {"('ab'):twice()", "abab"}, {"callable(7)", 7},
         {"-- comment\n 1 --[[ block ]] + 1", 2},
     };
     for (const Case& c : cases) {
