@@ -1,5 +1,6 @@
 #include "core/Table.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Error.hpp"
@@ -56,6 +57,13 @@ Value Table::get(const Value& key) const {
 
 Value Table::get(const Str& key) const {
     if (hash_.empty()) return {};
+    if (index_.empty()) {
+        // The common case for C++ look-ups by name: no Value is built for the key.
+        for (const auto& e : hash_) {
+            if (e.first.isString() && e.first.asStr() == key) return e.second;
+        }
+        return {};
+    }
     const std::size_t i = findHash(Value(key));
     return i == npos ? Value() : hash_[i].second;
 }
@@ -156,12 +164,15 @@ std::vector<std::pair<Value, Value>> Table::entries() const {
 std::pair<Value, Value> Table::next(const Value& key) const {
     std::size_t start = 0;  // position in the combined order to look from
     if (!key.isNil()) {
-        if (const std::size_t slot = arraySlot(key); slot != 0 && slot <= arr_.size()) {
-            start = slot;
-        } else {
-            const std::size_t i = findHash(normalizeKey(key));
-            if (i == npos) return {};
+        const std::size_t slot = arraySlot(key);
+        const std::size_t i = slot != 0 && slot <= arr_.size() ? npos : findHash(normalizeKey(key));
+        if (i != npos) {
             start = arr_.size() + i + 1;
+        } else if (slot != 0) {
+            // An array key, possibly cleared (and trimmed) during the walk: go on after it.
+            start = std::min(slot, arr_.size());
+        } else {
+            return {};
         }
     }
     for (std::size_t p = start; p < arr_.size(); ++p) {

@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include "core/Runtime.hpp"
+
+namespace atelier::core {
+namespace {
+
+// A small bound class: a typed field, a method and an operation data may take over.
+class Widget : public Object {
+public:
+    using Object::Object;
+    double width = 10;
+    int clicks = 0;
+    std::string label() const { return "widget"; }
+    virtual double area(double height) { return width * height; }
+    bool onClick() {
+        ++clicks;
+        return true;
+    }
+    static void bind(ClassBuilder<Widget>& b) {
+        b.field("width", &Widget::width);
+        b.method("label", &Widget::label);
+        b.method("area", &Widget::area);
+        b.method("onClick", &Widget::onClick);
+    }
+};
+
+class WideWidget : public Widget {
+public:
+    using Widget::Widget;
+    double area(double height) override { return 2 * Widget::area(height); }
+    static void bind(ClassBuilder<WideWidget>&) {}
+};
+
+class RegistryTest : public ::testing::Test {
+protected:
+    Runtime rt;
+    Registry& reg = rt.registry();
+    void SetUp() override {
+        reg.defineEngineClass<Object>("LuaObject");
+        reg.defineEngineClass<Widget>("Widget", "LuaObject");
+    }
+    Values callGlobal(const char* name, const Values& args) { return rt.call(rt.global(name), args); }
+    std::string raisedBy(const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const Error& e) {
+            return e.what();
+        }
+        return "";
+    }
+};
+
+TEST_F(RegistryTest, CreateCppClassOnlyOnce) {
+    ClassInfo* fresh = reg.createCppClass("Fresh");
+    ASSERT_NE(fresh, nullptr);
+    fresh->setRaw("marker", Value(1));
+    EXPECT_EQ(reg.createCppClass("Fresh"), nullptr);
+    EXPECT_TRUE(callGlobal("createCppClass", {Value("Fresh")}).empty());
+    EXPECT_EQ(reg.getClass("Fresh")->get("marker"), Value(1));
+}
+
+TEST_F(RegistryTest, SetUpErrorsAndMessages) {
+    rt.globals()->get("classes").asTable()->set("Broken", Value(5));
+    struct Case {
+        Value name, base;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {Value(3), Value("LuaObject"), "You need to provide a class name"},
+        {Value("A"), Value(7), "You need to provide a super class via a string"},
+        {Value("Nope"), Value(), "This class does not exist yet: Nope"},
+        {Value("Broken"), Value(), "A non-table was stored... WTF?: Broken"},
+        {Value("Widget"), Value("Missing"), "Could not find the 'super' table: Missing (base: Widget)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(raisedBy([&] { reg.classSetup(c.name, c.base); }), c.message) << c.message;
+    }
+    EXPECT_EQ(raisedBy([&] { callGlobal("deriveLuaClass", {Value("Child"), Value("Missing")}); }),
+              "Could not find the 'super' table: Missing (base: Child)");
+}
+
+TEST_F(RegistryTest, DeriveWithEqualNamesFailsTheAssertion) {
+    EXPECT_THROW(reg.deriveLuaClass(Value("Same"), Value("Same")), Error);  // no such base either
+    ASSERT_FALSE(rt.assertions().empty());
+    EXPECT_EQ(rt.assertions().front(), "Same == Same");
+}
+
+TEST_F(RegistryTest, RedeclaringKeepsMethodsAndRelinks) {
+    ClassInfo& c = reg.deriveLuaClass(Value("Gadget"), Value("LuaObject"));
+    c.setRaw("kind", Value("gadget"));
+    ClassInfo& again = reg.deriveLuaClass(Value("Gadget"), Value("Widget"));
+    EXPECT_EQ(&c, &again);
+    EXPECT_EQ(again.get("kind"), Value("gadget"));
+    EXPECT_EQ(again.base()->name(), Str("Widget"));
+    EXPECT_EQ(again.get("className"), Value("Gadget"));
+    EXPECT_EQ(again.get("super").asObject(), reg.getClass("Widget"));
+}
+
+TEST_F(RegistryTest, LookUpPrecedence) {
+    ClassInfo& widget = reg.require("Widget");
+    widget.setGetter("shown", [](const Object&) { return Value("from getter"); });
+    widget.setGetter("label", [](const Object&) { return Value("getter never seen"); });
+    ClassInfo& derived = reg.deriveLuaClass(Value("Derived"), Value("Widget"));
+    auto obj = derived.create();
+    // A getter answers only when no class of the chain holds a raw field of that name.
+    EXPECT_TRUE(obj->get("label").isFunction());
+    EXPECT_EQ(obj->get("shown"), Value("from getter"));
+    // An own field shadows methods and getters, for that instance only.
+    obj->rawset("label", Value("own"));
+    EXPECT_EQ(obj->get("label"), Value("own"));
+    EXPECT_TRUE(derived.create()->get("label").isFunction());
+    EXPECT_EQ(obj->get("className"), Value("Derived"));
+    EXPECT_TRUE(obj->get("missing").isNil());
+}
+
+TEST_F(RegistryTest, AssignmentGoesThroughTheSetterUntilHeld) {
+    ClassInfo& widget = reg.require("Widget");
+    std::vector<Value> seen;
+    widget.setSetter("title", [&](Object&, const Value& v) { seen.push_back(v); });
+    auto obj = widget.create();
+    obj->set("title", Value("a"));
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_FALSE(obj->holds("title"));
+    obj->rawset("title", Value("own"));
+    obj->set("title", Value("b"));  // held now: stored directly
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_EQ(obj->get("title"), Value("b"));
+    // Bound typed fields are setters and getters over the member.
+    obj->set("width", Value(4));
+    EXPECT_EQ(static_cast<Widget&>(*obj).width, 4);
+    EXPECT_FALSE(obj->holds("width"));
+}
+
+TEST_F(RegistryTest, CopySetupTableSkipsKeys) {
+    ClassInfo& widget = reg.require("Widget");
+    widget.setRaw("skipKeys", Value(Table::of({{"secret", true}})));
+    auto setup = Table::of({{"class", "Widget"}, {"className", "X"}, {"super", "Y"}, {"width", 3}, {"secret", 1},
+                            {"private", 2}, {"kept", "yes"}, {"skipKeys", Value(Table::of({{"private", true}}))}});
+    auto obj = reg.build(setup);
+    EXPECT_EQ(static_cast<Widget&>(*obj).width, 3);
+    EXPECT_EQ(obj->rawget("kept"), Value("yes"));
+    for (const char* k : {"class", "className", "super", "skipKeys", "secret", "private"}) {
+        EXPECT_FALSE(obj->holds(k)) << k;
+    }
+    EXPECT_EQ(obj->get("className"), Value("Widget"));
+}
+
+TEST_F(RegistryTest, ForbiddenKeyInDevelopmentBuilds) {
+    ClassInfo& widget = reg.require("Widget");
+    widget.rawFields();
+    rt.call(widget.get("setSetter"), {Value("locked"), rt.path("Brim.errorFunction")});
+    auto setup = Table::of({{"class", "Widget"}, {"locked", 5}});
+    rt.setGlobal("isDevelopment", Value(true));
+    const std::string msg = raisedBy([&] { reg.build(setup); });
+    EXPECT_EQ(msg.rfind("Forbidden to assign to the key 'locked' (self = Widget #", 0), 0u) << msg;
+    EXPECT_EQ(msg.substr(msg.size() - 12), " value = '5'");
+}
+
+TEST_F(RegistryTest, NewSuperInitAndClassInit) {
+    std::vector<std::string> calls;
+    ClassInfo& base = reg.deriveLuaClass(Value("Base"), Value("LuaObject"));
+    base.setRaw("init", Value(makeFunction("init", [&](const Values& a) -> Values {
+                    calls.push_back("base:" + arg(a, 1).describe());
+                    return {};
+                })));
+    ClassInfo& child = reg.deriveLuaClass(Value("Child"), Value("Base"));
+    Value childInit(makeFunction("init", [&, ch = &child](const Values& a) -> Values {
+        rt.call(ch->get("superInit"), a);
+        calls.push_back("child");
+        return {};
+    }));
+    child.setRaw("init", childInit);
+    Value obj = first(rt.call(child.get("new"), {Value("x")}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"base:x", "child"}));
+    EXPECT_EQ(obj.asObject()->classInfo(), &child);
+    // superInit of a root class does nothing.
+    ClassInfo& root = *reg.getClass("LuaObject");
+    EXPECT_NO_THROW(rt.call(root.get("superInit"), {obj}));
+    EXPECT_TRUE(first(rt.call(rt.global("derivesFrom"), {obj, Value("Base")})).asBool());
+    EXPECT_TRUE(rt.call(rt.global("derivesFrom"), {obj, Value("Widget")}).empty());
+}
+
+TEST_F(RegistryTest, MethodsCallTheVirtualAndCheckSelf) {
+    reg.defineEngineClass<WideWidget>("WideWidget", "Widget");
+    auto wide = reg.build(Table::of({{"class", "WideWidget"}, {"width", 3}}));
+    EXPECT_EQ(first(wide->call("area", {Value(2)})), Value(12));
+    auto notWidget = reg.getClass("LuaObject")->create();
+    EXPECT_THROW(rt.call(wide->get("area"), {Value(notWidget.get()), Value(1)}), Error);
+}
+
+TEST_F(RegistryTest, PerObjectReplacement) {
+    auto a = reg.build(Table::of({{"class", "Widget"}}));
+    auto b = reg.build(Table::of({{"class", "Widget"}}));
+    auto& wa = static_cast<Widget&>(*a);
+    auto& wb = static_cast<Widget&>(*b);
+    const Name onClick("onClick");
+    int replaced = 0;
+    const SavedMember saved = saveMember(wa, onClick);
+    EXPECT_FALSE(saved.has_value());  // absent, not cleared
+    wa.rawset(onClick, Value(makeFunction("onClick", [&](const Values&) -> Values {
+                  ++replaced;
+                  return {Value(false)};
+              })));
+    EXPECT_FALSE(callOp(wa, onClick, &Widget::onClick));
+    EXPECT_TRUE(callOp(wb, onClick, &Widget::onClick));
+    EXPECT_EQ(replaced, 1);
+    EXPECT_EQ(wa.clicks, 0);
+    EXPECT_EQ(wb.clicks, 1);
+    // Data calling by name sees the replacement too.
+    EXPECT_EQ(first(wa.call(onClick)), Value(false));
+    // Taking it over twice and undoing in order restores each step.
+    const SavedMember first_ = saveMember(wa, onClick);
+    wa.rawset(onClick, Value(false));
+    restoreMember(wa, onClick, first_);
+    EXPECT_FALSE(callOp(wa, onClick, &Widget::onClick));
+    restoreMember(wa, onClick, saved);
+    EXPECT_TRUE(callOp(wa, onClick, &Widget::onClick));
+    EXPECT_EQ(wa.clicks, 1);
+}
+
+TEST_F(RegistryTest, WeakReferencesReadNilOnceGone) {
+    auto obj = reg.build(Table::of({{"class", "Widget"}}));
+    Value ref(obj.get());
+    TablePtr holder = Table::of({{"target", ref}});
+    EXPECT_TRUE(ref.isObject());
+    obj.reset();
+    EXPECT_TRUE(ref.isNil());
+    EXPECT_TRUE(holder->get("target").isNil());
+    EXPECT_EQ(ref, Value());
+}
+
+TEST_F(RegistryTest, CyclesDoNotLeak) {
+    // Objects hold each other only weakly; tables in a cycle are cleared with the runtime.
+    auto a = reg.build(Table::of({{"class", "Widget"}}));
+    auto b = reg.build(Table::of({{"class", "Widget"}}));
+    a->rawset("peer", Value(b.get()));
+    b->rawset("peer", Value(a.get()));
+    TablePtr t = Table::make();
+    t->set("self", Value(t));
+    rt.setGlobal("cyclic", Value(t));
+    first(rt.call(reg.getClass("Widget")->get("new"), {}));  // adopted by the runtime
+}
+
+TEST(RuntimeTest, GlobalReplacements) {
+    Runtime rt;
+    EXPECT_TRUE(rt.path("math.random").isNil());
+    EXPECT_TRUE(rt.path("loadfile").isNil());
+    EXPECT_TRUE(rt.path("math.__old_random").isFunction());
+    EXPECT_TRUE(rt.call(rt.global("assert"), {Value(false), Value("boom")}).empty());
+    ASSERT_EQ(rt.assertions().size(), 1u);
+    EXPECT_EQ(rt.assertions()[0], "boom");
+    rt.setStrictAssertions(true);
+    EXPECT_THROW(rt.call(rt.global("assert"), {Value(false), Value("again")}), Error);
+    // dofile goes through the engine's loader.
+    EXPECT_TRUE(rt.call(rt.global("dofile"), {Value("x")}).empty());
+    rt.defineFunction("Brim.loadfile", [](const Values& a) -> Values {
+        const Value p = arg(a, 0);
+        return {Value(makeFunction("chunk", [p](const Values& b) -> Values { return {Value(p.asString() + ":" + arg(b, 0).describe())}; }))};
+    });
+    EXPECT_EQ(first(rt.call(rt.global("dofile"), {Value("mod"), Value(3)})), Value("mod:3"));
+}
+
+TEST(RuntimeTest, TwoRuntimesAreIndependent) {
+    Runtime a(7), b(7);
+    a.setGlobal("x", Value(1));
+    EXPECT_TRUE(b.global("x").isNil());
+    EXPECT_EQ(a.random().fraction(), b.random().fraction());
+    a.registry().createCppClass("OnlyInA");
+    EXPECT_EQ(b.registry().getClass("OnlyInA"), nullptr);
+}
+
+TEST(RuntimeTest, CallDepthIsLimited) {
+    Runtime rt;
+    rt.defineFunction("recurse", [&rt](const Values& a) -> Values { return rt.call(rt.global("recurse"), a); });
+    EXPECT_THROW(rt.call(rt.global("recurse"), {}), Error);
+}
+
+}  // namespace
+}  // namespace atelier::core
