@@ -72,12 +72,33 @@ std::string Evaluator::describe(const Node& n) {
     }
 }
 
+namespace {
+
+// Binds a function's params to the arguments (missing ones nil, extra ones dropped).
+void bind(Frame& f, const Node& fn, const Values& args, const std::shared_ptr<Frame>& parent) {
+    f.parent = parent;
+    const std::size_t n = static_cast<std::size_t>(fn.frameSize);
+    f.slots.assign(args.begin(), args.begin() + static_cast<std::ptrdiff_t>(std::min(n, args.size())));
+    f.slots.resize(n);
+}
+
+// Runs `body` on a frame for `fn`: on the heap when a closure made inside may capture it.
+template <class Body>
+auto withFrame(const Node& fn, const Values& args, const std::shared_ptr<Frame>& parent, Body body) {
+    if (fn.sharedFrame) {
+        const auto f = std::make_shared<Frame>();
+        bind(*f, fn, args, parent);
+        return body(*f);
+    }
+    Frame f;
+    bind(f, fn, args, parent);
+    return body(f);
+}
+
+}  // namespace
+
 Values Evaluator::call(const Node& fn, const Values& args, const std::shared_ptr<Frame>& parent) {
-    auto run = [&](Frame& f) {
-        f.parent = parent;
-        const std::size_t n = static_cast<std::size_t>(fn.frameSize);
-        f.slots.assign(args.begin(), args.begin() + static_cast<std::ptrdiff_t>(std::min(n, args.size())));
-        f.slots.resize(n);
+    return withFrame(fn, args, parent, [&](Frame& f) {
         Values out;
         out.reserve(fn.kids.size());
         for (std::size_t i = 0; i < fn.kids.size(); ++i) {
@@ -88,26 +109,16 @@ Values Evaluator::call(const Node& fn, const Values& args, const std::shared_ptr
             }
         }
         return out;
-    };
-    if (fn.sharedFrame) return run(*std::make_shared<Frame>());
-    Frame f;
-    return run(f);
+    });
 }
 
 Value Evaluator::callFirst(const Node& fn, const Values& args, const std::shared_ptr<Frame>& parent) {
     if (fn.kids.empty()) return {};
-    auto run = [&](Frame& f) {
-        f.parent = parent;
-        const std::size_t n = static_cast<std::size_t>(fn.frameSize);
-        f.slots.assign(args.begin(), args.begin() + static_cast<std::ptrdiff_t>(std::min(n, args.size())));
-        f.slots.resize(n);
-        Value first = eval(*fn.kids[0], f);
+    return withFrame(fn, args, parent, [&](Frame& f) {
+        Value result = eval(*fn.kids[0], f);
         for (std::size_t i = 1; i < fn.kids.size(); ++i) eval(*fn.kids[i], f);  // evaluated all the same
-        return first;
-    };
-    if (fn.sharedFrame) return run(*std::make_shared<Frame>());
-    Frame f;
-    return run(f);
+        return result;
+    });
 }
 
 Value Evaluator::eval(const Node& n, Frame& f) {
