@@ -116,13 +116,18 @@ TEST_F(TaskSystemTest, ProtocolCallsGoThroughTheTaskSoDataCanTakeThemOver) {
         ++finishes;
         return {};
     }));
+    int quickUpdates = 0;
+    quick->rawset("update", fn([&](const core::Values&) -> core::Values {
+        ++quickUpdates;
+        return {};
+    }));
     // update answering true on its third call ends it
     int calls = 0;
     Task* third = ts.addTask(desc({{"label", "u"}, {"duration", -1}, {"update", fn([&](const core::Values&) -> core::Values {
                                        return {core::Value(++calls == 3)};
                                    })}}));
     tick(10, 5);
-    EXPECT_EQ(quick->updates, 0);
+    EXPECT_EQ(quickUpdates, 0);
     EXPECT_EQ(finishes, 1);
     EXPECT_EQ(calls, 3);
     (void)third;
@@ -205,6 +210,18 @@ TEST_F(TaskSystemTest, BadDescriptionsRaiseClearErrors) {
     } catch (const core::Error& e) {
         EXPECT_STREQ(e.what(), "Unknown task class: 'NoSuchTask'");
     }
+}
+
+TEST_F(TaskSystemTest, AnErrorRaisedByATaskEndsItWithoutBlockingItsQueue) {
+    makeActor("ann");
+    ts.addTask(desc({{"actor", "ann"}, {"label", "bad"}, {"duration", -1}, {"update", fn([](const core::Values&) -> core::Values {
+                         throw core::Error("bad data");
+                     })}}));
+    ts.addTask(desc({{"actor", "ann"}, {"label", "next"}, {"duration", 10}}));
+    tick(10);
+    EXPECT_THROW(tick(10), core::Error);
+    runUntil(100);
+    EXPECT_THAT(log, ElementsAre("start bad@10", "start next@30", "finish next@40"));
 }
 
 TEST_F(TaskSystemTest, AddTasksTakesOneDescriptionOrAList) {

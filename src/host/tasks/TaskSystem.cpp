@@ -91,6 +91,7 @@ TaskQueue& TaskSystem::queueFor(core::Object* actor) {
     auto it = queueIndex_.find(key);
     if (it != queueIndex_.end()) return *it->second;
     auto queue = std::make_unique<TaskQueue>();
+    queue->key = key;
     if (actor) {
         queue->actor = actor->ref();
         queue->hasActor = true;
@@ -160,9 +161,12 @@ void TaskSystem::cancelTask(Task* task) {
     const Busy busy(*this);
     const bool waitingInTree = task->state_ == NodeState::Waiting && task->animation_;
     task->state_ = NodeState::Ending;
-    {
+    try {
         const Current current(*this, *task);
         core::callOp(*task, n::cancel, &Task::cancel);
+    } catch (...) {
+        dropAfterError(*task);
+        throw;
     }
     if (waitingInTree) {
         // It keeps its place in the tree and steps out of the chain when its turn comes.
@@ -262,9 +266,12 @@ void TaskSystem::beginTask(Task& task) {
     core::callOp(*this, n::onTaskStart, &TaskSystem::onTaskStart, &task);
     if (task.state_ != NodeState::Running) return;
     core::Value started;
-    {
+    try {
         const Current current(*this, task);
         started = core::callOp(task, n::start, &Task::start);
+    } catch (...) {
+        dropAfterError(task);
+        throw;
     }
     if (task.state_ != NodeState::Running) return;
     // A skip run ends every task it starts, whatever the task answers.
@@ -275,9 +282,12 @@ void TaskSystem::updateTask(Task& task, double dt) {
     const Busy busy(*this);
     if (!task.finishCalled_) {
         bool done = false;
-        {
+        try {
             const Current current(*this, task);
             done = core::callOp(task, n::update, &Task::update, dt);
+        } catch (...) {
+            dropAfterError(task);
+            throw;
         }
         if (task.state_ != NodeState::Running) return;
         if (!done && !task.finishCalled_) return;
@@ -290,12 +300,26 @@ void TaskSystem::completeTask(Task& task) {
     const Busy busy(*this);
     task.state_ = NodeState::Ending;
     if (!task.finishCalled_) {
-        const Current current(*this, task);
-        core::callOp(task, n::finish, &Task::finish);
+        try {
+            const Current current(*this, task);
+            core::callOp(task, n::finish, &Task::finish);
+        } catch (...) {
+            dropAfterError(task);
+            throw;
+        }
         task.finishCalled_ = true;
     }
     task.state_ = NodeState::Ended;
     core::callOp(*this, n::onTaskFinish, &TaskSystem::onTaskFinish, &task);
+    retire(task);
+}
+
+void TaskSystem::dropAfterError(Task& task) {
+    // An error raised by the task's own code ends it, so it cannot block its queue or tree.
+    if (task.state_ == NodeState::Ended) return;
+    task.state_ = NodeState::Ended;
+    task.finishCalled_ = true;
+    task.cancelRequested_ = false;
     retire(task);
 }
 
@@ -491,8 +515,7 @@ void TaskSystem::settle() {
     std::erase_if(animations_, [](const auto& a) { return !a; });
     std::erase_if(queues_, [this](const std::unique_ptr<TaskQueue>& queue) {
         if (!queue->tasks.empty()) return false;
-        auto it = std::find_if(queueIndex_.begin(), queueIndex_.end(), [&](const auto& e) { return e.second == queue.get(); });
-        if (it != queueIndex_.end()) queueIndex_.erase(it);
+        queueIndex_.erase(queue->key);
         return true;
     });
     std::vector<std::unique_ptr<core::Object>> dead = std::move(graveyard_);

@@ -18,6 +18,7 @@ class TasksAnimation;
 
 // The tasks of one actor, run one after another; the front one runs.
 struct TaskQueue {
+    const core::LifeToken* key = nullptr;
     core::ObjectRef actor;
     bool hasActor = false;
     std::deque<std::unique_ptr<Task>> tasks;
@@ -117,6 +118,7 @@ private:
     void updateTask(Task& task, double dt);
     void completeTask(Task& task);
     void retire(Task& task);
+    void dropAfterError(Task& task);
     void animationEnded(TasksAnimation& animation);
     bool offerClick(Task& task);
     bool isCurrent(const Task& task) const;
