@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "core/Object.hpp"
 #include "core/Runtime.hpp"
@@ -189,7 +191,7 @@ void installMathHelpers(Runtime& rt) {
     auto unary = [&rt](const char* path, const char* name, Unary f) {
         rt.defineFunction(path, [f, name](const Values& a) -> Values { return {Value(f(args::number(a, 0, name)))}; });
     };
-    unary("math.round", "round", &round);
+    unary("math.round", "round", &core::round);
     unary("math.sign", "sign", &sign);
     unary("math.sign0", "sign0", &sign0);
     unary("math.linear", "linear", &linear);

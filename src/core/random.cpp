@@ -1,6 +1,9 @@
 #include "core/random.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 

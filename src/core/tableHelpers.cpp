@@ -84,30 +84,46 @@ namespace {
 
 class Copier {
 public:
-    explicit Copier(bool overwrite) : overwrite_(overwrite) {}
+    // When every table written to is made by this copy, nothing being read can change under it.
+    Copier(bool overwrite, bool freshDest) : overwrite_(overwrite), freshDest_(freshDest) {}
 
-    void merge(const TablePtr& dest, const TablePtr& src, int levels) {
-        done_.emplace(src.get(), dest);
-        // A snapshot, because dest may be src itself or one of its parts.
-        for (const auto& [k, v] : src->entries()) {
+    void merge(const TablePtr& dest, const TablePtr& src, int levels, bool remember = true) {
+        if (remember) done_.emplace(src.get(), dest);
+        auto one = [&](const Value& k, const Value& v) {
             const TablePtr& sub = v.asTable();
             if (sub && levels > 1) {
-                dest->set(k, Value(copyOf(dest->get(k).asTable(), sub, levels - 1)));
-            } else if (overwrite_ || dest->get(k).isNil()) {
+                dest->set(k, Value(copyOf(freshDest_ ? nullptr : dest->get(k).asTable(), sub, levels - 1)));
+            } else if (overwrite_ || freshDest_ || dest->get(k).isNil()) {
                 dest->set(k, v);
             }
+        };
+        if (freshDest_) {
+            src->forEach(one);
+        } else {
+            // A snapshot, because dest may be src itself or one of its parts.
+            for (const auto& [k, v] : src->entries()) one(k, v);
         }
     }
 
 private:
     TablePtr copyOf(TablePtr into, const TablePtr& src, int levels) {
+        // A table with one holder cannot be met again; only shared ones need remembering.
+        if (src.use_count() == 1) return fill(std::move(into), src, levels, false);
         if (auto it = done_.find(src.get()); it != done_.end()) return it->second;
-        if (!into) into = Table::make();
-        merge(into, src, levels);
+        return fill(std::move(into), src, levels, true);
+    }
+
+    TablePtr fill(TablePtr into, const TablePtr& src, int levels, bool remember) {
+        if (!into) {
+            into = Table::make();
+            into->reserve(src->length(), src->hashSize());
+        }
+        merge(into, src, levels, remember);
         return into;
     }
 
     bool overwrite_;
+    bool freshDest_;
     std::unordered_map<const Table*, TablePtr> done_;
 };
 
@@ -140,9 +156,11 @@ bool searchIn(const TablePtr& t, const Value& v, const ContainsOptions& o, std::
 }  // namespace
 
 TablePtr copy_into(TablePtr dest, const TablePtr& src, int levels, bool overwrite) {
-    if (!dest) dest = Table::make();
+    const bool fresh = !dest;
+    if (fresh) dest = Table::make();
     if (!src) return dest;
-    Copier(overwrite).merge(dest, src, levels);
+    if (fresh) dest->reserve(src->length(), src->hashSize());
+    Copier(overwrite, fresh).merge(dest, src, levels);
     return dest;
 }
 

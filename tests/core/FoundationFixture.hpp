@@ -19,6 +19,12 @@ protected:
     Values call(std::string_view fn, const Values& args = {}) { return rt.call(rt.path(fn), args); }
     Value call1(std::string_view fn, const Values& args = {}) { return first(call(fn, args)); }
 
+    // Tables in cycles are freed with the runtime once it can reach them.
+    Value held(Value v) {
+        rt.ensureTable("testHeld")->append(v);
+        return v;
+    }
+
     static std::string raisedBy(const std::function<void()>& f) {
         try {
             f();

@@ -108,13 +108,13 @@ TEST_F(TableHelpersTest, CopyDepths) {
 TEST_F(TableHelpersTest, SharedAndCyclicTablesAreCopiedOnce) {
     const auto shared = Table::of({{Value("v"), Value(1)}});
     const auto t = Table::of({{Value("a"), Value(shared)}, {Value("b"), Value(shared)}});
-    t->set("self", Value(t));
-    const TablePtr c = copy(t, kAllLevels);
+    t->set("self", held(Value(t)));
+    const TablePtr c = held(Value(copy(t, kAllLevels))).asTable();
     EXPECT_NE(c->get("a"), Value(shared));
     EXPECT_EQ(c->get("a"), c->get("b"));
     EXPECT_EQ(c->get("self"), Value(c));
 
-    const Value d = call1("deepcopy", {Value(t)});
+    const Value d = held(call1("deepcopy", {Value(t)}));
     EXPECT_EQ(d.asTable()->get("a"), d.asTable()->get("b"));
     EXPECT_EQ(d.asTable()->get("self"), d);
     EXPECT_NE(d.asTable()->get("a"), Value(shared));
@@ -138,7 +138,7 @@ TEST_F(TableHelpersTest, DeepcopyCopiesHandlersAndKeys) {
 TEST_F(TableHelpersTest, Contains) {
     const auto list = listOf({Value(5)});
     const auto t = Table::of({{Value("list"), Value(list)}});
-    t->set("self", Value(t));
+    t->set("self", held(Value(t)));
     struct Case {
         Value t, v, recursive, inHandlers, inKeys;
         bool found;
@@ -295,7 +295,7 @@ TEST_F(TableHelpersTest, TypePredicates) {
     const auto viaTable = Table::make();
     viaTable->setHandlers(Table::of({{Value("__call"), Value(callable)}}));
     const auto loop = Table::make();
-    loop->setHandlers(Table::of({{Value("__call"), Value(loop)}}));
+    loop->setHandlers(Table::of({{Value("__call"), held(Value(loop))}}));
     const auto plainHandlers = Table::make();
     plainHandlers->setHandlers(Table::make());
     struct Case {
