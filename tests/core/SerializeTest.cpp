@@ -30,8 +30,8 @@ TablePtr withHandler(TablePtr t, const char* key, bool allow) {
 }
 
 TEST_F(SerializeTest, MetaForm) {
-    const auto spec = Table::of({{Value("orderSize"), Value(1)}, {Value("behaviourID"), Value("counter")}});
-    EXPECT_EQ(call1("serialize", {Value("meta"), Value(spec), Value(0)}),
+    const auto behaviour = Table::of({{Value("orderSize"), Value(1)}, {Value("behaviourID"), Value("counter")}});
+    EXPECT_EQ(call1("serialize", {Value("meta"), Value(behaviour), Value(0)}),
               Value("meta = {\n"
                     "\tbehaviourID = \"counter\",\n"
                     "\torderSize = 1,\n"
