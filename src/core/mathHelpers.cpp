@@ -174,7 +174,7 @@ Motion calcNewSpeedAndPos(double dt, double pos, double target, double speed, do
         const double v = acceleration * dt / 1000;
         if (way > 0) {
             speed = std::min(speed + v, maxSpeed);
-        } else if (allowNegative) {
+        } else if (way < 0 && allowNegative) {  // at rest on the target, nothing pushes it off
             speed = std::max(speed - v, -maxSpeed);
         }
     }

@@ -160,6 +160,7 @@ TEST_F(MathHelpersTest, MotionStep) {
         {"floored at -max", {Value(1000), Value(100), Value(0), Value(-9), Value(10), Value(4), Value(4)}, 90, -10},
         {"no negative", {Value(1000), Value(100), Value(0), Value(0), Value(10), Value(4), Value(4), Value(false)}, 100, 0},
         {"forced brake", {Value(1000), Value(0), Value(100), Value(10), Value(10), Value(4), Value(4), nil, Value(true)}, 6, 6},
+        {"rests on the target", {Value(16), Value(50), Value(50), Value(0), Value(10), Value(1000), Value(1000)}, 50, 0},
         {"lands from above", {Value(1000), Value(3), Value(0), Value(-5), Value(10), Value(4), Value(1)}, 0, 0},
     };
     for (const auto& c : cases) {
