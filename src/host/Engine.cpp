@@ -1,8 +1,13 @@
 #include "host/Engine.hpp"
 
+#include "core/foundation.hpp"
+
 namespace atelier::host {
 
-Engine::Engine(std::uint64_t seed) : runtime_(std::make_unique<core::Runtime>(seed)) { registerEngineClasses(*runtime_); }
+Engine::Engine(std::uint64_t seed) : runtime_(std::make_unique<core::Runtime>(seed)) {
+    core::installFoundation(*runtime_);
+    registerEngineClasses(*runtime_);
+}
 
 Engine::~Engine() = default;
 
