@@ -1,21 +1,14 @@
 #include "host/tasks/CallTask.hpp"
 
 #include "core/Runtime.hpp"
+#include "core/valueHelpers.hpp"
 #include "host/tasks/taskNames.hpp"
 
 namespace atelier::host {
 
 namespace n = taskNames;
 
-namespace {
-
-bool callable(const core::Value& v) {
-    if (v.isFunction()) return true;
-    const core::TablePtr& t = v.asTable();
-    return t && t->handlers() && !t->handlers()->get("__call").isNil();
-}
-
-}  // namespace
+using core::isCallable;
 
 core::Value CallTask::findFunction() const {
     core::Value fn = get(n::func);
@@ -25,16 +18,16 @@ core::Value CallTask::findFunction() const {
     core::Value object = get(n::object);
     if (object.isNil()) object = actorValue();
     if (core::Object* o = object.asObject()) {
-        if (core::Value found = o->get(name); callable(found)) return found;
+        if (core::Value found = o->get(name); isCallable(found)) return found;
     }
-    if (core::Value found = get(name); callable(found)) return found;
-    if (core::Value found = runtime().global(name); callable(found)) return found;
+    if (core::Value found = get(name); isCallable(found)) return found;
+    if (core::Value found = runtime().global(name); isCallable(found)) return found;
     return fn;
 }
 
 core::Value CallTask::start() {
     const core::Value fn = findFunction();
-    if (!callable(fn)) {
+    if (!isCallable(fn)) {
         runtime().assertion(false, "Uncallable in CallTask: " + runtime().toText(fn));
         return core::Value(false);
     }

@@ -2,6 +2,7 @@
 
 #include "core/Function.hpp"
 #include "core/Table.hpp"
+#include "core/valueHelpers.hpp"
 #include "host/tasks/taskNames.hpp"
 
 namespace atelier::host {
@@ -26,12 +27,7 @@ std::optional<Point> readPoint(const core::Value& v) {
 
 core::TablePtr pointTable(Point p) { return core::Table::of({{"x", p.x}, {"y", p.y}}); }
 
-bool hasOp(const core::Object& object, const core::Str& name) {
-    const core::Value fn = object.get(name);
-    if (fn.isFunction()) return true;
-    const core::TablePtr& t = fn.asTable();
-    return t && t->handlers() && !t->handlers()->get("__call").isNil();
-}
+bool hasOp(const core::Object& object, const core::Str& name) { return core::isCallable(object.get(name)); }
 
 std::optional<core::Values> callHook(core::Object* object, const core::Str& name, const core::Values& args) {
     if (!object || !hasOp(*object, name)) return std::nullopt;
