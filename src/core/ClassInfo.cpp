@@ -41,21 +41,36 @@ const Accessor* ClassInfo::findSetter(const Str& name) const {
 }
 
 const ClassInfo::Slot& ClassInfo::resolve(const Str& name) const {
-    if (cacheVersion_ != registry_->version()) {
-        cache_.clear();
+    if (cacheVersion_ != registry_->version() || cache_.empty()) {
+        cache_.assign(64, CacheEntry{});
+        cacheUsed_ = 0;
         cacheVersion_ = registry_->version();
     }
-    auto it = cache_.find(name.identity());
-    if (it != cache_.end()) return it->second;
+    const void* key = name.identity();
+    const std::size_t mask = cache_.size() - 1;
+    std::size_t i = (reinterpret_cast<std::uintptr_t>(key) >> 4) * 0x9E3779B97F4A7C15ull >> 40 & mask;
+    for (;; i = (i + 1) & mask) {
+        const CacheEntry& e = cache_[i];
+        if (e.key == key) return e.slot;
+        if (!e.key) break;
+    }
     Slot slot;
     slot.raw = rawLookup(name);
     if (slot.raw.isNil()) slot.getter = findGetter(name);
-    if (!name.interned()) {
-        static thread_local Slot scratch;  // long names are rare; never cached
+    if (!name.interned() || (cacheUsed_ + 1) * 2 > cache_.size()) {
+        if (name.interned()) {
+            // Grow: start over with a larger table; entries come back as they are read.
+            cache_.assign(cache_.size() * 2, CacheEntry{});
+            cacheUsed_ = 0;
+            return resolve(name);
+        }
+        static thread_local Slot scratch;  // long names are rare and never cached
         scratch = slot;
         return scratch;
     }
-    return cache_.emplace(name.identity(), std::move(slot)).first->second;
+    cache_[i] = CacheEntry{key, std::move(slot)};
+    ++cacheUsed_;
+    return cache_[i].slot;
 }
 
 Value ClassInfo::lookup(const Object& instance, const Str& name) const {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "core/Object.hpp"
 
@@ -71,7 +72,14 @@ private:
     std::unordered_map<const void*, std::unique_ptr<Accessor>> setters_;
     std::unordered_map<const void*, Str> keep_;  // keeps the names behind the pointer keys alive
     Factory factory_;
-    mutable std::unordered_map<const void*, Slot> cache_;
+    // Resolved look-ups by name identity: open addressing over a power-of-two table, because
+    // this sits under every by-name read.
+    struct CacheEntry {
+        const void* key = nullptr;
+        Slot slot;
+    };
+    mutable std::vector<CacheEntry> cache_;
+    mutable std::size_t cacheUsed_ = 0;
     mutable std::uint64_t cacheVersion_ = 0;
 };
 
