@@ -41,7 +41,7 @@ void ModuleLoader::registerModule(std::string_view modulePath, core::Function::N
 
 std::string ModuleLoader::normalize(std::string_view modulePath) {
     const std::string given(modulePath);
-    if (given.find('\0') != std::string::npos) throw core::Error("module path \"" + given + "\" holds a NUL character");
+    if (given.find('\0') != std::string::npos) throw core::Error("module path holds a NUL character");
     std::string path(modulePath);
     for (char& c : path) {
         if (c == '\\') c = '/';
