@@ -95,7 +95,7 @@ std::string padded(std::string s, std::size_t width) {
 void printLevel(std::ostream& out, host::GameInfo& info, const host::LevelInfo& level) {
     const TablePtr spec = info.getLevelSpec(level).asTable();
     const std::string id = std::to_string(level.chapterID) + "." + std::to_string(level.levelID) + (level.bonusID > 0 ? "b" : "");
-    out << padded(id, 7) << padded(kindOf(info, level), 10) << "scenes: " << scenesText(spec) << "; boosters: " << boostersText(spec)
+    out << padded(id, 7) << padded(kindOf(info, level), 11) << "scenes: " << scenesText(spec) << "; boosters: " << boostersText(spec)
         << "; reward: " << rewardText(spec) << "; scores: " << scoresText(spec) << "\n";
 }
 

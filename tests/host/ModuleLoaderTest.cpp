@@ -104,5 +104,55 @@ TEST_F(LoaderTest, DofileGoesThroughTheLoader) {
     EXPECT_NE(message([&] { rt.call(rt.path("Brim.loadfile"), {Value(5)}); }).find("Brim.loadfile needs a module path, got 5"), std::string::npos);
 }
 
+TEST_F(LoaderTest, FileModulesRunAgainstTheGlobals) {
+    write(dir / "script" / "Values.tbl", "levelDesc = levelDesc or {}\nlevelDesc.values = { startMood = 0 }\nreturn levelDesc.values, 2\n");
+    loader->installLoadfile();
+    write(dir / "script" / "uses.tbl", "used = dofile(\"script\\\\Values\")\n");
+    const core::Values got = loader->run("script\\Values");
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].asTable()->get("startMood"), Value(0));
+    EXPECT_EQ(rt.path("levelDesc.values"), got[0]);
+    loader->run("script/uses");
+    EXPECT_EQ(rt.path("used.startMood"), Value(0));
+}
+
+TEST_F(LoaderTest, BadModulesNameFileLineAndColumn) {
+    loader->installLoadfile();
+    const std::string file = (dir / "bad.tbl").string();
+    struct Case {
+        std::string text, message;
+    };
+    const Case cases[] = {
+        {"x = 1\ny = { 1, 2\n", file + ":3:"},
+        {"x = 1\ny = = 2\n", file + ":2:5: "},
+        {"x = nothing.field\n", file + ":1:"},
+        {"secret = dofile(\"../outside/secret\")\n", "leaves the content folder"},
+        // Data cannot end a recursion: a module that loads itself is refused at once.
+        {"x = dofile(\"bad\")\n", ": module \"bad\" loads itself"},
+    };
+    for (const Case& c : cases) {
+        write(dir / "bad.tbl", c.text);
+        try {
+            loader->run("bad");
+            ADD_FAILURE() << c.text;
+        } catch (const ContentError& e) {
+            EXPECT_EQ(e.file(), file);
+            EXPECT_EQ(std::string(e.what()).rfind(file + ":", 0), 0u) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+    write(dir / "bad.tbl", "x = 1\ny = = 2\n");
+    try {
+        loader->chunk("bad");
+        ADD_FAILURE();
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.line(), 2);
+        EXPECT_EQ(e.column(), 5);
+        EXPECT_EQ(e.near(), "=");
+        EXPECT_EQ(std::string(e.what()).find(file + ":2:5: "), 0u);
+    }
+    EXPECT_TRUE(rt.global("secret").isNil());
+}
+
 }  // namespace
 }  // namespace atelier::host

@@ -1,5 +1,6 @@
 #include "host/content/ModuleLoader.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -123,7 +124,16 @@ std::shared_ptr<const core::expr::Module> ModuleLoader::compileFile(const std::s
     }
 }
 
-core::Values ModuleLoader::runCompiled(const core::expr::Module& module) {
+core::Values ModuleLoader::runCompiled(const std::string& modulePath, const core::expr::Module& module) {
+    // Modules have no way to stop a recursion, so a module loading itself is refused at once.
+    if (std::find(running_.begin(), running_.end(), modulePath) != running_.end()) {
+        throw core::Error("module \"" + modulePath + "\" loads itself");
+    }
+    running_.push_back(modulePath);
+    struct Pop {
+        std::vector<std::string>& stack;
+        ~Pop() { stack.pop_back(); }
+    } pop{running_};
     try {
         return module.run(runtime_);
     } catch (const core::Error& e) {
@@ -134,14 +144,14 @@ core::Values ModuleLoader::runCompiled(const core::expr::Module& module) {
 core::Values ModuleLoader::run(std::string_view modulePath, const core::Values& args) {
     const std::string rel = normalize(modulePath);
     if (auto it = natives_.find(rel); it != natives_.end()) return it->second(args);
-    return runCompiled(*compileFile(rel));
+    return runCompiled(rel, *compileFile(rel));
 }
 
 core::FunctionPtr ModuleLoader::chunk(std::string_view modulePath) {
     const std::string rel = normalize(modulePath);
     if (auto it = natives_.find(rel); it != natives_.end()) return core::makeFunction(core::Str(rel), it->second);
     auto module = compileFile(rel);
-    return core::makeFunction(core::Str(rel), [this, module](const core::Values&) { return runCompiled(*module); });
+    return core::makeFunction(core::Str(rel), [this, rel, module](const core::Values&) { return runCompiled(rel, *module); });
 }
 
 void ModuleLoader::installLoadfile() {

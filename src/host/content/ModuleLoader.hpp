@@ -46,12 +46,13 @@ public:
 
 private:
     std::shared_ptr<const core::expr::Module> compileFile(const std::string& modulePath) const;
-    core::Values runCompiled(const core::expr::Module& module);
+    core::Values runCompiled(const std::string& modulePath, const core::expr::Module& module);
 
     core::Runtime& runtime_;
     std::filesystem::path contentDir_;
     std::filesystem::path canonicalDir_;
     std::unordered_map<std::string, core::Function::Native> natives_;
+    std::vector<std::string> running_;  // the file modules being run, outermost first
 };
 
 }  // namespace atelier::host
