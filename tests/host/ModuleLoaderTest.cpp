@@ -66,7 +66,7 @@ TEST_F(LoaderTest, PathsThatLeaveTheContentFolderAreRefused) {
         {"\\etc\\passwd", "is absolute"},
         {"", "names no module"},
         {std::string("ok\0/../x", 8), "holds a NUL character"},
-        {"linked/secret", "module \"linked/secret\" leads outside the content folder"},
+        {"linked/secret", "linked/secret.tbl: leads outside the content folder (to "},
     };
     for (const auto& [path, expected] : cases) {
         EXPECT_NE(message([&] { loader->run(path); }).find(expected), std::string::npos) << path;

@@ -97,9 +97,7 @@ fs::path ModuleLoader::fileFor(std::string_view modulePath) const {
     std::error_code ec;
     const fs::path real = fs::weakly_canonical(file, ec);
     if (ec) throw core::Error("module \"" + rel + "\": " + ec.message());
-    if (!isInside(real, canonicalDir_)) {
-        throw core::Error("module \"" + rel + "\" leads outside the content folder (to " + real.string() + ")");
-    }
+    if (!isInside(real, canonicalDir_)) throw ContentError(displayName(rel), "leads outside the content folder (to " + real.string() + ")");
     return file;
 }
 
