@@ -1,24 +1,17 @@
 #include "host/content/dataText.hpp"
 
 #include "core/Table.hpp"
+#include "core/serialize.hpp"
 
 namespace atelier::host {
 namespace {
 
 constexpr std::size_t kMaxEntries = 8;
 
-bool isPlainName(const std::string& s) {
-    if (s.empty() || (s[0] >= '0' && s[0] <= '9')) return false;
-    for (char c : s) {
-        if (!(c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string dataText(const core::Value& v, int depth) {
-    if (v.isString()) return "\"" + v.asString() + "\"";
+    if (v.isString()) return core::quoteText(v.asString());
     if (!v.isTable()) return v.describe();
     if (depth <= 0) return "{...}";
     const auto entries = v.asTable()->entries();
@@ -31,7 +24,7 @@ std::string dataText(const core::Value& v, int depth) {
             break;
         }
         const bool positional = k.isNumber() && k.asNumber() == static_cast<double>(n + 1);
-        if (!positional) out += k.isString() && isPlainName(k.asString()) ? k.asString() + " = " : "[" + dataText(k, 0) + "] = ";
+        if (!positional) out += k.isString() && core::isNameKey(k.asString()) ? k.asString() + " = " : "[" + dataText(k, 0) + "] = ";
         out += dataText(val, depth - 1) + ", ";
         ++n;
     }
