@@ -1,11 +1,13 @@
 #include "core/Registry.hpp"
 #include "host/Engine.hpp"
+#include "host/tasks/taskClasses.hpp"
 
 namespace atelier::host {
 
 void registerEngineClasses(core::Runtime& rt) {
     core::Registry& reg = rt.registry();
     reg.defineEngineClass<core::Object>("LuaObject");
+    registerTaskClasses(rt);
 }
 
 }  // namespace atelier::host
