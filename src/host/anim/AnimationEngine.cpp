@@ -142,7 +142,7 @@ std::function<bool()> AnimationEngine::runCallTask(const core::TablePtr& desc) {
     if (!callable) throw core::Error("Uncallable in CallTask: " + rt_.toText(fn));
     core::Values args;
     if (object.isObject()) args.push_back(object);
-    if (const core::TablePtr& params = desc->get(names::params).asTable()) {
+    if (const core::TablePtr params = desc->get(names::params).asTable()) {
         args.insert(args.end(), params->array().begin(), params->array().end());
     } else {
         args.emplace_back(desc);

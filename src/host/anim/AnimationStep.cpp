@@ -92,7 +92,7 @@ void AnimationStep::reach(double at, ModifierRoot& root) {
             addTween(Prop::ColorG, Value(c.g));
             addTween(Prop::ColorB, Value(c.b));
         }
-        if (const core::TablePtr& b = desc_->get(names::blink).asTable()) {
+        if (const core::TablePtr b = desc_->get(names::blink).asTable()) {
             Blink bl;
             bl.startAlpha = number(b, names::startAlpha, 1);
             bl.endAlpha = number(b, names::endAlpha, 0);
@@ -102,7 +102,7 @@ void AnimationStep::reach(double at, ModifierRoot& root) {
             if (!desc_->has(Value(names::duration))) duration_ = bl.loops * (bl.fadeIn + bl.fadeOut);
             blink_ = bl;
         }
-        if (const core::TablePtr& f = desc_->get(names::follow).asTable()) {
+        if (const core::TablePtr f = desc_->get(names::follow).asTable()) {
             Follow fo;
             fo.start = n->position();
             const Value aim = f->get(names::target);
