@@ -1,7 +1,9 @@
 #include "game/Game.hpp"
 
+#include "game/foundation/nodeModules.hpp"
+
 namespace atelier::game {
 
-void loadGame(host::Engine& /*engine*/) {}
+void loadGame(host::Engine& engine) { registerNodeModules(engine.runtime()); }
 
 }  // namespace atelier::game

@@ -89,6 +89,7 @@ void AnimationEngine::advance(double dt, double startTime) {
         explicit Running(bool& f) : flag(f) { flag = true; }
         ~Running() { flag = false; }
     } running(advancing_);
+    ++advances_;
     now_ = startTime;
     if (!top_.empty()) runSet(top_, dt, startTime, nullptr, static_cast<int>(Modifier::Link::Top));
     sweep();

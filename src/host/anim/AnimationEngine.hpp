@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,6 +43,8 @@ public:
     double now() const { return now_; }
     void setNow(double t) { now_ = t; }
     bool advancing() const { return advancing_; }
+    // Counts the advances so far, the running one included.
+    std::uint64_t advanceCount() const { return advances_; }
 
     // Removes every animation bound to the node.
     void cancelFor(const GameNode& node);
@@ -71,6 +74,7 @@ private:
     std::function<bool(const GameNode&)> pauseFilter_;
     double now_ = 0;
     bool advancing_ = false;
+    std::uint64_t advances_ = 0;
 };
 
 }  // namespace atelier::host

@@ -24,7 +24,9 @@ Point lerp(Point a, Point b, double f) { return {a.x + (b.x - a.x) * f, a.y + (b
 
 }  // namespace
 
-AnimationStep::AnimationStep(core::TablePtr desc, bool yieldFrame) : desc_(std::move(desc)), yieldFrame_(yieldFrame) {}
+AnimationStep::AnimationStep(core::TablePtr desc) : desc_(std::move(desc)) {}
+
+AnimationStep::AnimationStep(core::TablePtr desc, std::uint64_t notInAdvance) : desc_(std::move(desc)), notInAdvance_(notInAdvance) {}
 
 GameNode* AnimationStep::target() const { return target_.as<GameNode>(); }
 
@@ -215,10 +217,7 @@ void AnimationStep::finish() {
 std::optional<double> AnimationStep::advance(double budget, double at, ModifierRoot& root) {
     if (phase_ == Phase::Done) return budget;
     if (phase_ == Phase::Waiting) {
-        if (yieldFrame_ && !yielded_) {
-            yielded_ = true;
-            return std::nullopt;
-        }
+        if (notInAdvance_ && *notInAdvance_ == root.runtime().service<AnimationEngine>().advanceCount()) return std::nullopt;
         if (!delayRead_) {
             delayRead_ = true;
             delay_ = std::max(0.0, number(desc_, names::delay, 0));

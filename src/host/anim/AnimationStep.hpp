@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -19,7 +20,9 @@ class ModifierRoot;
 // `remove` asks for it. Removal waits for the end so that a fade before it is seen whole.
 class AnimationStep {
 public:
-    explicit AnimationStep(core::TablePtr desc, bool yieldFrame = false);
+    explicit AnimationStep(core::TablePtr desc);
+    // A step that does not start in the advance with this count (the one it was queued in).
+    AnimationStep(core::TablePtr desc, std::uint64_t notInAdvance);
 
     // Runs for `budget` ms from engine time `at`: the time left over once the step has ended.
     std::optional<double> advance(double budget, double at, ModifierRoot& root);
@@ -58,8 +61,7 @@ private:
     core::TablePtr desc_;
     Phase phase_ = Phase::Waiting;
     bool delayRead_ = false;
-    bool yieldFrame_;
-    bool yielded_ = false;
+    std::optional<std::uint64_t> notInAdvance_;
     double delay_ = 0;
     double waited_ = 0;
     double duration_ = 0;

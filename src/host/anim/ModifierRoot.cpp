@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/anim/AnimationEngine.hpp"
+
 namespace atelier::host {
 namespace {
 // Steps that take no time, run in a row within one frame before the rest waits a frame: a
@@ -16,7 +18,12 @@ void ModifierRoot::addStep(core::TablePtr step) {
 
 void ModifierRoot::addFrameStep(core::TablePtr step) {
     groupOpen_ = false;
-    slots_.emplace_back().members.emplace_back(std::move(step), true);
+    const AnimationEngine& e = engine();
+    if (e.advancing()) {
+        slots_.emplace_back().members.emplace_back(std::move(step), e.advanceCount());
+    } else {
+        slots_.emplace_back().members.emplace_back(std::move(step));
+    }
 }
 
 void ModifierRoot::beginGroup() {

@@ -17,7 +17,8 @@ public:
     void beginGroup();
     void addGroupMember(core::TablePtr step);
     void endGroup() { groupOpen_ = false; }
-    // A step that waits for the next frame before it starts: a repeat every 0 ms runs once a frame.
+    // A step that, queued while the animations run, waits for the next frame: a repeat every
+    // 0 ms runs once a frame.
     void addFrameStep(core::TablePtr step);
     std::size_t pendingSteps() const { return slots_.size(); }
     bool hasContents() const override { return hasChildren() || !slots_.empty(); }
