@@ -1,5 +1,6 @@
 #include "core/Registry.hpp"
 #include "host/Engine.hpp"
+#include "host/nodes/nodeClasses.hpp"
 #include "host/tasks/taskClasses.hpp"
 
 namespace atelier::host {
@@ -7,6 +8,7 @@ namespace atelier::host {
 void registerEngineClasses(core::Runtime& rt) {
     core::Registry& reg = rt.registry();
     reg.defineEngineClass<core::Object>("LuaObject");
+    registerNodeClasses(rt);
     registerTaskClasses(rt);
 }
 
