@@ -1,8 +1,20 @@
 #include "host/Engine.hpp"
 
+#include "host/Log.hpp"
+#include "host/platform/Platform.hpp"
+#include "host/settings/EngineFlags.hpp"
+#include "host/texts/Texts.hpp"
+
 namespace atelier::host {
 
-Engine::Engine(std::uint64_t seed) : runtime_(std::make_unique<core::Runtime>(seed)) { registerEngineClasses(*runtime_); }
+Engine::Engine(std::uint64_t seed) : runtime_(std::make_unique<core::Runtime>(seed)), log_(std::make_unique<Log>()) {
+    registerEngineClasses(*runtime_);
+    installEngineFlags(*runtime_);
+    texts_ = std::make_unique<Texts>(*runtime_, *log_);
+    texts_->install();
+    platform_ = std::make_unique<Platform>(*runtime_, *log_);
+    platform_->install();
+}
 
 Engine::~Engine() = default;
 
