@@ -1,5 +1,6 @@
 #include "host/Engine.hpp"
 
+#include "core/foundation.hpp"
 #include "host/Log.hpp"
 #include "host/platform/Platform.hpp"
 #include "host/settings/EngineFlags.hpp"
@@ -8,6 +9,7 @@
 namespace atelier::host {
 
 Engine::Engine(std::uint64_t seed) : runtime_(std::make_unique<core::Runtime>(seed)), log_(std::make_unique<Log>()) {
+    core::installFoundation(*runtime_);
     registerEngineClasses(*runtime_);
     installEngineFlags(*runtime_);
     texts_ = std::make_unique<Texts>(*runtime_, *log_);
