@@ -3,7 +3,10 @@
 #include "core/foundation.hpp"
 #include "host/Log.hpp"
 #include "host/platform/Platform.hpp"
+#include "host/profile/Profiles.hpp"
 #include "host/settings/EngineFlags.hpp"
+#include "host/settings/SaveFolder.hpp"
+#include "host/settings/Settings.hpp"
 #include "host/texts/Texts.hpp"
 
 namespace atelier::host {
@@ -16,8 +19,19 @@ Engine::Engine(std::uint64_t seed) : runtime_(std::make_unique<core::Runtime>(se
     texts_->install();
     platform_ = std::make_unique<Platform>(*runtime_, *log_);
     platform_->install();
+    settings_ = std::make_unique<Settings>(*runtime_, *log_);
+    settings_->install();
+    profiles_ = std::make_unique<Profiles>(*runtime_, *log_);
+    profiles_->install();
 }
 
 Engine::~Engine() = default;
+
+void Engine::openSaves(std::optional<std::filesystem::path> folder) {
+    saveFolder_ = folder ? std::make_unique<SaveFolder>(*folder, *log_) : nullptr;
+    settings_->open(saveFolder_.get());
+    if (auto language = settings_->language()) texts_->loadLocale(*language);
+    profiles_->open(saveFolder_.get());
+}
 
 }  // namespace atelier::host

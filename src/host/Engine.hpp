@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "core/Runtime.hpp"
 
@@ -9,6 +11,9 @@ namespace atelier::host {
 class Log;
 class Texts;
 class Platform;
+class Settings;
+class SaveFolder;
+class Profiles;
 
 // The headless engine: a runtime with every engine class registered and the engine's
 // services installed. Game code and tests start from here.
@@ -22,12 +27,22 @@ public:
     Log& log() { return *log_; }
     Texts& texts() { return *texts_; }
     Platform& platform() { return *platform_; }
+    Settings& settings() { return *settings_; }
+    Profiles& profiles() { return *profiles_; }
+
+    // Reads the settings and the player profiles from a save folder (none: both live in memory
+    // only), loads the stored language and makes the active profile the global `player`. Call
+    // it once the game's modules have loaded, so profiles are built from the game's classes.
+    void openSaves(std::optional<std::filesystem::path> folder);
 
 private:
     std::unique_ptr<core::Runtime> runtime_;
     std::unique_ptr<Log> log_;
     std::unique_ptr<Texts> texts_;
     std::unique_ptr<Platform> platform_;
+    std::unique_ptr<Settings> settings_;
+    std::unique_ptr<SaveFolder> saveFolder_;
+    std::unique_ptr<Profiles> profiles_;
 };
 
 // Registers the engine's classes, linked to their bases, before any game module loads.
