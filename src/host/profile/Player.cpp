@@ -153,9 +153,9 @@ bool Player::saveToDisk() {
     return profiles_->save(*this);
 }
 
-void Player::changePlayer(int slot) {
+void Player::changePlayer(const Value& slot) {
     if (!profiles_) throw core::Error("this player profile belongs to no profile store");
-    profiles_->changePlayer(slot);
+    profiles_->changePlayer(Profiles::checkedSlot(slot));
 }
 
 core::TablePtr Player::save() const {

@@ -94,7 +94,7 @@ public:
     // Writes the profile at once; false (and reported) when it could not be written.
     bool saveToDisk();
     // Makes another slot the active profile.
-    void changePlayer(int slot);
+    void changePlayer(const core::Value& slot);
 
     TutorialManager& tutorialManager() const { return *tutorialManager_; }
     AchievementManager& achievementManager() const { return *achievementManager_; }

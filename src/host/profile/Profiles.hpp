@@ -62,9 +62,10 @@ public:
     void addPlayerChangedListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
 
     static std::string fileOf(int id) { return "profile" + std::to_string(id) + ".tbl"; }
+    // The slot a value names; raises an error unless it is a whole number from 1 to 5.
+    static int checkedSlot(const core::Value& id);
 
 private:
-    static int checkedSlot(const core::Value& id);
     std::unique_ptr<Player> create(int id);
     std::unique_ptr<Player> load(int id);
     void publish();
