@@ -1,6 +1,7 @@
 #include "core/Registry.hpp"
 #include "host/Engine.hpp"
 #include "host/profile/profileClasses.hpp"
+#include "host/tasks/taskClasses.hpp"
 
 namespace atelier::host {
 
@@ -8,6 +9,7 @@ void registerEngineClasses(core::Runtime& rt) {
     core::Registry& reg = rt.registry();
     reg.defineEngineClass<core::Object>("LuaObject");
     registerProfileClasses(rt);
+    registerTaskClasses(rt);
 }
 
 }  // namespace atelier::host
