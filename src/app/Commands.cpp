@@ -6,6 +6,7 @@ namespace atelier::app {
 const std::vector<Command>& commands() {
     static const std::vector<Command> list = {
         {"classes", "", "print the registered class tree (name and base)", runClasses},
+        {"eval", "TEXT", "evaluate an expression text and print its value", runEval},
     };
     return list;
 }

@@ -5,5 +5,6 @@
 namespace atelier::app {
 
 int runClasses(Invocation& inv);
+int runEval(Invocation& inv);
 
 }  // namespace atelier::app

@@ -1,5 +1,6 @@
 #include "host/Engine.hpp"
 
+#include "core/expr/Expression.hpp"
 #include "core/foundation.hpp"
 #include "host/Log.hpp"
 #include "host/platform/Platform.hpp"
@@ -14,6 +15,7 @@ namespace atelier::host {
 Engine::Engine(std::uint64_t seed) : runtime_(std::make_unique<core::Runtime>(seed)), log_(std::make_unique<Log>()) {
     core::installFoundation(*runtime_);
     registerEngineClasses(*runtime_);
+    core::expr::installExpressionGlobals(*runtime_);
     installEngineFlags(*runtime_);
     texts_ = std::make_unique<Texts>(*runtime_, *log_);
     texts_->install();
