@@ -6,5 +6,6 @@ namespace atelier::app {
 
 int runClasses(Invocation& inv);
 int runEval(Invocation& inv);
+int runLevels(Invocation& inv);
 
 }  // namespace atelier::app

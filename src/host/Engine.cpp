@@ -3,21 +3,24 @@
 #include "core/expr/Expression.hpp"
 #include "core/foundation.hpp"
 #include "host/Log.hpp"
+#include "host/content/Content.hpp"
 #include "host/platform/Platform.hpp"
 #include "host/profile/Profiles.hpp"
 #include "host/settings/EngineFlags.hpp"
 #include "host/settings/SaveFolder.hpp"
 #include "host/settings/Settings.hpp"
 #include "host/texts/Texts.hpp"
+#include "host/texts/contentTexts.hpp"
 
 namespace atelier::host {
 
-Engine::Engine(std::uint64_t seed) : runtime_(std::make_unique<core::Runtime>(seed)), log_(std::make_unique<Log>()) {
+Engine::Engine(std::uint64_t seed, ContentSettings content) : runtime_(std::make_unique<core::Runtime>(seed)), log_(std::make_unique<Log>()) {
     core::installFoundation(*runtime_);
     registerEngineClasses(*runtime_);
     core::expr::installExpressionGlobals(*runtime_);
     installEngineFlags(*runtime_);
-    texts_ = std::make_unique<Texts>(*runtime_, *log_);
+    content_ = std::make_unique<Content>(*runtime_, std::move(content));
+    texts_ = std::make_unique<Texts>(*runtime_, *log_, contentTextLoader(*runtime_, content_->modules()));
     texts_->install();
     platform_ = std::make_unique<Platform>(*runtime_, *log_);
     platform_->install();

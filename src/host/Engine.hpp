@@ -5,9 +5,11 @@
 #include <optional>
 
 #include "core/Runtime.hpp"
+#include "host/content/ContentSettings.hpp"
 
 namespace atelier::host {
 
+class Content;
 class Log;
 class Texts;
 class Platform;
@@ -19,10 +21,12 @@ class Profiles;
 // services installed. Game code and tests start from here.
 class Engine {
 public:
-    explicit Engine(std::uint64_t seed = 1);
+    explicit Engine(std::uint64_t seed = 1, ContentSettings content = {});
     ~Engine();
 
     core::Runtime& runtime() { return *runtime_; }
+    // The module loader, configuration, remote configuration and level catalogue.
+    Content& content() { return *content_; }
     // What the engine was asked to show, play or send.
     Log& log() { return *log_; }
     Texts& texts() { return *texts_; }
@@ -37,6 +41,7 @@ public:
 
 private:
     std::unique_ptr<core::Runtime> runtime_;
+    std::unique_ptr<Content> content_;
     std::unique_ptr<Log> log_;
     std::unique_ptr<Texts> texts_;
     std::unique_ptr<Platform> platform_;

@@ -6,7 +6,9 @@
 #include "host/Engine.hpp"
 #include "printValue.hpp"
 #include "host/Log.hpp"
+#include "host/content/ModuleLoader.hpp"
 #include "host/texts/Texts.hpp"
+#include "host/texts/contentTexts.hpp"
 #include "host/texts/textFormat.hpp"
 
 namespace atelier::host {
@@ -70,6 +72,29 @@ TEST_F(TextsTest, UnknownLocaleIdsAreRefusedBeforeAnyLoad) {
         EXPECT_EQ(engine.texts().localeId(), "en_US");
     }
     EXPECT_NO_THROW(brim("LoadNewLocale", {"zh-Hant"}));
+}
+
+TEST(ContentTexts, ShippedEnglishAndModulesOfBothForms) {
+    Engine engine;
+    core::Runtime& rt = engine.runtime();
+    EXPECT_EQ(engine.texts().getText(Value("DIALOG_YESNO_YES")), "Yes");
+    EXPECT_EQ(engine.log().count("text.noLocale"), 0u);
+
+    ModuleLoader modules(rt, std::string(ATELIER_TEST_DATA_DIR) + "/textContent");
+    const Texts::Loader load = contentTextLoader(rt, modules);
+    const core::TablePtr shown = rt.global("texts").asTable();
+    const core::TablePtr german = load("de_DE");
+    ASSERT_TRUE(german);
+    EXPECT_EQ(german->get("BYE"), Value("Tschüss"));
+    EXPECT_EQ(rt.global("texts").asTable(), shown);  // the global is given back
+    EXPECT_FALSE(load("it_IT"));                      // no module: no texts of its own
+    try {
+        load("fr_FR");
+        ADD_FAILURE() << "a text that is a table was taken";
+    } catch (const core::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("fr_FR.tbl"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(rt.global("texts").asTable(), shown);
 }
 
 TEST(TextFormat, Directives) {

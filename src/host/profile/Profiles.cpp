@@ -17,7 +17,7 @@ Profiles::Profiles(core::Runtime& runtime, Log& log) : runtime_(runtime), log_(l
 
 Profiles::~Profiles() {
     // The global must not outlive the profile it names.
-    runtime_.setGlobal(names::player, Value());
+    runtime_.setGlobal(profileNames::player, Value());
 }
 
 void Profiles::install() {
@@ -83,7 +83,7 @@ Player& Profiles::active() {
 
 Player* Profiles::slot(int id) const { return id >= 1 && id <= kSlots ? slots_[static_cast<std::size_t>(id - 1)].get() : nullptr; }
 
-void Profiles::publish() { runtime_.setGlobal(names::player, Value(static_cast<const core::Object*>(&active()))); }
+void Profiles::publish() { runtime_.setGlobal(profileNames::player, Value(static_cast<const core::Object*>(&active()))); }
 
 void Profiles::changePlayer(int id) {
     checkedSlot(Value(id));

@@ -2,17 +2,7 @@
 
 #include "core/Str.hpp"
 
-namespace atelier::host::names {
+// Kept apart from the node names: each area lists its own.
+namespace atelier::host::profileNames {
 inline const core::Name player{"player"};
-inline const core::Name seasonID{"seasonID"};
-inline const core::Name chapterID{"chapterID"};
-inline const core::Name levelID{"levelID"};
-inline const core::Name bonusID{"bonusID"};
-inline const core::Name completionState{"completionState"};
-inline const core::Name cumulativeScore{"cumulativeScore"};
-inline const core::Name highestScore{"highestScore"};
-inline const core::Name miceFound{"miceFound"};
-inline const core::Name hasCompletedChallenge{"hasCompletedChallenge"};
-inline const core::Name numbersOfTimesFinished{"numbersOfTimesFinished"};
-inline const core::Name seenStarAnimation{"seenStarAnimation"};
-}  // namespace atelier::host::names
+}  // namespace atelier::host::profileNames

@@ -15,7 +15,7 @@ Texts::Texts(core::Runtime& runtime, Log& log, Loader loader)
     : runtime_(runtime), log_(log), loader_(std::move(loader)), localeId_(kFallbackLocale), texts_(core::Table::make()) {}
 
 void Texts::install() {
-    runtime_.setGlobal(names::texts, Value(texts_));
+    runtime_.setGlobal(textNames::texts, Value(texts_));
     runtime_.defineFunction("Brim.getText", [this](const Values& a) -> Values { return {Value(getText(arg(a, 0)))}; });
     runtime_.defineFunction("Brim.printfText", [this](const Values& a) -> Values {
         return {Value(printfText(arg(a, 0), a.size() > 1 ? Values(a.begin() + 1, a.end()) : Values()))};
@@ -66,12 +66,12 @@ void Texts::rebuild() {
     for (const core::TablePtr& layer : {fallback_, current_}) {
         layer->forEach([&](const Value& k, const Value& v) { texts_->set(k, v); });
     }
-    runtime_.setGlobal(names::texts, Value(texts_));
+    runtime_.setGlobal(textNames::texts, Value(texts_));
 }
 
 std::string Texts::getText(const Value& id) {
     const std::string key = id.isString() ? id.asString() : id.isNumber() ? id.describe() : std::string();
-    const core::TablePtr table = runtime_.global(names::texts).asTable();
+    const core::TablePtr table = runtime_.global(textNames::texts).asTable();
     const Value text = table && !key.empty() ? table->get(Value(key)) : Value();
     if (text.isString()) return text.asString();
     if (text.isNumber()) return text.describe();

@@ -2,6 +2,7 @@
 
 #include "core/Str.hpp"
 
-namespace atelier::host::names {
+// Kept apart from the node names: each area lists its own.
+namespace atelier::host::textNames {
 inline const core::Name texts{"texts"};
-}  // namespace atelier::host::names
+}  // namespace atelier::host::textNames
