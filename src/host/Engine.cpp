@@ -11,6 +11,7 @@
 #include "host/settings/Settings.hpp"
 #include "host/texts/Texts.hpp"
 #include "host/texts/contentTexts.hpp"
+#include "host/texts/locales.hpp"
 
 namespace atelier::host {
 
@@ -35,7 +36,12 @@ Engine::~Engine() = default;
 void Engine::openSaves(std::optional<std::filesystem::path> folder) {
     saveFolder_ = folder ? std::make_unique<SaveFolder>(*folder, *log_) : nullptr;
     settings_->open(saveFolder_.get());
-    if (auto language = settings_->language()) texts_->loadLocale(*language);
+    // The stored choice, else the build's forced locale, else the fallback language.
+    std::optional<std::string> language = settings_->language();
+    if (const core::Value forced = runtime_->global("forceLocale"); !language && forced.isString() && isKnownLocale(forced.asString())) {
+        language = forced.asString();
+    }
+    if (language) texts_->loadLocale(*language);
     profiles_->open(saveFolder_.get());
 }
 
