@@ -186,6 +186,11 @@ TEST_F(ProfileTest, FiveSlotsSwitchResetAndRemember) {
     EXPECT_EQ(s.engine.profiles().slot(1)->coins, 10);  // saved when the player left it
     s.brim("resetPlayer", {1});
     EXPECT_EQ(s.engine.profiles().slot(1)->coins, 0);
+    Player& before = s.player();
+    before.id = 1;  // data may scribble on the id; the profile still belongs to its slot
+    before.addCoins(7);
+    EXPECT_TRUE(before.saveToDisk());
+    EXPECT_EQ(s.engine.profiles().slot(1)->coins, 0);
     s.brim("resetPlayer", {3});  // the active slot: `player` is the fresh profile at once
     EXPECT_EQ(s.global("player").asObject(), s.engine.profiles().slot(3));
     EXPECT_EQ(s.player().unlockedLevel()->get("chapterID"), Value(1));

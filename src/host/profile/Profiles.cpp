@@ -107,15 +107,28 @@ void Profiles::resetPlayer(int id) {
     log_.record("profile.reset", std::to_string(id));
 }
 
+int Profiles::slotOf(const Player& player) const {
+    for (int id = 1; id <= kSlots; ++id) {
+        if (slots_[static_cast<std::size_t>(id - 1)].get() == &player) return id;
+    }
+    return 0;
+}
+
 bool Profiles::save(Player& player) {
+    const int slot = slotOf(player);
+    if (slot == 0) {
+        log_.record("profile.notSaved", std::to_string(player.id), Value("the profile's slot holds another profile"));
+        return false;
+    }
+    player.id = slot;
     if (!folder_) {
-        log_.record("profile.saved", std::to_string(player.id), Value("in memory"));
+        log_.record("profile.saved", std::to_string(slot), Value("in memory"));
         return true;
     }
     try {
-        return folder_->write(fileOf(player.id), encodeSave(runtime_, "profile", player.save()));
+        return folder_->write(fileOf(slot), encodeSave(runtime_, "profile", player.save()));
     } catch (const std::exception& e) {
-        log_.record("save.failed", folder_->pathOf(fileOf(player.id)).string(), Value(std::string(e.what())));
+        log_.record("save.failed", folder_->pathOf(fileOf(slot)).string(), Value(std::string(e.what())));
         return false;
     }
 }

@@ -53,7 +53,11 @@ public:
     // A fresh profile in the slot, stored at once; when it is the active slot the global
     // `player` becomes the fresh profile.
     void resetPlayer(int id);
+    // Writes a profile to its slot's file. A profile no slot holds any more (its slot was reset)
+    // is refused, so it cannot overwrite the profile that replaced it.
     bool save(Player& player);
+    // The slot holding the profile, or 0.
+    int slotOf(const Player& player) const;
 
     // {id, season, chapter, level} of each stored slot's furthest level, by slot.
     core::TablePtr players() const;
