@@ -53,7 +53,7 @@ void Frame::tickNodes(double dt) {
     std::vector<core::ObjectRef> order;
     for (GameNode* n = &stage; n; n = n->getNext(&stage)) order.push_back(n->ref());
     for (const core::ObjectRef& ref : order) {
-        auto* node = ref.as<GameNode>();
+        auto* node = static_cast<GameNode*>(ref.get());  // collected from nodes only
         if (!node || node->obsolete() || node->isDeleted()) continue;
         core::callOp(*node, names::onTick, &GameNode::onTick, dt);
     }

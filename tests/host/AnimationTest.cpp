@@ -182,6 +182,7 @@ TEST_F(AnimationTest, AtEndChainsHandlesAndCallTasks) {
     GameNode& b = node("b");
     ModifierRoot& first = play(a, {{T({{"duration", 100}, {"x", 10}})}});
     ModifierRoot& second = play(b, {{T({{"duration", 50}, {"x", 10}, {"call", call("b starts")}})}});
+    const core::ObjectRef firstRef = first.ref();
     Modifier& end = first.atEnd(second).atEnd(anim.modifierFor(Value(callTask("chain done"))));
     end.atEnd(anim.modifierFor(Value(T({{"class", "CallTask"}, {"object", Value(&a)}, {"func", "onTick"}, {"params", Value(testing::L({Value(0)}))}}))));
     tick(60);
@@ -194,8 +195,7 @@ TEST_F(AnimationTest, AtEndChainsHandlesAndCallTasks) {
     EXPECT_EQ(calls, (std::vector<std::string>{"b starts", "chain done"}));
 
     // A finished handle is gone after its frame; references to it read as nil.
-    const core::ObjectRef doneRef = first.ref();
-    EXPECT_FALSE(doneRef);
+    EXPECT_FALSE(firstRef);
 }
 
 TEST_F(AnimationTest, TaskDescriptionsGoToTheTaskRunnerOnceItIsThere) {
@@ -253,7 +253,14 @@ TEST_F(AnimationTest, GroupsOfHandlesAddAlsoAndContents) {
     anim.newRoot(nullptr, "").atEnd(anim.modifierFor(Value(callTask("empty done"))));
     tick(0);
     EXPECT_EQ(calls.back(), "empty done");
-    EXPECT_THROW(pa.atEnd(pa), core::Error);
+
+    // No animation can wait for itself.
+    ModifierRoot& outer = anim.newRoot(&stage, "");
+    ModifierRoot& inner = play(a, {{T({{"duration", 10}})}});
+    outer.add(inner);
+    EXPECT_THROW(inner.atEnd(inner), core::Error);
+    EXPECT_THROW(inner.add(outer), core::Error);
+    EXPECT_THROW(inner.also(outer), core::Error);
 }
 
 TEST_F(AnimationTest, RemovedAndCancelledAnimationsStopWithoutTheirFollowers) {

@@ -70,7 +70,9 @@ std::optional<double> AnimationEngine::runSet(std::vector<Modifier*>& set, doubl
         least = std::min(least, *left);
         std::vector<Modifier*> followers;
         followers.swap(m->next_);
-        m->unlink();
+        // Leaves the set below, with every other modifier that ended in this pass.
+        m->holder_ = nullptr;
+        m->link_ = Modifier::Link::None;
         for (Modifier* n : followers) {
             n->holder_ = nullptr;
             n->link_ = Modifier::Link::None;

@@ -9,13 +9,12 @@
 
 namespace atelier::host {
 
-Modifier::Modifier(core::Runtime& rt, core::ClassInfo* cls) : Object(rt, cls) {}
-
-AnimationEngine& Modifier::engine() const { return runtime().service<AnimationEngine>(); }
+Modifier::Modifier(core::Runtime& rt, core::ClassInfo* cls) : Object(rt, cls), engine_(&rt.service<AnimationEngine>()) {}
 
 GameNode* Modifier::node() const {
     for (const Modifier* m = this; m; m = m->holder_) {
-        if (m->hasNode_) return m->node_.as<GameNode>();
+        // Only ever set from a node, so no dynamic cast on this hot path.
+        if (m->hasNode_) return static_cast<GameNode*>(m->node_.get());
     }
     return nullptr;
 }
@@ -119,7 +118,7 @@ std::optional<double> Modifier::advance(double dt, double at) {
     if (removed_) return std::nullopt;
     if (isDone()) return dt;
     if (hasNode_) {
-        auto* n = node_.as<GameNode>();
+        auto* n = static_cast<GameNode*>(node_.get());
         if (!n) {
             endQuietly();
             return dt;

@@ -206,4 +206,8 @@ inline const Name worldY{"worldY"};
 inline const Name wrapStyle{"wrapStyle"};
 inline const Name x{"x"};
 inline const Name y{"y"};
+inline const Name easeInOvershoot{"easeInOvershoot"};
+inline const Name easeInOut{"easeInOut"};
+inline const Name easeOut{"easeOut"};
+inline const Name easeIn{"easeIn"};
 }  // namespace atelier::host::names
