@@ -11,6 +11,11 @@ if(ATELIER_SANITIZE)
   target_compile_options(atelier_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(atelier_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(ATELIER_FUZZ)
+  # Coverage for libFuzzer in every library the fuzz targets link; the targets add the driver.
+  target_compile_options(atelier_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(atelier_options INTERFACE -fsanitize=address,undefined)
+endif()
 
 # atelier_layer(NAME DEPS...): a static library made of every source in the calling folder,
 # so adding a file never means editing a list.

@@ -6,6 +6,8 @@ namespace atelier::app {
 const std::vector<Command>& commands() {
     static const std::vector<Command> list = {
         {"classes", "", "print the registered class tree (name and base)", runClasses},
+        {"eval", "TEXT", "evaluate an expression text and print its value", runEval},
+        {"levels", "[CHAPTER]", "print the level catalogue, or one chapter of it", runLevels},
     };
     return list;
 }

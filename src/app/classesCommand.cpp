@@ -11,7 +11,7 @@ namespace atelier::app {
 // Prints the class tree, each class under its base, siblings by name.
 int runClasses(Invocation& inv) {
     if (!inv.args.empty()) return usageError(inv, "classes takes no arguments");
-    host::Engine engine;
+    host::Engine engine(1, host::ContentSettings{inv.contentDir});
     game::loadGame(engine);
     std::map<const core::ClassInfo*, std::vector<const core::ClassInfo*>> children;
     std::vector<const core::ClassInfo*> roots;

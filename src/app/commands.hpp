@@ -5,5 +5,7 @@
 namespace atelier::app {
 
 int runClasses(Invocation& inv);
+int runEval(Invocation& inv);
+int runLevels(Invocation& inv);
 
 }  // namespace atelier::app

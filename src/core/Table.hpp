@@ -56,6 +56,13 @@ public:
     void insert(std::size_t pos, Value value);  // 1-based, shifts later elements up
     Value removeAt(std::size_t pos);            // 1-based, shifts later elements down
     void clear();
+    // Room for this many array elements and other keys, for building a table of known size.
+    void reserve(std::size_t arrayCount, std::size_t hashCount) {
+        arr_.reserve(arrayCount);
+        hash_.reserve(hashCount);
+    }
+    // Keys outside the array part, removed ones included until the next compaction.
+    std::size_t hashSize() const { return hash_.size(); }
 
     const TablePtr& handlers() const { return handlers_; }
     void setHandlers(TablePtr h) { handlers_ = std::move(h); }

@@ -1,6 +1,7 @@
 #include "core/Registry.hpp"
 #include "host/Engine.hpp"
 #include "host/nodes/nodeClasses.hpp"
+#include "host/tasks/taskClasses.hpp"
 
 namespace atelier::host {
 
@@ -8,6 +9,7 @@ void registerEngineClasses(core::Runtime& rt) {
     core::Registry& reg = rt.registry();
     reg.defineEngineClass<core::Object>("LuaObject");
     registerNodeClasses(rt);
+    registerTaskClasses(rt);
 }
 
 }  // namespace atelier::host

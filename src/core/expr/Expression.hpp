@@ -6,25 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Error.hpp"
 #include "core/Runtime.hpp"
+#include "core/expr/ParseError.hpp"
 
 namespace atelier::core::expr {
-
-// A parse error with the place it was found (1-based line and column) and the bad text.
-class ParseError : public Error {
-public:
-    ParseError(const std::string& message, int line, int column, std::string near)
-        : Error(message), line_(line), column_(column), near_(std::move(near)) {}
-    int line() const { return line_; }
-    int column() const { return column_; }
-    const std::string& near() const { return near_; }
-
-private:
-    int line_;
-    int column_;
-    std::string near_;
-};
 
 enum class Mode {
     Full,         // names of globals and locals, calls, functions
@@ -34,6 +19,11 @@ enum class Mode {
 struct Node;  // the parsed tree, private to the implementation
 
 // An expression text compiled once, evaluated many times.
+//
+// The language is a subset of Lua's expressions: literals, table constructors, names, field
+// and index access, calls and method calls, arithmetic, comparison, `and`/`or`/`not`, `..`,
+// `#` and `function (params) return exprs end`. A text may hold several expressions separated
+// by commas, as a `return` list does.
 class Expression {
 public:
     // Raises ParseError. `params` names locals bound by position at evaluation (a task
@@ -42,8 +32,10 @@ public:
 
     // Evaluates against the runtime's globals; `args` bind the params in order. Raises Error.
     Value evaluate(Runtime& rt, const Values& args = {}) const;
-    // All results of the expression (a call may give several).
+    // All results of the expression list (a call in last place may give several).
     Values evaluateAll(Runtime& rt, const Values& args = {}) const;
+
+    const std::vector<std::string>& params() const { return params_; }
 
     Expression(const Expression&) = default;
     Expression& operator=(const Expression&) = default;
@@ -57,38 +49,16 @@ private:
 
 // Parse and evaluate; nothing on any failure, silently. A non-text argument is turned into text first.
 std::optional<Value> tryParse(Runtime& rt, const Value& text);
-// As tryParse, but only a table result counts.
+// A text not starting with "{" is wrapped in braces first (so "a = 1" reads as a table); then
+// as tryParse, but only a table result counts.
 TablePtr tryParseAsTable(Runtime& rt, const Value& text);
 // A literal (save files, settings): no names, no calls. Raises ParseError.
 Value parseLiteral(std::string_view text);
-
-// A data module: statements assigning to paths, then an optional `return expr`.
-//   levelDesc = levelDesc or {}
-//   levelDesc.values.startMood = 0
-//   levelDesc.objects[3904344489].objects[1].cleanDuration = 4000
-//   return { ... }
-class Module {
-public:
-    // Raises ParseError; `fileName` is for messages only.
-    static Module compile(std::string_view text, std::string fileName);
-    // Runs the statements against the globals; gives the returned values (none without `return`).
-    // Errors name the file and line: "<file>:<line>:<column>: <message>".
-    Values run(Runtime& rt) const;
-    const std::string& fileName() const { return fileName_; }
-
-    ~Module();
-    Module(const Module&) = default;
-    Module& operator=(const Module&) = default;
-
-private:
-    struct Statement;
-    Module() = default;
-    std::string fileName_;
-    std::shared_ptr<const std::vector<Statement>> statements_;
-    std::shared_ptr<const Node> result_;
-};
 
 // Installs `tryParse`, `tryParseAsTable` into the runtime's globals.
 void installExpressionGlobals(Runtime& rt);
 
 }  // namespace atelier::core::expr
+
+// Data modules belong to the same language; one include gives both.
+#include "core/expr/Module.hpp"

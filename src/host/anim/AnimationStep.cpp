@@ -11,6 +11,8 @@
 #include "host/nodes/nodeNames.hpp"
 
 namespace atelier::host {
+
+namespace nn = nodeNames;
 namespace {
 
 using core::Value;
@@ -24,10 +26,10 @@ Point lerp(Point a, Point b, double f) { return {a.x + (b.x - a.x) * f, a.y + (b
 
 core::EaseFn easeFor(const Value& name) {
     const core::Str& s = name.asStr();
-    if (s == names::easeIn) return core::jcurve;
-    if (s == names::easeOut) return core::rcurve;
-    if (s == names::easeInOut) return core::scurve;
-    if (s == names::easeInOvershoot) return core::overshoot;
+    if (s == nn::easeIn) return core::jcurve;
+    if (s == nn::easeOut) return core::rcurve;
+    if (s == nn::easeInOut) return core::scurve;
+    if (s == nn::easeInOvershoot) return core::overshoot;
     return s.interned() ? core::linear : core::easeByName(s.view());
 }
 
@@ -45,16 +47,16 @@ void AnimationStep::read(Keys& k) const {
         if (!key.isString()) return;
         const core::Str& s = key.asStr();
         const std::pair<const core::Name*, Value*> slots[] = {
-            {&names::visible, &k.visible},   {&names::enabled, &k.enabled},   {&names::text, &k.text},
-            {&names::alpha, &k.alpha},       {&names::scale, &k.scale},       {&names::scaleX, &k.scaleX},
-            {&names::scaleY, &k.scaleY},     {&names::x, &k.x},               {&names::y, &k.y},
-            {&names::rotation, &k.rotation}, {&names::color, &k.color},       {&names::blink, &k.blink},
-            {&names::follow, &k.follow},     {&names::sound, &k.sound},       {&names::volume, &k.volume},
-            {&names::particle, &k.particle}, {&names::emitter, &k.emitter},   {&names::ex, &k.ex},
-            {&names::ey, &k.ey},             {&names::eScale, &k.eScale},     {&names::speedMultiplier, &k.speedMultiplier},
-            {&names::loop, &k.loop},         {&core::names::class_, &k.cls},  {&names::call, &k.call},
-            {&names::update, &k.update},     {&names::duration, &k.duration}, {&names::delay, &k.delay},
-            {&names::ease, &k.ease},
+            {&nn::visible, &k.visible},   {&nn::enabled, &k.enabled},   {&nn::text, &k.text},
+            {&nn::alpha, &k.alpha},       {&nn::scale, &k.scale},       {&nn::scaleX, &k.scaleX},
+            {&nn::scaleY, &k.scaleY},     {&nn::x, &k.x},               {&nn::y, &k.y},
+            {&nn::rotation, &k.rotation}, {&nn::color, &k.color},       {&nn::blink, &k.blink},
+            {&nn::follow, &k.follow},     {&nn::sound, &k.sound},       {&nn::volume, &k.volume},
+            {&nn::particle, &k.particle}, {&nn::emitter, &k.emitter},   {&nn::ex, &k.ex},
+            {&nn::ey, &k.ey},             {&nn::eScale, &k.eScale},     {&nn::speedMultiplier, &k.speedMultiplier},
+            {&nn::loop, &k.loop},         {&core::names::class_, &k.cls},  {&nn::call, &k.call},
+            {&nn::update, &k.update},     {&nn::duration, &k.duration}, {&nn::delay, &k.delay},
+            {&nn::ease, &k.ease},
         };
         for (const auto& [name, slot] : slots) {
             if (s == *name) {
@@ -62,10 +64,10 @@ void AnimationStep::read(Keys& k) const {
                 return;
             }
         }
-        if ((s == names::obsolete || s == names::remove) && v.truthy()) k.removes = true;
+        if ((s == nn::obsolete || s == nn::remove) && v.truthy()) k.removes = true;
     });
     // Iteration passes over a reference to a removed node as nil; the step must see it.
-    k.target = desc_->get(names::target);
+    k.target = desc_->get(nn::target);
 }
 
 void AnimationStep::addTween(Prop prop, const Value& to) {
@@ -108,9 +110,9 @@ void AnimationStep::reach(double at, ModifierRoot& root) {
     removes_ = k.removes;
 
     if (GameNode* n = target()) {
-        if (!k.visible.isNil()) n->set(names::visible, k.visible);
-        if (!k.enabled.isNil()) n->set(names::enabled, k.enabled);
-        if (!k.text.isNil()) n->set(names::text, k.text);
+        if (!k.visible.isNil()) n->set(nn::visible, k.visible);
+        if (!k.enabled.isNil()) n->set(nn::enabled, k.enabled);
+        if (!k.text.isNil()) n->set(nn::text, k.text);
         addTween(Prop::Alpha, k.alpha);
         Point s;
         if (pointFromValue(k.scale, s)) {
@@ -134,25 +136,25 @@ void AnimationStep::reach(double at, ModifierRoot& root) {
         }
         if (const core::TablePtr b = k.blink.asTable()) {
             Blink bl;
-            bl.startAlpha = number(b, names::startAlpha, 1);
-            bl.endAlpha = number(b, names::endAlpha, 0);
-            bl.fadeIn = std::max(0.0, number(b, names::fadeIn, 0));
-            bl.fadeOut = std::max(0.0, number(b, names::fadeOut, 0));
-            bl.loops = std::max(0.0, number(b, names::loops, 1));
+            bl.startAlpha = number(b, nn::startAlpha, 1);
+            bl.endAlpha = number(b, nn::endAlpha, 0);
+            bl.fadeIn = std::max(0.0, number(b, nn::fadeIn, 0));
+            bl.fadeOut = std::max(0.0, number(b, nn::fadeOut, 0));
+            bl.loops = std::max(0.0, number(b, nn::loops, 1));
             if (k.duration.isNil()) duration_ = bl.loops * (bl.fadeIn + bl.fadeOut);
             blink_ = bl;
         }
         if (const core::TablePtr f = k.follow.asTable()) {
             Follow fo;
             fo.start = n->position();
-            const Value aim = f->get(names::target);
+            const Value aim = f->get(nn::target);
             if (auto* node = aim.as<GameNode>()) {
                 fo.targetNode = node->ref();
                 fo.followsNode = true;
             } else {
                 pointFromValue(aim, fo.end);
             }
-            const Value offset = f->get(names::offset);
+            const Value offset = f->get(nn::offset);
             if (!pointFromValue(offset, fo.offset)) fo.offset = Point{0, offset.asNumber(0)};
             follow_ = fo;
         }
@@ -176,18 +178,18 @@ void AnimationStep::playParticle(double at, ModifierRoot& root, const Keys& k) {
     }
     const bool loop = !k.loop.isFalse();
     auto setup = core::Table::of({
-        {Value(core::names::class_), k.cls.isString() ? k.cls : Value(names::ParticleEffect)},
-        {Value(names::library), Value(library)},
-        {Value(names::emitter), Value(emitter)},
-        {Value(names::x), Value(k.ex.asNumber(0))},
-        {Value(names::y), Value(k.ey.asNumber(0))},
-        {Value(names::scale), Value(k.eScale.asNumber(1))},
-        {Value(names::speedMultiplier), Value(k.speedMultiplier.asNumber(1))},
-        {Value(names::loop), Value(loop)},
-        {Value(names::removeWhenFinished), Value(!loop)},
+        {Value(core::names::class_), k.cls.isString() ? k.cls : Value(nn::ParticleEffect)},
+        {Value(nn::library), Value(library)},
+        {Value(nn::emitter), Value(emitter)},
+        {Value(nn::x), Value(k.ex.asNumber(0))},
+        {Value(nn::y), Value(k.ey.asNumber(0))},
+        {Value(nn::scale), Value(k.eScale.asNumber(1))},
+        {Value(nn::speedMultiplier), Value(k.speedMultiplier.asNumber(1))},
+        {Value(nn::loop), Value(loop)},
+        {Value(nn::removeWhenFinished), Value(!loop)},
     });
     GameNode& effect = n->newChild(setup);
-    effect.call(names::play);
+    effect.call(nn::play);
 }
 
 void AnimationStep::apply(double fraction) {

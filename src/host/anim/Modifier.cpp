@@ -9,6 +9,8 @@
 
 namespace atelier::host {
 
+namespace nn = nodeNames;
+
 Modifier::Modifier(core::Runtime& rt, core::ClassInfo* cls) : Object(rt, cls), engine_(&rt.service<AnimationEngine>()) {}
 
 GameNode* Modifier::node() const {
@@ -156,25 +158,25 @@ std::optional<double> Modifier::advance(double dt, double at) {
 void Modifier::bind(core::ClassBuilder<Modifier>& b) {
     using core::Value;
     using core::Values;
-    b.constant(names::kInitialized, Value(kInitialized));
-    b.constant(names::kIsDone, Value(kIsDone));
+    b.constant(nn::kInitialized, Value(kInitialized));
+    b.constant(nn::kIsDone, Value(kIsDone));
     auto chain = [](Modifier& (Modifier::*op)(Modifier&)) {
         return [op](Modifier& self, const Values& a) -> Values {
             Modifier& other = self.engine().modifierFor(core::arg(a, 0));
             return {Value(&(self.*op)(other))};
         };
     };
-    b.rawMethod(names::atEnd, chain(&Modifier::atEnd));
-    b.rawMethod(names::add, chain(&Modifier::add));
-    b.rawMethod(names::also, chain(&Modifier::also));
-    b.method(names::remove, &Modifier::remove);
-    b.method(names::hasChildren, &Modifier::hasChildren);
-    b.rawMethod(names::hasContents, [](Modifier& self, const Values&) -> Values { return {Value(self.hasContents())}; });
-    b.getter(names::flags, [](const Modifier& m) { return m.flags_; });
-    b.property(names::name, [](const Modifier& m) { return Value(m.name_); },
+    b.rawMethod(nn::atEnd, chain(&Modifier::atEnd));
+    b.rawMethod(nn::add, chain(&Modifier::add));
+    b.rawMethod(nn::also, chain(&Modifier::also));
+    b.method(nn::remove, &Modifier::remove);
+    b.method(nn::hasChildren, &Modifier::hasChildren);
+    b.rawMethod(nn::hasContents, [](Modifier& self, const Values&) -> Values { return {Value(self.hasContents())}; });
+    b.getter(nn::flags, [](const Modifier& m) { return m.flags_; });
+    b.property(nn::name, [](const Modifier& m) { return Value(m.name_); },
                [](Modifier& m, const Value& v) { m.name_ = core::fromValue<core::Str>(v); });
-    b.property(names::client, [](const Modifier& m) { return m.client_; }, [](Modifier& m, const Value& v) { m.client_ = v; });
-    b.property(names::target, [](const Modifier& m) { return Value(m.node()); },
+    b.property(nn::client, [](const Modifier& m) { return m.client_; }, [](Modifier& m, const Value& v) { m.client_ = v; });
+    b.property(nn::target, [](const Modifier& m) { return Value(m.node()); },
                [](Modifier& m, const Value& v) { m.setNode(v.as<GameNode>()); });
 }
 

@@ -1,0 +1,346 @@
+#include "core/expr/Lexer.hpp"
+
+#include <array>
+#include <utility>
+
+#include "core/expr/ParseError.hpp"
+#include "core/expr/numberText.hpp"
+
+namespace atelier::core::expr {
+namespace {
+
+constexpr std::array<std::pair<std::string_view, Tok>, 22> kReserved{{
+    {"and", Tok::And}, {"break", Tok::Break}, {"do", Tok::Do}, {"else", Tok::Else},
+    {"elseif", Tok::Elseif}, {"end", Tok::End}, {"false", Tok::False}, {"for", Tok::For},
+    {"function", Tok::Function}, {"goto", Tok::Goto}, {"if", Tok::If}, {"in", Tok::In},
+    {"local", Tok::Local}, {"nil", Tok::Nil}, {"not", Tok::Not}, {"or", Tok::Or},
+    {"repeat", Tok::Repeat}, {"return", Tok::Return}, {"then", Tok::Then}, {"true", Tok::True},
+    {"until", Tok::Until}, {"while", Tok::While},
+}};
+
+constexpr std::size_t kNearLimit = 40;
+
+bool isDigit(int c) { return c >= '0' && c <= '9'; }
+bool isHexDigit(int c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool isNameStart(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+bool isNameChar(int c) { return isNameStart(c) || isDigit(c); }
+bool isSpace(int c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+int hexValue(int c) { return isDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10; }
+
+// UTF-8 of a code point, with the old 5- and 6-byte forms for values past U+10FFFF.
+void appendUtf8(std::string& out, unsigned long cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+        return;
+    }
+    char buf[8];
+    int n = 0;
+    unsigned long limit = 0x3f;  // largest value that fits in the first byte
+    do {
+        buf[7 - n++] = static_cast<char>(0x80 | (cp & 0x3f));
+        cp >>= 6;
+        limit >>= 1;
+    } while (cp > limit);
+    buf[7 - n] = static_cast<char>((~limit << 1) | cp);
+    out.append(buf + 7 - n, static_cast<std::size_t>(n) + 1);
+}
+
+}  // namespace
+
+int Lexer::peek(std::size_t ahead) const {
+    const std::size_t i = pos_ + ahead;
+    return i < src_.size() ? static_cast<unsigned char>(src_[i]) : -1;
+}
+
+void Lexer::advance() { ++pos_; }
+
+void Lexer::newline() {
+    const int c = peek();
+    advance();
+    const int d = peek();
+    if (isNewline(d) && d != c) advance();  // \r\n or \n\r count once
+    ++line_;
+    lineStart_ = pos_;
+}
+
+std::string Lexer::nearText(const Token& t) const {
+    if (t.type == Tok::Eof) return "<eof>";
+    std::string_view text = src_.substr(t.begin, t.end - t.begin);
+    if (const auto nl = text.find_first_of("\r\n"); nl != std::string_view::npos) text = text.substr(0, nl);
+    if (text.size() > kNearLimit) return std::string(text.substr(0, kNearLimit)) + "...";
+    return std::string(text);
+}
+
+void Lexer::fail(const std::string& message, const Token& at) const {
+    const std::string near = nearText(at);
+    const std::string shown = at.type == Tok::Eof ? near : "'" + near + "'";
+    throw ParseError(message + " near " + shown, at.line, at.column, near);
+}
+
+void Lexer::failHere(const std::string& message, const Token& start) const {
+    Token t = start;
+    t.type = Tok::Name;  // any type but Eof: show the text read so far
+    t.end = pos_ > src_.size() ? src_.size() : pos_;
+    if (t.end == t.begin) t.type = Tok::Eof;
+    fail(message, t);
+}
+
+void Lexer::skipBlanksAndComments() {
+    for (;;) {
+        const int c = peek();
+        if (isNewline(c)) {
+            newline();
+        } else if (isSpace(c)) {
+            advance();
+        } else if (c == '-' && peek(1) == '-') {
+            Token start;
+            start.begin = pos_;
+            start.line = line_;
+            start.column = static_cast<int>(pos_ - lineStart_) + 1;
+            pos_ += 2;
+            if (peek() == '[') {
+                if (const int level = longBracketLevel(); level >= 0) {
+                    readLongString(start, level, false);
+                    continue;
+                }
+            }
+            while (peek() != -1 && !isNewline(peek())) advance();
+        } else {
+            return;
+        }
+    }
+}
+
+int Lexer::longBracketLevel() const {
+    std::size_t n = 1;
+    while (peek(n) == '=') ++n;
+    return peek(n) == '[' ? static_cast<int>(n) - 1 : -1;
+}
+
+void Lexer::readLongString(Token& t, int level, bool keep) {
+    pos_ += static_cast<std::size_t>(level) + 2;
+    if (isNewline(peek())) newline();  // a line end right after the bracket is not part of the text
+    for (;;) {
+        const int c = peek();
+        if (c == -1) failHere(keep ? "unfinished long string" : "unfinished long comment", t);
+        if (c == ']') {
+            std::size_t n = 1;
+            while (peek(n) == '=') ++n;
+            if (peek(n) == ']' && static_cast<int>(n) - 1 == level) {
+                pos_ += n + 1;
+                return;
+            }
+        }
+        if (isNewline(c)) {
+            if (keep) t.text += '\n';
+            newline();
+        } else {
+            if (keep) t.text += static_cast<char>(c);
+            advance();
+        }
+    }
+}
+
+void Lexer::readEscape(Token& t, std::string& out) {
+    advance();  // the backslash
+    const int c = peek();
+    switch (c) {
+        case 'a': out += '\a'; advance(); return;
+        case 'b': out += '\b'; advance(); return;
+        case 'f': out += '\f'; advance(); return;
+        case 'n': out += '\n'; advance(); return;
+        case 'r': out += '\r'; advance(); return;
+        case 't': out += '\t'; advance(); return;
+        case 'v': out += '\v'; advance(); return;
+        case '\\': case '"': case '\'': out += static_cast<char>(c); advance(); return;
+        case '\n': case '\r': out += '\n'; newline(); return;
+        case 'x': {
+            advance();
+            int v = 0;
+            for (int i = 0; i < 2; ++i) {
+                if (!isHexDigit(peek())) failHere("hexadecimal digit expected", t);
+                v = v * 16 + hexValue(peek());
+                advance();
+            }
+            out += static_cast<char>(v);
+            return;
+        }
+        case 'z':
+            advance();
+            while (isSpace(peek()) || isNewline(peek())) {
+                if (isNewline(peek())) newline(); else advance();
+            }
+            return;
+        case 'u': {
+            advance();
+            if (peek() != '{') failHere("missing '{' in \\u{xxxx}", t);
+            advance();
+            if (!isHexDigit(peek())) failHere("hexadecimal digit expected", t);
+            unsigned long cp = 0;
+            while (isHexDigit(peek())) {
+                cp = cp * 16 + static_cast<unsigned long>(hexValue(peek()));
+                if (cp > 0x7FFFFFFFul) failHere("UTF-8 value too large", t);
+                advance();
+            }
+            if (peek() != '}') failHere("missing '}' in \\u{xxxx}", t);
+            advance();
+            appendUtf8(out, cp);
+            return;
+        }
+        case -1: failHere("unfinished string", t);
+        default:
+            if (isDigit(c)) {
+                int v = 0;
+                for (int i = 0; i < 3 && isDigit(peek()); ++i) {
+                    v = v * 10 + (peek() - '0');
+                    advance();
+                }
+                if (v > 255) failHere("decimal escape too large", t);
+                out += static_cast<char>(v);
+                return;
+            }
+            advance();
+            failHere("invalid escape sequence", t);
+    }
+}
+
+void Lexer::readString(Token& t) {
+    const int quote = peek();
+    advance();
+    for (;;) {
+        const int c = peek();
+        if (c == -1 || isNewline(c)) failHere("unfinished string", t);
+        if (c == quote) {
+            advance();
+            return;
+        }
+        if (c == '\\') {
+            readEscape(t, t.text);
+        } else {
+            t.text += static_cast<char>(c);
+            advance();
+        }
+    }
+}
+
+void Lexer::readNumber(Token& t) {
+    char expo1 = 'e';
+    char expo2 = 'E';
+    const int first = peek();
+    advance();
+    if (first == '0' && (peek() == 'x' || peek() == 'X')) {
+        expo1 = 'p';
+        expo2 = 'P';
+        advance();
+    }
+    for (;;) {
+        const int c = peek();
+        if (c == expo1 || c == expo2) {
+            advance();
+            if (peek() == '+' || peek() == '-') advance();
+        } else if (isHexDigit(c) || c == '.') {
+            advance();
+        } else {
+            break;
+        }
+    }
+    if (isNameChar(peek())) advance();  // a letter glued on makes the numeral malformed
+    const std::optional<double> v = numeralValue(src_.substr(t.begin, pos_ - t.begin));
+    if (!v) failHere("malformed number", t);
+    t.type = Tok::Number;
+    t.number = *v;
+}
+
+void Lexer::readName(Token& t) {
+    while (isNameChar(peek())) advance();
+    const std::string_view word = src_.substr(t.begin, pos_ - t.begin);
+    for (const auto& [text, type] : kReserved) {
+        if (text == word) {
+            t.type = type;
+            return;
+        }
+    }
+    t.type = Tok::Name;
+    t.text = std::string(word);
+}
+
+Token Lexer::next() {
+    skipBlanksAndComments();
+    Token t;
+    t.begin = pos_;
+    t.line = line_;
+    t.column = static_cast<int>(pos_ - lineStart_) + 1;
+    const int c = peek();
+    auto single = [&](Tok type, std::size_t length = 1) {
+        t.type = type;
+        pos_ += length;
+    };
+    switch (c) {
+        case -1: t.type = Tok::Eof; break;
+        case '+': single(Tok::Plus); break;
+        case '-': single(Tok::Minus); break;
+        case '*': single(Tok::Star); break;
+        case '%': single(Tok::Percent); break;
+        case '^': single(Tok::Caret); break;
+        case '#': single(Tok::Hash); break;
+        case '(': single(Tok::LParen); break;
+        case ')': single(Tok::RParen); break;
+        case '{': single(Tok::LBrace); break;
+        case '}': single(Tok::RBrace); break;
+        case ']': single(Tok::RBracket); break;
+        case ';': single(Tok::Semicolon); break;
+        case ',': single(Tok::Comma); break;
+        case ':': single(Tok::Colon); break;
+        case '/': peek(1) == '/' ? single(Tok::DoubleSlash, 2) : single(Tok::Slash); break;
+        case '=': peek(1) == '=' ? single(Tok::Eq, 2) : single(Tok::Assign); break;
+        case '<': peek(1) == '=' ? single(Tok::Le, 2) : single(Tok::Lt); break;
+        case '>': peek(1) == '=' ? single(Tok::Ge, 2) : single(Tok::Gt); break;
+        case '~':
+            if (peek(1) != '=') {
+                advance();
+                failHere("unexpected symbol", t);
+            }
+            single(Tok::Ne, 2);
+            break;
+        case '.':
+            if (peek(1) == '.') {
+                peek(2) == '.' ? single(Tok::Dots, 3) : single(Tok::Concat, 2);
+            } else if (isDigit(peek(1))) {
+                readNumber(t);
+            } else {
+                single(Tok::Dot);
+            }
+            break;
+        case '[': {
+            const int level = longBracketLevel();
+            if (level >= 0) {
+                t.type = Tok::String;
+                readLongString(t, level, true);
+            } else if (peek(1) == '=') {
+                advance();
+                failHere("invalid long string delimiter", t);
+            } else {
+                single(Tok::LBracket);
+            }
+            break;
+        }
+        case '"':
+        case '\'':
+            t.type = Tok::String;
+            readString(t);
+            break;
+        default:
+            if (isDigit(c)) {
+                readNumber(t);
+            } else if (isNameStart(c)) {
+                readName(t);
+            } else {
+                advance();
+                failHere("unexpected symbol", t);
+            }
+    }
+    t.end = pos_;
+    return t;
+}
+
+}  // namespace atelier::core::expr

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/expr/Node.hpp"
+
+namespace atelier::core::expr {
+
+// One statement of a data module.
+struct Statement {
+    enum class Kind : std::uint8_t { Assign, Local, Call };
+    Kind kind = Kind::Assign;
+    int line = 0;
+    int column = 0;
+    // Assign: the target is `root` followed by `keys` (none: root itself is a global or local).
+    NodePtr root;
+    std::vector<NodePtr> keys;
+    // The source text of the target after 0..keys.size() keys, for messages.
+    std::vector<std::string> paths;
+    int slot = 0;       // Local, or Assign to a module local
+    NodePtr value;      // the assigned expression, or the call
+};
+
+// A compiled data module.
+struct Program {
+    std::vector<Statement> statements;
+    std::vector<NodePtr> result;  // the `return` list
+    bool returns = false;
+    int frameSize = 0;  // module locals
+};
+
+}  // namespace atelier::core::expr

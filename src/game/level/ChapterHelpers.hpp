@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/Runtime.hpp"
+#include "host/Engine.hpp"
+
+namespace atelier::game {
+
+// The numbers a level folder path holds: "chapters/season02/chapter03/level10_bonus01" is
+// season 2, chapter 3, level 10, bonus 1. A number that cannot be read is 0.
+struct LevelPath {
+    int season = 0;
+    int chapter = 0;
+    int level = 0;
+    int bonus = 0;
+};
+LevelPath readLevelPath(std::string_view path);
+
+// Why a spec filed under `path` is malformed ("scores: ..."), or empty when it is well formed.
+std::string levelSpecProblem(core::Runtime& rt, std::string_view path, const core::Value& spec);
+
+// Files a level spec in `seasonsChapters` by its folder path: as the entry's `normal`, or as its
+// `bonus` (marking level 10's entry `endless`). A malformed spec raises an error naming `file`
+// and the key.
+void addLevelSpec(core::Runtime& rt, std::string_view path, const core::Value& spec, const std::string& file);
+
+// Installs the global `addLevelSpec(path, spec)`.
+void installChapterHelpers(host::Engine& engine);
+
+}  // namespace atelier::game

@@ -1,0 +1,126 @@
+#include "host/GameInfo.hpp"
+
+#include "core/Runtime.hpp"
+#include "host/content/contentNames.hpp"
+
+namespace atelier::host {
+namespace {
+
+bool flag(const core::TablePtr& spec, const core::Str& key) { return spec && spec->get(key).truthy(); }
+
+}  // namespace
+
+core::Value LevelInfo::toValue() const {
+    core::TablePtr t = core::Table::make();
+    t->set(core::Value(names::seasonID), seasonID);
+    t->set(core::Value(names::chapterID), chapterID);
+    t->set(core::Value(names::levelID), levelID);
+    t->set(core::Value(names::bonusID), bonusID);
+    return core::Value(t);
+}
+
+core::TablePtr GameInfo::chapter(int season, int chapterNumber) const {
+    const core::TablePtr registry = runtime().global(names::seasonsChapters).asTable();
+    if (!registry) return nullptr;
+    const core::TablePtr s = registry->get(season).asTable();
+    return s ? s->get(chapterNumber).asTable() : nullptr;
+}
+
+core::TablePtr GameInfo::entry(int season, int chapterNumber, int level) const {
+    const core::TablePtr c = chapter(season, chapterNumber);
+    return c ? c->get(level).asTable() : nullptr;
+}
+
+core::TablePtr GameInfo::spec(const LevelInfo& info) const {
+    const core::TablePtr e = entry(info.seasonID, info.chapterID, info.levelID);
+    if (!e) return nullptr;
+    return e->get(info.bonusID > 0 ? names::bonus : names::normal).asTable();
+}
+
+core::Value GameInfo::getLevelSpec(const LevelInfo& info) const { return core::Value(spec(info)); }
+
+bool GameInfo::isEndlessLevel(const LevelInfo& info) const {
+    if (info.bonusID <= 0 || !spec(info)) return false;
+    return entry(info.seasonID, info.chapterID, info.levelID)->get(names::endless).truthy();
+}
+
+bool GameInfo::isChallengeLevel(const LevelInfo& info) const {
+    return spec(info) && spec(info)->get(names::challenge).asBool() && !isEndlessLevel(info);
+}
+
+bool GameInfo::isTailorLevel(const LevelInfo& info) const { return flag(spec(info), names::tailor); }
+
+bool GameInfo::isRewardLevel(const LevelInfo& info) const { return flag(spec(info), names::reward); }
+
+bool GameInfo::hasChallengeLevel(const LevelInfo& info) const {
+    LevelInfo bonus = info;
+    bonus.bonusID = 1;
+    return isChallengeLevel(bonus);
+}
+
+bool GameInfo::isValidLevel(const LevelInfo& info) const { return spec(info) != nullptr; }
+
+int GameInfo::totalLevelsInChapter(int season, int chapterNumber) const {
+    const core::TablePtr c = chapter(season, chapterNumber);
+    if (!c) return 0;
+    int n = 0;
+    c->forEach([&n](const core::Value&, const core::Value& e) {
+        if (e.isTable() && e.asTable()->get(names::normal).isTable()) ++n;
+    });
+    return n;
+}
+
+int GameInfo::getLevelNumber(int season, int chapterNumber, int level) const {
+    const core::TablePtr registry = runtime().global(names::seasonsChapters).asTable();
+    const core::TablePtr chapters = registry ? registry->get(season).asTable() : nullptr;
+    int before = 0;
+    if (chapters) {
+        chapters->forEach([&](const core::Value& key, const core::Value&) {
+            if (key.isInteger() && key.asInt() >= 1 && key.asInt() < chapterNumber) {
+                before += totalLevelsInChapter(season, static_cast<int>(key.asInt()));
+            }
+        });
+    }
+    return before + level;
+}
+
+core::Value GameInfo::getLocationName(const LevelInfo& info, int scene) const {
+    const core::TablePtr s = spec(info);
+    const core::TablePtr sceneList = s ? s->get(names::scenes).asTable() : nullptr;
+    const core::TablePtr entryTable = sceneList ? sceneList->get(scene).asTable() : nullptr;
+    return entryTable ? entryTable->get(names::location) : core::Value();
+}
+
+int GameInfo::getDisplayLevelIdentifier(const LevelInfo& info) const {
+    return getLevelNumber(info.seasonID, info.chapterID, info.levelID);
+}
+
+void GameInfo::bind(core::ClassBuilder<GameInfo>& b) {
+    b.method("getLevelSpec", &GameInfo::getLevelSpec);
+    b.method("isChallengeLevel", &GameInfo::isChallengeLevel);
+    b.method("isEndlessLevel", &GameInfo::isEndlessLevel);
+    b.method("isTailorLevel", &GameInfo::isTailorLevel);
+    b.method("isRewardLevel", &GameInfo::isRewardLevel);
+    b.method("hasChallengeLevel", &GameInfo::hasChallengeLevel);
+    b.method("isValidLevel", &GameInfo::isValidLevel);
+    b.method("totalLevelsInChapter", &GameInfo::totalLevelsInChapter);
+    b.method("getLevelNumber", &GameInfo::getLevelNumber);
+    b.method("getLocationName", &GameInfo::getLocationName);
+    b.method("getDisplayLevelIdentifier", &GameInfo::getDisplayLevelIdentifier);
+}
+
+}  // namespace atelier::host
+
+namespace atelier::core {
+
+host::LevelInfo Convert<host::LevelInfo>::from(const Value& v) {
+    const TablePtr& t = v.asTable();
+    const Object* o = v.asObject();
+    auto field = [&](const Str& key) {
+        const Value x = t ? t->get(key) : o ? o->get(key) : Value();
+        return x.isInteger() ? static_cast<int>(x.asInt()) : 0;
+    };
+    return {field(host::names::seasonID), field(host::names::chapterID), field(host::names::levelID), field(host::names::bonusID)};
+}
+
+}  // namespace atelier::core

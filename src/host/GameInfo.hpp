@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/Bind.hpp"
+#include "core/Object.hpp"
+
+namespace atelier::host {
+
+// A level's identity, as the `LevelInfo` records of data hold it.
+struct LevelInfo {
+    int seasonID = 0;
+    int chapterID = 0;
+    int levelID = 0;
+    int bonusID = 0;  // a record without it is the main level
+
+    core::Value toValue() const;
+};
+
+// The level catalogue `gameInfo`: every answer about levels, read from the specs filed in
+// `seasonsChapters`.
+class GameInfo : public core::Object {
+public:
+    using core::Object::Object;
+
+    // The filed spec, or nil.
+    core::Value getLevelSpec(const LevelInfo& info) const;
+    bool isChallengeLevel(const LevelInfo& info) const;
+    bool isEndlessLevel(const LevelInfo& info) const;
+    bool isTailorLevel(const LevelInfo& info) const;
+    bool isRewardLevel(const LevelInfo& info) const;
+    // Whether a challenge level follows this main level (the endless level does not count).
+    bool hasChallengeLevel(const LevelInfo& info) const;
+    bool isValidLevel(const LevelInfo& info) const;
+    int totalLevelsInChapter(int season, int chapter) const;
+    // The main level's running number over all chapters of its season, from 1.
+    int getLevelNumber(int season, int chapter, int level) const;
+    // The location of the level's scene (from 1), or nil.
+    core::Value getLocationName(const LevelInfo& info, int scene) const;
+    // What the HUD shows for a level: the running number of its main level.
+    int getDisplayLevelIdentifier(const LevelInfo& info) const;
+
+    static void bind(core::ClassBuilder<GameInfo>& b);
+
+private:
+    // seasonsChapters[season][chapter][level], or null.
+    core::TablePtr entry(int season, int chapter, int level) const;
+    core::TablePtr chapter(int season, int chapter) const;
+    core::TablePtr spec(const LevelInfo& info) const;
+};
+
+}  // namespace atelier::host
+
+namespace atelier::core {
+template <>
+struct Convert<host::LevelInfo> {
+    static host::LevelInfo from(const Value& v);
+    static Value to(const host::LevelInfo& info) { return info.toValue(); }
+};
+}  // namespace atelier::core

@@ -1,0 +1,88 @@
+#include "host/content/Content.hpp"
+
+#include <algorithm>
+#include <regex>
+
+#include "host/content/ContentError.hpp"
+#include "host/content/contentNames.hpp"
+#include "host/content/dataText.hpp"
+
+namespace atelier::host {
+namespace fs = std::filesystem;
+namespace {
+
+// The sub-folders of `dir` whose names match, sorted; none when `dir` is absent.
+std::vector<std::string> folders(const fs::path& dir, const std::regex& pattern) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return out;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (std::regex_match(name, pattern) && it->is_directory(ec)) out.push_back(name);
+    }
+    if (ec) throw core::Error("cannot list the folder " + dir.string() + ": " + ec.message());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace
+
+Content::Content(core::Runtime& runtime, ContentSettings settings)
+    : runtime_(runtime), settings_(std::move(settings)), loader_(runtime, settings_.folder), remote_(runtime) {
+    loader_.installLoadfile();
+    runtime_.registry().defineEngineClass<GameInfo>("GameInfo", "LuaObject");
+    gameInfoObject_ = runtime_.registry().build("GameInfo", core::Table::make());
+    gameInfo_ = dynamic_cast<GameInfo*>(gameInfoObject_.get());
+    runtime_.setGlobal(names::gameInfo, core::Value(gameInfoObject_.get()));
+
+    const std::string root = settings_.brandingRoot == ResourceRoot::Second ? std::string(kSecondRoot) + "/" : std::string();
+    loader_.run(root + std::string(kBrandingModule));
+    loader_.run(kLarkModule);
+    remote_.load(loader_);
+}
+
+Content::~Content() = default;
+
+std::vector<std::string> Content::levelSpecFolders() const {
+    static const std::regex season("season[0-9][0-9]");
+    static const std::regex chapter("chapter[0-9][0-9]");
+    static const std::regex level("level[0-9][0-9](_bonus01)?");
+    const fs::path chapters = loader_.contentDir() / "chapters";
+    std::vector<std::string> out;
+    for (const std::string& s : folders(chapters, season)) {
+        for (const std::string& c : folders(chapters / s, chapter)) {
+            for (const std::string& l : folders(chapters / s / c, level)) {
+                std::error_code ec;
+                if (fs::exists(chapters / s / c / l / "level.tbl", ec)) out.push_back("chapters/" + s + "/" + c + "/" + l);
+            }
+        }
+    }
+    return out;
+}
+
+void Content::loadLevelSpec(const std::string& folder) {
+    const std::string module = folder + "/level";
+    const std::string shown = loader_.displayName(module);
+    const core::Value spec = core::first(loader_.run(module));
+    try {
+        if (spec.isFunction()) {
+            // The module's own filing function, called with its folder.
+            runtime_.call(spec, {core::Value(folder)});
+            return;
+        }
+        if (!spec.isTable()) throw core::Error("a level-spec module must return its spec table, got " + dataText(spec));
+        const core::Value file = runtime_.global(names::addLevelSpec);
+        if (file.isNil()) throw core::Error("addLevelSpec is not defined: the game must be loaded before the level specs");
+        runtime_.call(file, {core::Value(folder), spec});
+    } catch (const core::Error& e) {
+        throw ContentError::wrap(shown, e);
+    }
+}
+
+std::size_t Content::loadLevelCatalogue() {
+    const std::vector<std::string> all = levelSpecFolders();
+    for (const std::string& folder : all) loadLevelSpec(folder);
+    return all.size();
+}
+
+}  // namespace atelier::host

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/GameInfo.hpp"
+#include "host/RemoteConfig.hpp"
+#include "host/content/ContentSettings.hpp"
+#include "host/content/ModuleLoader.hpp"
+
+namespace atelier::host {
+
+// The engine's content services: the module loader with `Brim.loadfile`, the configuration
+// (branding, `LARK`), the remote configuration and the level catalogue `gameInfo`.
+class Content {
+public:
+    static constexpr std::string_view kBrandingModule = "branding/branding";
+    static constexpr std::string_view kSecondRoot = "secondRoot";
+    static constexpr std::string_view kLarkModule = "script/lark";
+
+    // Loads the configuration and the remote configuration at once: nothing reads them earlier.
+    Content(core::Runtime& runtime, ContentSettings settings);
+    ~Content();
+
+    ModuleLoader& modules() { return loader_; }
+    RemoteConfig& remoteConfig() { return remote_; }
+    GameInfo& gameInfo() { return *gameInfo_; }
+    const ContentSettings& settings() const { return settings_; }
+
+    // The folder paths of every level-spec module, in chapter, level and bonus order:
+    // "chapters/season02/chapter01/level02_bonus01".
+    std::vector<std::string> levelSpecFolders() const;
+    // Loads every level-spec module and files its spec with the game's `addLevelSpec`.
+    // Gives the number of specs filed.
+    std::size_t loadLevelCatalogue();
+    // Loads one level-spec module from its folder and files it.
+    void loadLevelSpec(const std::string& folder);
+
+private:
+    core::Runtime& runtime_;
+    ContentSettings settings_;
+    ModuleLoader loader_;
+    RemoteConfig remote_;
+    std::unique_ptr<core::Object> gameInfoObject_;
+    GameInfo* gameInfo_ = nullptr;
+};
+
+}  // namespace atelier::host

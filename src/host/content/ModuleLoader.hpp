@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/Runtime.hpp"
+
+namespace atelier::core::expr {
+class Module;
+}
+
+namespace atelier::host {
+
+// Runs data modules from the content folder. A module path is relative to the folder, has no
+// extension and may use slashes or backslashes: "chapters/season02/chapter01/level03/level" is
+// the file "<content>/chapters/season02/chapter01/level03/level.tbl". A path that would leave
+// the folder (a "..", an absolute path, a link pointing outside) is refused.
+class ModuleLoader {
+public:
+    ModuleLoader(core::Runtime& runtime, std::filesystem::path contentDir);
+
+    const std::filesystem::path& contentDir() const { return contentDir_; }
+
+    // A module that holds logic: a C++ function run in place of a file of the same path.
+    void registerModule(std::string_view modulePath, core::Function::Native fn);
+
+    // Runs a module against the globals and gives its returned values (none without `return`).
+    core::Values run(std::string_view modulePath, const core::Values& args = {});
+    // The module ready to run: syntax errors are raised now, as `loadfile` does.
+    core::FunctionPtr chunk(std::string_view modulePath);
+    // Installs `Brim.loadfile(path, arg)`, the one way data loads a module.
+    void installLoadfile();
+
+    // The file a module path names, checked to lie inside the content folder.
+    std::filesystem::path fileFor(std::string_view modulePath) const;
+    // The file's name as messages give it (the content folder as it was given, then the path).
+    std::string displayName(std::string_view modulePath) const;
+
+    // "chapters/season02/chapter01/level03/level" for any spelling of that path.
+    static std::string normalize(std::string_view modulePath);
+    // A path pattern with {0}, {1}, ... replaced by the arguments: "locations\{0}\layout".
+    static std::string formatPath(std::string_view pattern, const std::vector<std::string>& args);
+
+private:
+    std::shared_ptr<const core::expr::Module> compileFile(const std::string& modulePath) const;
+    core::Values runCompiled(const std::string& modulePath, const core::expr::Module& module);
+
+    core::Runtime& runtime_;
+    std::filesystem::path contentDir_;
+    std::filesystem::path canonicalDir_;
+    std::unordered_map<std::string, core::Function::Native> natives_;
+    std::vector<std::string> running_;  // the file modules being run, outermost first
+};
+
+}  // namespace atelier::host

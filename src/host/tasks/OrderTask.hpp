@@ -1,0 +1,21 @@
+#pragma once
+
+#include "host/tasks/Task.hpp"
+
+namespace atelier::host {
+
+// A customer's order: it runs until the order is delivered (`deliver()` or `delivered`).
+class OrderTask : public Task {
+public:
+    using Task::Task;
+    core::Value start() override { return {}; }
+    bool update(double dt) override;
+    void deliver() { delivered_ = true; }
+    bool delivered() const { return delivered_; }
+    static void bind(core::ClassBuilder<OrderTask>& b);
+
+private:
+    bool delivered_ = false;
+};
+
+}  // namespace atelier::host

@@ -1,0 +1,576 @@
+#include "host/tasks/TaskSystem.hpp"
+
+#include <algorithm>
+
+#include "core/Runtime.hpp"
+#include "core/names.hpp"
+#include "host/tasks/Task.hpp"
+#include "host/tasks/TaskGroup.hpp"
+#include "host/tasks/TasksAnimation.hpp"
+#include "host/tasks/WorkTask.hpp"
+#include "host/tasks/taskHelpers.hpp"
+#include "host/tasks/taskNames.hpp"
+
+namespace atelier::host {
+
+namespace n = taskNames;
+
+namespace {
+// Tasks one queue may start in one tick; the rest start at the next, so a chain of tasks that
+// keep queueing tasks which end at once cannot hang a frame.
+constexpr int kMaxStartsPerQueue = 1000;
+}  // namespace
+
+// Marks a call of the runner under way; the outermost one lets go of what has ended.
+class TaskSystem::Busy {
+public:
+    explicit Busy(TaskSystem& system) : system_(system) { ++system_.depth_; }
+    ~Busy() {
+        if (--system_.depth_ == 0) system_.settle();
+    }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+private:
+    TaskSystem& system_;
+};
+
+// The task whose protocol is being called, so questions about "other" tasks leave it out.
+class TaskSystem::Current {
+public:
+    Current(TaskSystem& system, const Task& task) : system_(system) { system_.current_.push_back(&task); }
+    ~Current() { system_.current_.pop_back(); }
+    Current(const Current&) = delete;
+    Current& operator=(const Current&) = delete;
+
+private:
+    TaskSystem& system_;
+};
+
+TaskSystem::TaskSystem(core::Runtime& runtime, core::ClassInfo* cls)
+    : Object(runtime, cls), actors_(core::Table::make()), storySlots_(core::Table::make()) {}
+
+TaskSystem::~TaskSystem() = default;
+
+TaskSystem* TaskSystem::of(const core::Runtime& runtime) { return runtime.global(n::taskSystem).as<TaskSystem>(); }
+
+// ---- making and queueing ----
+
+std::unique_ptr<Task> TaskSystem::makeTask(const core::TablePtr& desc) {
+    if (!desc) throw core::Error("a task needs a task description");
+    const core::Value cls = desc->get(core::names::class_);
+    if (!cls.isNil() && !cls.isString()) throw core::Error("Unknown task class: " + cls.describe());
+    const core::Str className = cls.isString() ? cls.asStr() : n::Task;
+    core::Registry& registry = runtime().registry();
+    core::ClassInfo* info = registry.getClass(className);
+    if (!info) throw core::Error("Unknown task class: '" + className.str() + "'");
+    std::unique_ptr<core::Object> object = info->create();
+    if (!dynamic_cast<Task*>(object.get())) throw core::Error("Not a task class: '" + className.str() + "'");
+    std::unique_ptr<Task> task(static_cast<Task*>(object.release()));
+    task->system_ = this;
+    registry.copySetupTable(*task, desc);
+    const core::Value initFn = task->get(core::names::init);
+    if (initFn.isFunction() || initFn.isTable()) {
+        runtime().call(initFn, {core::Value(task.get()), core::Value(desc)});
+    } else {
+        task->init(desc);
+    }
+    return task;
+}
+
+std::unique_ptr<TaskGroup> TaskSystem::makeGroup() {
+    std::unique_ptr<core::Object> object = runtime().registry().require(n::TaskGroup).create();
+    if (!dynamic_cast<TaskGroup*>(object.get())) throw core::Error("Not a task group class: 'TaskGroup'");
+    std::unique_ptr<TaskGroup> group(static_cast<TaskGroup*>(object.release()));
+    group->system_ = this;
+    return group;
+}
+
+TaskQueue& TaskSystem::queueFor(core::Object* actor) {
+    const core::LifeToken* key = actor ? actor->lifeToken().get() : nullptr;
+    auto it = queueIndex_.find(key);
+    if (it != queueIndex_.end()) return *it->second;
+    auto queue = std::make_unique<TaskQueue>();
+    queue->key = key;
+    if (actor) {
+        queue->actor = actor->ref();
+        queue->hasActor = true;
+    }
+    queues_.push_back(std::move(queue));
+    queueIndex_.emplace(key, queues_.back().get());
+    return *queues_.back();
+}
+
+Task* TaskSystem::enqueue(std::unique_ptr<Task> task, bool atFront) {
+    TaskQueue& queue = queueFor(task->actor());
+    task->queue_ = &queue;
+    Task* raw = task.get();
+    if (atFront) {
+        auto pos = queue.tasks.begin();
+        if (pos != queue.tasks.end() && (*pos)->hasStarted()) ++pos;  // the running task goes on
+        queue.tasks.insert(pos, std::move(task));
+    } else {
+        queue.tasks.push_back(std::move(task));
+    }
+    return raw;
+}
+
+Task* TaskSystem::queueAfter(Task& before, std::unique_ptr<Task> task) {
+    TaskQueue* queue = before.queue_;
+    if (!queue || before.hasEnded()) return enqueue(std::move(task), true);
+    auto it = std::find_if(queue->tasks.begin(), queue->tasks.end(), [&](const auto& t) { return t.get() == &before; });
+    if (it == queue->tasks.end()) return enqueue(std::move(task), true);
+    task->queue_ = queue;
+    Task* raw = task.get();
+    queue->tasks.insert(it + 1, std::move(task));
+    return raw;
+}
+
+Task* TaskSystem::addTask(const core::TablePtr& desc) {
+    const Busy busy(*this);
+    return enqueue(makeTask(desc), false);
+}
+
+Task* TaskSystem::addTaskAtFront(const core::TablePtr& desc) {
+    const Busy busy(*this);
+    return enqueue(makeTask(desc), true);
+}
+
+core::TablePtr TaskSystem::addTasks(const core::Value& descs) {
+    const Busy busy(*this);
+    core::TablePtr made = core::Table::make();
+    const core::TablePtr& table = descs.asTable();
+    if (!table) return made;
+    bool isList = true;
+    table->forEach([&](const core::Value& key, const core::Value& value) {
+        if (!key.isNumber() || !value.isTable()) isList = false;
+    });
+    if (!isList) {
+        made->append(core::Value(addTask(table)));
+        return made;
+    }
+    for (const auto& [key, value] : table->entries()) made->append(core::Value(addTask(value.asTable())));
+    return made;
+}
+
+// ---- cancelling and questions ----
+
+void TaskSystem::cancelTask(Task* task) {
+    if (!task || task->system_ != this || task->cancelRequested_) return;
+    if (task->state_ == NodeState::Ending || task->state_ == NodeState::Ended) return;
+    const Busy busy(*this);
+    const bool waitingInTree = task->state_ == NodeState::Waiting && task->animation_;
+    task->state_ = NodeState::Ending;
+    try {
+        const Current current(*this, *task);
+        core::callOp(*task, n::cancel, &Task::cancel);
+    } catch (...) {
+        dropAfterError(*task);
+        throw;
+    }
+    if (waitingInTree) {
+        // It keeps its place in the tree and steps out of the chain when its turn comes.
+        task->state_ = NodeState::Waiting;
+        task->cancelRequested_ = true;
+    } else {
+        task->state_ = NodeState::Ended;
+    }
+    core::callOp(*this, n::onTaskCancel, &TaskSystem::onTaskCancel, task);
+    if (!waitingInTree) retire(*task);
+}
+
+void TaskSystem::cancelAllTasksFor(const core::Value& object) {
+    const core::Object* target = object.asObject();
+    if (!target) return;
+    const Busy busy(*this);
+    std::vector<Task*> doomed;
+    for (const auto& queue : queues_) {
+        for (const auto& task : queue->tasks) {
+            if (task->actor() == target) doomed.push_back(task.get());
+        }
+    }
+    for (const auto& animation : animations_) {
+        for (Task* task : animation->running_) {
+            if (task->actor() == target) doomed.push_back(task);
+        }
+    }
+    for (Task* task : doomed) cancelTask(task);
+}
+
+bool TaskSystem::isCurrent(const Task& task) const {
+    return std::find(current_.begin(), current_.end(), &task) != current_.end();
+}
+
+bool TaskSystem::counts(const Task& task, const core::Object* actor) const {
+    if (task.actor() != actor || task.cancelRequested_) return false;
+    if (task.state_ != NodeState::Waiting && task.state_ != NodeState::Running) return false;
+    return !isCurrent(task);
+}
+
+bool TaskSystem::hasTaskFor(const core::Value& actor) const {
+    const core::Object* who = actor.asObject();
+    if (!who) return false;
+    for (const auto& queue : queues_) {
+        for (const auto& task : queue->tasks) {
+            if (counts(*task, who)) return true;
+        }
+    }
+    for (const auto& animation : animations_) {
+        for (const Task* task : animation->running_) {
+            if (counts(*task, who)) return true;
+        }
+    }
+    return false;
+}
+
+int TaskSystem::pendingWorkTaskWithCount(const core::Value& actor) const {
+    const core::Object* who = actor.asObject();
+    if (!who) return 0;
+    int count = 0;
+    for (const auto& queue : queues_) {
+        for (const auto& task : queue->tasks) {
+            if (task->state_ == NodeState::Waiting && task->actor() == who && dynamic_cast<const WorkTask*>(task.get())) ++count;
+        }
+    }
+    return count;
+}
+
+std::vector<Task*> TaskSystem::runningTasks() const {
+    std::vector<Task*> out;
+    for (const auto& animation : animations_) out.insert(out.end(), animation->running_.begin(), animation->running_.end());
+    for (const auto& queue : queues_) {
+        if (!queue->tasks.empty() && queue->tasks.front()->isRunning()) out.push_back(queue->tasks.front().get());
+    }
+    return out;
+}
+
+std::size_t TaskSystem::queuedTaskCount() const {
+    std::size_t count = 0;
+    for (const auto& queue : queues_) count += queue->tasks.size();
+    return count;
+}
+
+// ---- the protocol ----
+
+void TaskSystem::beginTask(Task& task) {
+    const Busy busy(*this);
+    task.state_ = NodeState::Running;
+    task.begun_ = true;
+    task.startedTick_ = tickIndex_;
+    TasksAnimation* animation = task.animation_;
+    const bool skipRun = animation && animation->skipMode_ && task.skippable_;
+    if (skipRun) task.skipped_ = true;
+    if (!task.actor() && !task.actorId_.isNil()) task.setActor(task.actorId_);  // the actor may exist by now
+    if (animation) animation->running_.push_back(&task);
+    task.startBeside();
+    core::callOp(*this, n::onTaskStart, &TaskSystem::onTaskStart, &task);
+    if (task.state_ != NodeState::Running) return;
+    core::Value started;
+    try {
+        const Current current(*this, task);
+        started = core::callOp(task, n::start, &Task::start);
+    } catch (...) {
+        dropAfterError(task);
+        throw;
+    }
+    if (task.state_ != NodeState::Running) return;
+    // A skip run ends every task it starts, whatever the task answers.
+    if (started.isFalse() || task.finishCalled_ || skipRun) completeTask(task);
+}
+
+void TaskSystem::updateTask(Task& task, double dt) {
+    const Busy busy(*this);
+    if (!task.finishCalled_) {
+        bool done = false;
+        try {
+            const Current current(*this, task);
+            done = core::callOp(task, n::update, &Task::update, dt);
+        } catch (...) {
+            dropAfterError(task);
+            throw;
+        }
+        if (task.state_ != NodeState::Running) return;
+        if (!done && !task.finishCalled_) return;
+    }
+    completeTask(task);
+}
+
+void TaskSystem::completeTask(Task& task) {
+    if (task.state_ != NodeState::Running) return;
+    const Busy busy(*this);
+    task.state_ = NodeState::Ending;
+    if (!task.finishCalled_) {
+        try {
+            const Current current(*this, task);
+            core::callOp(task, n::finish, &Task::finish);
+        } catch (...) {
+            dropAfterError(task);
+            throw;
+        }
+        task.finishCalled_ = true;
+    }
+    task.state_ = NodeState::Ended;
+    core::callOp(*this, n::onTaskFinish, &TaskSystem::onTaskFinish, &task);
+    retire(task);
+}
+
+void TaskSystem::dropAfterError(Task& task) {
+    // An error raised by the task's own code ends it, so it cannot block its queue or tree.
+    if (task.state_ == NodeState::Ended) return;
+    task.state_ = NodeState::Ended;
+    task.finishCalled_ = true;
+    task.cancelRequested_ = false;
+    retire(task);
+}
+
+void TaskSystem::retire(Task& task) {
+    if (TasksAnimation* animation = task.animation_) {
+        animation->taskStopped(task);
+        task.endNode();
+        return;
+    }
+    TaskQueue* queue = task.queue_;
+    if (!queue) return;
+    task.queue_ = nullptr;
+    auto it = std::find_if(queue->tasks.begin(), queue->tasks.end(), [&](const auto& t) { return t.get() == &task; });
+    if (it == queue->tasks.end()) return;
+    std::unique_ptr<Task> owned = std::move(*it);
+    queue->tasks.erase(it);
+    bury(std::move(owned));
+}
+
+bool TaskSystem::offerClick(Task& task) {
+    bool took = false;
+    {
+        const Current current(*this, task);
+        took = core::callOp(task, n::click, &Task::click);
+    }
+    if (task.state_ == NodeState::Running && task.finishCalled_) completeTask(task);
+    return took;
+}
+
+bool TaskSystem::click() {
+    const Busy busy(*this);
+    for (Task* task : runningTasks()) {
+        if (task->state_ == NodeState::Running && offerClick(*task)) return true;
+    }
+    return false;
+}
+
+bool TaskSystem::handleTrigger(const core::Values& args) {
+    const Busy busy(*this);
+    for (Task* task : runningTasks()) {
+        if (task->state_ != NodeState::Running || !hasOp(*task, n::handleTrigger)) continue;
+        core::Value took;
+        {
+            const Current current(*this, *task);
+            took = core::first(task->call(n::handleTrigger, args));
+        }
+        if (task->state_ == NodeState::Running && task->finishCalled_) completeTask(*task);
+        if (took.truthy()) return true;
+    }
+    return false;
+}
+
+// ---- animations ----
+
+TasksAnimation* TaskSystem::newAnimation(const core::TablePtr& desc, const core::TablePtr& params) {
+    const Busy busy(*this);
+    core::Str className = n::TasksAnimation;
+    if (desc) {
+        const core::Value cls = desc->get(core::names::class_);
+        if (cls.isString()) {
+            core::ClassInfo* info = runtime().registry().getClass(cls.asStr());
+            core::ClassInfo* base = runtime().registry().getClass(n::TasksAnimation);
+            if (info && base && info->derivesFrom(*base)) className = cls.asStr();
+        }
+    }
+    std::unique_ptr<core::Object> object = runtime().registry().require(className).create();
+    if (!dynamic_cast<TasksAnimation*>(object.get())) throw core::Error("Not an animation class: '" + className.str() + "'");
+    std::unique_ptr<TasksAnimation> animation(static_cast<TasksAnimation*>(object.release()));
+    animation->system_ = this;
+    animation->animation_ = animation.get();
+    animation->params_ = params ? params : core::Table::make();
+    animation->setup(desc);
+    animations_.push_back(std::move(animation));
+    return animations_.back().get();
+}
+
+void TaskSystem::startAnimation(TasksAnimation& animation) {
+    if (animation.exclusive_) {
+        for (const auto& other : animations_) {
+            if (other.get() != &animation && other->exclusive_ && other->state_ == NodeState::Running) return;
+        }
+    }
+    animation.state_ = NodeState::Running;
+    if (autoSkip_ && animation.allowsAutoSkip()) animation.skipMode_ = true;
+    core::callOp(*this, n::onAnimationStarted, &TaskSystem::onAnimationStarted, &animation);
+    if (animation.state_ != NodeState::Running) return;
+    animation.begin();
+    animation.drain();
+}
+
+void TaskSystem::animationEnded(TasksAnimation& animation) {
+    if (animation.state_ == NodeState::Ended) return;
+    const bool started = animation.state_ != NodeState::Waiting;
+    animation.state_ = NodeState::Ended;
+    animation.skipMode_ = false;
+    // Tasks still running here hang off nodes that had ended already; they go with the animation.
+    for (Task* task : std::vector<Task*>(animation.running_)) cancelTask(task);
+    if (started) core::callOp(*this, n::onAnimationFinished, &TaskSystem::onAnimationFinished, &animation);
+}
+
+bool TaskSystem::skipAnimation(TasksAnimation* animation) {
+    if (!animation || animation->system_ != this || animation->state_ == NodeState::Ended) return false;
+    if (!animation->skippableByPlayer()) return false;
+    const Busy busy(*this);
+    if (animation->state_ == NodeState::Waiting) {
+        animation->state_ = NodeState::Running;
+        core::callOp(*this, n::onAnimationStarted, &TaskSystem::onAnimationStarted, animation);
+        if (animation->state_ != NodeState::Running) return true;
+        animation->skipMode_ = true;
+        animation->begin();
+    }
+    animation->skipMode_ = true;
+    {
+        const SkipScope skip(*this, true);
+        for (Task* task : std::vector<Task*>(animation->running_)) {
+            if (task->state_ != NodeState::Running || !task->skippable_) continue;
+            task->skipped_ = true;
+            {
+                const Current current(*this, *task);
+                core::callOp(*task, n::skip, &Task::skip);
+            }
+            if (task->state_ == NodeState::Running) completeTask(*task);
+        }
+    }
+    animation->drain();
+    return true;
+}
+
+int TaskSystem::removeAnimation(const core::Value& id) {
+    const Busy busy(*this);
+    int removed = 0;
+    for (std::size_t i = 0; i < animations_.size(); ++i) {
+        TasksAnimation& animation = *animations_[i];
+        if (animation.state_ == NodeState::Ended || !(animation.id_ == id)) continue;
+        ++removed;
+        animation.removed_ = true;
+        for (Task* task : std::vector<Task*>(animation.running_)) cancelTask(task);
+        animationEnded(animation);
+    }
+    return removed;
+}
+
+// ---- the tick ----
+
+void TaskSystem::tick(double dt) {
+    const Busy busy(*this);
+    ++tickIndex_;
+    for (std::size_t i = 0; i < animations_.size(); ++i) {
+        if (animations_[i]->state_ == NodeState::Waiting) startAnimation(*animations_[i]);
+    }
+    for (std::size_t i = 0; i < animations_.size(); ++i) processAnimation(*animations_[i], dt);
+    for (std::size_t i = 0; i < queues_.size(); ++i) processQueue(*queues_[i], dt);
+}
+
+void TaskSystem::processAnimation(TasksAnimation& animation, double dt) {
+    if (animation.state_ != NodeState::Running) return;
+    animation.drain();
+    for (Task* task : std::vector<Task*>(animation.running_)) {
+        if (animation.state_ != NodeState::Running) return;
+        if (task->state_ == NodeState::Running && task->startedTick_ < tickIndex_) updateTask(*task, dt);
+    }
+    animation.drain();
+}
+
+void TaskSystem::processQueue(TaskQueue& queue, double dt) {
+    if (queue.hasActor && !queue.actor) {
+        // The actor is gone: so is what it was to do.
+        std::vector<Task*> doomed;
+        for (const auto& task : queue.tasks) doomed.push_back(task.get());
+        for (Task* task : doomed) cancelTask(task);
+        return;
+    }
+    if (!queue.tasks.empty()) {
+        Task& front = *queue.tasks.front();
+        if (front.state_ == NodeState::Running && front.startedTick_ < tickIndex_) updateTask(front, dt);
+    }
+    for (int started = 0; started < kMaxStartsPerQueue && !queue.tasks.empty(); ++started) {
+        Task& front = *queue.tasks.front();
+        if (front.state_ != NodeState::Waiting) break;
+        beginTask(front);
+    }
+}
+
+void TaskSystem::bury(std::unique_ptr<core::Object> object) {
+    if (object) graveyard_.push_back(std::move(object));
+}
+
+void TaskSystem::settle() {
+    if (depth_ > 0) return;
+    for (auto& animation : animations_) {
+        if (animation->state_ == NodeState::Ended) bury(std::move(animation));
+    }
+    std::erase_if(animations_, [](const auto& a) { return !a; });
+    std::erase_if(queues_, [this](const std::unique_ptr<TaskQueue>& queue) {
+        if (!queue->tasks.empty()) return false;
+        queueIndex_.erase(queue->key);
+        return true;
+    });
+    std::vector<std::unique_ptr<core::Object>> dead = std::move(graveyard_);
+    graveyard_.clear();
+    dead.clear();
+}
+
+// ---- hooks and actors ----
+
+void TaskSystem::onTaskStart(Task*) {}
+void TaskSystem::onTaskFinish(Task*) {}
+void TaskSystem::onTaskCancel(Task*) {}
+void TaskSystem::onAnimationStarted(TasksAnimation*) {}
+void TaskSystem::onAnimationFinished(TasksAnimation*) {}
+
+core::Value TaskSystem::resolveActor(const core::Value& id) const {
+    if (id.isObject()) return id.asObject() ? id : core::Value();
+    if (id.isNil()) return {};
+    if (resolver_) {
+        core::Value found = resolver_(id);
+        if (found.asObject()) return found;
+    }
+    core::Value found = actors_->get(id);
+    return found.asObject() ? found : core::Value();
+}
+
+void TaskSystem::registerActor(const core::Value& id, const core::Value& object) {
+    if (id.isNil() || (id.isNumber() && id.asNumber() != id.asNumber())) return;
+    actors_->set(id, object);
+}
+
+void TaskSystem::bind(core::ClassBuilder<TaskSystem>& b) {
+    b.method(n::addTask, &TaskSystem::addTask);
+    b.method(n::addTaskAtFront, &TaskSystem::addTaskAtFront);
+    b.method(n::addTasks, &TaskSystem::addTasks);
+    b.method(n::cancelTask, &TaskSystem::cancelTask);
+    b.method(n::cancelAllTasksFor, &TaskSystem::cancelAllTasksFor);
+    b.method(n::hasTaskFor, &TaskSystem::hasTaskFor);
+    b.method(n::pendingWorkTaskWithCount, &TaskSystem::pendingWorkTaskWithCount);
+    b.method(n::newAnimation, &TaskSystem::newAnimation);
+    b.method(n::skipAnimation, &TaskSystem::skipAnimation);
+    b.method(n::removeAnimation, &TaskSystem::removeAnimation);
+    b.rawMethod(n::handleTrigger, [](TaskSystem& self, const core::Values& a) -> core::Values { return {core::Value(self.handleTrigger(a))}; });
+    b.method(n::click, &TaskSystem::click);
+    b.method(n::registerActor, &TaskSystem::registerActor);
+    b.method(n::onTaskStart, &TaskSystem::onTaskStart);
+    b.method(n::onTaskFinish, &TaskSystem::onTaskFinish);
+    b.method(n::onTaskCancel, &TaskSystem::onTaskCancel);
+    b.method(n::onAnimationStarted, &TaskSystem::onAnimationStarted);
+    b.method(n::onAnimationFinished, &TaskSystem::onAnimationFinished);
+    b.getter(n::skipping, [](const TaskSystem& s) { return s.skipping(); });
+    b.property(
+        n::autoSkip, [](const TaskSystem& s) { return s.autoSkip(); },
+        [](TaskSystem& s, const core::Value& v) { s.setAutoSkip(v.truthy()); });
+    b.getter(n::storySlots, [](const TaskSystem& s) { return s.storySlots(); });
+}
+
+}  // namespace atelier::host

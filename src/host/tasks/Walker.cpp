@@ -1,0 +1,63 @@
+#include "host/tasks/Walker.hpp"
+
+#include <cmath>
+
+#include "host/tasks/ActorView.hpp"
+
+namespace atelier::host {
+
+namespace {
+
+// The facing for a move: the larger of the two axes decides.
+const char* directionOf(double dx, double dy) {
+    if (std::abs(dx) >= std::abs(dy)) return dx < 0 ? "left" : "right";
+    return dy < 0 ? "up" : "down";
+}
+
+}  // namespace
+
+void Walker::begin(core::Object& actor, Point target, double speed, const core::Value& animation) {
+    actor_ = actor.ref();
+    target_ = target;
+    speed_ = speed;
+    walking_ = true;
+    ActorView view(actor);
+    const Point from = view.position();
+    if (from.x != target.x || from.y != target.y) view.face(core::Value(directionOf(target.x - from.x, target.y - from.y)));
+    if (!animation.isNil()) view.playAnimation(animation, -1, 0);
+}
+
+bool Walker::step(double dt) {
+    if (!walking_) return true;
+    core::Object* actor = actor_.get();
+    if (!actor) {
+        walking_ = false;
+        return true;
+    }
+    ActorView view(*actor);
+    const Point at = view.position();
+    const double dx = target_.x - at.x;
+    const double dy = target_.y - at.y;
+    const double left = std::hypot(dx, dy);
+    const double reach = speed_ * dt / 1000.0;
+    if (left <= reach) {
+        view.moveTo(target_);
+        walking_ = false;
+        return true;
+    }
+    view.moveTo({at.x + dx / left * reach, at.y + dy / left * reach});
+    return false;
+}
+
+void Walker::arriveNow() {
+    if (core::Object* actor = actor_.get()) ActorView(*actor).moveTo(target_);
+    walking_ = false;
+}
+
+void Walker::stop() {
+    if (!walking_) return;
+    walking_ = false;
+    if (core::Object* actor = actor_.get()) ActorView(*actor).playDefaultAnimation();
+}
+
+}  // namespace atelier::host

@@ -1,0 +1,42 @@
+#include "host/tasks/taskHelpers.hpp"
+
+#include "core/Function.hpp"
+#include "core/Table.hpp"
+#include "core/valueHelpers.hpp"
+#include "host/tasks/taskNames.hpp"
+
+namespace atelier::host {
+
+std::optional<Point> readPoint(const core::Value& v) {
+    core::Value x;
+    core::Value y;
+    if (const core::TablePtr& t = v.asTable()) {
+        x = t->get(taskNames::x);
+        y = t->get(taskNames::y);
+        if (x.isNil() && y.isNil()) {
+            x = t->get(1);
+            y = t->get(2);
+        }
+    } else if (core::Object* o = v.asObject()) {
+        x = o->get(taskNames::x);
+        y = o->get(taskNames::y);
+    }
+    if (!x.isNumber() || !y.isNumber()) return std::nullopt;
+    return Point{x.asNumber(), y.asNumber()};
+}
+
+core::TablePtr pointTable(Point p) { return core::Table::of({{"x", p.x}, {"y", p.y}}); }
+
+bool hasOp(const core::Object& object, const core::Str& name) { return core::isCallable(object.get(name)); }
+
+std::optional<core::Values> callHook(core::Object* object, const core::Str& name, const core::Values& args) {
+    if (!object || !hasOp(*object, name)) return std::nullopt;
+    return object->call(name, args);
+}
+
+core::Value askHook(core::Object* object, const core::Str& name, const core::Values& args) {
+    std::optional<core::Values> out = callHook(object, name, args);
+    return out ? core::first(*out) : core::Value();
+}
+
+}  // namespace atelier::host

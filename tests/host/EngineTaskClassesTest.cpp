@@ -1,0 +1,175 @@
+#include "taskFixture.hpp"
+
+namespace atelier::host::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class EngineTaskClassesTest : public TaskFixture {
+protected:
+    // The time the labelled task finished, from the log; -1 when it did not.
+    double finishedAt(const std::string& label) const {
+        const std::string prefix = "finish " + label + "@";
+        for (const auto& e : log) {
+            if (e.rfind(prefix, 0) == 0) return std::stod(e.substr(prefix.size()));
+        }
+        return -1;
+    }
+};
+
+TEST_F(EngineTaskClassesTest, WalkSpeedsAndArrival) {
+    struct Case {
+        std::vector<std::pair<core::Value, core::Value>> extra;
+        double overridden;
+        double arrival;  // started at 10, 100 units to go
+    };
+    const std::vector<Case> cases = {
+        {{}, 0, 510},                                // the actor's walkSpeed, 200 a second
+        {{}, 500, 210},                              // the actor's override
+        {{{"newAnimationWalkSpeed", 1000}}, 500, 110},  // this walk's own speed
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        now = 0;
+        TestActor& ann = makeActor("ann");
+        ann.walkSpeed = 200;
+        if (c.overridden > 0) ann.overriddenWalkSpeed = core::Value(c.overridden);
+        core::TablePtr d = desc({{"class", "WalkToTask"}, {"actor", "ann"}, {"label", "walk"}, {"target", core::Value(desc({{"x", 100}, {"y", 0}}))}});
+        for (const auto& [k, v] : c.extra) d->set(k, v);
+        ts.addTask(d);
+        runUntil(600);
+        EXPECT_DOUBLE_EQ(finishedAt("walk"), c.arrival);
+        EXPECT_DOUBLE_EQ(ann.x, 100);
+        destroyActor(ann);
+    }
+}
+
+TEST_F(EngineTaskClassesTest, WalkAnimationFacingAndTheEnd) {
+    TestActor& ann = makeActor("ann", 100, 100);
+    ts.addTask(desc({{"class", "WalkToTask"}, {"actor", "ann"}, {"target", core::Value(core::Table::list({core::Value(100), core::Value(0)}))},
+                     {"animation", "walk_box"}, {"playDefaultOnFinish", true}, {"directionOnFinish", "right"}}));
+    tick(10);
+    EXPECT_EQ(ann.direction, core::Value("up"));
+    runUntil(1000);
+    EXPECT_THAT(ann.calls, ElementsAre("play walk_box x-1 @0", "default"));
+    EXPECT_EQ(ann.direction, core::Value("right"));
+    EXPECT_DOUBLE_EQ(ann.y, 0);
+}
+
+TEST_F(EngineTaskClassesTest, ASkippedWalkLandsOnItsTarget) {
+    TestActor& ann = makeActor("ann");
+    TasksAnimation* a = ts.newAnimation(desc({{"id", "s"}}), nullptr);
+    a->add(desc({{"class", "WalkToTask"}, {"actor", "ann"}, {"target", core::Value(desc({{"x", 900}, {"y", 0}}))}, {"playDefaultOnFinish", true}}));
+    tick(10, 3);
+    ts.skipAnimation(a);
+    EXPECT_DOUBLE_EQ(ann.x, 900);
+    EXPECT_EQ(ann.calls.back(), "default");
+}
+
+TEST_F(EngineTaskClassesTest, PlayAnimationLengths) {
+    struct Case {
+        std::vector<std::pair<core::Value, core::Value>> settings;
+        std::string played;
+        double end;  // started at 10
+    };
+    const std::vector<Case> cases = {
+        {{}, "play idle x1 @0", 410},                                         // one run at the animation's own rate
+        {{{"cycles", 3}}, "play idle x3 @0", 1210},                           // three runs
+        {{{"cycles", 2}, {"frameTime", 50}}, "play idle x2 @50", 410},       // four frames of 50 ms, twice
+        {{{"cycles", -1}}, "play idle x-1 @0", 10},                          // loops; the task ends at once
+        {{{"cycles", -1}, {"duration", 750}}, "play idle x-1 @0", 760},      // a duration rules
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        now = 0;
+        TestActor& ann = makeActor("ann");
+        core::TablePtr d = desc({{"class", "PlayAnimationTask"}, {"actor", "ann"}, {"label", "anim"}, {"animation", "idle"}});
+        for (const auto& [k, v] : c.settings) d->set(k, v);
+        ts.addTask(d);
+        runUntil(1500);
+        EXPECT_THAT(ann.calls, ElementsAre(c.played));
+        EXPECT_DOUBLE_EQ(finishedAt("anim"), c.end) << c.played;
+        destroyActor(ann);
+    }
+}
+
+TEST_F(EngineTaskClassesTest, PlayAnimationMirrorsOnlyWhenAsked) {
+    TestActor& ann = makeActor("ann");
+    ann.flipHorizontal = true;
+    ts.addTask(desc({{"class", "PlayAnimationTask"}, {"actor", "ann"}, {"animation", "wave"}}));
+    tick(10);
+    EXPECT_FALSE(ann.flipHorizontal);
+    ts.addTask(desc({{"class", "PlayAnimationTask"}, {"actor", "ann"}, {"animation", "wave"}, {"flipHorizontal", true}}));
+    runUntil(500);
+    EXPECT_TRUE(ann.flipHorizontal);
+}
+
+TEST_F(EngineTaskClassesTest, SlideToAStorySlot) {
+    TestActor& ann = makeActor("ann");
+    ts.storySlots()->set("2", core::Value(desc({{"x", 500}, {"y", 300}})));
+    ts.addTask(desc({{"class", "SlideTask"}, {"actor", "ann"}, {"label", "slide"}, {"slotId", "2"}, {"slideDurationMs", 100},
+                     {"startOffset", core::Value(desc({{"x", -100}, {"y", 0}}))}, {"alphaFade", "fadeOut"}}));
+    tick(10, 6);
+    EXPECT_DOUBLE_EQ(ann.x, 450);
+    EXPECT_DOUBLE_EQ(ann.alpha, 0.5);
+    runUntil(200);
+    EXPECT_DOUBLE_EQ(finishedAt("slide"), 110);
+    EXPECT_DOUBLE_EQ(ann.x, 500);
+    EXPECT_DOUBLE_EQ(ann.y, 300);
+    EXPECT_DOUBLE_EQ(ann.alpha, 0);
+    // no time: there at once
+    ts.storySlots()->set(1, core::Value(desc({{"x", 10}, {"y", 20}})));
+    ts.addTask(desc({{"class", "SlideTask"}, {"actor", "ann"}, {"slotId", "1"}}));
+    tick(10);
+    EXPECT_DOUBLE_EQ(ann.x, 10);
+}
+
+TEST_F(EngineTaskClassesTest, TasksThatNeedWhatIsMissingEndWithAnAssertion) {
+    rt.setStrictAssertions(false);
+    makeActor("ann");
+    ts.addTask(desc({{"class", "SlideTask"}, {"actor", "ann"}, {"slotId", "9"}, {"label", "s"}}));
+    ts.addTask(desc({{"class", "WalkToTask"}, {"actor", "nobody"}, {"target", core::Value(desc({{"x", 1}, {"y", 1}}))}, {"label", "w"}}));
+    ts.addTask(desc({{"class", "CallTask"}, {"func", 42}, {"label", "c"}}));
+    tick(10);
+    EXPECT_THAT(rt.assertions(), ElementsAre("unknown story slot: 9", "WalkToTask without an actor: nobody", "Uncallable in CallTask: 42"));
+    EXPECT_THAT(log, ElementsAre("start s@10", "finish s@10", "start w@10", "finish w@10", "start c@10", "finish c@10"));
+}
+
+TEST_F(EngineTaskClassesTest, CallTaskCallsItsFunction) {
+    TestActor& ann = makeActor("ann");
+    std::vector<std::string> calls;
+    auto recorder = [&](const char* tag) {
+        return fn([&calls, tag](const core::Values& a) -> core::Values {
+            std::string line = tag;
+            for (const auto& v : a) line += " " + (v.asObject() ? v.asObject()->className().str() : v.describe());
+            calls.push_back(line);
+            return {};
+        });
+    };
+    ts.addTask(desc({{"class", "CallTask"}, {"func", recorder("alone")}}));
+    ts.addTask(desc({{"class", "CallTask"}, {"object", core::Value(&ann)}, {"call", recorder("object")},
+                     {"params", core::Value(core::Table::list({core::Value(1), core::Value("two")}))}}));
+    ann.rawset("wave", recorder("method"));
+    ts.addTask(desc({{"class", "CallTask"}, {"actor", "ann"}, {"func", "wave"}}));
+    tick(10);
+    EXPECT_THAT(calls, ElementsAre("alone CallTask", "object TestActor 1 two", "method TestActor CallTask"));
+}
+
+TEST_F(EngineTaskClassesTest, UpdateFuncAndOrderTasksRunUntilTold) {
+    int updates = 0;
+    ts.addTask(desc({{"class", "UpdateFuncTask"}, {"label", "u"}, {"func", fn([&](const core::Values& a) -> core::Values {
+                         EXPECT_EQ(core::arg(a, 1), core::Value(10));
+                         return {core::Value(++updates == 4)};
+                     })}}));
+    TestActor& guest = makeActor("guest");
+    Task* order = ts.addTask(desc({{"class", "OrderTask"}, {"actor", core::Value(&guest)}, {"label", "order"}}));
+    runUntil(100);
+    EXPECT_DOUBLE_EQ(finishedAt("u"), 50);
+    EXPECT_DOUBLE_EQ(finishedAt("order"), -1);
+    order->call("deliver");
+    tick(10);
+    EXPECT_DOUBLE_EQ(finishedAt("order"), 110);
+}
+
+}  // namespace
+}  // namespace atelier::host::testing
