@@ -67,6 +67,8 @@ core::TablePtr setupCopy(const core::TablePtr& t, const Value& className) {
 
 host::ModifierRoot& animate(host::GameNode& node, Values args) {
     while (!args.empty() && args.back().isNil()) args.pop_back();
+    // Only the list's own elements are spread: padding nils of a fixed-width spread would
+    // count as steps that are not tables and refuse a list of two.
     if (args.size() == 1) {
         if (const core::TablePtr list = args[0].asTable(); list && list->get(1).isTable()) {
             return animate(node, Values(list->array().begin(), list->array().end()));

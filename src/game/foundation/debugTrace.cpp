@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "core/valueHelpers.hpp"
 #include "game/foundation/nodeModuleNames.hpp"
 
 namespace atelier::game::trace {
@@ -34,7 +35,7 @@ void pf(core::Runtime& rt) {
         const auto tabs = static_cast<std::size_t>(std::max(0.0, depth(rt)));
         const std::string out = std::string(tabs, '\t') + line;
         const Value print = rt.global(nn::print);
-        if (print.isFunction()) {
+        if (core::isCallable(print)) {
             rt.call(print, {Value(out)});
         } else {
             std::cout << out << '\n';

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "core/Runtime.hpp"
+#include "core/valueHelpers.hpp"
 #include "host/nodes/Button.hpp"
 #include "host/nodes/NodeWorld.hpp"
 #include "host/nodes/nodeNames.hpp"
@@ -92,7 +93,7 @@ void Input::deliver() {
 
 void Input::handler(GameNode& node, const core::Str& name, Point at) {
     const core::Value h = node.get(name);
-    if (h.isFunction()) rt_.call(h, {core::Value(&node), core::Value(at.x), core::Value(at.y)});
+    if (core::isCallable(h)) rt_.call(h, {core::Value(&node), core::Value(at.x), core::Value(at.y)});
 }
 
 void Input::doPress(Point p) {
@@ -112,7 +113,7 @@ void Input::doMove(Point p) {
     auto* before = hovered_.as<GameNode>();
     if (before && before != node) {
         const core::Value out = before->get(nn::onMouseOut);
-        if (out.isFunction()) rt_.call(out, {core::Value(before)});
+        if (core::isCallable(out)) rt_.call(out, {core::Value(before)});
     }
     hovered_ = node ? node->ref() : core::ObjectRef();
     if (node) handler(*node, nn::onMouseMoved, p);

@@ -1,6 +1,7 @@
 #include "host/nodes/Switch.hpp"
 
 #include "core/Runtime.hpp"
+#include "core/valueHelpers.hpp"
 #include "host/nodes/nodeNames.hpp"
 
 namespace atelier::host {
@@ -11,7 +12,7 @@ void Switch::setChecked(bool on) {
     if (checked_ == on) return;
     checked_ = on;
     const core::Value listener = get(nn::valueChanged);
-    if (listener.isFunction()) runtime().call(listener, {core::Value(this), core::Value(on)});
+    if (core::isCallable(listener)) runtime().call(listener, {core::Value(this), core::Value(on)});
 }
 
 void Switch::clicked() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Runtime.hpp"
+#include "core/valueHelpers.hpp"
 #include "host/Log.hpp"
 #include "host/nodes/nodeNames.hpp"
 
@@ -23,7 +24,7 @@ void TheoraVideo::skip() {
 void TheoraVideo::endReached() {
     playing_ = false;
     const core::Value handler = get(nn::onEndReached);
-    if (handler.isFunction()) runtime().call(handler, {core::Value(this)});
+    if (core::isCallable(handler)) runtime().call(handler, {core::Value(this)});
 }
 
 void TheoraVideo::tick(double dt) {
