@@ -50,6 +50,7 @@ Runtime::~Runtime() {
     for (auto& [ptr, obj] : adopted_) collectTables(Value(static_cast<const Object*>(obj.get())), seen, tables);
     adopted_.clear();
     for (auto& t : tables) t->clear();
+    while (!services_.empty()) services_.pop_back();
     registry_.reset();
 }
 

@@ -53,6 +53,13 @@ public:
     // Hands an adopted object to a new owner; null when the runtime does not hold it.
     std::unique_ptr<Object> release(Object* object);
 
+    // Engine services kept per runtime (the node world, the animation engine, the task runner):
+    // each is made on first use as `T(Runtime&)` and destroyed with the runtime, newest first.
+    template <class T>
+    T& service();
+    template <class T>
+    T* findService() const;
+
     std::uint64_t nextObjectId() { return ++lastObjectId_; }
     // The text conversion data sees (`tostring`).
     std::string toText(const Value& v);
@@ -68,7 +75,36 @@ private:
     int callDepth_ = 0;
     std::uint64_t lastObjectId_ = 0;
     std::unordered_map<const Object*, std::unique_ptr<Object>> adopted_;
+    struct ServiceSlot {
+        const void* key;
+        std::shared_ptr<void> instance;
+    };
+    // One address per service type, compared by pointer: cheaper than comparing type names.
+    template <class T>
+    static const void* serviceKey() {
+        static const char key = 0;
+        return &key;
+    }
+    std::vector<ServiceSlot> services_;
 };
+
+template <class T>
+T* Runtime::findService() const {
+    const void* key = serviceKey<T>();
+    for (const ServiceSlot& s : services_) {
+        if (s.key == key) return static_cast<T*>(s.instance.get());
+    }
+    return nullptr;
+}
+
+template <class T>
+T& Runtime::service() {
+    if (T* found = findService<T>()) return *found;
+    auto made = std::make_shared<T>(*this);
+    T& ref = *made;
+    services_.push_back(ServiceSlot{serviceKey<T>(), std::move(made)});
+    return ref;
+}
 
 // The self object of a bound call, or an error naming the function.
 Object& selfObject(const Values& args, const char* function);

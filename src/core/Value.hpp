@@ -84,6 +84,8 @@ public:
     bool isTable() const { return std::holds_alternative<TablePtr>(v_); }
     bool isFunction() const { return std::holds_alternative<FunctionPtr>(v_); }
     bool isObject() const { return type() == Type::Object; }
+    // Holds an object reference, alive or gone: tells a removed object from an absent value.
+    bool isObjectRef() const { return std::holds_alternative<ObjectRef>(v_); }
     // A whole number that fits a 64-bit integer.
     bool isInteger() const;
     // Lua truth: everything but nil and false.

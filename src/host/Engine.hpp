@@ -10,15 +10,10 @@
 namespace atelier::host {
 
 class Content;
-class Log;
-class Texts;
-class Platform;
-class Settings;
-class SaveFolder;
-class Profiles;
 
 // The headless engine: a runtime with every engine class registered and the engine's
-// services installed. Game code and tests start from here.
+// services installed. Game code and tests start from here; the services hang off the runtime
+// (`runtime().service<Profiles>()`).
 class Engine {
 public:
     explicit Engine(std::uint64_t seed = 1, ContentSettings content = {});
@@ -27,27 +22,15 @@ public:
     core::Runtime& runtime() { return *runtime_; }
     // The module loader, configuration, remote configuration and level catalogue.
     Content& content() { return *content_; }
-    // What the engine was asked to show, play or send.
-    Log& log() { return *log_; }
-    Texts& texts() { return *texts_; }
-    Platform& platform() { return *platform_; }
-    Settings& settings() { return *settings_; }
-    Profiles& profiles() { return *profiles_; }
 
     // Reads the settings and the player profiles from a save folder (none: both live in memory
     // only), loads the stored language and makes the active profile the global `player`. Call
     // it once the game's modules have loaded, so profiles are built from the game's classes.
-    void openSaves(std::optional<std::filesystem::path> folder);
+    void openSaves(const std::optional<std::filesystem::path>& folder);
 
 private:
     std::unique_ptr<core::Runtime> runtime_;
     std::unique_ptr<Content> content_;
-    std::unique_ptr<Log> log_;
-    std::unique_ptr<Texts> texts_;
-    std::unique_ptr<Platform> platform_;
-    std::unique_ptr<Settings> settings_;
-    std::unique_ptr<SaveFolder> saveFolder_;
-    std::unique_ptr<Profiles> profiles_;
 };
 
 // Registers the engine's classes, linked to their bases, before any game module loads.

@@ -1,11 +1,18 @@
 #include "host/Log.hpp"
 
-#include <algorithm>
+#include "core/Runtime.hpp"
+#include "host/Frame.hpp"
 
 namespace atelier::host {
 
-void Log::record(std::string kind, std::string text, core::Value data) {
-    entries_.push_back(LogEntry{std::move(kind), std::move(text), std::move(data)});
+Log::Log(core::Runtime& rt) : rt_(rt) {}
+
+void Log::record(std::string_view kind, std::string_view name, std::string_view detail) {
+    recordAt(rt_.service<Frame>().now(), kind, name, detail);
+}
+
+void Log::recordAt(double time, std::string_view kind, std::string_view name, std::string_view detail) {
+    entries_.push_back(LogEntry{std::string(kind), std::string(name), time, std::string(detail)});
 }
 
 std::vector<LogEntry> Log::ofKind(std::string_view kind) const {
@@ -14,10 +21,6 @@ std::vector<LogEntry> Log::ofKind(std::string_view kind) const {
         if (e.kind == kind) out.push_back(e);
     }
     return out;
-}
-
-std::size_t Log::count(std::string_view kind) const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) { return e.kind == kind; }));
 }
 
 }  // namespace atelier::host

@@ -1,6 +1,8 @@
 #include "core/Registry.hpp"
 #include "host/Engine.hpp"
+#include "host/nodes/nodeClasses.hpp"
 #include "host/profile/profileClasses.hpp"
+#include "host/scenes/sceneClasses.hpp"
 #include "host/tasks/taskClasses.hpp"
 
 namespace atelier::host {
@@ -8,8 +10,10 @@ namespace atelier::host {
 void registerEngineClasses(core::Runtime& rt) {
     core::Registry& reg = rt.registry();
     reg.defineEngineClass<core::Object>("LuaObject");
-    registerProfileClasses(rt);
+    registerNodeClasses(rt);
     registerTaskClasses(rt);
+    registerProfileClasses(rt);
+    registerSceneClasses(rt);
 }
 
 }  // namespace atelier::host

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/Engine.hpp"
+#include "host/Log.hpp"
 #include "host/settings/EngineFlags.hpp"
 #include "printValue.hpp"
 

@@ -4,6 +4,7 @@
 
 #include "host/Engine.hpp"
 #include "printValue.hpp"
+#include "host/Frame.hpp"
 #include "host/Log.hpp"
 #include "host/platform/Platform.hpp"
 #include "host/platform/perlin.hpp"
@@ -18,10 +19,11 @@ class PlatformTest : public ::testing::Test {
 protected:
     Engine engine;
     core::Runtime& rt = engine.runtime();
-    PlatformSettings& settings = engine.platform().settings();
+    PlatformSettings& settings = engine.runtime().service<Platform>().settings();
 
-    void SetUp() override { engine.log().clear(); }
+    void SetUp() override { engine.runtime().service<Log>().clear(); }
 
+    void tick(double ms) { rt.service<Frame>().tick(ms); }
     Value brim(const char* fn, const Values& args = {}) { return core::first(rt.call(rt.path(std::string("Brim.") + fn), args)); }
     std::string archive(const char* name) { return std::string(ATELIER_TEST_DATA_DIR) + "/archive/" + name; }
 };
@@ -30,13 +32,13 @@ TEST_F(PlatformTest, TrackingAndWebPagesAreRecorded) {
     brim("trackEvent", {"switch_language", "&old=en_US&new=de_DE"});
     brim("openInBrowserULT", {"facebookLikeURL"});
     brim("openInBrowserULT", {"noSuchPage"});
-    const auto& log = engine.log().entries();
+    const auto& log = engine.runtime().service<Log>().entries();
     ASSERT_EQ(log.size(), 3u);
     EXPECT_EQ(log[0].kind, "track");
-    EXPECT_EQ(log[0].text, "switch_language");
-    EXPECT_EQ(log[0].data, Value("&old=en_US&new=de_DE"));
+    EXPECT_EQ(log[0].name, "switch_language");
+    EXPECT_EQ(log[0].detail, "&old=en_US&new=de_DE");
     EXPECT_EQ(log[1].kind, "browser.open");
-    EXPECT_EQ(log[1].text, settings.webPages["facebookLikeURL"]);
+    EXPECT_EQ(log[1].name, settings.webPages["facebookLikeURL"]);
     EXPECT_EQ(log[2].kind, "browser.unknownPage");
 }
 
@@ -53,7 +55,7 @@ TEST_F(PlatformTest, StoreAnswersFromItsScript) {
     std::vector<double> seen;
     for (int i = 0; i < 4; ++i) seen.push_back(brim("getInAppPurchaseRequestStatus", {"diamonds.pack.1"}).asNumber());
     EXPECT_EQ(seen, (std::vector<double>{1, 1, 4, 4}));
-    EXPECT_EQ(engine.log().count("store.purchased"), 1u);
+    EXPECT_EQ(engine.runtime().service<Log>().ofKind("store.purchased").size(), 1u);
 
     brim("startInAppPurchaseNativeRequest", {"diamonds.pack.2"});
     EXPECT_EQ(brim("getInAppPurchaseRequestStatus", {"diamonds.pack.2"}), Value(0));
@@ -81,42 +83,41 @@ TEST_F(PlatformTest, SignInAndAnswersFollowTheSettings) {
     EXPECT_EQ(brim("hasAcceptedIDFACollection"), Value(true));
 }
 
-TEST_F(PlatformTest, DownloadAdvancesWithTicksAndStopsOnProblems) {
+TEST_F(PlatformTest, DownloadAdvancesWithEngineTimeAndStopsOnProblems) {
     settings.archiveDownloaded = false;
     settings.archiveDownloadMs = 1000;
-    SecondaryArchive& a = engine.platform().archive();
-    a.reset();
+    engine.runtime().service<Platform>().archive().reset();
     EXPECT_EQ(brim("secondaryArchiveDownloadFinished", {""}), Value(false));
     EXPECT_EQ(brim("loadSecondaryArchive"), Value(false));
 
     brim("triggerSecondaryArchiveDownload");
-    engine.platform().tick(400);
+    tick(400);
     brim("triggerSecondaryArchiveDownload");  // a running download is not restarted
     EXPECT_DOUBLE_EQ(brim("secondaryArchiveDownloadProgress").asNumber(), 0.4);
     EXPECT_EQ(brim("secondaryArchiveDownloadInProgress", {""}), Value(true));
 
     settings.archiveInsufficientSpace = true;
     settings.archiveExtraSpaceNeededMB = 120;
-    engine.platform().tick(400);
-    EXPECT_DOUBLE_EQ(a.progress(), 0.4);
+    tick(400);
+    EXPECT_DOUBLE_EQ(brim("secondaryArchiveDownloadProgress").asNumber(), 0.4);
     EXPECT_EQ(brim("secondaryArchiveDownloadExtraSpaceNeededMB"), Value(120));
     settings.archiveInsufficientSpace = false;
 
-    engine.platform().tick(700);
+    tick(700);
     EXPECT_EQ(brim("secondaryArchiveDownloadFinished", {""}), Value(true));
     EXPECT_EQ(brim("secondaryArchiveDownloadInProgress", {""}), Value(false));
-    EXPECT_DOUBLE_EQ(a.progress(), 1.0);
+    EXPECT_DOUBLE_EQ(brim("secondaryArchiveDownloadProgress").asNumber(), 1.0);
 }
 
 TEST_F(PlatformTest, CancelledDownloadStartsOver) {
     settings.archiveDownloaded = false;
-    engine.platform().archive().reset();
+    engine.runtime().service<Platform>().archive().reset();
     brim("triggerSecondaryArchiveDownload");
-    engine.platform().tick(1000);
+    tick(1000);
     brim("cancelSecondaryArchiveDownload");
     EXPECT_EQ(brim("secondaryArchiveDownloadInProgress", {""}), Value(false));
     EXPECT_EQ(brim("secondaryArchiveDownloadProgress"), Value(0));
-    engine.platform().tick(10000);
+    tick(10000);
     EXPECT_EQ(brim("secondaryArchiveDownloadFinished", {""}), Value(false));
 }
 
@@ -124,8 +125,8 @@ TEST_F(PlatformTest, LoadingAGoodArchiveTwiceChangesNothing) {
     settings.archiveFolder = archive("good");
     EXPECT_EQ(brim("loadSecondaryArchive"), Value(true));
     EXPECT_EQ(brim("loadSecondaryArchive"), Value(true));
-    EXPECT_EQ(engine.log().count("archive.loaded"), 1u);
-    EXPECT_TRUE(engine.platform().archive().loaded());
+    EXPECT_EQ(engine.runtime().service<Log>().ofKind("archive.loaded").size(), 1u);
+    EXPECT_TRUE(engine.runtime().service<Platform>().archive().loaded());
 }
 
 TEST_F(PlatformTest, ArchiveNotMatchingItsManifestIsRefused) {
@@ -142,14 +143,14 @@ TEST_F(PlatformTest, ArchiveNotMatchingItsManifestIsRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.folder);
-        engine.log().clear();
+        engine.runtime().service<Log>().clear();
         settings.archiveFolder = archive(c.folder);
-        engine.platform().archive().reset();
+        engine.runtime().service<Platform>().archive().reset();
         EXPECT_EQ(brim("loadSecondaryArchive"), Value(false));
-        const auto refused = engine.log().ofKind("archive.refused");
+        const auto refused = engine.runtime().service<Log>().ofKind("archive.refused");
         ASSERT_EQ(refused.size(), 1u);
-        EXPECT_NE(refused[0].text.find(c.reason), std::string::npos) << refused[0].text;
-        EXPECT_FALSE(engine.platform().archive().loaded());
+        EXPECT_NE(refused[0].name.find(c.reason), std::string::npos) << refused[0].name;
+        EXPECT_FALSE(engine.runtime().service<Platform>().archive().loaded());
         // Refused content counts as not on the device, so the map offers the download again.
         EXPECT_EQ(brim("secondaryArchiveDownloadFinished", {""}), Value(false));
     }

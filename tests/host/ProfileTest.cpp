@@ -5,6 +5,7 @@
 #include "host/Engine.hpp"
 #include "host/Log.hpp"
 #include "host/profile/AchievementManager.hpp"
+#include "host/settings/Settings.hpp"
 #include "host/profile/ExperienceManager.hpp"
 #include "host/profile/Profiles.hpp"
 #include "host/profile/TutorialManager.hpp"
@@ -26,11 +27,11 @@ struct Session {
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
 
     explicit Session(const std::optional<std::filesystem::path>& dir) {
-        engine.profiles().setClock(clock);
+        engine.runtime().service<Profiles>().setClock(clock);
         engine.openSaves(dir);
     }
     core::Runtime& rt() { return engine.runtime(); }
-    Player& player() { return engine.profiles().active(); }
+    Player& player() { return engine.runtime().service<Profiles>().active(); }
     Value global(const char* name) { return rt().global(name); }
     // A method call the way data makes it: player:name(args).
     Value call(const char* name, const Values& args = {}) { return core::first(global("player").asObject()->call(name, args)); }
@@ -117,12 +118,12 @@ TEST_F(ProfileTest, CorruptSaveIsReportedKeptAsideAndThePreviousUsed) {
         }
         writeFile("profile1.tbl", text);
         Session s(dir);
-        const auto corrupt = s.engine.log().ofKind("save.corrupt");
+        const auto corrupt = s.engine.runtime().service<Log>().ofKind("save.corrupt");
         ASSERT_EQ(corrupt.size(), 1u);
-        EXPECT_EQ(corrupt[0].text, (dir / "profile1.tbl").string());
+        EXPECT_EQ(corrupt[0].name, (dir / "profile1.tbl").string());
         EXPECT_EQ(readFile("profile1.tbl.corrupt-1"), text);
         EXPECT_EQ(s.player().coins, 10);
-        EXPECT_EQ(s.engine.log().count("save.fromBackup"), 1u);
+        EXPECT_EQ(s.engine.runtime().service<Log>().ofKind("save.fromBackup").size(), 1u);
         s.call("saveToDisk");
         EXPECT_EQ(readFile("profile1.tbl.corrupt-1"), text);
     }
@@ -133,7 +134,7 @@ TEST_F(ProfileTest, CorruptSaveWithoutBackupGivesANewProfile) {
     writeFile("profile1.tbl.corrupt-1", "an older bad save");
     Session s(dir);
     EXPECT_EQ(s.player().coins, 0);
-    EXPECT_EQ(s.engine.log().count("save.corrupt"), 1u);
+    EXPECT_EQ(s.engine.runtime().service<Log>().ofKind("save.corrupt").size(), 1u);
     EXPECT_EQ(readFile("profile1.tbl.corrupt-1"), "an older bad save");
     EXPECT_EQ(readFile("profile1.tbl.corrupt-2"), "profile = {{{");
     EXPECT_FALSE(exists("profile1.tbl"));
@@ -149,8 +150,8 @@ TEST_F(ProfileTest, CrashBetweenWritingAndRenamingKeepsThePreviousSave) {
     writeFile("profile1.tbl.tmp", "profile = { coins = 99 }");
     Session s(dir);
     EXPECT_EQ(s.player().coins, 10);
-    EXPECT_EQ(s.engine.log().count("save.unfinished"), 1u);
-    EXPECT_EQ(s.engine.log().count("save.corrupt"), 0u);
+    EXPECT_EQ(s.engine.runtime().service<Log>().ofKind("save.unfinished").size(), 1u);
+    EXPECT_EQ(s.engine.runtime().service<Log>().ofKind("save.corrupt").size(), 0u);
     s.call("addCoins", {1});
     s.call("saveToDisk");
     Session later(dir);
@@ -162,7 +163,7 @@ TEST_F(ProfileTest, FiveSlotsSwitchResetAndRemember) {
     {
         Session s(dir);
         int changed = 0;
-        s.engine.profiles().addPlayerChangedListener([&] { ++changed; });
+        s.engine.runtime().service<Profiles>().addPlayerChangedListener([&] { ++changed; });
         s.call("addCoins", {10});
         s.call("changePlayer", {3});
         EXPECT_EQ(changed, 1);
@@ -183,19 +184,19 @@ TEST_F(ProfileTest, FiveSlotsSwitchResetAndRemember) {
     }
     Session s(dir);
     EXPECT_EQ(s.player().id, 3);
-    EXPECT_EQ(s.engine.profiles().slot(1)->coins, 10);  // saved when the player left it
+    EXPECT_EQ(s.engine.runtime().service<Profiles>().slot(1)->coins, 10);  // saved when the player left it
     s.brim("resetPlayer", {1});
-    EXPECT_EQ(s.engine.profiles().slot(1)->coins, 0);
+    EXPECT_EQ(s.engine.runtime().service<Profiles>().slot(1)->coins, 0);
     Player& before = s.player();
     before.id = 1;  // data may scribble on the id; the profile still belongs to its slot
     before.addCoins(7);
     EXPECT_TRUE(before.saveToDisk());
-    EXPECT_EQ(s.engine.profiles().slot(1)->coins, 0);
+    EXPECT_EQ(s.engine.runtime().service<Profiles>().slot(1)->coins, 0);
     s.brim("resetPlayer", {3});  // the active slot: `player` is the fresh profile at once
-    EXPECT_EQ(s.global("player").asObject(), s.engine.profiles().slot(3));
+    EXPECT_EQ(s.global("player").asObject(), s.engine.runtime().service<Profiles>().slot(3));
     EXPECT_EQ(s.player().unlockedLevel()->get("chapterID"), Value(1));
     Session after(dir);
-    EXPECT_EQ(after.engine.profiles().slot(1)->coins, 0);
+    EXPECT_EQ(after.engine.runtime().service<Profiles>().slot(1)->coins, 0);
 }
 
 TEST_F(ProfileTest, LevelStatsAndWhatCanBePlayed) {
@@ -259,7 +260,7 @@ TEST_F(ProfileTest, EndlessSpinClockFollowsTheInjectedClock) {
 TEST_F(ProfileTest, InMemoryProfilesTouchNoFolder) {
     Session s(std::nullopt);
     EXPECT_EQ(s.call("saveToDisk"), Value(true));
-    EXPECT_EQ(s.engine.log().count("save.written"), 0u);
+    EXPECT_EQ(s.engine.runtime().service<Log>().ofKind("save.written").size(), 0u);
     EXPECT_FALSE(std::filesystem::exists(dir));
 }
 

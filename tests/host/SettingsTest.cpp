@@ -37,9 +37,9 @@ TEST_F(SettingsTest, SavedApartFromTheProfileAndAppliedOnOpen) {
     const core::TablePtr settings = e.runtime().global("settings").asTable();
     EXPECT_EQ(settings->get("soundvolume"), Value(0));
     EXPECT_EQ(settings->get("languageSet"), Value(true));
-    EXPECT_EQ(e.settings().sampleVolume(), 0);
-    EXPECT_FALSE(e.settings().fullScreen());
-    EXPECT_EQ(e.texts().localeId(), "de_DE");
+    EXPECT_EQ(e.runtime().service<Settings>().sampleVolume(), 0);
+    EXPECT_FALSE(e.runtime().service<Settings>().fullScreen());
+    EXPECT_EQ(e.runtime().service<Texts>().localeId(), "de_DE");
 }
 
 TEST_F(SettingsTest, BadStoredValuesKeepTheirDefaults) {
@@ -50,8 +50,8 @@ TEST_F(SettingsTest, BadStoredValuesKeepTheirDefaults) {
     EXPECT_TRUE(settings->get("language").isNil());
     EXPECT_EQ(settings->get("musicvolume"), Value(1));
     EXPECT_EQ(settings->get("fullscreen"), Value(false));
-    EXPECT_EQ(e.log().count("settings.badValue"), 2u);
-    EXPECT_EQ(e.texts().localeId(), "en_US");
+    EXPECT_EQ(e.runtime().service<Log>().ofKind("settings.badValue").size(), 2u);
+    EXPECT_EQ(e.runtime().service<Texts>().localeId(), "en_US");
 }
 
 TEST_F(SettingsTest, VolumesAndFullScreenAreRecordedHostState) {
@@ -59,10 +59,10 @@ TEST_F(SettingsTest, VolumesAndFullScreenAreRecordedHostState) {
     call(e, "Brim.setOverallSampleVolume", {0});
     call(e, "Brim.setOverallStreamVolume", {0.5});
     call(e, "Brim.setFullScreenTo", {false});
-    EXPECT_EQ(e.settings().sampleVolume(), 0);
-    EXPECT_EQ(e.settings().streamVolume(), 0.5);
-    EXPECT_FALSE(e.settings().fullScreen());
-    EXPECT_EQ(e.log().count("screen.fullScreen"), 1u);
+    EXPECT_EQ(e.runtime().service<Settings>().sampleVolume(), 0);
+    EXPECT_EQ(e.runtime().service<Settings>().streamVolume(), 0.5);
+    EXPECT_FALSE(e.runtime().service<Settings>().fullScreen());
+    EXPECT_EQ(e.runtime().service<Log>().ofKind("screen.fullScreen").size(), 1u);
 }
 
 }  // namespace

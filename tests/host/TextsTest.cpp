@@ -25,14 +25,14 @@ protected:
     std::vector<std::string> asked;
 
     void SetUp() override {
-        engine.texts().setLoader([this](const std::string& locale) -> core::TablePtr {
+        engine.runtime().service<Texts>().setLoader([this](const std::string& locale) -> core::TablePtr {
             asked.push_back(locale);
             if (locale == "en_US") return Table::of({{"HELLO", "Hello"}, {"BYE", "Bye"}, {"COINS", "%d coins"}});
             if (locale == "de_DE") return Table::of({{"HELLO", "Hallo"}});
             return nullptr;
         });
-        engine.texts().loadLocale("en_US");
-        engine.log().clear();
+        engine.runtime().service<Texts>().loadLocale("en_US");
+        engine.runtime().service<Log>().clear();
     }
     Value brim(const char* fn, const Values& args = {}) { return core::first(rt.call(rt.path(std::string("Brim.") + fn), args)); }
 };
@@ -41,9 +41,9 @@ TEST_F(TextsTest, MissingIdIsReportedOnceAndShowsTheId) {
     EXPECT_EQ(brim("getText", {"HELLO"}), Value("Hello"));
     EXPECT_EQ(brim("getText", {"NO_SUCH_TEXT"}), Value("NO_SUCH_TEXT"));
     EXPECT_EQ(brim("getText", {"NO_SUCH_TEXT"}), Value("NO_SUCH_TEXT"));
-    const auto missing = engine.log().ofKind("text.missing");
+    const auto missing = engine.runtime().service<Log>().ofKind("text.missing");
     ASSERT_EQ(missing.size(), 1u);
-    EXPECT_EQ(missing[0].text, "NO_SUCH_TEXT");
+    EXPECT_EQ(missing[0].name, "NO_SUCH_TEXT");
     EXPECT_EQ(brim("printfText", {"COINS", 12}), Value("12 coins"));
 }
 
@@ -51,15 +51,15 @@ TEST_F(TextsTest, LocaleSwitchFallsBackPerIdAndKeepsTheTable) {
     const core::TablePtr before = rt.global("texts").asTable();
     brim("SetGameLocaleID", {"de_DE"});
     brim("LoadNewLocale", {"de_DE"});
-    EXPECT_EQ(engine.texts().localeId(), "de_DE");
+    EXPECT_EQ(engine.runtime().service<Texts>().localeId(), "de_DE");
     EXPECT_EQ(before->get("HELLO"), Value("Hallo"));
     EXPECT_EQ(brim("getText", {"BYE"}), Value("Bye"));
     EXPECT_EQ(rt.global("texts").asTable(), before);
-    EXPECT_EQ(engine.log().count("text.missing"), 0u);
+    EXPECT_EQ(engine.runtime().service<Log>().ofKind("text.missing").size(), 0u);
 
     brim("LoadNewLocale", {"fr_FR"});  // no texts of its own: the fallback shows
     EXPECT_EQ(brim("getText", {"HELLO"}), Value("Hello"));
-    EXPECT_EQ(engine.log().count("text.noLocale"), 1u);
+    EXPECT_EQ(engine.runtime().service<Log>().ofKind("text.noLocale").size(), 1u);
 }
 
 TEST_F(TextsTest, UnknownLocaleIdsAreRefusedBeforeAnyLoad) {
@@ -69,7 +69,7 @@ TEST_F(TextsTest, UnknownLocaleIdsAreRefusedBeforeAnyLoad) {
         EXPECT_THROW(brim("LoadNewLocale", {bad}), core::Error);
         EXPECT_THROW(brim("SetGameLocaleID", {bad}), core::Error);
         EXPECT_TRUE(asked.empty());
-        EXPECT_EQ(engine.texts().localeId(), "en_US");
+        EXPECT_EQ(engine.runtime().service<Texts>().localeId(), "en_US");
     }
     EXPECT_NO_THROW(brim("LoadNewLocale", {"zh-Hant"}));
 }
@@ -77,8 +77,8 @@ TEST_F(TextsTest, UnknownLocaleIdsAreRefusedBeforeAnyLoad) {
 TEST(ContentTexts, ShippedEnglishAndModulesOfBothForms) {
     Engine engine;
     core::Runtime& rt = engine.runtime();
-    EXPECT_EQ(engine.texts().getText(Value("DIALOG_YESNO_YES")), "Yes");
-    EXPECT_EQ(engine.log().count("text.noLocale"), 0u);
+    EXPECT_EQ(engine.runtime().service<Texts>().getText(Value("DIALOG_YESNO_YES")), "Yes");
+    EXPECT_EQ(engine.runtime().service<Log>().ofKind("text.noLocale").size(), 0u);
 
     ModuleLoader modules(rt, std::string(ATELIER_TEST_DATA_DIR) + "/textContent");
     const Texts::Loader load = contentTextLoader(rt, modules);

@@ -44,7 +44,7 @@ int InAppStore::requestStatus(const std::string& productId) {
     if (r.next < r.statuses.size()) ++r.next;
     if (status > storeStatus::pending && !r.reported) {
         r.reported = true;
-        log_.record(status == storeStatus::purchased ? "store.purchased" : "store.ended", productId, Value(status));
+        log_.record(status == storeStatus::purchased ? "store.purchased" : "store.ended", productId, std::to_string(status));
     }
     return status;
 }

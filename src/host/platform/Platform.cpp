@@ -1,5 +1,6 @@
 #include "host/platform/Platform.hpp"
 
+#include "host/Frame.hpp"
 #include "host/platform/perlin.hpp"
 
 namespace atelier::host {
@@ -18,7 +19,8 @@ std::string textArg(const Values& a, std::size_t i) {
 
 }  // namespace
 
-Platform::Platform(core::Runtime& runtime, Log& log) : runtime_(runtime), log_(log), store_(settings_, log), archive_(settings_, log) {}
+Platform::Platform(core::Runtime& runtime)
+    : runtime_(runtime), log_(runtime.service<Log>()), store_(settings_, log_), archive_(settings_, log_, [&runtime] { return runtime.service<Frame>().now(); }) {}
 
 void Platform::install() {
     installTracking();
@@ -30,7 +32,7 @@ void Platform::install() {
 
 void Platform::installTracking() {
     runtime_.defineFunction("Brim.trackEvent", [this](const Values& a) -> Values {
-        log_.record("track", textArg(a, 0), Value(textArg(a, 1)));
+        log_.record("track", textArg(a, 0), textArg(a, 1));
         return {};
     });
     runtime_.defineFunction("Brim.hasAcceptedTracking", [this](const Values&) -> Values { return {Value(settings_.acceptedTracking)}; });
@@ -65,7 +67,7 @@ void Platform::installSocial() {
     });
     runtime_.defineFunction("Brim.googlePlayDisconnect", [this](const Values&) -> Values {
         settings_.googlePlaySigned = false;
-        log_.record("googlePlay.disconnect");
+        log_.record("googlePlay.disconnect", "");
         return {};
     });
     // Nothing is opened: the address is only recorded.
@@ -76,12 +78,11 @@ void Platform::installSocial() {
     runtime_.defineFunction("Brim.openInBrowserULT", [this](const Values& a) -> Values {
         const std::string key = textArg(a, 0);
         const auto it = settings_.webPages.find(key);
-        log_.record(it == settings_.webPages.end() ? "browser.unknownPage" : "browser.open", it == settings_.webPages.end() ? key : it->second,
-                    Value(key));
+        log_.record(it == settings_.webPages.end() ? "browser.unknownPage" : "browser.open", it == settings_.webPages.end() ? key : it->second, key);
         return {};
     });
     runtime_.defineFunction("Brim.openPlatformAchievementUI", [this](const Values&) -> Values {
-        log_.record("platform.achievements");
+        log_.record("platform.achievements", "");
         return {};
     });
 }
@@ -110,7 +111,7 @@ void Platform::installArchive() {
     });
     runtime_.defineFunction("Brim.loadSecondaryArchive", [this](const Values&) -> Values { return {Value(archive_.load())}; });
     runtime_.defineFunction("Brim.initDownload", [this](const Values&) -> Values {
-        log_.record("archive.init");
+        log_.record("archive.init", "");
         return {};
     });
     runtime_.defineFunction("Brim.isOnWifi", [this](const Values&) -> Values { return {Value(settings_.onWifi)}; });

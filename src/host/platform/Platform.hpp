@@ -15,11 +15,9 @@ namespace atelier::host {
 // recorded in the log; every question is answered from the settings.
 class Platform {
 public:
-    Platform(core::Runtime& runtime, Log& log);
+    explicit Platform(core::Runtime& runtime);
 
     void install();
-    // Advances the archive download; the engine's frame calls it.
-    void tick(double ms) { archive_.tick(ms); }
 
     PlatformSettings& settings() { return settings_; }
     InAppStore& store() { return store_; }

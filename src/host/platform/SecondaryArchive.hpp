@@ -1,22 +1,27 @@
 #pragma once
 
+#include <functional>
+
 #include "host/Log.hpp"
 #include "host/platform/PlatformSettings.hpp"
 
 namespace atelier::host {
 
-// The secondary content archive: a simulated download that advances with the engine's ticks,
+// The secondary content archive: a simulated download that advances with the engine's time,
 // its problems answered from the settings, and the loading of the downloaded files, which are
-// checked against the archive's manifest first.
+// checked against the archive's manifest first. The download moves on whenever it is asked
+// about, by the engine time passed since it was last asked, so it needs no hook in the frame;
+// the dialogs that show it ask every tick.
 class SecondaryArchive {
 public:
-    SecondaryArchive(const PlatformSettings& settings, Log& log);
+    using EngineTime = std::function<double()>;
+    SecondaryArchive(const PlatformSettings& settings, Log& log, EngineTime now);
     // Back to the state the settings describe: on the device or not, nothing loaded.
     void reset();
 
-    bool downloadFinished() const { return downloaded_; }
-    bool downloadInProgress() const { return inProgress_; }
-    double progress() const { return progress_; }
+    bool downloadFinished();
+    bool downloadInProgress();
+    double progress();
     bool insufficientSpace() const { return settings_.archiveInsufficientSpace; }
     bool unstable() const { return settings_.archiveUnstable; }
     bool failed() const { return settings_.archiveFailed; }
@@ -25,8 +30,6 @@ public:
     // Starts a download unless the archive is on the device or one runs already.
     void trigger();
     void cancel();
-    // A download stands still while the device is full or the download has failed.
-    void tick(double ms);
 
     // Makes the archive's content available. Loading it again changes nothing. An archive whose
     // files do not match its manifest is refused and counts as not downloaded, so the next
@@ -35,8 +38,13 @@ public:
     bool loaded() const { return loaded_; }
 
 private:
+    // A download stands still while the device is full or the download has failed.
+    void advance();
+
     const PlatformSettings& settings_;
     Log& log_;
+    EngineTime now_;
+    double lastSeen_ = 0;
     bool downloaded_ = false;
     bool inProgress_ = false;
     bool loaded_ = false;

@@ -13,7 +13,7 @@ using core::Table;
 using core::Value;
 using core::Values;
 
-Profiles::Profiles(core::Runtime& runtime, Log& log) : runtime_(runtime), log_(log), clock_(std::make_shared<SystemClock>()) {}
+Profiles::Profiles(core::Runtime& runtime) : runtime_(runtime), log_(runtime.service<Log>()), clock_(std::make_shared<SystemClock>()) {}
 
 Profiles::~Profiles() {
     // The global must not outlive the profile it names.
@@ -62,8 +62,8 @@ std::unique_ptr<Player> Profiles::load(int id) {
     return candidate;
 }
 
-void Profiles::open(SaveFolder* folder) {
-    folder_ = folder;
+void Profiles::open(std::shared_ptr<SaveFolder> folder) {
+    folder_ = std::move(folder);
     opened_ = true;
     for (auto& s : slots_) s.reset();
     activeId_ = 1;
@@ -117,18 +117,18 @@ int Profiles::slotOf(const Player& player) const {
 bool Profiles::save(Player& player) {
     const int slot = slotOf(player);
     if (slot == 0) {
-        log_.record("profile.notSaved", std::to_string(player.id), Value("the profile's slot holds another profile"));
+        log_.record("profile.notSaved", std::to_string(player.id), "the profile's slot holds another profile");
         return false;
     }
     player.id = slot;
     if (!folder_) {
-        log_.record("profile.saved", std::to_string(slot), Value("in memory"));
+        log_.record("profile.saved", std::to_string(slot), "in memory");
         return true;
     }
     try {
         return folder_->write(fileOf(slot), encodeSave(runtime_, "profile", player.save()));
     } catch (const std::exception& e) {
-        log_.record("save.failed", folder_->pathOf(fileOf(slot)).string(), Value(std::string(e.what())));
+        log_.record("save.failed", folder_->pathOf(fileOf(slot)).string(), e.what());
         return false;
     }
 }

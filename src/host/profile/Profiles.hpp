@@ -8,7 +8,7 @@
 
 #include "core/Runtime.hpp"
 #include "host/Log.hpp"
-#include "host/profile/Clock.hpp"
+#include "host/profile/WallClock.hpp"
 #include "host/profile/Player.hpp"
 
 namespace atelier::host {
@@ -27,20 +27,20 @@ public:
     static constexpr int kSlots = 5;
     static constexpr const char* kIndexFile = "profiles.tbl";
 
-    Profiles(core::Runtime& runtime, Log& log);
+    explicit Profiles(core::Runtime& runtime);
     ~Profiles();
 
     // `Brim.players()`, `Brim.resetPlayer(id)`.
     void install();
 
     ProfileSettings& settings() { return settings_; }
-    const Clock& clock() const { return *clock_; }
-    void setClock(std::shared_ptr<Clock> clock) { clock_ = std::move(clock); }
+    const WallClock& clock() const { return *clock_; }
+    void setClock(std::shared_ptr<WallClock> clock) { clock_ = std::move(clock); }
 
     // Reads every stored slot and the active slot's number from the folder (null: profiles live
     // in memory only) and makes the active profile the global `player`. Profiles are built from
     // the class registered as "MirtPlayer" at this moment, so the game's modules load first.
-    void open(SaveFolder* folder);
+    void open(std::shared_ptr<SaveFolder> folder);
     bool isOpen() const { return opened_; }
 
     // The active profile; opens in memory first when nothing was opened.
@@ -78,8 +78,8 @@ private:
     core::Runtime& runtime_;
     Log& log_;
     ProfileSettings settings_;
-    std::shared_ptr<Clock> clock_;
-    SaveFolder* folder_ = nullptr;
+    std::shared_ptr<WallClock> clock_;
+    std::shared_ptr<SaveFolder> folder_;
     bool opened_ = false;
     int activeId_ = 1;
     std::array<std::unique_ptr<Player>, kSlots> slots_;

@@ -48,7 +48,7 @@ bool SaveFolder::write(const std::string& name, const std::string& text) {
     } catch (const std::exception& e) {
         std::error_code ignored;
         fs::remove(temp, ignored);
-        log_.record("save.failed", file.string(), core::Value(std::string(e.what())));
+        log_.record("save.failed", file.string(), e.what());
         return false;
     }
 }
@@ -59,7 +59,7 @@ bool SaveFolder::tryRead(const fs::path& file, const Decoder& decode) {
         return true;
     } catch (const std::exception& e) {
         const fs::path aside = keepAside(file);
-        log_.record("save.corrupt", file.string(), core::Value(std::string(e.what()) + "; kept as " + aside.string()));
+        log_.record("save.corrupt", file.string(), std::string(e.what()) + "; kept as " + aside.string());
         return false;
     }
 }
@@ -72,7 +72,7 @@ SaveFolder::Source SaveFolder::read(const std::string& name, const Decoder& deco
     const bool hadMain = fs::exists(file, ec);
     if (hadMain && tryRead(file, decode)) return Source::Main;
     if (fs::exists(backup, ec) && tryRead(backup, decode)) {
-        log_.record("save.fromBackup", backup.string(), core::Value(file.string()));
+        log_.record("save.fromBackup", backup.string(), file.string());
         return Source::Backup;
     }
     return Source::None;
@@ -84,7 +84,7 @@ fs::path SaveFolder::keepAside(const fs::path& file) {
         const fs::path aside = withSuffix(file, ".corrupt-" + std::to_string(n));
         if (fs::exists(aside, ec)) continue;
         fs::rename(file, aside, ec);
-        if (ec) log_.record("save.keepAsideFailed", file.string(), core::Value(ec.message()));
+        if (ec) log_.record("save.keepAsideFailed", file.string(), ec.message());
         return aside;
     }
 }

@@ -23,7 +23,7 @@ double volumeOf(const Value& v) { return v.isNumber() && std::isfinite(v.asNumbe
 
 }  // namespace
 
-Settings::Settings(core::Runtime& runtime, Log& log) : runtime_(runtime), log_(log), table_(Table::make()) {}
+Settings::Settings(core::Runtime& runtime) : runtime_(runtime), log_(runtime.service<Log>()), table_(Table::make()) {}
 
 void Settings::install() {
     setDefaults();
@@ -57,8 +57,8 @@ std::optional<std::string> Settings::language() const {
     return std::nullopt;
 }
 
-void Settings::open(SaveFolder* folder) {
-    folder_ = folder;
+void Settings::open(std::shared_ptr<SaveFolder> folder) {
+    folder_ = std::move(folder);
     setDefaults();
     if (folder_) {
         folder_->read(kFileName, [this](const std::string& text) { restore(decodeSave(text, "settings")); });
@@ -75,7 +75,7 @@ void Settings::restore(const core::TablePtr& saved) {
                           : key == std::string_view("languageSet") || key == std::string_view("fullscreen") ? v.isBool()
                                                                                                           : v.isNumber() && std::isfinite(v.asNumber());
         if (!fits) {
-            log_.record("settings.badValue", key, v);
+            log_.record("settings.badValue", key, v.describe());
             continue;
         }
         table_->set(key, v.isNumber() ? Value(volumeOf(v)) : v);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -18,13 +19,13 @@ class Settings {
 public:
     static constexpr const char* kFileName = "settings.tbl";
 
-    Settings(core::Runtime& runtime, Log& log);
+    explicit Settings(core::Runtime& runtime);
 
     // `settings` with its defaults; `Brim.setOverallSampleVolume`, `setOverallStreamVolume`,
     // `setFullScreenTo`.
     void install();
     // Reads the stored settings (null: they live in memory only); later saves go there.
-    void open(SaveFolder* folder);
+    void open(std::shared_ptr<SaveFolder> folder);
     bool save();
 
     const core::TablePtr& table() const { return table_; }
@@ -45,7 +46,7 @@ private:
 
     core::Runtime& runtime_;
     Log& log_;
-    SaveFolder* folder_ = nullptr;
+    std::shared_ptr<SaveFolder> folder_;
     core::TablePtr table_;
     double sampleVolume_ = 1;
     double streamVolume_ = 1;

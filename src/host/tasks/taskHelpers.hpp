@@ -3,13 +3,9 @@
 #include <optional>
 
 #include "core/Object.hpp"
+#include "host/nodes/geometry.hpp"
 
 namespace atelier::host {
-
-struct Point {
-    double x = 0;
-    double y = 0;
-};
 
 // A point given as {x = .., y = ..}, as {x, y}, or as an object with `x` and `y`; nothing otherwise.
 std::optional<Point> readPoint(const core::Value& v);

@@ -11,8 +11,8 @@ using core::arg;
 using core::Value;
 using core::Values;
 
-Texts::Texts(core::Runtime& runtime, Log& log, Loader loader)
-    : runtime_(runtime), log_(log), loader_(std::move(loader)), localeId_(kFallbackLocale), texts_(core::Table::make()) {}
+Texts::Texts(core::Runtime& runtime)
+    : runtime_(runtime), log_(runtime.service<Log>()), localeId_(kFallbackLocale), texts_(core::Table::make()) {}
 
 void Texts::install() {
     runtime_.setGlobal(textNames::texts, Value(texts_));
@@ -75,7 +75,7 @@ std::string Texts::getText(const Value& id) {
     const Value text = table && !key.empty() ? table->get(Value(key)) : Value();
     if (text.isString()) return text.asString();
     if (text.isNumber()) return text.describe();
-    if (reported_.insert(key).second) log_.record("text.missing", key.empty() ? id.describe() : key, Value(localeId_));
+    if (reported_.insert(key).second) log_.record("text.missing", key.empty() ? id.describe() : key, localeId_);
     return key;
 }
 

@@ -18,7 +18,7 @@ public:
     // an error naming the file when the locale's file is bad.
     using Loader = std::function<core::TablePtr(const std::string& locale)>;
 
-    Texts(core::Runtime& runtime, Log& log, Loader loader = {});
+    explicit Texts(core::Runtime& runtime);
 
     // `texts`, `Brim.getText`, `printfText`, `toNumberString`, `toNumberFString`,
     // `SetGameLocaleID`, `LoadNewLocale`. Loads the fallback language.

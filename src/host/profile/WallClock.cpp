@@ -1,4 +1,4 @@
-#include "host/profile/Clock.hpp"
+#include "host/profile/WallClock.hpp"
 
 #include <chrono>
 

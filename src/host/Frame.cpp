@@ -1,0 +1,69 @@
+#include "host/Frame.hpp"
+
+#include "core/Runtime.hpp"
+#include "host/anim/AnimationEngine.hpp"
+#include "host/nodes/GameNode.hpp"
+#include "host/nodes/Input.hpp"
+#include "host/nodes/NodeWorld.hpp"
+#include "host/nodes/nodeNames.hpp"
+#include "host/tasks/TaskSystem.hpp"
+
+namespace atelier::host {
+
+namespace nn = nodeNames;
+
+Frame::Frame(core::Runtime& rt) : rt_(rt) {}
+
+void Frame::setHook(Phase phase, Hook hook) {
+    switch (phase) {
+        case Phase::Triggers: triggers_ = std::move(hook); break;
+        case Phase::Tasks: tasks_ = std::move(hook); break;
+        default: throw core::Error("only the trigger and task phases take a hook");
+    }
+}
+
+double Frame::now() const {
+    if (phase_ == Phase::Animations) return rt_.service<AnimationEngine>().now();
+    return time_;
+}
+
+void Frame::tick(double ms) {
+    if (phase_ != Phase::Idle) throw core::Error("a frame cannot start inside another frame");
+    if (!(ms >= 0)) throw core::Error("a frame cannot last " + std::to_string(ms) + " ms");
+    struct Reset {
+        Phase& p;
+        ~Reset() { p = Phase::Idle; }
+    } reset{phase_};
+    const double start = time_;
+    phase_ = Phase::Input;
+    rt_.service<Input>().deliver();
+    phase_ = Phase::Triggers;
+    if (triggers_) triggers_(ms);
+    phase_ = Phase::Tasks;
+    if (tasks_) {
+        tasks_(ms);
+    } else if (TaskSystem* system = TaskSystem::of(rt_)) {
+        system->tick(ms);
+    }
+    phase_ = Phase::Animations;
+    rt_.service<AnimationEngine>().advance(ms, start);
+    time_ = start + ms;
+    phase_ = Phase::Ticks;
+    tickNodes(ms);
+    phase_ = Phase::Removal;
+    rt_.service<NodeWorld>().removeObsolete();
+}
+
+void Frame::tickNodes(double dt) {
+    GameNode& stage = rt_.service<NodeWorld>().stage();
+    // Who is ticked is settled before the first onTick: nodes added meanwhile wait a frame.
+    std::vector<core::ObjectRef> order;
+    for (GameNode* n = &stage; n; n = n->getNext(&stage)) order.push_back(n->ref());
+    for (const core::ObjectRef& ref : order) {
+        auto* node = static_cast<GameNode*>(ref.get());  // collected from nodes only
+        if (!node || node->obsolete() || node->isDeleted()) continue;
+        core::callOp(*node, nn::onTick, &GameNode::onTick, dt);
+    }
+}
+
+}  // namespace atelier::host

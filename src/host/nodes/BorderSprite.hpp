@@ -1,0 +1,17 @@
+#pragma once
+
+#include "host/nodes/Sprite.hpp"
+
+namespace atelier::host {
+
+// A sprite stretched to any size with its borders kept: its size is its own, never the image's.
+class BorderSprite : public Sprite {
+public:
+    BorderSprite(core::Runtime& rt, core::ClassInfo* cls);
+    static void bind(core::ClassBuilder<BorderSprite>& b);
+
+private:
+    double left_ = 0, right_ = 0, top_ = 0, bottom_ = 0;
+};
+
+}  // namespace atelier::host

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "host/nodes/Sprite.hpp"
+
+namespace atelier::host {
+
+// A dial whose `pointer` child turns with the time run: `time` counts up to `endTime` (down to
+// 0 when `reversed`) while `running`; the pointer stands at 360 degrees times the fraction run.
+class Clock : public Sprite {
+public:
+    using Sprite::Sprite;
+
+    double fraction() const;
+    void tick(double dt) override;
+
+    static void bind(core::ClassBuilder<Clock>& b);
+
+private:
+    void turnPointer();
+
+    double time_ = 0;
+    double endTime_ = 0;
+    bool reversed_ = false;
+    bool running_ = true;
+    core::ObjectRef pointer_;
+};
+
+}  // namespace atelier::host

@@ -1,0 +1,149 @@
+#include "host/nodes/Input.hpp"
+
+#include <algorithm>
+#include <numeric>
+
+#include "core/Runtime.hpp"
+#include "core/valueHelpers.hpp"
+#include "host/nodes/Button.hpp"
+#include "host/nodes/NodeWorld.hpp"
+#include "host/nodes/nodeNames.hpp"
+#include "host/tasks/TaskSystem.hpp"
+
+namespace atelier::host {
+
+namespace nn = nodeNames;
+namespace {
+
+struct Hit {
+    GameNode* node = nullptr;
+    double priority = 0;
+};
+
+// Children in drawing order: by `floor`, then as added.
+std::vector<GameNode*> drawOrder(const GameNode& node) {
+    std::vector<GameNode*> out;
+    out.reserve(node.children().size());
+    for (const auto& c : node.children()) out.push_back(c.get());
+    std::stable_sort(out.begin(), out.end(), [](const GameNode* a, const GameNode* b) { return a->floor() < b->floor(); });
+    return out;
+}
+
+void collectHit(GameNode& node, Point p, Hit& best) {
+    if (!node.visible()) return;
+    if (node.clickable() && (!best.node || node.isInsidePriority() >= best.priority) && node.isInside(p)) {
+        best = Hit{&node, node.isInsidePriority()};
+    }
+    for (GameNode* c : drawOrder(node)) collectHit(*c, p, best);
+}
+
+}  // namespace
+
+Input::Input(core::Runtime& rt) : rt_(rt) {}
+
+GameNode* Input::find(std::string_view nameOrPath) const { return rt_.service<NodeWorld>().stage().findChild(nameOrPath); }
+
+GameNode* Input::hitTest(Point p) const {
+    Hit best;
+    collectHit(rt_.service<NodeWorld>().stage(), p, best);
+    return best.node;
+}
+
+void Input::click(std::string_view nameOrPath) {
+    GameNode* node = find(nameOrPath);
+    if (!node) throw core::Error("no node '" + std::string(nameOrPath) + "' to click");
+    click(*node);
+}
+
+void Input::click(GameNode& node) {
+    if (!node.isShown()) throw core::Error("cannot click " + node.toText() + ": it is hidden");
+    if (!node.clickable()) throw core::Error("cannot click " + node.toText() + ": it is not clickable");
+    queue_.push_back(Event{Kind::ClickNode, {}, node.ref()});
+}
+
+void Input::clickAt(Point p) { queue_.push_back(Event{Kind::ClickAt, p, {}}); }
+void Input::press(Point p) { queue_.push_back(Event{Kind::Press, p, {}}); }
+void Input::move(Point p) { queue_.push_back(Event{Kind::Move, p, {}}); }
+void Input::release(Point p) { queue_.push_back(Event{Kind::Release, p, {}}); }
+
+void Input::deliver() {
+    std::vector<Event> events;
+    events.swap(queue_);
+    for (const Event& e : events) {
+        switch (e.kind) {
+            case Kind::ClickNode: {
+                auto* node = e.node.as<GameNode>();
+                // The node may have gone or changed since the click was queued; then it misses.
+                if (node && node->isShown() && node->clickable()) {
+                    const Rect r = node->localRect();
+                    deliverClick(node, node->toGlobal({r.x + r.width / 2, r.y + r.height / 2}));
+                }
+                break;
+            }
+            case Kind::ClickAt:
+                doPress(e.at);
+                doRelease(e.at);
+                break;
+            case Kind::Press: doPress(e.at); break;
+            case Kind::Move: doMove(e.at); break;
+            case Kind::Release: doRelease(e.at); break;
+        }
+    }
+}
+
+void Input::handler(GameNode& node, const core::Str& name, Point at) {
+    const core::Value h = node.get(name);
+    if (core::isCallable(h)) rt_.call(h, {core::Value(&node), core::Value(at.x), core::Value(at.y)});
+}
+
+void Input::doPress(Point p) {
+    GameNode* node = hitTest(p);
+    pressed_ = node ? node->ref() : core::ObjectRef();
+    if (!node) return;
+    if (auto* b = dynamic_cast<Button*>(node)) b->setState(2);
+    handler(*node, nn::onMouseLeftDown, p);
+}
+
+void Input::doMove(Point p) {
+    if (auto* held = pressed_.as<GameNode>()) {
+        handler(*held, nn::onMouseMoved, p);
+        return;
+    }
+    GameNode* node = hitTest(p);
+    auto* before = hovered_.as<GameNode>();
+    if (before && before != node) {
+        const core::Value out = before->get(nn::onMouseOut);
+        if (core::isCallable(out)) rt_.call(out, {core::Value(before)});
+    }
+    hovered_ = node ? node->ref() : core::ObjectRef();
+    if (node) handler(*node, nn::onMouseMoved, p);
+}
+
+void Input::doRelease(Point p) {
+    auto* held = pressed_.as<GameNode>();
+    const bool pressedSomething = static_cast<bool>(pressed_.identity());
+    pressed_ = core::ObjectRef();
+    if (held) {
+        if (auto* b = dynamic_cast<Button*>(held)) b->setState(0);
+        handler(*held, nn::onMouseLeftUp, p);
+        if (hitTest(p) == held) deliverClick(held, p);
+    } else if (!pressedSomething && !hitTest(p)) {
+        deliverClick(nullptr, p);
+    }
+}
+
+void Input::deliverClick(GameNode* node, Point at) {
+    const core::ObjectRef ref = node ? node->ref() : core::ObjectRef();
+    if (TaskSystem* system = TaskSystem::of(rt_); system && system->click()) return;
+    for (const ClickInterceptor& f : interceptors_) {
+        if (f(ref.as<GameNode>(), at)) return;
+    }
+    node = ref.as<GameNode>();
+    if (node && node->enabled()) {
+        node->clicked();
+        core::callOp(*node, nn::onClick, &GameNode::onClick);
+    }
+    for (const ClickListener& f : listeners_) f(ref.as<GameNode>(), at);
+}
+
+}  // namespace atelier::host

@@ -1,0 +1,40 @@
+#include "host/nodes/Slider.hpp"
+
+#include <algorithm>
+
+#include "host/nodes/nodeNames.hpp"
+
+namespace atelier::host {
+
+namespace nn = nodeNames;
+
+Slider::Slider(core::Runtime& rt, core::ClassInfo* cls) : Sprite(rt, cls) { setClickable(true); }
+
+double Slider::value() const { return maxY_ == minY_ ? 0 : (y() - minY_) / (maxY_ - minY_); }
+
+void Slider::follow(double globalX, double globalY) {
+    const Point p = parent() ? parent()->toLocal({globalX, globalY}) : Point{globalX, globalY};
+    setY(std::clamp(p.y, std::min(minY_, maxY_), std::max(minY_, maxY_)));
+}
+
+void Slider::onMouseLeftDown(double x, double y) {
+    dragging_ = true;
+    follow(x, y);
+}
+
+void Slider::onMouseMoved(double x, double y) {
+    if (dragging_) follow(x, y);
+}
+
+void Slider::onMouseLeftUp(double /*x*/, double /*y*/) { dragging_ = false; }
+
+void Slider::bind(core::ClassBuilder<Slider>& b) {
+    b.field(nn::minY, &Slider::minY_);
+    b.field(nn::maxY, &Slider::maxY_);
+    b.getter(nn::value, [](const Slider& s) { return s.value(); });
+    b.method(nn::onMouseLeftDown, &Slider::onMouseLeftDown);
+    b.method(nn::onMouseMoved, &Slider::onMouseMoved);
+    b.method(nn::onMouseLeftUp, &Slider::onMouseLeftUp);
+}
+
+}  // namespace atelier::host

@@ -1,0 +1,32 @@
+#include "host/nodes/TypeLabel.hpp"
+
+#include "host/nodes/nodeNames.hpp"
+
+namespace atelier::host {
+
+namespace nn = nodeNames;
+
+void TypeLabel::setText(std::string text) {
+    Label::setText(std::move(text));
+    shown_ = 0;
+}
+
+void TypeLabel::tick(double dt) {
+    if (!isTyping()) return;
+    shown_ = typeSpeed_ > 0 ? shown_ + dt / typeSpeed_ : static_cast<double>(characterCount(text()));
+}
+
+bool TypeLabel::isTyping() const { return shown_ < static_cast<double>(characterCount(text())); }
+
+void TypeLabel::finishTyping() { shown_ = static_cast<double>(characterCount(text())); }
+
+std::string_view TypeLabel::shownText() const { return firstCharacters(text(), static_cast<std::size_t>(shown_)); }
+
+void TypeLabel::bind(core::ClassBuilder<TypeLabel>& b) {
+    b.field(nn::typeSpeed, &TypeLabel::typeSpeed_);
+    b.method(nn::isTyping, &TypeLabel::isTyping);
+    b.method(nn::finishTyping, &TypeLabel::finishTyping);
+    b.getter(nn::shownText, [](const TypeLabel& l) { return core::Value(l.shownText()); });
+}
+
+}  // namespace atelier::host

@@ -1,0 +1,85 @@
+#include "host/nodes/geometry.hpp"
+
+#include <cstdint>
+
+#include "host/nodes/nodeNames.hpp"
+
+namespace atelier::host {
+
+namespace nn = nodeNames;
+
+core::Value pointToValue(Point p) {
+    auto t = core::Table::make();
+    t->set(core::Value(nn::x), core::Value(p.x));
+    t->set(core::Value(nn::y), core::Value(p.y));
+    return core::Value(t);
+}
+
+bool pointFromValue(const core::Value& v, Point& out) {
+    const core::TablePtr& t = v.asTable();
+    if (!t) return false;
+    core::Value x = t->get(nn::x);
+    core::Value y = t->get(nn::y);
+    if (x.isNil() && y.isNil()) {
+        x = t->get(1);
+        y = t->get(2);
+    }
+    if (!x.isNumber() && !y.isNumber()) return false;
+    out = Point{x.asNumber(), y.asNumber()};
+    return true;
+}
+
+Point pointFromArgs(const core::Values& args, std::size_t i) {
+    Point p;
+    if (pointFromValue(core::arg(args, i), p)) return p;
+    return Point{core::arg(args, i).asNumber(), core::arg(args, i + 1).asNumber()};
+}
+
+core::Value rectToValue(const Rect& r) {
+    auto t = core::Table::make();
+    t->set(core::Value(nn::x), core::Value(r.x));
+    t->set(core::Value(nn::y), core::Value(r.y));
+    t->set(core::Value(nn::width), core::Value(r.width));
+    t->set(core::Value(nn::height), core::Value(r.height));
+    return core::Value(t);
+}
+
+bool rectFromValue(const core::Value& v, Rect& out) {
+    const core::TablePtr& t = v.asTable();
+    if (!t) return false;
+    auto num = [&](const core::Name& key, int index) {
+        core::Value n = t->get(key);
+        return n.isNumber() ? n.asNumber() : t->get(index).asNumber();
+    };
+    out = Rect{num(nn::x, 1), num(nn::y, 2), num(nn::width, 3), num(nn::height, 4)};
+    return true;
+}
+
+core::Value colorToValue(const Color& c) {
+    auto t = core::Table::make();
+    t->set(core::Value(nn::a), core::Value(c.a));
+    t->set(core::Value(nn::r), core::Value(c.r));
+    t->set(core::Value(nn::g), core::Value(c.g));
+    t->set(core::Value(nn::b), core::Value(c.b));
+    return core::Value(t);
+}
+
+bool colorFromValue(const core::Value& v, Color& out) {
+    if (v.isNumber()) {
+        const auto rgb = static_cast<std::uint32_t>(v.asInt(0)) & 0xFFFFFFu;
+        out = Color{1, static_cast<double>((rgb >> 16) & 0xFF) / 255.0, static_cast<double>((rgb >> 8) & 0xFF) / 255.0,
+                    static_cast<double>(rgb & 0xFF) / 255.0};
+        return true;
+    }
+    const core::TablePtr& t = v.asTable();
+    if (!t) return false;
+    auto part = [&](const core::Name& key, int index, double fallback) {
+        core::Value n = t->get(key);
+        if (!n.isNumber()) n = t->get(index);
+        return n.isNumber() ? n.asNumber() : fallback;
+    };
+    out = Color{part(nn::a, 1, 1), part(nn::r, 2, 1), part(nn::g, 3, 1), part(nn::b, 4, 1)};
+    return true;
+}
+
+}  // namespace atelier::host

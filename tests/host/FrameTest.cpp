@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "hostTestSupport.hpp"
+#include "host/anim/ModifierRoot.hpp"
+#include "host/nodes/Input.hpp"
+
+namespace atelier::host {
+namespace {
+
+using core::Value;
+using testing::T;
+
+class FrameTest : public ::testing::Test, public testing::World {};
+
+TEST_F(FrameTest, PhasesRunInOrder) {
+    std::vector<std::string> seen;
+    GameNode& button = add(T({{"class", "Button"}, {"name", "b"}, {"width", 10}, {"height", 10}}));
+    button.rawset("onClick", testing::recorder(seen, "input"));
+    frame.setHook(Frame::Phase::Triggers, [&](double) { seen.push_back("triggers"); });
+    frame.setHook(Frame::Phase::Tasks, [&](double) { seen.push_back("tasks"); });
+    GameNode& animated = add(T({{"class", "Sprite"}}));
+    animated.beginAnimation("").addStep(T({{"call", testing::recorder(seen, "animations")}}));
+    GameNode& ticker = add(T({{"class", "GameNode"}}));
+    ticker.rawset("onTick", testing::recorder(seen, "ticks"));
+    rt.service<Input>().click("b");
+    tick(16);
+    EXPECT_EQ(seen, (std::vector<std::string>{"input", "triggers", "tasks", "animations", "ticks"}));
+    EXPECT_THROW(frame.setHook(Frame::Phase::Ticks, [](double) {}), core::Error);
+}
+
+TEST_F(FrameTest, ObsoleteNodesStayUntilTheEndOfTheTick) {
+    GameNode& doomed = add(T({{"class", "GameNode"}, {"name", "doomed"}}));
+    GameNode& later = add(T({{"class", "GameNode"}, {"name", "later"}}));
+    const core::ObjectRef doomedRef = doomed.ref();
+    int doomedTicks = 0;
+    bool seenByLater = false;
+    doomed.rawset("onTick", Value(core::makeFunction("t", [&](const core::Values&) -> core::Values {
+        ++doomedTicks;
+        doomedRef->set("obsolete", Value(true));
+        return {};
+    })));
+    later.rawset("onTick", Value(core::makeFunction("t", [&](const core::Values&) -> core::Values {
+        seenByLater = stage.getChild("doomed") != nullptr;
+        return {};
+    })));
+    tick(16);
+    EXPECT_EQ(doomedTicks, 1);
+    EXPECT_TRUE(seenByLater);
+    EXPECT_FALSE(doomedRef);
+    EXPECT_EQ(stage.getChild("doomed"), nullptr);
+
+    // Marked and unmarked within the tick, a node stays; an obsolete node is no longer ticked.
+    GameNode& kept = add(T({{"class", "GameNode"}}));
+    kept.setObsolete(true);
+    kept.setObsolete(false);
+    GameNode& quiet = add(T({{"class", "GameNode"}, {"obsolete", true}}));
+    int quietTicks = 0;
+    quiet.rawset("onTick", Value(core::makeFunction("t", [&](const core::Values&) -> core::Values {
+        ++quietTicks;
+        return {};
+    })));
+    const core::ObjectRef keptRef = kept.ref();
+    tick(16);
+    EXPECT_TRUE(keptRef);
+    EXPECT_EQ(quietTicks, 0);
+}
+
+TEST_F(FrameTest, TimeMovesOnlyThroughTicks) {
+    EXPECT_EQ(frame.now(), 0);
+    tick(16, 3);
+    EXPECT_EQ(frame.now(), 48);
+    EXPECT_THROW(frame.tick(-1), core::Error);
+    GameNode& nested = add(T({{"class", "GameNode"}}));
+    nested.rawset("onTick", Value(core::makeFunction("t", [&](const core::Values&) -> core::Values {
+        frame.tick(1);
+        return {};
+    })));
+    EXPECT_THROW(tick(16), core::Error);
+    nested.rawset("onTick", Value());
+    tick(16);  // the frame recovers after an error
+    EXPECT_EQ(frame.now(), 80);
+}
+
+}  // namespace
+}  // namespace atelier::host
