@@ -172,6 +172,7 @@ private:
     void endEvent();
     void complete();
     void enterFinishing();
+    bool tasksRunning() const;
 
     LevelInfo info_;
     core::TablePtr spec_;
