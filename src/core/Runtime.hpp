@@ -4,8 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -78,16 +76,23 @@ private:
     std::uint64_t lastObjectId_ = 0;
     std::unordered_map<const Object*, std::unique_ptr<Object>> adopted_;
     struct ServiceSlot {
-        std::type_index type;
+        const void* key;
         std::shared_ptr<void> instance;
     };
+    // One address per service type, compared by pointer: cheaper than comparing type names.
+    template <class T>
+    static const void* serviceKey() {
+        static const char key = 0;
+        return &key;
+    }
     std::vector<ServiceSlot> services_;
 };
 
 template <class T>
 T* Runtime::findService() const {
+    const void* key = serviceKey<T>();
     for (const ServiceSlot& s : services_) {
-        if (s.type == std::type_index(typeid(T))) return static_cast<T*>(s.instance.get());
+        if (s.key == key) return static_cast<T*>(s.instance.get());
     }
     return nullptr;
 }
@@ -97,7 +102,7 @@ T& Runtime::service() {
     if (T* found = findService<T>()) return *found;
     auto made = std::make_shared<T>(*this);
     T& ref = *made;
-    services_.push_back(ServiceSlot{std::type_index(typeid(T)), std::move(made)});
+    services_.push_back(ServiceSlot{serviceKey<T>(), std::move(made)});
     return ref;
 }
 

@@ -6,8 +6,11 @@
 #include "host/nodes/Input.hpp"
 #include "host/nodes/NodeWorld.hpp"
 #include "host/nodes/nodeNames.hpp"
+#include "host/tasks/TaskSystem.hpp"
 
 namespace atelier::host {
+
+namespace nn = nodeNames;
 
 Frame::Frame(core::Runtime& rt) : rt_(rt) {}
 
@@ -37,7 +40,11 @@ void Frame::tick(double ms) {
     phase_ = Phase::Triggers;
     if (triggers_) triggers_(ms);
     phase_ = Phase::Tasks;
-    if (tasks_) tasks_(ms);
+    if (tasks_) {
+        tasks_(ms);
+    } else if (TaskSystem* system = TaskSystem::of(rt_)) {
+        system->tick(ms);
+    }
     phase_ = Phase::Animations;
     rt_.service<AnimationEngine>().advance(ms, start);
     time_ = start + ms;
@@ -53,9 +60,9 @@ void Frame::tickNodes(double dt) {
     std::vector<core::ObjectRef> order;
     for (GameNode* n = &stage; n; n = n->getNext(&stage)) order.push_back(n->ref());
     for (const core::ObjectRef& ref : order) {
-        auto* node = ref.as<GameNode>();
+        auto* node = static_cast<GameNode*>(ref.get());  // collected from nodes only
         if (!node || node->obsolete() || node->isDeleted()) continue;
-        core::callOp(*node, names::onTick, &GameNode::onTick, dt);
+        core::callOp(*node, nn::onTick, &GameNode::onTick, dt);
     }
 }
 

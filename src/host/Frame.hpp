@@ -19,7 +19,8 @@ public:
 
     explicit Frame(core::Runtime& rt);
 
-    // The level fills the trigger slot, the task runner the task slot.
+    // The level fills the trigger slot. The task slot runs the global `taskSystem` unless a
+    // hook is set in its place.
     void setHook(Phase phase, Hook hook);
     void tick(double ms);
 

@@ -182,6 +182,7 @@ TEST_F(AnimationTest, AtEndChainsHandlesAndCallTasks) {
     GameNode& b = node("b");
     ModifierRoot& first = play(a, {{T({{"duration", 100}, {"x", 10}})}});
     ModifierRoot& second = play(b, {{T({{"duration", 50}, {"x", 10}, {"call", call("b starts")}})}});
+    const core::ObjectRef firstRef = first.ref();
     Modifier& end = first.atEnd(second).atEnd(anim.modifierFor(Value(callTask("chain done"))));
     end.atEnd(anim.modifierFor(Value(T({{"class", "CallTask"}, {"object", Value(&a)}, {"func", "onTick"}, {"params", Value(testing::L({Value(0)}))}}))));
     tick(60);
@@ -194,41 +195,42 @@ TEST_F(AnimationTest, AtEndChainsHandlesAndCallTasks) {
     EXPECT_EQ(calls, (std::vector<std::string>{"b starts", "chain done"}));
 
     // A finished handle is gone after its frame; references to it read as nil.
-    const core::ObjectRef doneRef = first.ref();
-    EXPECT_FALSE(doneRef);
+    EXPECT_FALSE(firstRef);
 }
 
-TEST_F(AnimationTest, TaskDescriptionsGoToTheTaskRunnerOnceItIsThere) {
+TEST_F(AnimationTest, ChainedTasksRunOnTheTaskRunner) {
     GameNode& a = node();
+    // A wait goes to the task runner; what follows it waits for it to end.
     ModifierRoot& root = play(a, {{T({{"duration", 10}})}});
-    root.atEnd(anim.modifierFor(Value(T({{"class", "WalkToTask"}}))));
-    tick(20);
-    ASSERT_EQ(rt.assertions().size(), 1u);
-    EXPECT_EQ(rt.assertions()[0], "no task runner to start a task of class WalkToTask");
+    root.atEnd(anim.modifierFor(Value(T({{"class", "Task"}, {"duration", 50}})))).atEnd(anim.modifierFor(Value(callTask("after wait"))));
+    tick(10, 5);
+    EXPECT_TRUE(calls.empty());
+    tick(10, 3);
+    EXPECT_EQ(calls, std::vector<std::string>{"after wait"});
 
-    int pollsLeft = 2;
+    // A call task runs the class's `start`, which the game may take over; its function must be callable.
+    core::ClassInfo& callTaskClass = rt.registry().require("CallTask");
+    const Value original = callTaskClass.rawFields()->get("start");
+    callTaskClass.setRaw("start", testing::recorder(calls, "game start", Value(false)));
+    play(a, {{T({{"duration", 1}})}}).atEnd(anim.modifierFor(Value(callTask("plain"))));
+    tick(5);
+    EXPECT_EQ(calls.back(), "game start");
+    callTaskClass.setRaw("start", original);
+    play(a, {{T({{"duration", 1}})}}).atEnd(anim.modifierFor(Value(T({{"class", "CallTask"}, {"func", "noSuchFunction"}}))));
+    tick(5);
+    ASSERT_EQ(rt.assertions().size(), 1u);
+    EXPECT_EQ(rt.assertions()[0], "Uncallable in CallTask: noSuchFunction");
+
+    // A starter set on the engine takes over.
     std::vector<std::string> started;
+    int pollsLeft = 2;
     anim.setTaskStarter([&](const TablePtr& desc) -> std::function<bool()> {
         started.push_back(desc->get("class").asString());
         return [&] { return pollsLeft-- > 0; };
     });
-    ModifierRoot& again = play(a, {{T({{"duration", 10}})}});
-    again.atEnd(anim.modifierFor(Value(T({{"class", "Task"}, {"duration", 500}})))).atEnd(anim.modifierFor(Value(callTask("after task"))));
-    tick(10);
-    EXPECT_EQ(started, std::vector<std::string>{"Task"});
-    tick(10);
-    EXPECT_TRUE(calls.empty());
-    tick(10);
-    // The call task went to the runner too.
+    play(a, {{T({{"duration", 10}})}}).atEnd(anim.modifierFor(Value(T({{"class", "Task"}})))).atEnd(anim.modifierFor(Value(callTask("x"))));
+    tick(10, 3);
     EXPECT_EQ(started, (std::vector<std::string>{"Task", "CallTask"}));
-
-    anim.setTaskStarter({});
-    EXPECT_THROW(
-        {
-            play(a, {{T({{"duration", 1}})}}).atEnd(anim.modifierFor(Value(T({{"class", "CallTask"}, {"func", "noSuchFunction"}}))));
-            tick(5);
-        },
-        core::Error);
 }
 
 TEST_F(AnimationTest, GroupsOfHandlesAddAlsoAndContents) {
@@ -253,7 +255,14 @@ TEST_F(AnimationTest, GroupsOfHandlesAddAlsoAndContents) {
     anim.newRoot(nullptr, "").atEnd(anim.modifierFor(Value(callTask("empty done"))));
     tick(0);
     EXPECT_EQ(calls.back(), "empty done");
-    EXPECT_THROW(pa.atEnd(pa), core::Error);
+
+    // No animation can wait for itself.
+    ModifierRoot& outer = anim.newRoot(&stage, "");
+    ModifierRoot& inner = play(a, {{T({{"duration", 10}})}});
+    outer.add(inner);
+    EXPECT_THROW(inner.atEnd(inner), core::Error);
+    EXPECT_THROW(inner.add(outer), core::Error);
+    EXPECT_THROW(inner.also(outer), core::Error);
 }
 
 TEST_F(AnimationTest, RemovedAndCancelledAnimationsStopWithoutTheirFollowers) {

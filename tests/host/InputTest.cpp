@@ -7,6 +7,8 @@
 #include "host/nodes/ScrollPanel.hpp"
 #include "host/nodes/Slider.hpp"
 #include "host/nodes/Switch.hpp"
+#include "host/tasks/Task.hpp"
+#include "host/tasks/TaskSystem.hpp"
 
 namespace atelier::host {
 namespace {
@@ -18,6 +20,7 @@ class InputTest : public ::testing::Test, public testing::World {
 protected:
     Input& input = rt.service<Input>();
     std::vector<std::string> clicks;
+    TaskSystem& tasks() { return *TaskSystem::of(rt); }
 
     GameNode& box(const char* cls, const char* name, double x, double y, double w, double h) {
         GameNode& n = add(T({{"class", cls}, {"name", name}, {"x", x}, {"y", y}, {"width", w}, {"height", h}}));
@@ -80,6 +83,15 @@ TEST_F(InputTest, ClickByNameOrPathAndWhatHearsIt) {
     tick(16);
     EXPECT_EQ(clicks, std::vector<std::string>{"replaced"});
     intercept = false;
+
+    // A running task that takes clicks gets them first.
+    auto* waiting = tasks().addTask(T({{"class", "Task"}, {"duration", -1}}));
+    waiting->rawset("click", Value(core::makeFunction("click", [](const core::Values&) -> core::Values { return {Value(true)}; })));
+    tick(16);
+    input.click(ok);
+    tick(16);
+    EXPECT_EQ(clicks, std::vector<std::string>{"replaced"});
+    tasks().cancelTask(waiting);
 
     // A disabled button swallows the click; hidden or unclickable ones cannot be clicked by name.
     ok.setEnabled(false);

@@ -1,10 +1,12 @@
 #include "game/foundation/animationProtocol.hpp"
 
-#include "game/foundation/foundationNames.hpp"
+#include "game/foundation/nodeModuleNames.hpp"
 #include "host/anim/AnimationEngine.hpp"
 #include "host/nodes/NodeWorld.hpp"
 
 namespace atelier::game {
+
+namespace nn = nodeModuleNames;
 namespace {
 
 using core::Value;
@@ -20,7 +22,7 @@ core::TablePtr stepTable(const Value& v) {
 
 host::GameNode& sceneOr(core::Runtime& rt, const Value& parent) {
     if (auto* node = parent.as<host::GameNode>()) return *node;
-    if (auto* scene = rt.global(names::scene).as<host::GameNode>()) return *scene;
+    if (auto* scene = rt.global(nn::scene).as<host::GameNode>()) return *scene;
     return rt.service<host::NodeWorld>().stage();
 }
 
@@ -35,7 +37,7 @@ void scheduleEvery(host::ModifierRoot& root, double ms, const Value& fn) {
     const core::ObjectRef rootRef = root.ref();
     const double interval = ms;
     core::Runtime& rt = root.runtime();
-    auto pause = core::Table::of({{Value(names::delay), Value(ms)}});
+    auto pause = core::Table::of({{Value(nn::delay), Value(ms)}});
     if (ms == 0) {
         root.addFrameStep(pause);  // every 0 ms: once a frame, never a loop within one
     } else {
@@ -51,7 +53,7 @@ void scheduleEvery(host::ModifierRoot& root, double ms, const Value& fn) {
         scheduleEvery(*r, next, fn);
         return {};
     });
-    root.addStep(core::Table::of({{Value(names::call), Value(call)}}));
+    root.addStep(core::Table::of({{Value(nn::call), Value(call)}}));
 }
 
 core::TablePtr setupCopy(const core::TablePtr& t, const Value& className) {
@@ -65,6 +67,8 @@ core::TablePtr setupCopy(const core::TablePtr& t, const Value& className) {
 
 host::ModifierRoot& animate(host::GameNode& node, Values args) {
     while (!args.empty() && args.back().isNil()) args.pop_back();
+    // Only the list's own elements are spread: padding nils of a fixed-width spread would
+    // count as steps that are not tables and refuse a list of two.
     if (args.size() == 1) {
         if (const core::TablePtr list = args[0].asTable(); list && list->get(1).isTable()) {
             return animate(node, Values(list->array().begin(), list->array().end()));
@@ -102,20 +106,20 @@ Value traverse(host::GameNode& node, const std::function<Value(host::GameNode&, 
 
 host::ModifierRoot& doEvery(host::Sprite& sprite, double ms, Value fn) {
     checkInterval(ms);
-    host::ModifierRoot& root = sprite.beginAnimation(names::doEvery);
+    host::ModifierRoot& root = sprite.beginAnimation(nn::doEvery);
     scheduleEvery(root, ms, fn);
     return root;
 }
 
 void registerAnimationProtocol(core::Runtime& rt) {
     core::Registry& reg = rt.registry();
-    core::ClassInfo& gameNode = reg.require(names::GameNode);
-    gameNode.setRaw(names::animate, Value(core::makeFunction(names::animate, [](const Values& a) -> Values {
+    core::ClassInfo& gameNode = reg.require(nn::GameNode);
+    gameNode.setRaw(nn::animate, Value(core::makeFunction(nn::animate, [](const Values& a) -> Values {
         auto* node = core::arg(a, 0).as<host::GameNode>();
         if (!node) throw core::Error("animate: bad self " + core::arg(a, 0).describe());
         return {Value(&animate(*node, Values(a.begin() + 1, a.end())))};
     })));
-    gameNode.setRaw(names::traverse, Value(core::makeFunction(names::traverse, [&rt](const Values& a) -> Values {
+    gameNode.setRaw(nn::traverse, Value(core::makeFunction(nn::traverse, [&rt](const Values& a) -> Values {
         auto* node = core::arg(a, 0).as<host::GameNode>();
         if (!node) throw core::Error("traverse: bad self " + core::arg(a, 0).describe());
         const Value fn = core::arg(a, 1);
@@ -123,7 +127,7 @@ void registerAnimationProtocol(core::Runtime& rt) {
             return core::first(rt.call(fn, {Value(&root), Value(&cur)}));
         })};
     })));
-    reg.require(names::Sprite).setRaw(names::doEvery, Value(core::makeFunction(names::doEvery, [](const Values& a) -> Values {
+    reg.require(nn::Sprite).setRaw(nn::doEvery, Value(core::makeFunction(nn::doEvery, [](const Values& a) -> Values {
         auto* sprite = core::arg(a, 0).as<host::Sprite>();
         if (!sprite) throw core::Error("doEvery: bad self " + core::arg(a, 0).describe());
         return {Value(&doEvery(*sprite, core::arg(a, 1).asNumber(), core::arg(a, 2)))};
@@ -151,17 +155,17 @@ void registerAnimationProtocol(core::Runtime& rt) {
         return {Value(setupCopy(core::arg(a, 0).asTable(), core::arg(a, 1)))};
     });
     rt.defineFunction("Brim.anim.alpha", [](const Values& a) -> Values {
-        return {Value(setupCopy(core::arg(a, 0).asTable(), Value(names::ModifierAlpha)))};
+        return {Value(setupCopy(core::arg(a, 0).asTable(), Value(nn::ModifierAlpha)))};
     });
 
-    for (const core::Name* cls : {&names::Modifier, &names::ModifierRoot, &names::ModifierGroup, &names::ModifierFraction,
-                                  &names::ModifierAlpha, &names::ModifierDelay}) {
+    for (const core::Name* cls : {&nn::Modifier, &nn::ModifierRoot, &nn::ModifierGroup, &nn::ModifierFraction,
+                                  &nn::ModifierAlpha, &nn::ModifierDelay}) {
         rt.setPath("Brim." + cls->str(), Value(&reg.require(*cls)));
     }
-    core::ClassInfo& modifier = reg.require(names::Modifier);
+    core::ClassInfo& modifier = reg.require(nn::Modifier);
     const Value bit1 = rt.path("Brim.bit1"), bit2 = rt.path("Brim.bit2");
-    modifier.setRaw(names::kInitialized, bit1.isNumber() ? bit1 : Value(host::Modifier::kInitialized));
-    modifier.setRaw(names::kIsDone, bit2.isNumber() ? bit2 : Value(host::Modifier::kIsDone));
+    modifier.setRaw(nn::kInitialized, bit1.isNumber() ? bit1 : Value(host::Modifier::kInitialized));
+    modifier.setRaw(nn::kIsDone, bit2.isNumber() ? bit2 : Value(host::Modifier::kIsDone));
 }
 
 }  // namespace atelier::game

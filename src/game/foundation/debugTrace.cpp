@@ -2,43 +2,46 @@
 
 #include <iostream>
 
-#include "game/foundation/foundationNames.hpp"
+#include "core/valueHelpers.hpp"
+#include "game/foundation/nodeModuleNames.hpp"
 
 namespace atelier::game::trace {
+
+namespace nn = nodeModuleNames;
 namespace {
 
 using core::Value;
 
-double depth(core::Runtime& rt) { return rt.global(names::pppn).asNumber(0); }
+double depth(core::Runtime& rt) { return rt.global(nn::pppn).asNumber(0); }
 
-void deeper(core::Runtime& rt, double by) { rt.setGlobal(names::pppn, Value(depth(rt) + by)); }
+void deeper(core::Runtime& rt, double by) { rt.setGlobal(nn::pppn, Value(depth(rt) + by)); }
 
 }  // namespace
 
 std::string ts(core::Runtime& rt, const Value& v) { return rt.toText(v); }
 
 void pr(core::Runtime& rt, const core::Values& args) {
-    std::string line = rt.global(names::pppp).asString();
+    std::string line = rt.global(nn::pppp).asString();
     for (const Value& v : args) {
         if (v.isNil()) break;
         line += " " + ts(rt, v);
     }
-    rt.setGlobal(names::pppp, Value(line));
+    rt.setGlobal(nn::pppp, Value(line));
 }
 
 void pf(core::Runtime& rt) {
-    const std::string line = rt.global(names::pppp).asString();
-    if (rt.global(names::DO_PR).truthy() && !line.empty()) {
+    const std::string line = rt.global(nn::pppp).asString();
+    if (rt.global(nn::DO_PR).truthy() && !line.empty()) {
         const auto tabs = static_cast<std::size_t>(std::max(0.0, depth(rt)));
         const std::string out = std::string(tabs, '\t') + line;
-        const Value print = rt.global(names::print);
-        if (print.isFunction()) {
+        const Value print = rt.global(nn::print);
+        if (core::isCallable(print)) {
             rt.call(print, {Value(out)});
         } else {
             std::cout << out << '\n';
         }
     }
-    rt.setGlobal(names::pppp, Value(""));
+    rt.setGlobal(nn::pppp, Value(""));
 }
 
 void pn(core::Runtime& rt, const core::Values& args) {
@@ -73,9 +76,9 @@ void pb(core::Runtime& rt, const core::Values& args) {
 }
 
 void registerDebugTrace(core::Runtime& rt) {
-    rt.setGlobal(names::DO_PR, Value(false));
-    rt.setGlobal(names::pppn, Value(0));
-    rt.setGlobal(names::pppp, Value(""));
+    rt.setGlobal(nn::DO_PR, Value(false));
+    rt.setGlobal(nn::pppn, Value(0));
+    rt.setGlobal(nn::pppp, Value(""));
     rt.defineFunction("ts", [&rt](const core::Values& a) -> core::Values { return {Value(ts(rt, core::arg(a, 0)))}; });
     using Op = void (*)(core::Runtime&, const core::Values&);
     const std::pair<const char*, Op> ops[] = {{"pr", pr}, {"pn", pn}, {"pe", pe}, {"pl", pl},

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "game/foundation/foundationNames.hpp"
+#include "game/foundation/nodeModuleNames.hpp"
 #include "host/nodes/Label.hpp"
 
 namespace atelier::game {
+
+namespace nn = nodeModuleNames;
 namespace {
 
 using core::Value;
@@ -23,12 +25,12 @@ void ProgressBar::init(const core::TablePtr& setup) {
     progress_ = 0;
     maxPercentage_ = 99;
     SpriteExt::init(setup);
-    horizontal_ = !(setup && setup->get(names::horizontal).isFalse());
+    horizontal_ = !(setup && setup->get(nn::horizontal).isFalse());
     back_ = build(*this, backSetup_);
     front_ = build(*this, frontSetup_);
     label_ = build(*this, labelSetup_);
-    startClip_ = setup ? setup->get(names::startClip).asNumber(0) : 0;
-    endClip_ = setup ? setup->get(names::endClip).asNumber(0) : 0;
+    startClip_ = setup ? setup->get(nn::startClip).asNumber(0) : 0;
+    endClip_ = setup ? setup->get(nn::endClip).asNumber(0) : 0;
     update();
 }
 
@@ -47,7 +49,7 @@ void ProgressBar::setProgress(double fraction) {
         if (auto* text = dynamic_cast<host::Label*>(l)) {
             text->setText(percentText(fraction));
         } else {
-            l->set(names::text, Value(percentText(fraction)));
+            l->set(nn::text, Value(percentText(fraction)));
         }
     }
     update();
@@ -74,25 +76,25 @@ void ProgressBar::update() {
 void ProgressBar::finish() { setProgress(1); }
 
 void ProgressBar::bind(core::ClassBuilder<ProgressBar>& b) {
-    b.rawMethod(names::setProgress, [](ProgressBar& p, const core::Values& a) -> core::Values {
+    b.rawMethod(nn::setProgress, [](ProgressBar& p, const core::Values& a) -> core::Values {
         p.setProgress(core::arg(a, 0).asNumber(0));
         return {};
     });
-    b.method(names::update, &ProgressBar::update);
-    b.method(names::finish, &ProgressBar::finish);
-    b.getter(names::progress, [](const ProgressBar& p) { return p.progress_; });
-    b.field(names::maxPercentage, &ProgressBar::maxPercentage_);
-    b.field(names::startClip, &ProgressBar::startClip_);
-    b.field(names::endClip, &ProgressBar::endClip_);
-    b.field(names::horizontal, &ProgressBar::horizontal_);
+    b.method(nn::update, &ProgressBar::update);
+    b.method(nn::finish, &ProgressBar::finish);
+    b.getter(nn::progress, [](const ProgressBar& p) { return p.progress_; });
+    b.field(nn::maxPercentage, &ProgressBar::maxPercentage_);
+    b.field(nn::startClip, &ProgressBar::startClip_);
+    b.field(nn::endClip, &ProgressBar::endClip_);
+    b.field(nn::horizontal, &ProgressBar::horizontal_);
     // The three child setups are kept while the setup is copied and built by `init`, in order.
     auto child = [&b](const core::Name& key, Value ProgressBar::*setup, core::ObjectRef ProgressBar::*built) {
         b.property(key, [setup, built](const ProgressBar& p) { return (p.*built) ? Value(p.*built) : p.*setup; },
                    [setup](ProgressBar& p, const Value& v) { p.*setup = v; });
     };
-    child(names::back, &ProgressBar::backSetup_, &ProgressBar::back_);
-    child(names::front, &ProgressBar::frontSetup_, &ProgressBar::front_);
-    child(names::label, &ProgressBar::labelSetup_, &ProgressBar::label_);
+    child(nn::back, &ProgressBar::backSetup_, &ProgressBar::back_);
+    child(nn::front, &ProgressBar::frontSetup_, &ProgressBar::front_);
+    child(nn::label, &ProgressBar::labelSetup_, &ProgressBar::label_);
 }
 
 }  // namespace atelier::game

@@ -1,8 +1,10 @@
 #include "game/scenes/sharedBlueprints.hpp"
 
-#include "game/foundation/foundationNames.hpp"
+#include "game/foundation/nodeModuleNames.hpp"
 
 namespace atelier::game {
+
+namespace nn = nodeModuleNames;
 namespace {
 
 using core::Table;
@@ -31,7 +33,7 @@ void registerSharedBlueprints(core::Runtime& rt) {
     rt.ensureTable("dialogs");
     const TablePtr setups = rt.ensureTable("setups");
     const TablePtr blueprints = rt.ensureTable("blueprints");
-    const bool phone = rt.global(names::isPhone).truthy();
+    const bool phone = rt.global(nn::isPhone).truthy();
 
     blueprints->set("progressbar_big", Value(Table::of({{"class", "ProgressBar"},
                                                         {"startClip", 11},

@@ -8,8 +8,12 @@
 #include "host/anim/TaskModifier.hpp"
 #include "host/nodes/GameNode.hpp"
 #include "host/nodes/nodeNames.hpp"
+#include "host/tasks/Task.hpp"
+#include "host/tasks/TaskSystem.hpp"
 
 namespace atelier::host {
+
+namespace nn = nodeNames;
 namespace {
 
 using core::Value;
@@ -26,7 +30,7 @@ Modifier& AnimationEngine::store(std::unique_ptr<Modifier> m) {
 }
 
 ModifierRoot& AnimationEngine::newRoot(GameNode* node, const core::Str& name) {
-    std::unique_ptr<core::Object> made = rt_.registry().require(names::ModifierRoot).create();
+    std::unique_ptr<core::Object> made = rt_.registry().require(nn::ModifierRoot).create();
     auto* root = dynamic_cast<ModifierRoot*>(made.get());
     if (!root) throw core::Error("the class ModifierRoot does not make animation roots");
     made.release();
@@ -43,14 +47,14 @@ Modifier& AnimationEngine::modifierFor(const Value& handleOrDesc) {
     if (!desc) throw core::Error("expected an animation or a task description, got " + handleOrDesc.describe());
     const Value cls = desc->get(core::names::class_);
     core::ClassInfo* info = cls.isString() ? rt_.registry().getClass(cls.asStr()) : nullptr;
-    if (info && info->derivesFrom(rt_.registry().require(names::Modifier))) {
+    if (info && info->derivesFrom(rt_.registry().require(nn::Modifier))) {
         std::unique_ptr<core::Object> built = rt_.registry().build(cls.asStr(), desc);
         auto* m = dynamic_cast<Modifier*>(built.get());
         if (!m) throw core::Error("class '" + cls.asString() + "' does not make animations");
         built.release();
         return store(std::unique_ptr<Modifier>(m));
     }
-    auto task = std::make_unique<TaskModifier>(rt_, &rt_.registry().require(names::Modifier));
+    auto task = std::make_unique<TaskModifier>(rt_, &rt_.registry().require(nn::Modifier));
     task->setDesc(desc);
     return store(std::move(task));
 }
@@ -70,7 +74,9 @@ std::optional<double> AnimationEngine::runSet(std::vector<Modifier*>& set, doubl
         least = std::min(least, *left);
         std::vector<Modifier*> followers;
         followers.swap(m->next_);
-        m->unlink();
+        // Leaves the set below, with every other modifier that ended in this pass.
+        m->holder_ = nullptr;
+        m->link_ = Modifier::Link::None;
         for (Modifier* n : followers) {
             n->holder_ = nullptr;
             n->link_ = Modifier::Link::None;
@@ -117,38 +123,27 @@ std::size_t AnimationEngine::runningCount() const {
 
 std::function<bool()> AnimationEngine::startTask(const core::TablePtr& desc) {
     if (taskStarter_) return taskStarter_(desc);
-    return runCallTask(desc);
-}
-
-// Without a task runner only the call task can run: its function, on its object when it has one.
-std::function<bool()> AnimationEngine::runCallTask(const core::TablePtr& desc) {
     const Value cls = desc->get(core::names::class_);
-    if (cls.asStr().view() != "CallTask") {
-        rt_.assertion(false, "no task runner to start a task of class " + cls.describe());
+    core::Registry& reg = rt_.registry();
+    core::ClassInfo* info = cls.isString() ? reg.getClass(cls.asStr()) : nullptr;
+    core::ClassInfo* callTask = reg.getClass(nn::CallTask);
+    // A call runs the moment its turn comes, not a frame later behind some actor's queue.
+    if (info && callTask && info->derivesFrom(*callTask)) {
+        std::unique_ptr<core::Object> task = reg.build(cls.asStr(), desc);
+        task->call(nn::start);
         return {};
     }
-    Value object = desc->get(names::object);
-    if (object.isNil()) object = desc->get(names::actor);
-    Value fn = desc->get(names::func);
-    if (fn.isNil()) fn = desc->get(names::call);
-    if (fn.isString()) {
-        const core::Str name = fn.asStr();
-        Value found = object.isObject() ? object.asObject()->get(name) : Value();
-        if (found.isNil()) found = desc->get(name);
-        if (found.isNil()) found = rt_.global(name);
-        fn = found;
+    if (info) {
+        if (TaskSystem* system = TaskSystem::of(rt_)) {
+            Task* task = system->addTask(desc);
+            const core::ObjectRef ref = task ? task->ref() : core::ObjectRef();
+            return [ref] {
+                auto* t = ref.as<Task>();
+                return t && !t->hasEnded();
+            };
+        }
     }
-    const bool callable = fn.isFunction() || (fn.isTable() && fn.asTable()->handlers() &&
-                                              !fn.asTable()->handlers()->get(core::names::__call).isNil());
-    if (!callable) throw core::Error("Uncallable in CallTask: " + rt_.toText(fn));
-    core::Values args;
-    if (object.isObject()) args.push_back(object);
-    if (const core::TablePtr params = desc->get(names::params).asTable()) {
-        args.insert(args.end(), params->array().begin(), params->array().end());
-    } else {
-        args.emplace_back(desc);
-    }
-    rt_.call(fn, args);
+    rt_.assertion(false, "no task runner to start a task of class " + cls.describe());
     return {};
 }
 

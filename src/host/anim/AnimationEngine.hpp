@@ -51,7 +51,10 @@ public:
     // Animations not yet finished or removed.
     std::size_t runningCount() const;
 
-    // The task runner plugs in here; until it does, "CallTask" descriptions run their function.
+    // How a task description chained on an animation runs: a call task (its class deriving
+    // from "CallTask") is built and started on the spot and ends at once; any other task is
+    // queued on the task runner, and the chain goes on once it has ended. A starter set here
+    // takes over from both.
     void setTaskStarter(TaskStarter starter) { taskStarter_ = std::move(starter); }
     std::function<bool()> startTask(const core::TablePtr& desc);
     // Nodes for which this answers true hold their animations (a paused level's layer).
@@ -65,7 +68,6 @@ private:
     // the time it left. The least time left once the whole set has ended, else nothing.
     std::optional<double> runSet(std::vector<Modifier*>& set, double dt, double at, Modifier* holder, int link);
     void sweep();
-    std::function<bool()> runCallTask(const core::TablePtr& desc);
 
     core::Runtime& rt_;
     std::vector<std::unique_ptr<Modifier>> store_;

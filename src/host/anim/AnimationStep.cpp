@@ -11,6 +11,8 @@
 #include "host/nodes/nodeNames.hpp"
 
 namespace atelier::host {
+
+namespace nn = nodeNames;
 namespace {
 
 using core::Value;
@@ -22,13 +24,51 @@ double number(const core::TablePtr& t, const core::Name& key, double fallback) {
 
 Point lerp(Point a, Point b, double f) { return {a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f}; }
 
+core::EaseFn easeFor(const Value& name) {
+    const core::Str& s = name.asStr();
+    if (s == nn::easeIn) return core::jcurve;
+    if (s == nn::easeOut) return core::rcurve;
+    if (s == nn::easeInOut) return core::scurve;
+    if (s == nn::easeInOvershoot) return core::overshoot;
+    return s.interned() ? core::linear : core::easeByName(s.view());
+}
+
 }  // namespace
 
 AnimationStep::AnimationStep(core::TablePtr desc) : desc_(std::move(desc)) {}
 
 AnimationStep::AnimationStep(core::TablePtr desc, std::uint64_t notInAdvance) : desc_(std::move(desc)), notInAdvance_(notInAdvance) {}
 
-GameNode* AnimationStep::target() const { return target_.as<GameNode>(); }
+// Set only from nodes: no dynamic cast on the per-frame path.
+GameNode* AnimationStep::target() const { return static_cast<GameNode*>(target_.get()); }
+
+void AnimationStep::read(Keys& k) const {
+    desc_->forEach([&k](const Value& key, const Value& v) {
+        if (!key.isString()) return;
+        const core::Str& s = key.asStr();
+        const std::pair<const core::Name*, Value*> slots[] = {
+            {&nn::visible, &k.visible},   {&nn::enabled, &k.enabled},   {&nn::text, &k.text},
+            {&nn::alpha, &k.alpha},       {&nn::scale, &k.scale},       {&nn::scaleX, &k.scaleX},
+            {&nn::scaleY, &k.scaleY},     {&nn::x, &k.x},               {&nn::y, &k.y},
+            {&nn::rotation, &k.rotation}, {&nn::color, &k.color},       {&nn::blink, &k.blink},
+            {&nn::follow, &k.follow},     {&nn::sound, &k.sound},       {&nn::volume, &k.volume},
+            {&nn::particle, &k.particle}, {&nn::emitter, &k.emitter},   {&nn::ex, &k.ex},
+            {&nn::ey, &k.ey},             {&nn::eScale, &k.eScale},     {&nn::speedMultiplier, &k.speedMultiplier},
+            {&nn::loop, &k.loop},         {&core::names::class_, &k.cls},  {&nn::call, &k.call},
+            {&nn::update, &k.update},     {&nn::duration, &k.duration}, {&nn::delay, &k.delay},
+            {&nn::ease, &k.ease},
+        };
+        for (const auto& [name, slot] : slots) {
+            if (s == *name) {
+                *slot = v;
+                return;
+            }
+        }
+        if ((s == nn::obsolete || s == nn::remove) && v.truthy()) k.removes = true;
+    });
+    // Iteration passes over a reference to a removed node as nil; the step must see it.
+    k.target = desc_->get(nn::target);
+}
 
 void AnimationStep::addTween(Prop prop, const Value& to) {
     if (!to.isNumber()) return;
@@ -51,108 +91,105 @@ void AnimationStep::addTween(Prop prop, const Value& to) {
 
 void AnimationStep::reach(double at, ModifierRoot& root) {
     core::Runtime& rt = root.runtime();
-    rt.service<AnimationEngine>().setNow(at);
+    root.engine().setNow(at);
     phase_ = Phase::Acting;
-    const Value aimed = desc_->get(names::target);
-    if (aimed.isObjectRef()) {
-        target_ = aimed.asObjectRef();
-        // A step aimed at a node that has gone does nothing.
-        targetGone_ = !target();
+    const std::unique_ptr<Keys> held = std::move(keys_);
+    const Keys& k = *held;
+    if (k.target.isObjectRef()) {
+        // A step aimed at a node that has gone (or at no node) does nothing.
+        auto* aimed = k.target.as<GameNode>();
+        target_ = aimed ? aimed->ref() : core::ObjectRef();
+        targetGone_ = !aimed;
     } else if (GameNode* n = root.node()) {
         target_ = n->ref();
     }
     if (targetGone_) return;
-    duration_ = std::max(0.0, number(desc_, names::duration, 0));
-    const Value ease = desc_->get(names::ease);
-    ease_ = core::easeByName(ease.asStr().view());
-    update_ = desc_->get(names::update);
+    duration_ = std::max(0.0, k.duration.asNumber(0));
+    ease_ = easeFor(k.ease);
+    update_ = k.update;
+    removes_ = k.removes;
 
     if (GameNode* n = target()) {
-        for (const core::Name* key : {&names::visible, &names::enabled, &names::text}) {
-            const Value v = desc_->get(*key);
-            if (!v.isNil()) n->set(*key, v);
-        }
-        addTween(Prop::Alpha, desc_->get(names::alpha));
-        const Value scale = desc_->get(names::scale);
+        if (!k.visible.isNil()) n->set(nn::visible, k.visible);
+        if (!k.enabled.isNil()) n->set(nn::enabled, k.enabled);
+        if (!k.text.isNil()) n->set(nn::text, k.text);
+        addTween(Prop::Alpha, k.alpha);
         Point s;
-        if (pointFromValue(scale, s)) {
+        if (pointFromValue(k.scale, s)) {
             addTween(Prop::ScaleX, Value(s.x));
             addTween(Prop::ScaleY, Value(s.y));
         } else {
-            addTween(Prop::ScaleX, scale);
-            addTween(Prop::ScaleY, scale);
+            addTween(Prop::ScaleX, k.scale);
+            addTween(Prop::ScaleY, k.scale);
         }
-        addTween(Prop::ScaleX, desc_->get(names::scaleX));
-        addTween(Prop::ScaleY, desc_->get(names::scaleY));
-        addTween(Prop::X, desc_->get(names::x));
-        addTween(Prop::Y, desc_->get(names::y));
-        addTween(Prop::Rotation, desc_->get(names::rotation));
+        addTween(Prop::ScaleX, k.scaleX);
+        addTween(Prop::ScaleY, k.scaleY);
+        addTween(Prop::X, k.x);
+        addTween(Prop::Y, k.y);
+        addTween(Prop::Rotation, k.rotation);
         Color c;
-        if (colorFromValue(desc_->get(names::color), c)) {
+        if (!k.color.isNil() && colorFromValue(k.color, c)) {
             addTween(Prop::ColorA, Value(c.a));
             addTween(Prop::ColorR, Value(c.r));
             addTween(Prop::ColorG, Value(c.g));
             addTween(Prop::ColorB, Value(c.b));
         }
-        if (const core::TablePtr b = desc_->get(names::blink).asTable()) {
+        if (const core::TablePtr b = k.blink.asTable()) {
             Blink bl;
-            bl.startAlpha = number(b, names::startAlpha, 1);
-            bl.endAlpha = number(b, names::endAlpha, 0);
-            bl.fadeIn = std::max(0.0, number(b, names::fadeIn, 0));
-            bl.fadeOut = std::max(0.0, number(b, names::fadeOut, 0));
-            bl.loops = std::max(0.0, number(b, names::loops, 1));
-            if (!desc_->has(Value(names::duration))) duration_ = bl.loops * (bl.fadeIn + bl.fadeOut);
+            bl.startAlpha = number(b, nn::startAlpha, 1);
+            bl.endAlpha = number(b, nn::endAlpha, 0);
+            bl.fadeIn = std::max(0.0, number(b, nn::fadeIn, 0));
+            bl.fadeOut = std::max(0.0, number(b, nn::fadeOut, 0));
+            bl.loops = std::max(0.0, number(b, nn::loops, 1));
+            if (k.duration.isNil()) duration_ = bl.loops * (bl.fadeIn + bl.fadeOut);
             blink_ = bl;
         }
-        if (const core::TablePtr f = desc_->get(names::follow).asTable()) {
+        if (const core::TablePtr f = k.follow.asTable()) {
             Follow fo;
             fo.start = n->position();
-            const Value aim = f->get(names::target);
+            const Value aim = f->get(nn::target);
             if (auto* node = aim.as<GameNode>()) {
                 fo.targetNode = node->ref();
                 fo.followsNode = true;
             } else {
                 pointFromValue(aim, fo.end);
             }
-            const Value offset = f->get(names::offset);
+            const Value offset = f->get(nn::offset);
             if (!pointFromValue(offset, fo.offset)) fo.offset = Point{0, offset.asNumber(0)};
             follow_ = fo;
         }
     }
 
-    const Value sound = desc_->get(names::sound);
-    if (sound.isString()) {
-        rt.service<Log>().recordAt(at, "sound", sound.asStr().view(), core::numberToString(number(desc_, names::volume, 1)));
+    if (k.sound.isString()) {
+        rt.service<Log>().recordAt(at, "sound", k.sound.asStr().view(), core::numberToString(k.volume.asNumber(1)));
     }
-    if (desc_->has(Value(names::particle)) || desc_->has(Value(names::emitter))) playParticle(at, root);
-    const Value call = desc_->get(names::call);
-    if (!call.isNil()) rt.call(call, {});
+    if (!k.particle.isNil() || !k.emitter.isNil()) playParticle(at, root, k);
+    if (!k.call.isNil()) rt.call(k.call, {});
 }
 
-void AnimationStep::playParticle(double at, ModifierRoot& root) {
+void AnimationStep::playParticle(double at, ModifierRoot& root, const Keys& k) {
     core::Runtime& rt = root.runtime();
-    const core::Str library = core::fromValue<core::Str>(desc_->get(names::particle));
-    const core::Str emitter = core::fromValue<core::Str>(desc_->get(names::emitter));
+    const core::Str library = core::fromValue<core::Str>(k.particle);
+    const core::Str emitter = core::fromValue<core::Str>(k.emitter);
     GameNode* n = target();
     if (!n) {
         rt.service<Log>().recordAt(at, "particle", emitter.view(), library.view());
         return;
     }
-    const Value cls = desc_->get(core::names::class_);
-    const bool loop = !desc_->get(names::loop).isFalse();
+    const bool loop = !k.loop.isFalse();
     auto setup = core::Table::of({
-        {Value(core::names::class_), cls.isString() ? cls : Value(names::ParticleEffect)},
-        {Value(names::library), Value(library)},
-        {Value(names::emitter), Value(emitter)},
-        {Value(names::x), Value(number(desc_, names::ex, 0))},
-        {Value(names::y), Value(number(desc_, names::ey, 0))},
-        {Value(names::scale), Value(number(desc_, names::eScale, 1))},
-        {Value(names::speedMultiplier), Value(number(desc_, names::speedMultiplier, 1))},
-        {Value(names::loop), Value(loop)},
-        {Value(names::removeWhenFinished), Value(!loop)},
+        {Value(core::names::class_), k.cls.isString() ? k.cls : Value(nn::ParticleEffect)},
+        {Value(nn::library), Value(library)},
+        {Value(nn::emitter), Value(emitter)},
+        {Value(nn::x), Value(k.ex.asNumber(0))},
+        {Value(nn::y), Value(k.ey.asNumber(0))},
+        {Value(nn::scale), Value(k.eScale.asNumber(1))},
+        {Value(nn::speedMultiplier), Value(k.speedMultiplier.asNumber(1))},
+        {Value(nn::loop), Value(loop)},
+        {Value(nn::removeWhenFinished), Value(!loop)},
     });
     GameNode& effect = n->newChild(setup);
-    effect.call(names::play);
+    effect.call(nn::play);
 }
 
 void AnimationStep::apply(double fraction) {
@@ -211,16 +248,17 @@ void AnimationStep::finish() {
     // The targets exactly, whatever the curve gave at the last frame.
     for (Tween& t : tweens_) t.from = t.to;
     apply(1);
-    if (desc_->get(names::obsolete).truthy() || desc_->get(names::remove).truthy()) n->setObsolete(true);
+    if (removes_) n->setObsolete(true);
 }
 
 std::optional<double> AnimationStep::advance(double budget, double at, ModifierRoot& root) {
     if (phase_ == Phase::Done) return budget;
     if (phase_ == Phase::Waiting) {
-        if (notInAdvance_ && *notInAdvance_ == root.runtime().service<AnimationEngine>().advanceCount()) return std::nullopt;
-        if (!delayRead_) {
-            delayRead_ = true;
-            delay_ = std::max(0.0, number(desc_, names::delay, 0));
+        if (notInAdvance_ && *notInAdvance_ == root.engine().advanceCount()) return std::nullopt;
+        if (!keys_) {
+            keys_ = std::make_unique<Keys>();
+            read(*keys_);
+            delay_ = std::max(0.0, keys_->delay.asNumber(0));
         }
         const double wait = std::min(budget, delay_ - waited_);
         waited_ += wait;
@@ -236,7 +274,7 @@ std::optional<double> AnimationStep::advance(double budget, double at, ModifierR
     if (update_.isNil() && elapsed_ + budget >= duration_) {
         const double used = duration_ - elapsed_;
         elapsed_ = duration_;
-        root.runtime().service<AnimationEngine>().setNow(at + used);
+        root.engine().setNow(at + used);
         finish();
         return budget - used;
     }
@@ -245,7 +283,7 @@ std::optional<double> AnimationStep::advance(double budget, double at, ModifierR
     if (!update_.isNil()) {
         const bool over = core::first(root.runtime().call(update_, {Value(budget)})).truthy();
         if (over) {
-            root.runtime().service<AnimationEngine>().setNow(at + budget);
+            root.engine().setNow(at + budget);
             finish();
             return 0.0;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -51,16 +52,26 @@ private:
         Point offset;
     };
 
+    // The keys read once, in one pass over the step's table.
+    struct Keys {
+        core::Value visible, enabled, text, alpha, scale, scaleX, scaleY, x, y, rotation, color, blink, follow;
+        core::Value sound, volume, particle, emitter, ex, ey, eScale, speedMultiplier, loop, cls, call, update;
+        core::Value duration, delay, ease, target;
+        bool removes = false;
+    };
+
     GameNode* target() const;
+    void read(Keys& k) const;
     void reach(double at, ModifierRoot& root);
     void addTween(Prop prop, const core::Value& to);
-    void playParticle(double at, ModifierRoot& root);
+    void playParticle(double at, ModifierRoot& root, const Keys& k);
     void apply(double fraction);
     void finish();
 
     core::TablePtr desc_;
+    std::unique_ptr<Keys> keys_;  // held from the first advance to the step being reached
     Phase phase_ = Phase::Waiting;
-    bool delayRead_ = false;
+    bool removes_ = false;
     std::optional<std::uint64_t> notInAdvance_;
     double delay_ = 0;
     double waited_ = 0;

@@ -9,13 +9,14 @@
 
 namespace atelier::host {
 
-Modifier::Modifier(core::Runtime& rt, core::ClassInfo* cls) : Object(rt, cls) {}
+namespace nn = nodeNames;
 
-AnimationEngine& Modifier::engine() const { return runtime().service<AnimationEngine>(); }
+Modifier::Modifier(core::Runtime& rt, core::ClassInfo* cls) : Object(rt, cls), engine_(&rt.service<AnimationEngine>()) {}
 
 GameNode* Modifier::node() const {
     for (const Modifier* m = this; m; m = m->holder_) {
-        if (m->hasNode_) return m->node_.as<GameNode>();
+        // Only ever set from a node, so no dynamic cast on this hot path.
+        if (m->hasNode_) return static_cast<GameNode*>(m->node_.get());
     }
     return nullptr;
 }
@@ -119,7 +120,7 @@ std::optional<double> Modifier::advance(double dt, double at) {
     if (removed_) return std::nullopt;
     if (isDone()) return dt;
     if (hasNode_) {
-        auto* n = node_.as<GameNode>();
+        auto* n = static_cast<GameNode*>(node_.get());
         if (!n) {
             endQuietly();
             return dt;
@@ -157,25 +158,25 @@ std::optional<double> Modifier::advance(double dt, double at) {
 void Modifier::bind(core::ClassBuilder<Modifier>& b) {
     using core::Value;
     using core::Values;
-    b.constant(names::kInitialized, Value(kInitialized));
-    b.constant(names::kIsDone, Value(kIsDone));
+    b.constant(nn::kInitialized, Value(kInitialized));
+    b.constant(nn::kIsDone, Value(kIsDone));
     auto chain = [](Modifier& (Modifier::*op)(Modifier&)) {
         return [op](Modifier& self, const Values& a) -> Values {
             Modifier& other = self.engine().modifierFor(core::arg(a, 0));
             return {Value(&(self.*op)(other))};
         };
     };
-    b.rawMethod(names::atEnd, chain(&Modifier::atEnd));
-    b.rawMethod(names::add, chain(&Modifier::add));
-    b.rawMethod(names::also, chain(&Modifier::also));
-    b.method(names::remove, &Modifier::remove);
-    b.method(names::hasChildren, &Modifier::hasChildren);
-    b.rawMethod(names::hasContents, [](Modifier& self, const Values&) -> Values { return {Value(self.hasContents())}; });
-    b.getter(names::flags, [](const Modifier& m) { return m.flags_; });
-    b.property(names::name, [](const Modifier& m) { return Value(m.name_); },
+    b.rawMethod(nn::atEnd, chain(&Modifier::atEnd));
+    b.rawMethod(nn::add, chain(&Modifier::add));
+    b.rawMethod(nn::also, chain(&Modifier::also));
+    b.method(nn::remove, &Modifier::remove);
+    b.method(nn::hasChildren, &Modifier::hasChildren);
+    b.rawMethod(nn::hasContents, [](Modifier& self, const Values&) -> Values { return {Value(self.hasContents())}; });
+    b.getter(nn::flags, [](const Modifier& m) { return m.flags_; });
+    b.property(nn::name, [](const Modifier& m) { return Value(m.name_); },
                [](Modifier& m, const Value& v) { m.name_ = core::fromValue<core::Str>(v); });
-    b.property(names::client, [](const Modifier& m) { return m.client_; }, [](Modifier& m, const Value& v) { m.client_ = v; });
-    b.property(names::target, [](const Modifier& m) { return Value(m.node()); },
+    b.property(nn::client, [](const Modifier& m) { return m.client_; }, [](Modifier& m, const Value& v) { m.client_ = v; });
+    b.property(nn::target, [](const Modifier& m) { return Value(m.node()); },
                [](Modifier& m, const Value& v) { m.setNode(v.as<GameNode>()); });
 }
 

@@ -52,6 +52,7 @@ public:
 
     // Runs for dt ms from engine time `at`: the time left over once it has ended, else nothing.
     std::optional<double> advance(double dt, double at);
+    AnimationEngine& engine() const { return *engine_; }
 
     static void bind(core::ClassBuilder<Modifier>& b);
 
@@ -59,7 +60,6 @@ protected:
     // The modifier's own work; the base has none and ends at once.
     virtual std::optional<double> runOwn(double dt, double at);
     virtual void onStart() {}
-    AnimationEngine& engine() const;
     bool ownDone() const { return ownDone_; }
 
 private:
@@ -71,6 +71,7 @@ private:
     void unlink();
     bool follows(const Modifier& other) const;  // other holds this one, directly or further up
 
+    AnimationEngine* engine_;
     Modifier* holder_ = nullptr;  // Part: the modifier it belongs to; Next: the one it waits for
     Link link_ = Link::None;
     std::vector<Modifier*> parts_;

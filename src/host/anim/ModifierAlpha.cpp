@@ -5,6 +5,8 @@
 
 namespace atelier::host {
 
+namespace nn = nodeNames;
+
 void ModifierAlpha::begin() {
     GameNode* n = node();
     start_ = from_ ? *from_ : (n ? n->alpha() : 1);
@@ -15,8 +17,8 @@ void ModifierAlpha::apply(double fraction) {
 }
 
 void ModifierAlpha::bind(core::ClassBuilder<ModifierAlpha>& b) {
-    b.field(names::alpha, &ModifierAlpha::to_);
-    b.property(names::from, [](const ModifierAlpha& m) { return m.from_ ? core::Value(*m.from_) : core::Value(); },
+    b.field(nn::alpha, &ModifierAlpha::to_);
+    b.property(nn::from, [](const ModifierAlpha& m) { return m.from_ ? core::Value(*m.from_) : core::Value(); },
                [](ModifierAlpha& m, const core::Value& v) {
                    if (v.isNumber()) m.from_ = v.asNumber();
                    else m.from_.reset();

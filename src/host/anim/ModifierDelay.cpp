@@ -6,6 +6,8 @@
 
 namespace atelier::host {
 
+namespace nn = nodeNames;
+
 std::optional<double> ModifierDelay::runOwn(double dt, double /*at*/) {
     const double need = std::max(0.0, duration_ - waited_);
     if (dt >= need) {
@@ -17,8 +19,8 @@ std::optional<double> ModifierDelay::runOwn(double dt, double /*at*/) {
 }
 
 void ModifierDelay::bind(core::ClassBuilder<ModifierDelay>& b) {
-    b.field(names::duration, &ModifierDelay::duration_);
-    b.field(names::delay, &ModifierDelay::duration_);
+    b.field(nn::duration, &ModifierDelay::duration_);
+    b.field(nn::delay, &ModifierDelay::duration_);
 }
 
 }  // namespace atelier::host

@@ -7,6 +7,8 @@
 
 namespace atelier::host {
 
+namespace nn = nodeNames;
+
 std::optional<double> ModifierFraction::runOwn(double dt, double at) {
     const double wait = std::min(dt, std::max(0.0, delay_ - waited_));
     waited_ += wait;
@@ -31,10 +33,10 @@ std::optional<double> ModifierFraction::runOwn(double dt, double at) {
 }
 
 void ModifierFraction::bind(core::ClassBuilder<ModifierFraction>& b) {
-    b.field(names::duration, &ModifierFraction::duration_);
-    b.field(names::delay, &ModifierFraction::delay_);
-    b.field(names::ease, &ModifierFraction::ease_);
-    b.getter(names::fraction, [](const ModifierFraction& m) { return m.fraction_; });
+    b.field(nn::duration, &ModifierFraction::duration_);
+    b.field(nn::delay, &ModifierFraction::delay_);
+    b.field(nn::ease, &ModifierFraction::ease_);
+    b.getter(nn::fraction, [](const ModifierFraction& m) { return m.fraction_; });
 }
 
 }  // namespace atelier::host

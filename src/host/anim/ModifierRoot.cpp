@@ -32,7 +32,7 @@ void ModifierRoot::beginGroup() {
 }
 
 void ModifierRoot::addGroupMember(core::TablePtr step) {
-    if (!groupOpen_ || slots_.empty()) {
+    if (!groupOpen_ || slots_.empty() || slots_.back().started) {
         addStep(std::move(step));
         return;
     }
@@ -40,6 +40,7 @@ void ModifierRoot::addGroupMember(core::TablePtr step) {
 }
 
 std::optional<double> ModifierRoot::Slot::advance(double budget, double at, ModifierRoot& root) {
+    started = true;
     double least = budget;
     bool running = false;
     for (std::size_t i = 0; i < members.size(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "host/anim/AnimationStep.hpp"
 #include "host/anim/Modifier.hpp"
@@ -30,8 +31,9 @@ protected:
 
 private:
     struct Slot {
-        std::deque<AnimationStep> members;
+        std::vector<AnimationStep> members;  // fixed once the slot has started running
         bool group = false;
+        bool started = false;
         std::optional<double> advance(double budget, double at, ModifierRoot& root);
     };
     // A deque, because a step's call may queue more steps while it runs.

@@ -6,6 +6,8 @@
 
 namespace atelier::host {
 
+namespace nn = nodeNames;
+
 Button::Button(core::Runtime& rt, core::ClassInfo* cls) : SpriteExt(rt, cls) { setClickable(true); }
 
 void Button::clicked() {
@@ -14,21 +16,21 @@ void Button::clicked() {
 
 void Button::bind(core::ClassBuilder<Button>& b) {
     using core::Value;
-    b.property(names::state, [](const Button& n) { return n.state_; },
+    b.property(nn::state, [](const Button& n) { return n.state_; },
                [](Button& n, const Value& v) { n.state_ = static_cast<int>(v.asInt(0)); });
-    b.field(names::soundId, &Button::soundId_);
-    b.method(names::setSoundId, &Button::setSoundId);
-    b.field(names::hasHighlightFrame, &Button::hasHighlightFrame_);
-    b.field(names::hasPressedDownFrame, &Button::hasPressedDownFrame_);
-    b.field(names::downScale, &Button::downScale_);
+    b.field(nn::soundId, &Button::soundId_);
+    b.method(nn::setSoundId, &Button::setSoundId);
+    b.field(nn::hasHighlightFrame, &Button::hasHighlightFrame_);
+    b.field(nn::hasPressedDownFrame, &Button::hasPressedDownFrame_);
+    b.field(nn::downScale, &Button::downScale_);
     // A setup's `label` builds the button's label child; a node given later just becomes the label.
-    b.property(names::label, [](const Button& n) { return Value(n.label()); },
+    b.property(nn::label, [](const Button& n) { return Value(n.label()); },
                [](Button& n, const Value& v) {
                    if (auto* node = v.as<GameNode>(); node && (node == n.label() || n.isAncestorOf(*node))) {
                        n.label_ = node->ref();
                        return;
                    }
-                   GameNode* built = n.buildKeyedChild(v, names::label);
+                   GameNode* built = n.buildKeyedChild(v, nn::label);
                    n.label_ = built ? built->ref() : core::ObjectRef();
                });
 }

@@ -6,6 +6,8 @@
 
 namespace atelier::host {
 
+namespace nn = nodeNames;
+
 double Clock::fraction() const {
     if (endTime_ <= 0) return 0;
     const double f = std::clamp(time_ / endTime_, 0.0, 1.0);
@@ -24,16 +26,16 @@ void Clock::tick(double dt) {
 
 void Clock::bind(core::ClassBuilder<Clock>& b) {
     using core::Value;
-    b.property(names::time, [](const Clock& c) { return c.time_; },
+    b.property(nn::time, [](const Clock& c) { return c.time_; },
                [](Clock& c, const Value& v) {
                    c.time_ = v.asNumber(0);
                    c.turnPointer();
                });
-    b.field(names::endTime, &Clock::endTime_);
-    b.field(names::reversed, &Clock::reversed_);
-    b.field(names::running, &Clock::running_);
-    b.getter(names::fraction, [](const Clock& c) { return c.fraction(); });
-    b.property(names::pointer, [](const Clock& c) { return Value(c.pointer_.as<GameNode>()); },
+    b.field(nn::endTime, &Clock::endTime_);
+    b.field(nn::reversed, &Clock::reversed_);
+    b.field(nn::running, &Clock::running_);
+    b.getter(nn::fraction, [](const Clock& c) { return c.fraction(); });
+    b.property(nn::pointer, [](const Clock& c) { return Value(c.pointer_.as<GameNode>()); },
                [](Clock& c, const Value& v) {
                    if (auto* node = v.as<GameNode>()) {
                        c.pointer_ = node->ref();

@@ -13,6 +13,8 @@
 #include "host/nodes/nodeNames.hpp"
 
 namespace atelier::host {
+
+namespace nn = nodeNames;
 namespace {
 
 using core::Value;
@@ -59,7 +61,7 @@ GameNode& GameNode::addChild(std::unique_ptr<GameNode> child) {
 GameNode& GameNode::newChild(const core::TablePtr& setup) {
     if (!setup) throw core::Error("newChild of " + toText() + ": the setup must be a table");
     const Value cls = setup->get(core::names::class_);
-    const core::Str className = cls.isString() ? cls.asStr() : names::Sprite;
+    const core::Str className = cls.isString() ? cls.asStr() : nn::Sprite;
     std::unique_ptr<core::Object> built = runtime().registry().build(className, setup);
     auto* node = dynamic_cast<GameNode*>(built.get());
     if (!node) throw core::Error("newChild of " + toText() + ": class '" + className.str() + "' is not a node class");
@@ -300,18 +302,18 @@ void GameNode::cancelAnimations() { runtime().service<AnimationEngine>().cancelF
 void GameNode::bind(core::ClassBuilder<GameNode>& b) {
     using N = GameNode;
     auto num = [](const Value& v) { return v.asNumber(0); };
-    b.property(names::name, [](const N& n) { return Value(n.name_); },
+    b.property(nn::name, [](const N& n) { return Value(n.name_); },
                [](N& n, const Value& v) { n.name_ = core::fromValue<core::Str>(v); });
-    b.property(names::x, [](const N& n) { return n.x_; }, [num](N& n, const Value& v) { n.x_ = num(v); });
-    b.property(names::y, [](const N& n) { return n.y_; }, [num](N& n, const Value& v) { n.y_ = num(v); });
+    b.property(nn::x, [](const N& n) { return n.x_; }, [num](N& n, const Value& v) { n.x_ = num(v); });
+    b.property(nn::y, [](const N& n) { return n.y_; }, [num](N& n, const Value& v) { n.y_ = num(v); });
     auto getPos = [](const N& n) { return pointToValue(n.position()); };
     auto setPos = [](N& n, const Value& v) {
         Point p;
         if (pointFromValue(v, p)) n.setPosition(p);
     };
-    b.property(names::location, getPos, setPos);
-    b.property(names::position, getPos, setPos);
-    b.property(names::scale, [](const N& n) { return pointToValue({n.scaleX_, n.scaleY_}); },
+    b.property(nn::location, getPos, setPos);
+    b.property(nn::position, getPos, setPos);
+    b.property(nn::scale, [](const N& n) { return pointToValue({n.scaleX_, n.scaleY_}); },
                [](N& n, const Value& v) {
                    Point p;
                    if (pointFromValue(v, p)) {
@@ -321,47 +323,47 @@ void GameNode::bind(core::ClassBuilder<GameNode>& b) {
                        n.setScale(v.asNumber(1));
                    }
                });
-    b.property(names::scaleX, [](const N& n) { return n.scaleX_; }, [](N& n, const Value& v) { n.scaleX_ = v.asNumber(1); });
-    b.property(names::scaleY, [](const N& n) { return n.scaleY_; }, [](N& n, const Value& v) { n.scaleY_ = v.asNumber(1); });
-    b.property(names::rotation, [](const N& n) { return n.rotation_; }, [num](N& n, const Value& v) { n.rotation_ = num(v); });
-    b.property(names::alpha, [](const N& n) { return n.alpha_; }, [](N& n, const Value& v) { n.alpha_ = v.asNumber(1); });
-    b.property(names::color, [](const N& n) { return colorToValue(n.color_); },
+    b.property(nn::scaleX, [](const N& n) { return n.scaleX_; }, [](N& n, const Value& v) { n.scaleX_ = v.asNumber(1); });
+    b.property(nn::scaleY, [](const N& n) { return n.scaleY_; }, [](N& n, const Value& v) { n.scaleY_ = v.asNumber(1); });
+    b.property(nn::rotation, [](const N& n) { return n.rotation_; }, [num](N& n, const Value& v) { n.rotation_ = num(v); });
+    b.property(nn::alpha, [](const N& n) { return n.alpha_; }, [](N& n, const Value& v) { n.alpha_ = v.asNumber(1); });
+    b.property(nn::color, [](const N& n) { return colorToValue(n.color_); },
                [](N& n, const Value& v) { colorFromValue(v, n.color_); });
-    b.property(names::visible, [](const N& n) { return n.visible_; }, [](N& n, const Value& v) { n.visible_ = v.truthy(); });
-    b.property(names::clickable, [](const N& n) { return n.clickable_; },
+    b.property(nn::visible, [](const N& n) { return n.visible_; }, [](N& n, const Value& v) { n.visible_ = v.truthy(); });
+    b.property(nn::clickable, [](const N& n) { return n.clickable_; },
                [](N& n, const Value& v) { n.clickable_ = v.truthy(); });
-    b.property(names::enabled, [](const N& n) { return n.enabled_; }, [](N& n, const Value& v) { n.setEnabled(v.truthy()); });
-    b.property(names::obsolete, [](const N& n) { return n.obsolete_; }, [](N& n, const Value& v) { n.setObsolete(v.truthy()); });
-    b.getter(names::deleted, [](const N& n) { return n.isDeleted(); });
-    b.property(names::floor, [](const N& n) { return n.floor_; }, [num](N& n, const Value& v) { n.floor_ = num(v); });
-    b.property(names::worldFloor, [](const N& n) { return n.worldFloor_; }, [num](N& n, const Value& v) { n.worldFloor_ = num(v); });
-    b.getter(names::worldY, [](const N& n) { return n.toGlobal({0, 0}).y; });
-    b.getter(names::screenY, [](const N& n) { return n.toGlobal({0, 0}).y; });
-    b.property(names::anchor, [](const N& n) { return n.anchor_; }, [](N& n, const Value& v) { n.anchor_ = v; });
-    b.property(names::width, [](const N& n) { return n.width(); }, [num](N& n, const Value& v) { n.setWidth(num(v)); });
-    b.property(names::height, [](const N& n) { return n.height(); }, [num](N& n, const Value& v) { n.setHeight(num(v)); });
-    b.property(names::isInsidePriority, [](const N& n) { return n.isInsidePriority_; },
+    b.property(nn::enabled, [](const N& n) { return n.enabled_; }, [](N& n, const Value& v) { n.setEnabled(v.truthy()); });
+    b.property(nn::obsolete, [](const N& n) { return n.obsolete_; }, [](N& n, const Value& v) { n.setObsolete(v.truthy()); });
+    b.getter(nn::deleted, [](const N& n) { return n.isDeleted(); });
+    b.property(nn::floor, [](const N& n) { return n.floor_; }, [num](N& n, const Value& v) { n.floor_ = num(v); });
+    b.property(nn::worldFloor, [](const N& n) { return n.worldFloor_; }, [num](N& n, const Value& v) { n.worldFloor_ = num(v); });
+    b.getter(nn::worldY, [](const N& n) { return n.toGlobal({0, 0}).y; });
+    b.getter(nn::screenY, [](const N& n) { return n.toGlobal({0, 0}).y; });
+    b.property(nn::anchor, [](const N& n) { return n.anchor_; }, [](N& n, const Value& v) { n.anchor_ = v; });
+    b.property(nn::width, [](const N& n) { return n.width(); }, [num](N& n, const Value& v) { n.setWidth(num(v)); });
+    b.property(nn::height, [](const N& n) { return n.height(); }, [num](N& n, const Value& v) { n.setHeight(num(v)); });
+    b.property(nn::isInsidePriority, [](const N& n) { return n.isInsidePriority_; },
                [num](N& n, const Value& v) { n.isInsidePriority_ = num(v); });
-    b.property(names::overheadPosition, [](const N& n) { return pointToValue(n.overheadPosition()); },
+    b.property(nn::overheadPosition, [](const N& n) { return pointToValue(n.overheadPosition()); },
                [](N& n, const Value& v) {
                    Point p;
                    if (pointFromValue(v, p)) n.overhead_ = p;
                    else n.overhead_.reset();
                });
-    b.property(names::floaterPosition, [](const N& n) { return pointToValue(n.floaterPosition()); },
+    b.property(nn::floaterPosition, [](const N& n) { return pointToValue(n.floaterPosition()); },
                [](N& n, const Value& v) {
                    Point p;
                    if (pointFromValue(v, p)) n.floater_ = p;
                    else n.floater_.reset();
                });
-    b.getter(names::center, [](const N& n) { return pointToValue(n.center()); });
-    b.getter(names::spriteCenter, [](const N& n) {
+    b.getter(nn::center, [](const N& n) { return pointToValue(n.center()); });
+    b.getter(nn::spriteCenter, [](const N& n) {
         const Rect r = n.localRect();
         return pointToValue({r.x + r.width / 2, r.y + r.height / 2});
     });
-    b.getter(names::clipShape, [](const N& n) { return n.clip_ ? rectToValue(*n.clip_) : Value(); });
+    b.getter(nn::clipShape, [](const N& n) { return n.clip_ ? rectToValue(*n.clip_) : Value(); });
     b.property(
-        names::children,
+        nn::children,
         [](const N& n) {
             auto list = core::Table::make();
             for (const auto& c : n.children_) list->append(Value(c.get()));
@@ -369,7 +371,7 @@ void GameNode::bind(core::ClassBuilder<GameNode>& b) {
         },
         [](N& n, const Value& v) { n.addChildren(v); });
 
-    b.rawMethod(names::clipRect, [](N& n, const Values& a) -> Values {
+    b.rawMethod(nn::clipRect, [](N& n, const Values& a) -> Values {
         Rect r;
         if (!rectFromValue(core::arg(a, 0), r)) {
             r = Rect{core::arg(a, 0).asNumber(), core::arg(a, 1).asNumber(), core::arg(a, 2).asNumber(), core::arg(a, 3).asNumber()};
@@ -377,50 +379,50 @@ void GameNode::bind(core::ClassBuilder<GameNode>& b) {
         n.setClipRect(r);
         return {};
     });
-    b.method(names::removeClipShape, &N::removeClipShape);
-    b.rawMethod(names::newChild, [](N& n, const Values& a) -> Values { return {Value(&n.newChild(core::arg(a, 0).asTable()))}; });
-    b.rawMethod(names::addChild, [](N& n, const Values& a) -> Values { return {Value(&n.addChild(core::arg(a, 0)))}; });
-    b.method(names::removeFromParent, &N::removeFromParent);
-    b.rawMethod(names::remove, [](N& n, const Values&) -> Values {
+    b.method(nn::removeClipShape, &N::removeClipShape);
+    b.rawMethod(nn::newChild, [](N& n, const Values& a) -> Values { return {Value(&n.newChild(core::arg(a, 0).asTable()))}; });
+    b.rawMethod(nn::addChild, [](N& n, const Values& a) -> Values { return {Value(&n.addChild(core::arg(a, 0)))}; });
+    b.method(nn::removeFromParent, &N::removeFromParent);
+    b.rawMethod(nn::remove, [](N& n, const Values&) -> Values {
         n.removeFromParent();
         return {};
     });
-    b.rawMethod(names::becomeChildOf, [](N& n, const Values& a) -> Values {
+    b.rawMethod(nn::becomeChildOf, [](N& n, const Values& a) -> Values {
         auto* parent = core::arg(a, 0).as<GameNode>();
         if (!parent) throw core::Error("becomeChildOf: expected a node, got " + core::arg(a, 0).describe());
         n.becomeChildOf(*parent);
         return {};
     });
-    b.method(names::sendToBack, &N::sendToBack);
-    b.rawMethod(names::getChild, [](N& n, const Values& a) -> Values {
+    b.method(nn::sendToBack, &N::sendToBack);
+    b.rawMethod(nn::getChild, [](N& n, const Values& a) -> Values {
         return {Value(n.getChild(core::fromValue<core::Str>(core::arg(a, 0))))};
     });
-    b.rawMethod(names::findChild, [](N& n, const Values& a) -> Values {
+    b.rawMethod(nn::findChild, [](N& n, const Values& a) -> Values {
         return {Value(n.findChild(core::fromValue<std::string>(core::arg(a, 0))))};
     });
-    b.rawMethod(names::getSpriteExt, [](N& n, const Values& a) -> Values {
+    b.rawMethod(nn::getSpriteExt, [](N& n, const Values& a) -> Values {
         return {Value(dynamic_cast<SpriteExt*>(n.getChild(core::fromValue<core::Str>(core::arg(a, 0)))))};
     });
-    b.rawMethod(names::getParent, [](N& n, const Values&) -> Values { return {Value(n.parent_)}; });
-    b.rawMethod(names::getNext, [](N& n, const Values& a) -> Values { return {Value(n.getNext(core::arg(a, 0).as<GameNode>()))}; });
-    b.rawMethod(names::toGlobal, [](N& n, const Values& a) -> Values { return {pointToValue(n.toGlobal(pointFromArgs(a, 0)))}; });
-    b.rawMethod(names::toLocal, [](N& n, const Values& a) -> Values { return {pointToValue(n.toLocal(pointFromArgs(a, 0)))}; });
-    b.rawMethod(names::isInside, [](N& n, const Values& a) -> Values { return {Value(n.isInside(pointFromArgs(a, 0)))}; });
-    b.method(names::tick, &N::tick);
-    b.method(names::onTick, &N::onTick);
-    b.method(names::onClick, &N::onClick);
-    b.rawMethod(names::beginAnimation, [](N& n, const Values& a) -> Values {
+    b.rawMethod(nn::getParent, [](N& n, const Values&) -> Values { return {Value(n.parent_)}; });
+    b.rawMethod(nn::getNext, [](N& n, const Values& a) -> Values { return {Value(n.getNext(core::arg(a, 0).as<GameNode>()))}; });
+    b.rawMethod(nn::toGlobal, [](N& n, const Values& a) -> Values { return {pointToValue(n.toGlobal(pointFromArgs(a, 0)))}; });
+    b.rawMethod(nn::toLocal, [](N& n, const Values& a) -> Values { return {pointToValue(n.toLocal(pointFromArgs(a, 0)))}; });
+    b.rawMethod(nn::isInside, [](N& n, const Values& a) -> Values { return {Value(n.isInside(pointFromArgs(a, 0)))}; });
+    b.method(nn::tick, &N::tick);
+    b.method(nn::onTick, &N::onTick);
+    b.method(nn::onClick, &N::onClick);
+    b.rawMethod(nn::beginAnimation, [](N& n, const Values& a) -> Values {
         return {Value(&n.beginAnimation(core::fromValue<core::Str>(core::arg(a, 0))))};
     });
-    b.rawMethod(names::addSequentialAnimation, [](N& n, const Values& a) -> Values {
+    b.rawMethod(nn::addSequentialAnimation, [](N& n, const Values& a) -> Values {
         const core::TablePtr& step = core::arg(a, 1).asTable();
         if (!step) throw core::Error("addSequentialAnimation: the step must be a table, got " + core::arg(a, 1).describe());
         n.addSequentialAnimation(core::arg(a, 0).asNumber(), step);
         return {};
     });
-    b.method(names::beginSimultaneousAnimation, &N::beginSimultaneousAnimation);
-    b.method(names::endSimultaneousAnimation, &N::endSimultaneousAnimation);
-    b.method(names::cancelAnimations, &N::cancelAnimations);
+    b.method(nn::beginSimultaneousAnimation, &N::beginSimultaneousAnimation);
+    b.method(nn::endSimultaneousAnimation, &N::endSimultaneousAnimation);
+    b.method(nn::cancelAnimations, &N::cancelAnimations);
 }
 
 }  // namespace atelier::host

@@ -144,7 +144,7 @@ public:
 protected:
     // A child setup under a class's own key (a button's `label`): built and named by the key.
     GameNode* buildKeyedChild(const core::Value& setupOrNode, const core::Str& defaultName);
-    // The image size table the sprite classes consult.
+    // Whether the node was given a size, so that a new image does not resize it.
     bool sizeFixed() const { return sizeFixed_; }
     void setSize(double w, double h) {
         width_ = w;

@@ -4,11 +4,15 @@
 #include <numeric>
 
 #include "core/Runtime.hpp"
+#include "core/valueHelpers.hpp"
 #include "host/nodes/Button.hpp"
 #include "host/nodes/NodeWorld.hpp"
 #include "host/nodes/nodeNames.hpp"
+#include "host/tasks/TaskSystem.hpp"
 
 namespace atelier::host {
+
+namespace nn = nodeNames;
 namespace {
 
 struct Hit {
@@ -89,7 +93,7 @@ void Input::deliver() {
 
 void Input::handler(GameNode& node, const core::Str& name, Point at) {
     const core::Value h = node.get(name);
-    if (h.isFunction()) rt_.call(h, {core::Value(&node), core::Value(at.x), core::Value(at.y)});
+    if (core::isCallable(h)) rt_.call(h, {core::Value(&node), core::Value(at.x), core::Value(at.y)});
 }
 
 void Input::doPress(Point p) {
@@ -97,22 +101,22 @@ void Input::doPress(Point p) {
     pressed_ = node ? node->ref() : core::ObjectRef();
     if (!node) return;
     if (auto* b = dynamic_cast<Button*>(node)) b->setState(2);
-    handler(*node, names::onMouseLeftDown, p);
+    handler(*node, nn::onMouseLeftDown, p);
 }
 
 void Input::doMove(Point p) {
     if (auto* held = pressed_.as<GameNode>()) {
-        handler(*held, names::onMouseMoved, p);
+        handler(*held, nn::onMouseMoved, p);
         return;
     }
     GameNode* node = hitTest(p);
     auto* before = hovered_.as<GameNode>();
     if (before && before != node) {
-        const core::Value out = before->get(names::onMouseOut);
-        if (out.isFunction()) rt_.call(out, {core::Value(before)});
+        const core::Value out = before->get(nn::onMouseOut);
+        if (core::isCallable(out)) rt_.call(out, {core::Value(before)});
     }
     hovered_ = node ? node->ref() : core::ObjectRef();
-    if (node) handler(*node, names::onMouseMoved, p);
+    if (node) handler(*node, nn::onMouseMoved, p);
 }
 
 void Input::doRelease(Point p) {
@@ -121,7 +125,7 @@ void Input::doRelease(Point p) {
     pressed_ = core::ObjectRef();
     if (held) {
         if (auto* b = dynamic_cast<Button*>(held)) b->setState(0);
-        handler(*held, names::onMouseLeftUp, p);
+        handler(*held, nn::onMouseLeftUp, p);
         if (hitTest(p) == held) deliverClick(held, p);
     } else if (!pressedSomething && !hitTest(p)) {
         deliverClick(nullptr, p);
@@ -130,13 +134,14 @@ void Input::doRelease(Point p) {
 
 void Input::deliverClick(GameNode* node, Point at) {
     const core::ObjectRef ref = node ? node->ref() : core::ObjectRef();
+    if (TaskSystem* system = TaskSystem::of(rt_); system && system->click()) return;
     for (const ClickInterceptor& f : interceptors_) {
-        if (f(node, at)) return;
+        if (f(ref.as<GameNode>(), at)) return;
     }
     node = ref.as<GameNode>();
     if (node && node->enabled()) {
         node->clicked();
-        core::callOp(*node, names::onClick, &GameNode::onClick);
+        core::callOp(*node, nn::onClick, &GameNode::onClick);
     }
     for (const ClickListener& f : listeners_) f(ref.as<GameNode>(), at);
 }

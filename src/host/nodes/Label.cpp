@@ -7,6 +7,8 @@
 
 namespace atelier::host {
 
+namespace nn = nodeNames;
+
 std::size_t characterCount(std::string_view text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
         return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
@@ -30,7 +32,7 @@ void Label::setText(std::string text) {
 
 void Label::setTextId(const core::Str& id) {
     textId_ = id;
-    const core::Value texts = runtime().global(names::texts);
+    const core::Value texts = runtime().global(nn::texts);
     const core::Value found = texts.isTable() ? texts.asTable()->get(id) : core::Value();
     setText(found.isString() ? found.asString() : id.str());
 }
@@ -76,47 +78,47 @@ void Label::layout() {
 
 void Label::bind(core::ClassBuilder<Label>& b) {
     using core::Value;
-    b.property(names::text, [](const Label& l) { return Value(l.text_); },
+    b.property(nn::text, [](const Label& l) { return Value(l.text_); },
                [](Label& l, const Value& v) { l.setText(core::fromValue<std::string>(v)); });
-    b.property(names::textId, [](const Label& l) { return Value(l.textId_); },
+    b.property(nn::textId, [](const Label& l) { return Value(l.textId_); },
                [](Label& l, const Value& v) { l.setTextId(core::fromValue<core::Str>(v)); });
-    b.property(names::textSize, [](const Label& l) { return l.textSize_; },
+    b.property(nn::textSize, [](const Label& l) { return l.textSize_; },
                [](Label& l, const Value& v) { l.setTextSize(v.asNumber(40)); });
-    b.property(names::lineHeight, [](const Label& l) { return l.lineHeight(); },
+    b.property(nn::lineHeight, [](const Label& l) { return l.lineHeight(); },
                [](Label& l, const Value& v) {
                    l.lineHeight_ = v.asNumber(0);
                    l.layout();
                });
-    b.property(names::maxWidth, [](const Label& l) { return l.maxWidth_; },
+    b.property(nn::maxWidth, [](const Label& l) { return l.maxWidth_; },
                [](Label& l, const Value& v) {
                    l.maxWidth_ = v.asNumber(0);
                    l.layout();
                });
-    b.property(names::wrapStyle, [](const Label& l) { return Value(l.wrapStyle_); },
+    b.property(nn::wrapStyle, [](const Label& l) { return Value(l.wrapStyle_); },
                [](Label& l, const Value& v) {
                    l.wrapStyle_ = core::fromValue<core::Str>(v);
                    l.layout();
                });
-    b.property(names::wordWrap, [](const Label& l) { return l.wordWrap_; },
+    b.property(nn::wordWrap, [](const Label& l) { return l.wordWrap_; },
                [](Label& l, const Value& v) {
                    l.wordWrap_ = v.truthy();
                    l.layout();
                });
-    b.field(names::font, &Label::font_);
-    b.field(names::align, &Label::align_);
-    b.field(names::color0, &Label::color0_);
-    b.field(names::color1, &Label::color1_);
-    b.getter(names::lineCount, [](const Label& l) { return static_cast<double>(l.lines_.size()); });
-    b.getter(names::lines, [](const Label& l) {
+    b.field(nn::font, &Label::font_);
+    b.field(nn::align, &Label::align_);
+    b.field(nn::color0, &Label::color0_);
+    b.field(nn::color1, &Label::color1_);
+    b.getter(nn::lineCount, [](const Label& l) { return static_cast<double>(l.lines_.size()); });
+    b.getter(nn::lines, [](const Label& l) {
         auto t = core::Table::make();
         for (const auto& line : l.lines_) t->append(Value(line));
         return Value(t);
     });
-    b.rawMethod(names::setText, [](Label& l, const core::Values& a) -> core::Values {
+    b.rawMethod(nn::setText, [](Label& l, const core::Values& a) -> core::Values {
         l.setText(core::fromValue<std::string>(core::arg(a, 0)));
         return {};
     });
-    b.rawMethod(names::setLayerColor, [](Label& l, const core::Values& a) -> core::Values {
+    b.rawMethod(nn::setLayerColor, [](Label& l, const core::Values& a) -> core::Values {
         (core::arg(a, 0).asInt(0) == 0 ? l.color0_ : l.color1_) = core::arg(a, 1);
         return {};
     });

@@ -7,6 +7,8 @@
 #include "host/nodes/nodeNames.hpp"
 
 namespace atelier::host {
+
+namespace nn = nodeNames;
 namespace {
 
 // Breaks reference cycles through the nodes' own fields before the nodes go.
@@ -26,7 +28,7 @@ NodeWorld::~NodeWorld() {
 
 GameNode& NodeWorld::stage() {
     if (!stage_) {
-        auto built = rt_.registry().build(names::GameNode, core::Table::of({{core::Value(names::name), core::Value("stage")}}));
+        auto built = rt_.registry().build(nn::GameNode, core::Table::of({{core::Value(nn::name), core::Value("stage")}}));
         stage_.reset(static_cast<GameNode*>(built.release()));
     }
     return *stage_;

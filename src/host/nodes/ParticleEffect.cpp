@@ -6,6 +6,8 @@
 
 namespace atelier::host {
 
+namespace nn = nodeNames;
+
 void ParticleEffect::play() {
     playing_ = true;
     time_ = initialTime_;
@@ -22,16 +24,16 @@ void ParticleEffect::tick(double dt) {
 }
 
 void ParticleEffect::bind(core::ClassBuilder<ParticleEffect>& b) {
-    b.field(names::library, &ParticleEffect::library_);
-    b.field(names::emitter, &ParticleEffect::emitter_);
-    b.field(names::loop, &ParticleEffect::loop_);
-    b.field(names::speedMultiplier, &ParticleEffect::speedMultiplier_);
-    b.field(names::removeWhenFinished, &ParticleEffect::removeWhenFinished_);
-    b.field(names::initialTime, &ParticleEffect::initialTime_);
-    b.field(names::duration, &ParticleEffect::duration_);
-    b.getter(names::playing, [](const ParticleEffect& p) { return p.playing_; });
-    b.method(names::play, &ParticleEffect::play);
-    b.method(names::stop, &ParticleEffect::stop);
+    b.field(nn::library, &ParticleEffect::library_);
+    b.field(nn::emitter, &ParticleEffect::emitter_);
+    b.field(nn::loop, &ParticleEffect::loop_);
+    b.field(nn::speedMultiplier, &ParticleEffect::speedMultiplier_);
+    b.field(nn::removeWhenFinished, &ParticleEffect::removeWhenFinished_);
+    b.field(nn::initialTime, &ParticleEffect::initialTime_);
+    b.field(nn::duration, &ParticleEffect::duration_);
+    b.getter(nn::playing, [](const ParticleEffect& p) { return p.playing_; });
+    b.method(nn::play, &ParticleEffect::play);
+    b.method(nn::stop, &ParticleEffect::stop);
 }
 
 }  // namespace atelier::host

@@ -6,13 +6,15 @@
 
 namespace atelier::host {
 
+namespace nn = nodeNames;
+
 ScrollPanel::ScrollPanel(core::Runtime& rt, core::ClassInfo* cls) : GameNode(rt, cls) { setClickable(true); }
 
 GameNode& ScrollPanel::createScrollNode(bool horizontal) {
     verticalScroll_ = !horizontal;
     if (GameNode* existing = scrollNode()) return *existing;
-    GameNode& node = newChild(core::Table::of({{core::Value(core::names::class_), core::Value(names::GameNode)},
-                                               {core::Value(names::name), core::Value("scrollNode")}}));
+    GameNode& node = newChild(core::Table::of({{core::Value(core::names::class_), core::Value(nn::GameNode)},
+                                               {core::Value(nn::name), core::Value("scrollNode")}}));
     scrollNode_ = node.ref();
     return node;
 }
@@ -45,20 +47,20 @@ void ScrollPanel::onMouseLeftUp(double /*x*/, double /*y*/) { touching_ = false;
 
 void ScrollPanel::bind(core::ClassBuilder<ScrollPanel>& b) {
     using core::Value;
-    b.rawMethod(names::createScrollNode, [](ScrollPanel& p, const core::Values& a) -> core::Values {
+    b.rawMethod(nn::createScrollNode, [](ScrollPanel& p, const core::Values& a) -> core::Values {
         return {Value(&p.createScrollNode(core::arg(a, 0).truthy()))};
     });
-    b.method(names::isTouching, &ScrollPanel::isTouching);
-    b.field(names::verticalScroll, &ScrollPanel::verticalScroll_);
-    b.field(names::locked, &ScrollPanel::locked_);
-    b.field(names::scrollAreaWidth, &ScrollPanel::areaWidth_);
-    b.field(names::scrollAreaHeight, &ScrollPanel::areaHeight_);
-    b.property(names::scrollOffset, [](const ScrollPanel& p) { return p.offset_; },
+    b.method(nn::isTouching, &ScrollPanel::isTouching);
+    b.field(nn::verticalScroll, &ScrollPanel::verticalScroll_);
+    b.field(nn::locked, &ScrollPanel::locked_);
+    b.field(nn::scrollAreaWidth, &ScrollPanel::areaWidth_);
+    b.field(nn::scrollAreaHeight, &ScrollPanel::areaHeight_);
+    b.property(nn::scrollOffset, [](const ScrollPanel& p) { return p.offset_; },
                [](ScrollPanel& p, const Value& v) { p.setScrollOffset(v.asNumber(0)); });
-    b.getter(names::scrollNode, [](const ScrollPanel& p) { return Value(p.scrollNode()); });
-    b.method(names::onMouseLeftDown, &ScrollPanel::onMouseLeftDown);
-    b.method(names::onMouseMoved, &ScrollPanel::onMouseMoved);
-    b.method(names::onMouseLeftUp, &ScrollPanel::onMouseLeftUp);
+    b.getter(nn::scrollNode, [](const ScrollPanel& p) { return Value(p.scrollNode()); });
+    b.method(nn::onMouseLeftDown, &ScrollPanel::onMouseLeftDown);
+    b.method(nn::onMouseMoved, &ScrollPanel::onMouseMoved);
+    b.method(nn::onMouseLeftUp, &ScrollPanel::onMouseLeftUp);
 }
 
 }  // namespace atelier::host

@@ -6,6 +6,8 @@
 
 namespace atelier::host {
 
+namespace nn = nodeNames;
+
 Slider::Slider(core::Runtime& rt, core::ClassInfo* cls) : Sprite(rt, cls) { setClickable(true); }
 
 double Slider::value() const { return maxY_ == minY_ ? 0 : (y() - minY_) / (maxY_ - minY_); }
@@ -27,12 +29,12 @@ void Slider::onMouseMoved(double x, double y) {
 void Slider::onMouseLeftUp(double /*x*/, double /*y*/) { dragging_ = false; }
 
 void Slider::bind(core::ClassBuilder<Slider>& b) {
-    b.field(names::minY, &Slider::minY_);
-    b.field(names::maxY, &Slider::maxY_);
-    b.getter(names::value, [](const Slider& s) { return s.value(); });
-    b.method(names::onMouseLeftDown, &Slider::onMouseLeftDown);
-    b.method(names::onMouseMoved, &Slider::onMouseMoved);
-    b.method(names::onMouseLeftUp, &Slider::onMouseLeftUp);
+    b.field(nn::minY, &Slider::minY_);
+    b.field(nn::maxY, &Slider::maxY_);
+    b.getter(nn::value, [](const Slider& s) { return s.value(); });
+    b.method(nn::onMouseLeftDown, &Slider::onMouseLeftDown);
+    b.method(nn::onMouseMoved, &Slider::onMouseMoved);
+    b.method(nn::onMouseLeftUp, &Slider::onMouseLeftUp);
 }
 
 }  // namespace atelier::host

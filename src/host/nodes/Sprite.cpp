@@ -6,6 +6,8 @@
 
 namespace atelier::host {
 
+namespace nn = nodeNames;
+
 void Sprite::setImage(const core::Str& image) {
     image_ = image;
     if (image.empty()) return;
@@ -16,16 +18,16 @@ void Sprite::setImage(const core::Str& image) {
 
 void Sprite::bind(core::ClassBuilder<Sprite>& b) {
     using core::Value;
-    b.property(names::image, [](const Sprite& s) { return Value(s.image_); },
+    b.property(nn::image, [](const Sprite& s) { return Value(s.image_); },
                [](Sprite& s, const Value& v) { s.setImage(core::fromValue<core::Str>(v)); });
-    b.property(names::frame, [](const Sprite& s) { return s.frame_; },
+    b.property(nn::frame, [](const Sprite& s) { return s.frame_; },
                [](Sprite& s, const Value& v) { s.frame_ = static_cast<int>(v.asInt(0)); });
-    b.property(names::frameCount, [](const Sprite& s) { return s.frameCount_; },
+    b.property(nn::frameCount, [](const Sprite& s) { return s.frameCount_; },
                [](Sprite& s, const Value& v) { s.frameCount_ = static_cast<int>(v.asInt(1)); });
-    b.field(names::flipHorizontal, &Sprite::flipHorizontal_);
-    b.field(names::shadowVisible, &Sprite::shadowVisible_);
-    b.field(names::doHighlight, &Sprite::doHighlight_);
-    b.rawMethod(names::setImage, [](Sprite& s, const core::Values& a) -> core::Values {
+    b.field(nn::flipHorizontal, &Sprite::flipHorizontal_);
+    b.field(nn::shadowVisible, &Sprite::shadowVisible_);
+    b.field(nn::doHighlight, &Sprite::doHighlight_);
+    b.rawMethod(nn::setImage, [](Sprite& s, const core::Values& a) -> core::Values {
         s.setImage(core::fromValue<core::Str>(core::arg(a, 0)));
         return {};
     });

@@ -7,6 +7,8 @@
 #include "host/nodes/nodeNames.hpp"
 
 namespace atelier::host {
+
+namespace nn = nodeNames;
 namespace {
 
 struct Sound {
@@ -16,8 +18,8 @@ struct Sound {
 
 Sound soundOf(const core::Value& v) {
     if (const core::TablePtr& t = v.asTable()) {
-        core::Value path = t->get(names::sound);
-        core::Value volume = t->get(names::volume);
+        core::Value path = t->get(nn::sound);
+        core::Value volume = t->get(nn::volume);
         if (path.isNil()) path = t->get(1);
         if (volume.isNil()) volume = t->get(2);
         return {core::fromValue<core::Str>(path), volume.asNumber(1)};
@@ -49,17 +51,17 @@ void SpriteExt::stopLoopSample() {
 void SpriteExt::bind(core::ClassBuilder<SpriteExt>& b) {
     using core::Value;
     using core::Values;
-    b.rawMethod(names::playSample, [](SpriteExt& s, const Values& a) -> Values {
+    b.rawMethod(nn::playSample, [](SpriteExt& s, const Values& a) -> Values {
         s.playSample(core::arg(a, 0));
         return {};
     });
-    b.rawMethod(names::loopSample, [](SpriteExt& s, const Values& a) -> Values {
+    b.rawMethod(nn::loopSample, [](SpriteExt& s, const Values& a) -> Values {
         s.loopSample(core::arg(a, 0));
         return {};
     });
-    b.method(names::stopLoopSample, &SpriteExt::stopLoopSample);
-    b.getter(names::loopingSample, [](const SpriteExt& s) { return Value(s.looping_); });
-    b.rawMethod(names::throwCopy, [](SpriteExt& s, const Values& a) -> Values {
+    b.method(nn::stopLoopSample, &SpriteExt::stopLoopSample);
+    b.getter(nn::loopingSample, [](const SpriteExt& s) { return Value(s.looping_); });
+    b.rawMethod(nn::throwCopy, [](SpriteExt& s, const Values& a) -> Values {
         auto* layer = core::arg(a, 4).as<GameNode>();
         ModifierRoot& flight = throwCopy(s, Point{core::arg(a, 0).asNumber(), core::arg(a, 1).asNumber()},
                                          Point{core::arg(a, 2).asNumber(), core::arg(a, 3).asNumber()}, layer);

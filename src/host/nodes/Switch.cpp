@@ -1,15 +1,18 @@
 #include "host/nodes/Switch.hpp"
 
 #include "core/Runtime.hpp"
+#include "core/valueHelpers.hpp"
 #include "host/nodes/nodeNames.hpp"
 
 namespace atelier::host {
 
+namespace nn = nodeNames;
+
 void Switch::setChecked(bool on) {
     if (checked_ == on) return;
     checked_ = on;
-    const core::Value listener = get(names::valueChanged);
-    if (listener.isFunction()) runtime().call(listener, {core::Value(this), core::Value(on)});
+    const core::Value listener = get(nn::valueChanged);
+    if (core::isCallable(listener)) runtime().call(listener, {core::Value(this), core::Value(on)});
 }
 
 void Switch::clicked() {
@@ -28,9 +31,9 @@ void Switch::clicked() {
 }
 
 void Switch::bind(core::ClassBuilder<Switch>& b) {
-    b.property(names::checked, [](const Switch& s) { return s.checked_; },
+    b.property(nn::checked, [](const Switch& s) { return s.checked_; },
                [](Switch& s, const core::Value& v) { s.setChecked(v.truthy()); });
-    b.field(names::group, &Switch::group_);
+    b.field(nn::group, &Switch::group_);
 }
 
 }  // namespace atelier::host

@@ -3,10 +3,13 @@
 #include <cmath>
 
 #include "core/Runtime.hpp"
+#include "core/valueHelpers.hpp"
 #include "host/Log.hpp"
 #include "host/nodes/nodeNames.hpp"
 
 namespace atelier::host {
+
+namespace nn = nodeNames;
 
 void TheoraVideo::play() {
     playing_ = true;
@@ -20,8 +23,8 @@ void TheoraVideo::skip() {
 
 void TheoraVideo::endReached() {
     playing_ = false;
-    const core::Value handler = get(names::onEndReached);
-    if (handler.isFunction()) runtime().call(handler, {core::Value(this)});
+    const core::Value handler = get(nn::onEndReached);
+    if (core::isCallable(handler)) runtime().call(handler, {core::Value(this)});
 }
 
 void TheoraVideo::tick(double dt) {
@@ -36,13 +39,13 @@ void TheoraVideo::tick(double dt) {
 }
 
 void TheoraVideo::bind(core::ClassBuilder<TheoraVideo>& b) {
-    b.field(names::resourceID, &TheoraVideo::resourceID_);
-    b.field(names::looped, &TheoraVideo::looped_);
-    b.field(names::duration, &TheoraVideo::duration_);
-    b.getter(names::playing, [](const TheoraVideo& v) { return v.playing_; });
-    b.getter(names::time, [](const TheoraVideo& v) { return v.time_; });
-    b.method(names::play, &TheoraVideo::play);
-    b.method(names::skip, &TheoraVideo::skip);
+    b.field(nn::resourceID, &TheoraVideo::resourceID_);
+    b.field(nn::looped, &TheoraVideo::looped_);
+    b.field(nn::duration, &TheoraVideo::duration_);
+    b.getter(nn::playing, [](const TheoraVideo& v) { return v.playing_; });
+    b.getter(nn::time, [](const TheoraVideo& v) { return v.time_; });
+    b.method(nn::play, &TheoraVideo::play);
+    b.method(nn::skip, &TheoraVideo::skip);
 }
 
 }  // namespace atelier::host

@@ -4,6 +4,8 @@
 
 namespace atelier::host {
 
+namespace nn = nodeNames;
+
 void TypeLabel::setText(std::string text) {
     Label::setText(std::move(text));
     shown_ = 0;
@@ -21,10 +23,10 @@ void TypeLabel::finishTyping() { shown_ = static_cast<double>(characterCount(tex
 std::string_view TypeLabel::shownText() const { return firstCharacters(text(), static_cast<std::size_t>(shown_)); }
 
 void TypeLabel::bind(core::ClassBuilder<TypeLabel>& b) {
-    b.field(names::typeSpeed, &TypeLabel::typeSpeed_);
-    b.method(names::isTyping, &TypeLabel::isTyping);
-    b.method(names::finishTyping, &TypeLabel::finishTyping);
-    b.getter(names::shownText, [](const TypeLabel& l) { return core::Value(l.shownText()); });
+    b.field(nn::typeSpeed, &TypeLabel::typeSpeed_);
+    b.method(nn::isTyping, &TypeLabel::isTyping);
+    b.method(nn::finishTyping, &TypeLabel::finishTyping);
+    b.getter(nn::shownText, [](const TypeLabel& l) { return core::Value(l.shownText()); });
 }
 
 }  // namespace atelier::host

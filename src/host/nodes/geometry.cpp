@@ -6,18 +6,20 @@
 
 namespace atelier::host {
 
+namespace nn = nodeNames;
+
 core::Value pointToValue(Point p) {
     auto t = core::Table::make();
-    t->set(core::Value(names::x), core::Value(p.x));
-    t->set(core::Value(names::y), core::Value(p.y));
+    t->set(core::Value(nn::x), core::Value(p.x));
+    t->set(core::Value(nn::y), core::Value(p.y));
     return core::Value(t);
 }
 
 bool pointFromValue(const core::Value& v, Point& out) {
     const core::TablePtr& t = v.asTable();
     if (!t) return false;
-    core::Value x = t->get(names::x);
-    core::Value y = t->get(names::y);
+    core::Value x = t->get(nn::x);
+    core::Value y = t->get(nn::y);
     if (x.isNil() && y.isNil()) {
         x = t->get(1);
         y = t->get(2);
@@ -35,10 +37,10 @@ Point pointFromArgs(const core::Values& args, std::size_t i) {
 
 core::Value rectToValue(const Rect& r) {
     auto t = core::Table::make();
-    t->set(core::Value(names::x), core::Value(r.x));
-    t->set(core::Value(names::y), core::Value(r.y));
-    t->set(core::Value(names::width), core::Value(r.width));
-    t->set(core::Value(names::height), core::Value(r.height));
+    t->set(core::Value(nn::x), core::Value(r.x));
+    t->set(core::Value(nn::y), core::Value(r.y));
+    t->set(core::Value(nn::width), core::Value(r.width));
+    t->set(core::Value(nn::height), core::Value(r.height));
     return core::Value(t);
 }
 
@@ -49,16 +51,16 @@ bool rectFromValue(const core::Value& v, Rect& out) {
         core::Value n = t->get(key);
         return n.isNumber() ? n.asNumber() : t->get(index).asNumber();
     };
-    out = Rect{num(names::x, 1), num(names::y, 2), num(names::width, 3), num(names::height, 4)};
+    out = Rect{num(nn::x, 1), num(nn::y, 2), num(nn::width, 3), num(nn::height, 4)};
     return true;
 }
 
 core::Value colorToValue(const Color& c) {
     auto t = core::Table::make();
-    t->set(core::Value(names::a), core::Value(c.a));
-    t->set(core::Value(names::r), core::Value(c.r));
-    t->set(core::Value(names::g), core::Value(c.g));
-    t->set(core::Value(names::b), core::Value(c.b));
+    t->set(core::Value(nn::a), core::Value(c.a));
+    t->set(core::Value(nn::r), core::Value(c.r));
+    t->set(core::Value(nn::g), core::Value(c.g));
+    t->set(core::Value(nn::b), core::Value(c.b));
     return core::Value(t);
 }
 
@@ -76,7 +78,7 @@ bool colorFromValue(const core::Value& v, Color& out) {
         if (!n.isNumber()) n = t->get(index);
         return n.isNumber() ? n.asNumber() : fallback;
     };
-    out = Color{part(names::a, 1, 1), part(names::r, 2, 1), part(names::g, 3, 1), part(names::b, 4, 1)};
+    out = Color{part(nn::a, 1, 1), part(nn::r, 2, 1), part(nn::g, 3, 1), part(nn::b, 4, 1)};
     return true;
 }
 

@@ -3,11 +3,12 @@
 #include "core/Str.hpp"
 #include "core/names.hpp"
 
-// Names the host reads and binds, interned once.
-namespace atelier::host::names {
+// Names the node tree, the animation engine and the frame read and bind, interned once.
+namespace atelier::host::nodeNames {
 using core::Name;
 inline const Name BorderSprite{"BorderSprite"};
 inline const Name Button{"Button"};
+inline const Name CallTask{"CallTask"};
 inline const Name ClipFanSprite{"ClipFanSprite"};
 inline const Name Clock{"Clock"};
 inline const Name GameNode{"GameNode"};
@@ -27,7 +28,6 @@ inline const Name Switch{"Switch"};
 inline const Name TheoraVideo{"TheoraVideo"};
 inline const Name TypeLabel{"TypeLabel"};
 inline const Name a{"a"};
-inline const Name actor{"actor"};
 inline const Name add{"add"};
 inline const Name addChild{"addChild"};
 inline const Name addSequentialAnimation{"addSequentialAnimation"};
@@ -67,6 +67,10 @@ inline const Name downScale{"downScale"};
 inline const Name duration{"duration"};
 inline const Name eScale{"eScale"};
 inline const Name ease{"ease"};
+inline const Name easeIn{"easeIn"};
+inline const Name easeInOut{"easeInOut"};
+inline const Name easeInOvershoot{"easeInOvershoot"};
+inline const Name easeOut{"easeOut"};
 inline const Name emitter{"emitter"};
 inline const Name enabled{"enabled"};
 inline const Name endAlpha{"endAlpha"};
@@ -88,7 +92,6 @@ inline const Name fraction{"fraction"};
 inline const Name frame{"frame"};
 inline const Name frameCount{"frameCount"};
 inline const Name from{"from"};
-inline const Name func{"func"};
 inline const Name g{"g"};
 inline const Name getChild{"getChild"};
 inline const Name getClipFanPointLocation{"getClipFanPointLocation"};
@@ -127,7 +130,6 @@ inline const Name maxY{"maxY"};
 inline const Name minY{"minY"};
 inline const Name name{"name"};
 inline const Name newChild{"newChild"};
-inline const Name object{"object"};
 inline const Name obsolete{"obsolete"};
 inline const Name offset{"offset"};
 inline const Name onClick{"onClick"};
@@ -138,7 +140,6 @@ inline const Name onMouseMoved{"onMouseMoved"};
 inline const Name onMouseOut{"onMouseOut"};
 inline const Name onTick{"onTick"};
 inline const Name overheadPosition{"overheadPosition"};
-inline const Name params{"params"};
 inline const Name particle{"particle"};
 inline const Name play{"play"};
 inline const Name playSample{"playSample"};
@@ -177,6 +178,7 @@ inline const Name sound{"sound"};
 inline const Name soundId{"soundId"};
 inline const Name speedMultiplier{"speedMultiplier"};
 inline const Name spriteCenter{"spriteCenter"};
+inline const Name start{"start"};
 inline const Name startAlpha{"startAlpha"};
 inline const Name state{"state"};
 inline const Name stop{"stop"};
@@ -206,4 +208,4 @@ inline const Name worldY{"worldY"};
 inline const Name wrapStyle{"wrapStyle"};
 inline const Name x{"x"};
 inline const Name y{"y"};
-}  // namespace atelier::host::names
+}  // namespace atelier::host::nodeNames

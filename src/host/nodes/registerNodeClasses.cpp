@@ -19,29 +19,31 @@
 
 namespace atelier::host {
 
+namespace nn = nodeNames;
+
 void registerNodeClasses(core::Runtime& rt) {
     core::Registry& reg = rt.registry();
-    reg.defineEngineClass<GameNode>(names::GameNode, "LuaObject");
-    reg.defineEngineClass<Sprite>(names::Sprite, names::GameNode);
-    reg.defineEngineClass<SpriteExt>(names::SpriteExt, names::Sprite);
-    reg.defineEngineClass<Button>(names::Button, names::SpriteExt);
-    reg.defineEngineClass<Label>(names::Label, names::GameNode);
-    reg.defineEngineClass<TypeLabel>(names::TypeLabel, names::Label);
-    reg.defineEngineClass<BorderSprite>(names::BorderSprite, names::Sprite);
-    reg.defineEngineClass<ClipFanSprite>(names::ClipFanSprite, names::Sprite);
-    reg.defineEngineClass<Switch>(names::Switch, names::Button);
-    reg.defineEngineClass<ScrollPanel>(names::ScrollPanel, names::GameNode);
-    reg.defineEngineClass<Slider>(names::Slider, names::Sprite);
-    reg.defineEngineClass<Clock>(names::Clock, names::Sprite);
-    reg.defineEngineClass<ParticleEffect>(names::ParticleEffect, names::GameNode);
-    reg.defineEngineClass<TheoraVideo>(names::TheoraVideo, names::GameNode);
+    reg.defineEngineClass<GameNode>(nn::GameNode, "LuaObject");
+    reg.defineEngineClass<Sprite>(nn::Sprite, nn::GameNode);
+    reg.defineEngineClass<SpriteExt>(nn::SpriteExt, nn::Sprite);
+    reg.defineEngineClass<Button>(nn::Button, nn::SpriteExt);
+    reg.defineEngineClass<Label>(nn::Label, nn::GameNode);
+    reg.defineEngineClass<TypeLabel>(nn::TypeLabel, nn::Label);
+    reg.defineEngineClass<BorderSprite>(nn::BorderSprite, nn::Sprite);
+    reg.defineEngineClass<ClipFanSprite>(nn::ClipFanSprite, nn::Sprite);
+    reg.defineEngineClass<Switch>(nn::Switch, nn::Button);
+    reg.defineEngineClass<ScrollPanel>(nn::ScrollPanel, nn::GameNode);
+    reg.defineEngineClass<Slider>(nn::Slider, nn::Sprite);
+    reg.defineEngineClass<Clock>(nn::Clock, nn::Sprite);
+    reg.defineEngineClass<ParticleEffect>(nn::ParticleEffect, nn::GameNode);
+    reg.defineEngineClass<TheoraVideo>(nn::TheoraVideo, nn::GameNode);
 
-    reg.defineEngineClass<Modifier>(names::Modifier, "LuaObject");
-    reg.defineEngineClass<ModifierRoot>(names::ModifierRoot, names::Modifier);
-    reg.defineEngineClass<ModifierGroup>(names::ModifierGroup, names::Modifier);
-    reg.defineEngineClass<ModifierFraction>(names::ModifierFraction, names::Modifier);
-    reg.defineEngineClass<ModifierAlpha>(names::ModifierAlpha, names::ModifierFraction);
-    reg.defineEngineClass<ModifierDelay>(names::ModifierDelay, names::Modifier);
+    reg.defineEngineClass<Modifier>(nn::Modifier, "LuaObject");
+    reg.defineEngineClass<ModifierRoot>(nn::ModifierRoot, nn::Modifier);
+    reg.defineEngineClass<ModifierGroup>(nn::ModifierGroup, nn::Modifier);
+    reg.defineEngineClass<ModifierFraction>(nn::ModifierFraction, nn::Modifier);
+    reg.defineEngineClass<ModifierAlpha>(nn::ModifierAlpha, nn::ModifierFraction);
+    reg.defineEngineClass<ModifierDelay>(nn::ModifierDelay, nn::Modifier);
 
     rt.defineFunction("Brim.getUnitWidth", [&rt](const core::Values&) -> core::Values {
         return {core::Value(rt.service<NodeWorld>().unitWidth())};

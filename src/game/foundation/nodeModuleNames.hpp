@@ -4,7 +4,7 @@
 #include "core/names.hpp"
 
 // Names the foundation modules read and bind, interned once.
-namespace atelier::game::names {
+namespace atelier::game::nodeModuleNames {
 using core::Name;
 inline const Name DO_PR{"DO_PR"};
 inline const Name GameNode{"GameNode"};
@@ -44,4 +44,4 @@ inline const Name startClip{"startClip"};
 inline const Name text{"text"};
 inline const Name traverse{"traverse"};
 inline const Name update{"update"};
-}  // namespace atelier::game::names
+}  // namespace atelier::game::nodeModuleNames
