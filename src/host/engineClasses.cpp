@@ -1,5 +1,6 @@
 #include "core/Registry.hpp"
 #include "host/Engine.hpp"
+#include "host/level/levelClasses.hpp"
 #include "host/nodes/nodeClasses.hpp"
 #include "host/tasks/taskClasses.hpp"
 
@@ -10,6 +11,7 @@ void registerEngineClasses(core::Runtime& rt) {
     reg.defineEngineClass<core::Object>("LuaObject");
     registerNodeClasses(rt);
     registerTaskClasses(rt);
+    registerLevelClasses(rt);
 }
 
 }  // namespace atelier::host

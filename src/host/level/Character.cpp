@@ -1,0 +1,51 @@
+#include "host/level/Character.hpp"
+
+#include "core/Runtime.hpp"
+#include "core/valueHelpers.hpp"
+#include "host/level/Level.hpp"
+#include "host/level/levelNames.hpp"
+#include "host/tasks/Task.hpp"
+#include "host/tasks/TaskSystem.hpp"
+
+namespace atelier::host {
+namespace n = levelNames;
+using core::Value;
+using core::Values;
+
+Character::Character(core::Runtime& rt, core::ClassInfo* cls) : LevelObject(rt, cls) { setClickable(true); }
+
+Value Character::queue(const Value& desc, bool atFront) {
+    const core::TablePtr t = desc.asTable();
+    TaskSystem* system = TaskSystem::of(runtime());
+    if (!t || !system) return {};
+    if (t->get(n::actor).isNil()) t->set(Value(n::actor), Value(this));
+    return Value(atFront ? system->addTaskAtFront(t) : system->addTask(t));
+}
+
+Value Character::addTask(const Value& desc) { return queue(desc, false); }
+Value Character::addTaskAtFront(const Value& desc) { return queue(desc, true); }
+
+bool Character::isWorkActive() {
+    const Value active = get(n::workActive);
+    if (core::isCallable(active)) return !core::first(runtime().call(active, {Value(this)})).isFalse();
+    return !active.isFalse();
+}
+
+Value Character::cpp_onClick() {
+    if (Level* lv = level()) lv->selectObject(Value(this));
+    return Value(true);
+}
+
+void Character::bind(core::ClassBuilder<Character>& b) {
+    using T = Character;
+    b.field(n::walkSpeed, &T::walkSpeed);
+    b.property(n::selected, [](const T& c) { return c.selected; }, [](T& c, const Value& v) { c.selected = v.truthy(); });
+    b.field(n::blockWork, &T::blockWork);
+    b.field(n::actorWorkDurationMultiplier, &T::actorWorkDurationMultiplier);
+    b.method(n::addTask, &T::addTask);
+    b.method(n::addTaskAtFront, &T::addTaskAtFront);
+    b.method(n::isWorkActive, &T::isWorkActive);
+    b.method(n::onCreated, &T::onCreated);
+}
+
+}  // namespace atelier::host

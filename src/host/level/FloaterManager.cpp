@@ -1,0 +1,44 @@
+#include "host/level/FloaterManager.hpp"
+
+#include "core/Runtime.hpp"
+#include "host/level/Level.hpp"
+#include "host/level/levelLog.hpp"
+#include "host/level/levelNames.hpp"
+
+namespace atelier::host {
+namespace n = levelNames;
+using core::Value;
+
+FloaterManager& FloaterManager::of(core::Runtime& rt) {
+    if (auto* m = rt.global(n::floaterManager).as<FloaterManager>()) return *m;
+    auto* made = dynamic_cast<FloaterManager*>(rt.adopt(rt.registry().build(n::FloaterManager, core::Table::make())));
+    if (!made) throw core::Error("the class 'FloaterManager' does not make a floater manager");
+    rt.setGlobal(n::floaterManager, Value(made));
+    return *made;
+}
+
+void FloaterManager::addFloater(const core::TablePtr& setup) {
+    if (!setup) return;
+    floaters_.push_back(setup);
+    const Value type = setup->get(n::type);
+    const Value what = !setup->get(n::points).isNil() ? setup->get(n::points)
+                       : !setup->get(n::textId).isNil() ? setup->get(n::textId)
+                                                          : setup->get(n::text);
+    levelLog(runtime(), "floater", type.isString() ? type.asString() : setup->get(n::class_).describe(), what.describe());
+    const Value cls = setup->get(n::class_);
+    Level* level = Level::current(runtime());
+    if (!level || !cls.isString() || !runtime().registry().getClass(cls.asStr())) return;
+    GameNode& node = level->topLayer().newChild(setup);
+    core::TablePtr fade = core::Table::of({{Value("delay"), Value(kLifetime)}, {Value("obsolete"), Value(true)}});
+    node.beginAnimation(core::Str("floater"));
+    node.addSequentialAnimation(0, fade);
+}
+
+void FloaterManager::bind(core::ClassBuilder<FloaterManager>& b) {
+    b.rawMethod(n::addFloater, [](FloaterManager& m, const core::Values& a) -> core::Values {
+        m.addFloater(core::arg(a, 0).asTable());
+        return {};
+    });
+}
+
+}  // namespace atelier::host

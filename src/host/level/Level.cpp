@@ -1,0 +1,593 @@
+#include "host/level/Level.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Runtime.hpp"
+#include "core/tableHelpers.hpp"
+#include "core/valueHelpers.hpp"
+#include "host/events/Event.hpp"
+#include "host/events/EventManager.hpp"
+#include "host/level/Character.hpp"
+#include "host/level/FloaterManager.hpp"
+#include "host/level/LevelObject.hpp"
+#include "host/level/levelLog.hpp"
+#include "host/level/levelNames.hpp"
+#include "host/level/levelOutcome.hpp"
+#include "host/products/Tray.hpp"
+#include "host/tasks/TaskNode.hpp"
+#include "host/tasks/Task.hpp"
+#include "host/tasks/TaskSystem.hpp"
+#include "host/tasks/taskHelpers.hpp"
+
+namespace atelier::host {
+namespace n = levelNames;
+using core::Value;
+using core::Values;
+
+namespace {
+
+const std::array<const core::Str*, 5> kLayerNames = {&n::gameLayer, &n::topLayer, &n::guiLayer, &n::fadeLayer, &n::systemLayer};
+
+bool live(const GameNode& node) { return !node.obsolete() && !node.isDeleted(); }
+
+// Every node from `root` down, depth first, that passes the test.
+template <class Test>
+core::TablePtr collect(const GameNode& root, Test test) {
+    core::TablePtr out = core::Table::make();
+    for (const GameNode* node = &root; node; node = node->getNext(&root)) {
+        if (live(*node) && test(*node)) out->append(Value(node));
+    }
+    return out;
+}
+
+Value globalGuiBar(core::Runtime& rt) { return rt.global(core::Str("guiBar")); }
+
+}  // namespace
+
+Level::Level(core::Runtime& rt, core::ClassInfo* cls) : GameNode(rt, cls) {
+    for (std::size_t i = 0; i < kLayerNames.size(); ++i) {
+        GameNode& node = newChild(core::Table::of({{Value(n::class_), Value(n::GameNode)}, {Value(n::name), Value(*kLayerNames[i])}}));
+        layers_[i] = node.ref();
+    }
+}
+
+Level::~Level() = default;
+
+Level* Level::current(const core::Runtime& rt) { return rt.global(n::level).as<Level>(); }
+
+GameNode* Level::layer(int i) const {
+    auto* node = layers_[static_cast<std::size_t>(i)].as<GameNode>();
+    if (!node) throw core::Error("the level's " + kLayerNames[static_cast<std::size_t>(i)]->str() + " is gone");
+    return node;
+}
+
+void Level::setIdentity(const LevelInfo& info, core::TablePtr spec, core::Str location) {
+    info_ = info;
+    spec_ = std::move(spec);
+    location_ = std::move(location);
+}
+
+std::array<double, 5> Level::goals() const {
+    std::array<double, 5> out{};
+    if (!spec_) return out;
+    if (const core::TablePtr scores = spec_->get(n::scores).asTable()) {
+        for (std::size_t i = 0; i < out.size(); ++i) out[i] = scores->get(static_cast<std::int64_t>(i + 1)).asNumber(0);
+    }
+    return out;
+}
+
+bool Level::usesDiamonds() const {
+    return spec_ && (spec_->get(n::challenge).truthy() || spec_->get(n::endless).truthy());
+}
+
+// --- the engine's drive ---
+
+Values Level::hook(const core::Str& name, const Values& args) {
+    trail_.push_back(name);
+    return call(name, args);
+}
+
+void Level::start() {
+    if (stage_ != LevelStage::Built) throw core::Error("the level has started already");
+    hook(n::preInitializeLevel);
+    hook(n::initializeLevel);
+    schedule_ = TriggerSchedule(get(n::triggers).asTable());
+    if (levelDuration_ <= 0) levelDuration_ = schedule_.length() + calcValue(core::Str("shiftExtraTime"), Value(30000)).asNumber(30000);
+    stage_ = LevelStage::Initialized;
+    hook(n::onLevelInitialized);
+    callHook(globalGuiBar(runtime()).asObject(), n::onLevelInitialized);
+    callHook(event_.asObject(), core::Str("onEventInitialize"));
+    hook(n::onProductsInitialized);
+    runStory();
+}
+
+void Level::runStory() {
+    TaskSystem* system = TaskSystem::of(runtime());
+    if (system && hasOp(*system, n::createAnimation)) {
+        const Value anim = core::first(system->call(n::createAnimation, {Value(n::preShift)}));
+        if (auto* node = anim.as<TaskNode>()) {
+            preShift_ = node->ref();
+            stage_ = LevelStage::PreShift;
+            levelLog(runtime(), "story", "preShift");
+            return;
+        }
+    }
+    afterStory();
+}
+
+void Level::afterStory() {
+    preShift_ = {};
+    hook(n::onLevelStart);
+    callHook(globalGuiBar(runtime()).asObject(), n::onLevelStart);
+    stage_ = LevelStage::Started;
+    if (get(n::autoStartShift).truthy()) call(n::shiftStart);
+}
+
+void Level::advance(double dt) {
+    switch (stage_) {
+        case LevelStage::PreShift: {
+            auto* node = preShift_.as<TaskNode>();
+            if (!node || node->state() == NodeState::Ended) afterStory();
+            break;
+        }
+        case LevelStage::Shift:
+        case LevelStage::Closed:
+            if (!isPaused()) advanceShift(dt);
+            break;
+        case LevelStage::Over:
+            // A story that went away without deciding leaves the decision to the engine.
+            if (postShift_.isObjectRef() && !postShift_.asObject()) {
+                levelLog(runtime(), "story", "postShift", "ended without a decision");
+                enterFinishing();
+            }
+            break;
+        case LevelStage::Finishing:
+            finishingFor_ += dt;
+            if (finishingFor_ >= endLevelDelay_) complete();
+            break;
+        default:
+            break;
+    }
+}
+
+void Level::shiftStart() {
+    if (stage_ >= LevelStage::Shift) return;
+    if (schedule_.fired() == 0) schedule_ = TriggerSchedule(get(n::triggers).asTable());
+    stage_ = LevelStage::Shift;
+    timerActive_ = true;
+    elapsedTime_ = 0;
+    levelLog(runtime(), "shift", "start");
+    callHook(event_.asObject(), core::Str("onEventStart"));
+    callHook(globalGuiBar(runtime()).asObject(), core::Str("showHide"), {Value(true), Value(true)});
+}
+
+void Level::advanceShift(double dt) {
+    if (timerActive_) {
+        elapsedTime_ += dt;
+        if (stage_ == LevelStage::Shift) schedule_.advance(dt, [this](const core::TablePtr& entry, double) { fireEntry(entry); });
+    }
+    tickEvent(dt);
+    if (stage_ == LevelStage::Shift && elapsedTime_ >= levelDuration_) {
+        stage_ = LevelStage::Closed;
+        levelLog(runtime(), "shift", "closed");
+    }
+    if (stage_ != LevelStage::Closed) return;
+    if (countNonLeavingCustomers() > 0) {
+        closingFor_ = 0;
+        return;
+    }
+    closingFor_ += dt;
+    Value delay = get(n::closeDelay);
+    if (!delay.isNumber()) delay = calcValue(n::closeDelay, Value(4000));
+    if (closingFor_ >= delay.asNumber(4000)) call(n::finishShift);
+}
+
+void Level::fireEntry(const core::TablePtr& entry) {
+    const Value type = entry->get(n::trigger);
+    levelLog(runtime(), "trigger", type.isString() ? type.asString() : std::string("?"));
+    call(n::fireTrigger, {type, Value(entry)});
+}
+
+void Level::tickEvent(double dt) {
+    auto* ev = event_.as<Event>();
+    if (!ev || ev->ended()) return;
+    callHook(ev, core::Str("onTick"), {Value(dt)});
+    if (!ev->ended()) callHook(ev, core::Str("onEventTick"), {Value(dt)});
+}
+
+void Level::endEvent() {
+    if (auto* ev = event_.as<Event>(); ev && !ev->ended()) ev->end();
+}
+
+void Level::finishShift() {
+    if (stage_ >= LevelStage::Over) return;
+    stage_ = LevelStage::Over;
+    timerActive_ = false;
+    levelLog(runtime(), "shift", "over");
+    endEvent();
+    hook(n::onLevelEnd);
+    postShift_ = core::first(hook(n::createPostShiftAnimation));
+    if (!postShift_.isObjectRef() && stage_ == LevelStage::Over) call(n::onShiftFinishEnd);
+}
+
+void Level::shiftPendingFinish() { enterFinishing(); }
+void Level::onShiftFinishEnd() { enterFinishing(); }
+
+void Level::enterFinishing() {
+    if (stage_ >= LevelStage::Finishing) return;
+    stage_ = LevelStage::Finishing;
+    finishingFor_ = 0;
+    postShift_ = {};
+}
+
+void Level::complete() {
+    LevelResult r;
+    r.score = static_cast<std::int64_t>(std::llround(score_));
+    r.won = core::first(call(n::hasWon)).truthy();
+    r.diamonds = usesDiamonds();
+    r.goals = goals();
+    recordLevelOutcome(*this, r);
+    stage_ = LevelStage::Done;
+    result_ = r;
+    rawset(core::Str("result"), Value(r.toTable()));
+    levelLog(runtime(), "levelDone", r.won ? "won" : "lost",
+             std::to_string(r.score) + (r.diamonds ? " diamonds " : " stars ") + std::to_string(r.completionState));
+    callHook(this, core::Str("onLevelDone"), {Value(r.toTable())});
+}
+
+bool Level::hasWon() {
+    const std::array<double, 5> g = goals();
+    return g[0] <= 0 || score_ >= g[0];
+}
+
+void Level::decPaused() { paused_ = std::max(0, paused_ - 1); }
+
+double Level::spawnNextCustomer() {
+    if (stage_ > LevelStage::Shift || schedule_.done()) return 0;
+    const double skipped = schedule_.fireNext([this](const core::TablePtr& entry, double) { fireEntry(entry); });
+    if (stage_ == LevelStage::Shift) elapsedTime_ += skipped;
+    return skipped;
+}
+
+bool Level::hasNextCustomer() const { return stage_ <= LevelStage::Shift && !schedule_.done(); }
+
+int Level::countNonLeavingCustomers() const {
+    int count = 0;
+    for (const GameNode* root : {&gameLayer(), &systemLayer()}) {
+        for (const GameNode* node = root; node; node = node->getNext(root)) {
+            if (live(*node) && node->derivesFrom(n::Customer) && !node->get(core::Str("isLeaving")).truthy()) ++count;
+        }
+    }
+    return count;
+}
+
+// --- hooks ---
+
+void Level::broadcast(const core::Str& hookName) {
+    std::vector<core::ObjectRef> targets;
+    GameNode& root = gameLayer();
+    for (GameNode* node = &root; node; node = node->getNext(&root)) {
+        if (node != this && live(*node) && hasOp(*node, hookName)) targets.push_back(node->ref());
+    }
+    for (const core::ObjectRef& ref : targets) {
+        if (core::Object* o = ref.get()) o->call(hookName);
+    }
+}
+
+void Level::onLevelInitialized() {
+    broadcast(n::onLevelInitialized);
+    call(n::onInitialized);
+}
+
+void Level::onProductsInitialized() {
+    GameNode& root = gameLayer();
+    for (GameNode* node = &root; node; node = node->getNext(&root)) {
+        if (node != this && live(*node) && hasOp(*node, n::onProductsInitialized)) node->call(n::onProductsInitialized);
+    }
+}
+
+void Level::onLevelStart() { broadcast(n::onLevelStart); }
+void Level::onLevelEnd() { broadcast(n::onLevelEnd); }
+
+Value Level::handleTrigger(const Values& args) {
+    const Value type = core::arg(args, 0);
+    const core::TablePtr entry = core::arg(args, 1).asTable();
+    if (!type.isString()) return {};
+    const core::Str& t = type.asStr();
+    if (t == n::spawn) {
+        if (entry && hasOp(*this, n::spawnCustomerGroup)) {
+            const Value group = core::first(call(n::spawnCustomerGroup, {Value(entry)}));
+            callHook(group.asObject(), n::onInitialized);
+        }
+    } else if (t == n::call) {
+        if (entry && core::isCallable(entry->get(n::func))) runtime().call(entry->get(n::func), {Value(entry), Value(this)});
+    } else if (t == n::startShift) {
+        call(n::shiftStart);
+    } else if (t == n::finishShift) {
+        call(n::finishShift);
+    }
+    return {};
+}
+
+Value Level::fireTrigger(const Values& args) {
+    Values offered = args;
+    if (offered.empty()) offered.emplace_back();
+    if (offered.size() < 2) offered.emplace_back();
+    if (!offered[1].isTable()) offered[1] = Value(core::Table::make());
+    Value answer;
+    if (core::Object* ev = event_.asObject(); ev && hasOp(*ev, n::handleTrigger)) {
+        answer = core::first(ev->call(n::handleTrigger, offered));
+        if (answer.truthy()) return answer;
+    }
+    if (TaskSystem* system = TaskSystem::of(runtime())) {
+        answer = core::first(system->call(n::handleTrigger, offered));
+        if (answer.truthy()) return answer;
+    }
+    return core::first(call(n::handleTrigger, offered));
+}
+
+// --- values ---
+
+Value Level::resolveDifficulty(const Value& v) {
+    if (!v.isTable()) return v;
+    if (hasOp(*this, n::getDifficultyValue)) return core::first(call(n::getDifficultyValue, {v}));
+    Value at = v;
+    for (int depth = 0; at.isTable() && depth < 8; ++depth) at = at.asTable()->get(1);
+    return at;
+}
+
+Value Level::calcValue(const core::Str& key, const Value& fallback) {
+    const core::TablePtr values = get(n::values).asTable();
+    const Value v = values ? resolveDifficulty(values->get(key)) : Value();
+    return v.isNumber() ? v : fallback;
+}
+
+std::int64_t Level::calcValueI(const core::Str& key) {
+    const Value v = calcValue(key, Value());
+    if (!v.isNumber()) {
+        runtime().assertion(false, "Level value not found: '" + key.str() + "'");
+        return 0;
+    }
+    return static_cast<std::int64_t>(std::llround(v.asNumber()));
+}
+
+// --- look-ups ---
+
+GameNode* Level::getObject(const core::Str& name) const {
+    for (GameNode* root : {&gameLayer(), &systemLayer(), &topLayer()}) {
+        if (GameNode* found = root->getChild(name); found && live(*found)) return found;
+    }
+    return nullptr;
+}
+
+core::TablePtr Level::getObjects() const {
+    return collect(gameLayer(), [](const GameNode& node) { return dynamic_cast<const LevelObject*>(&node) != nullptr; });
+}
+
+core::TablePtr Level::getStations() const {
+    return collect(gameLayer(), [](const GameNode& node) { return node.derivesFrom(n::Station); });
+}
+
+core::TablePtr Level::getCharacters() const {
+    core::TablePtr out = collect(gameLayer(), [](const GameNode& node) { return node.derivesFrom(n::Character); });
+    core::append_table(out, collect(systemLayer(), [](const GameNode& node) { return node.derivesFrom(n::Character); }));
+    return out;
+}
+
+core::TablePtr Level::getObjectsByExactType(const core::Str& className) const {
+    return collect(*this, [&](const GameNode& node) { return &node != this && node.className() == className; });
+}
+
+GameNode& Level::add(const core::TablePtr& setup) {
+    if (!setup) throw core::Error("level:add needs a setup table");
+    core::TablePtr s = setup;
+    if (!s->get(n::class_).isString()) {
+        s = core::copy(setup);
+        s->set(Value(n::class_), Value(n::MirtCharacter));
+    }
+    GameNode& node = gameLayer().newChild(s);
+    callHook(&node, n::onCreated);
+    return node;
+}
+
+// --- characters ---
+
+Character* Level::hero() const { return hero_.as<Character>(); }
+Value Level::heroValue() const { return Value(hero_); }
+
+void Level::setHero(Character* c) {
+    hero_ = c ? c->ref() : core::ObjectRef();
+    runtime().setGlobal(n::hero, c ? Value(c) : Value());
+    for (const core::ObjectRef& t : trays_) {
+        if (auto* tray = t.as<Tray>(); tray && tray->isDefaultTray && !tray->owner()) tray->setOwner(c);
+    }
+}
+
+void Level::selectObject(const Value& object) {
+    if (core::Object* before = selected_.asObject(); before && before != object.asObject()) before->set(n::selected, Value(false));
+    selected_ = object.asObject() ? Value(object.asObjectRef()) : Value();
+    if (core::Object* now = selected_.asObject()) now->set(n::selected, Value(true));
+}
+
+// --- trays ---
+
+Tray* Level::getTray(const Value& actor) const {
+    core::Object* who = actor.asObject();
+    if (!who) return nullptr;
+    for (const core::ObjectRef& t : trays_) {
+        if (auto* tray = t.as<Tray>(); tray && tray->owner() == who) return tray;
+    }
+    return nullptr;
+}
+
+Tray* Level::getDefaultTray() const {
+    for (const core::ObjectRef& t : trays_) {
+        if (auto* tray = t.as<Tray>(); tray && tray->isDefaultTray) return tray;
+    }
+    return nullptr;
+}
+
+void Level::addTray(Tray& tray) {
+    for (const core::ObjectRef& t : trays_) {
+        if (t.get() == &tray) return;
+    }
+    trays_.push_back(tray.ref());
+    if (tray.isDefaultTray && !tray.owner()) tray.setOwner(hero());
+}
+
+// --- scoring ---
+
+double Level::addScore(double points, const Value& x, const Value& y) {
+    const double gained = points * scoreMultiplier_;
+    score_ += gained;
+    levelLog(runtime(), "score", core::numberToString(gained), core::numberToString(score_));
+    if (x.isNumber() && y.isNumber() && gained != 0) createScoreFloater(gained, x, y);
+    return gained;
+}
+
+void Level::createScoreFloater(double points, const Value& x, const Value& y) {
+    FloaterManager::of(runtime()).addFloater(
+        core::Table::of({{Value(n::type), Value("score")}, {Value(n::points), Value(points)}, {Value(n::x), x}, {Value(n::y), y}}));
+}
+
+void Level::createBonusFloater(const Value& what, const Value& x, const Value& y) {
+    FloaterManager::of(runtime()).addFloater(
+        core::Table::of({{Value(n::type), Value("bonus")}, {Value(n::text), what}, {Value(n::x), x}, {Value(n::y), y}}));
+}
+
+void Level::createTextFloater(const Value& desc) {
+    core::TablePtr setup = desc.isTable() ? core::copy(desc.asTable()) : core::Table::of({{Value(n::textId), desc}});
+    setup->set(Value(n::type), Value("text"));
+    FloaterManager::of(runtime()).addFloater(setup);
+}
+
+void Level::incCleanChain(const Value& station) {
+    ++cleanChain_;
+    const double bonus = calcValue(core::Str("cleanBonus"), Value(0)).asNumber() +
+                         (cleanChain_ - 1) * calcValue(core::Str("cleanBonusComboAdd"), Value(0)).asNumber();
+    Value x;
+    Value y;
+    if (auto* node = station.as<GameNode>()) {
+        x = Value(node->x());
+        y = Value(node->y());
+    }
+    addScore(bonus, x, y);
+}
+
+int Level::calcCompletionState() const {
+    const double cumulative = previousCumulative_ + score_;
+    int reached = 0;
+    for (double goal : goals()) {
+        if (goal > 0 && cumulative >= goal) ++reached;
+    }
+    return reached;
+}
+
+core::Object* Level::adoptEvent(std::unique_ptr<core::Object> ev) {
+    eventOwned_ = std::move(ev);
+    event_ = Value(eventOwned_.get());
+    runtime().setGlobal(n::event, event_);
+    return eventOwned_.get();
+}
+
+void Level::eventTrigger(const core::Str& type, const Value& value) { EventManager::of(runtime()).eventTrigger(type, value); }
+
+// --- binding ---
+
+void Level::bind(core::ClassBuilder<Level>& b) {
+    using T = Level;
+    for (std::size_t i = 0; i < kLayerNames.size(); ++i) {
+        b.getter(*kLayerNames[i], [i](const T& l) { return Value(l.layers_[i]); });
+    }
+    b.field(n::isGamePlayLevel, &T::isGamePlayLevel_);
+    b.field(n::inTutorial, &T::inTutorial_);
+    b.field(n::timerActive, &T::timerActive_);
+    b.field(n::scoreMultiplier, &T::scoreMultiplier_);
+    b.field(n::score, &T::score_);
+    b.field(n::elapsedTime, &T::elapsedTime_);
+    b.field(n::levelDuration, &T::levelDuration_);
+    b.field(n::storyFadeAlpha, &T::storyFadeAlpha_);
+    b.field(n::endLevelDelay, &T::endLevelDelay_);
+    b.field(n::validPosition, &T::validPosition_);
+    b.field(n::miceFound, &T::miceFound_);
+    b.field(n::music, &T::music_);
+    b.field(n::musicMood, &T::musicMood_);
+    b.field(n::event, &T::event_);
+    b.field(n::cleanChain, &T::cleanChain_);
+    b.getter(n::isPlaying, [](const T& l) { return l.isPlaying(); });
+    b.getter(n::isPaused, [](const T& l) { return l.isPaused(); });
+    b.getter(n::levelStage, [](const T& l) { return l.getGameplayStage(); });
+    b.getter(n::isShiftClosed, [](const T& l) { return l.isShiftClosed(); });
+    b.getter(n::hasShiftFinished, [](const T& l) { return l.hasShiftFinished(); });
+    b.getter(n::selectedObject, [](const T& l) { return l.selected_; });
+    b.getter(n::levelInfo, [](const T& l) { return l.info_.toValue(); });
+    b.getter(n::levelSpec, [](const T& l) { return Value(l.spec_); });
+    b.getter(n::locationName, [](const T& l) { return Value(l.location_); });
+
+    b.method(n::preInitializeLevel, &T::preInitializeLevel);
+    b.method(n::initializeLevel, &T::initializeLevel);
+    b.method(n::onLevelInitialized, &T::onLevelInitialized);
+    b.method(n::onProductsInitialized, &T::onProductsInitialized);
+    b.method(n::onLevelStart, &T::onLevelStart);
+    b.method(n::onLevelEnd, &T::onLevelEnd);
+    b.method(n::createPostShiftAnimation, &T::createPostShiftAnimation);
+    b.method(n::onInitialized, &T::onInitialized);
+    b.rawMethod(n::handleTrigger, [](T& l, const Values& a) -> Values { return {l.handleTrigger(a)}; });
+    b.rawMethod(n::fireTrigger, [](T& l, const Values& a) -> Values { return {l.fireTrigger(a)}; });
+    b.method(n::onMinigameStarted, &T::onMinigameStarted);
+    b.method(n::shiftStart, &T::shiftStart);
+    b.method(n::finishShift, &T::finishShift);
+    b.method(n::shiftPendingFinish, &T::shiftPendingFinish);
+    b.method(n::onShiftFinishEnd, &T::onShiftFinishEnd);
+    b.method(n::hasWon, &T::hasWon);
+    b.method(n::incPaused, &T::incPaused);
+    b.method(n::decPaused, &T::decPaused);
+    b.method(n::getGameplayStage, &T::getGameplayStage);
+    b.method(n::spawnNextCustomer, &T::spawnNextCustomer);
+    b.method(n::hasNextCustomer, &T::hasNextCustomer);
+    b.method(n::countNonLeavingCustomers, &T::countNonLeavingCustomers);
+    b.rawMethod(n::calcValue, [](T& l, const Values& a) -> Values {
+        return {l.calcValue(core::fromValue<core::Str>(core::arg(a, 0)), core::arg(a, 1))};
+    });
+    b.rawMethod(n::calcValueI, [](T& l, const Values& a) -> Values {
+        return {Value(static_cast<double>(l.calcValueI(core::fromValue<core::Str>(core::arg(a, 0)))))};
+    });
+    b.rawMethod(n::getObject, [](T& l, const Values& a) -> Values { return {Value(l.getObject(core::fromValue<core::Str>(core::arg(a, 0))))}; });
+    b.method(n::getObjects, &T::getObjects);
+    b.method(n::getStations, &T::getStations);
+    b.method(n::getCharacters, &T::getCharacters);
+    b.rawMethod(n::getObjectsByExactType, [](T& l, const Values& a) -> Values {
+        return {Value(l.getObjectsByExactType(core::fromValue<core::Str>(core::arg(a, 0))))};
+    });
+    b.rawMethod(n::add, [](T& l, const Values& a) -> Values { return {Value(&l.add(core::arg(a, 0).asTable()))}; });
+    b.rawMethod(n::getTray, [](T& l, const Values& a) -> Values { return {Value(l.getTray(core::arg(a, 0)))}; });
+    b.rawMethod(n::getDefaultTray, [](T& l, const Values&) -> Values { return {Value(l.getDefaultTray())}; });
+    b.rawMethod(n::addTray, [](T& l, const Values& a) -> Values {
+        auto* tray = core::arg(a, 0).as<Tray>();
+        if (!tray) throw core::Error("addTray: expected a tray, got " + core::arg(a, 0).describe());
+        l.addTray(*tray);
+        return {};
+    });
+    b.rawMethod(n::selectObject, [](T& l, const Values& a) -> Values {
+        l.selectObject(core::arg(a, 0));
+        return {};
+    });
+    b.rawMethod(n::addScore, [](T& l, const Values& a) -> Values {
+        return {Value(l.addScore(core::arg(a, 0).asNumber(), core::arg(a, 1), core::arg(a, 2)))};
+    });
+    b.rawMethod(n::createScoreFloater, [](T& l, const Values& a) -> Values {
+        l.createScoreFloater(core::arg(a, 0).asNumber(), core::arg(a, 1), core::arg(a, 2));
+        return {};
+    });
+    b.rawMethod(n::createBonusFloater, [](T& l, const Values& a) -> Values {
+        l.createBonusFloater(core::arg(a, 0), core::arg(a, 1), core::arg(a, 2));
+        return {};
+    });
+    b.method(n::createTextFloater, &T::createTextFloater);
+    b.method(n::incCleanChain, &T::incCleanChain);
+    b.method(n::calcCompletionState, &T::calcCompletionState);
+    b.rawMethod(n::layoutLevel, [](T&, const Values&) -> Values { return {}; });
+}
+
+}  // namespace atelier::host

@@ -1,0 +1,266 @@
+#include "host/level/LevelBuilder.hpp"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/Runtime.hpp"
+#include "core/expr/Expression.hpp"
+#include "core/tableHelpers.hpp"
+#include "host/content/ContentError.hpp"
+#include "host/content/ModuleLoader.hpp"
+#include "host/events/EventBar.hpp"
+#include "host/level/Character.hpp"
+#include "host/level/Level.hpp"
+#include "host/level/levelNames.hpp"
+#include "host/products/IngredientButton.hpp"
+#include "host/products/ProductManager.hpp"
+#include "host/products/Tray.hpp"
+#include "host/tasks/Task.hpp"
+#include "host/tasks/TaskSystem.hpp"
+#include "host/tasks/taskHelpers.hpp"
+
+namespace atelier::host {
+namespace n = levelNames;
+using core::Value;
+using core::Values;
+
+namespace {
+
+std::string twoDigits(int v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", v);
+    return buf;
+}
+
+// The keys every description has, whatever the files gave.
+const core::Str* const kPrefilledTables[] = {&n::values,          &n::eventValues,           &n::characterTypes, &n::objects,
+                                             &n::productSettings, &n::defaultProductSettings, &n::customerBehaviours};
+
+}  // namespace
+
+LevelBuilder::LevelBuilder(core::Runtime& rt, ModuleLoader& loader) : rt_(rt), loader_(loader) {}
+
+core::TablePtr LevelBuilder::lark() const {
+    const core::TablePtr t = rt_.global(n::LARK).asTable();
+    if (!t) throw core::Error("LARK is not set: the configuration must load before a level is built");
+    return t;
+}
+
+std::string LevelBuilder::larkPath(const char* key, const std::vector<std::string>& args) const {
+    const Value pattern = lark()->get(key);
+    if (!pattern.isString()) throw core::Error(std::string("LARK.") + key + " is not a path: " + pattern.describe());
+    return ModuleLoader::formatPath(pattern.asString(), args);
+}
+
+core::TablePtr LevelBuilder::runTableModule(const std::string& module, const char* what) {
+    const Value v = core::first(loader_.run(module));
+    if (const core::TablePtr t = v.asTable()) return t;
+    throw ContentError(loader_.displayName(module), std::string("the ") + what + " module must return a table, got " + v.describe());
+}
+
+core::TablePtr LevelBuilder::prefill(const std::string& location) {
+    core::TablePtr desc = core::Table::make();
+    rt_.setGlobal(n::levelDesc, Value(desc));
+    desc->set(Value(n::values), Value(runTableModule(larkPath("valuesFile", {}), "values")));
+    desc->set(Value(n::characterTypes), Value(runTableModule(larkPath("typesFile", {}), "customer-type")));
+    desc->set(Value(n::objects), Value(runTableModule(larkPath("layoutPath", {location}), "layout")));
+    const core::TablePtr defaults = runTableModule(larkPath("defaultsPath", {location}), "location defaults");
+    for (const auto& [key, value] : defaults->entries()) desc->set(key, value);
+    for (const core::Str* key : kPrefilledTables) {
+        if (!desc->get(*key).isTable()) desc->set(Value(*key), Value(core::Table::make()));
+    }
+    return desc;
+}
+
+std::string LevelBuilder::descriptionModuleFor(const LevelInfo& info) const {
+    std::string folder = "level" + twoDigits(info.levelID);
+    if (info.bonusID > 0) folder += "_bonus" + twoDigits(info.bonusID);
+    return larkPath("chapterPath", {twoDigits(info.chapterID)}) + folder + larkPath("levelPath", {});
+}
+
+std::string LevelBuilder::runDescription(const LevelRequest& request) {
+    if (!request.descriptionFile.empty()) {
+        const std::string shown = request.descriptionFile.string();
+        std::ifstream in(request.descriptionFile, std::ios::binary);
+        if (!in) throw ContentError(shown, "cannot be read");
+        std::ostringstream text;
+        text << in.rdbuf();
+        try {
+            core::expr::Module::compile(text.str(), shown).run(rt_);
+        } catch (const std::exception& e) {
+            throw ContentError::wrap(shown, e);
+        }
+        return shown;
+    }
+    const std::string module = request.descriptionModule.empty() ? descriptionModuleFor(request.info) : request.descriptionModule;
+    std::error_code ec;
+    if (std::filesystem::exists(loader_.fileFor(module), ec)) loader_.run(module);
+    return loader_.displayName(module);
+}
+
+std::unique_ptr<Level> LevelBuilder::build(const LevelRequest& request) {
+    core::TablePtr spec = request.spec;
+    if (!spec) {
+        if (auto* catalogue = rt_.global(core::Str("gameInfo")).as<GameInfo>()) spec = catalogue->getLevelSpec(request.info).asTable();
+    }
+    std::string location = request.location;
+    if (location.empty()) {
+        if (!spec) throw core::Error("no level spec for level " + rt_.toText(request.info.toValue()));
+        const Value scene = spec->get(n::gameplayScene);
+        if (const core::TablePtr scenes = spec->get(n::scenes).asTable()) {
+            for (const Value& s : scenes->array()) {
+                const core::TablePtr t = s.asTable();
+                if (t && (scene.isNil() || t->get(n::name) == scene)) {
+                    location = t->get(n::location).asString();
+                    break;
+                }
+            }
+        }
+        if (location.empty()) throw core::Error("the level spec names no location for its gameplay scene " + scene.describe());
+    }
+
+    prefill(location);
+    const std::string shown = runDescription(request);
+    const core::TablePtr desc = rt_.global(n::levelDesc).asTable();
+    if (!desc) throw ContentError(shown, "levelDesc must stay a table, got " + rt_.global(n::levelDesc).describe());
+
+    const Value cls = desc->get(n::class_);
+    const core::Str className = cls.isString() ? cls.asStr() : n::MirtLevel;
+    const core::ClassInfo* info = rt_.registry().getClass(className);
+    if (!info || !info->derivesFrom(*rt_.registry().getClass(n::Level))) {
+        throw ContentError(shown, "the level class '" + className.str() + "' is not " + (info ? "a level class" : "registered"));
+    }
+    std::unique_ptr<core::Object> built;
+    try {
+        built = rt_.registry().build(className, desc);
+    } catch (const std::exception& e) {
+        throw ContentError::wrap(shown, e);
+    }
+    std::unique_ptr<Level> level(dynamic_cast<Level*>(built.release()));
+    level->setIdentity(request.info, spec, core::Str(location));
+    rt_.setGlobal(n::level, Value(level.get()));
+
+    buildLayout(*level, desc->get(n::objects).asTable(), larkPath("layoutPath", {location}));
+    setUpHero(*level, desc);
+    setUpProducts(*level, desc);
+    setUpTray(*level, desc);
+    setUpEvent(*level, desc, shown);
+
+    const Value stats = [&]() -> Value {
+        core::Object* player = rt_.global(n::player).asObject();
+        if (!player || !hasOp(*player, core::Str("getLevelStats"))) return {};
+        return core::first(player->call(core::Str("getLevelStats"), {request.info.toValue()}));
+    }();
+    if (const core::TablePtr s = stats.asTable()) level->setPreviousCumulativeScore(s->get("cumulativeScore").asNumber(0));
+
+    if (TaskSystem* system = TaskSystem::of(rt_)) {
+        core::ObjectRef ref = level->ref();
+        system->setActorResolver([ref](const Value& id) -> Value {
+            auto* lv = ref.as<Level>();
+            if (!lv || !id.isString()) return {};
+            if (hasOp(*lv, core::Str("resolveActor"))) return core::first(lv->call(core::Str("resolveActor"), {id}));
+            if (id.asStr() == core::Str("hero")) return lv->heroValue();
+            return Value(lv->getObject(id.asStr()));
+        });
+    }
+    return level;
+}
+
+void LevelBuilder::buildLayout(Level& level, const core::TablePtr& objects, const std::string& layoutModule) {
+    if (!objects) return;
+    const std::string shown = loader_.displayName(layoutModule);
+    for (const auto& [id, entryValue] : objects->entries()) {
+        const std::string where = "layout entry " + rt_.toText(id);
+        const core::TablePtr entry = entryValue.asTable();
+        const core::TablePtr list = entry ? entry->get(n::objects).asTable() : nullptr;
+        if (!list || !list->get(1).isTable()) {
+            throw ContentError(shown, where + " needs an `objects` list whose first element is a setup table");
+        }
+        for (const Value& element : list->array()) {
+            const core::TablePtr setup = element.asTable();
+            if (!setup) continue;
+            const Value cls = setup->get(n::class_);
+            if (!cls.isString()) throw ContentError(shown, where + ": the setup names no class (" + cls.describe() + ")");
+            if (!rt_.registry().getClass(cls.asStr())) throw ContentError(shown, where + ": unknown class '" + cls.asString() + "'");
+            try {
+                GameNode& node = level.gameLayer().newChild(setup);
+                node.rawset(core::Str("layoutId"), id);
+            } catch (const std::exception& e) {
+                throw ContentError(shown, where + " (" + setup->get(n::name).describe() + "): " + e.what());
+            }
+        }
+    }
+}
+
+void LevelBuilder::setUpHero(Level& level, const core::TablePtr& desc) {
+    const Value id = desc->get(n::heroId);
+    const core::Str heroName = id.isString() ? id.asStr() : core::Str("velissa");
+    auto* hero = dynamic_cast<Character*>(level.getObject(heroName));
+    if (!hero) {
+        core::TablePtr setup = core::Table::make();
+        if (const core::TablePtr types = desc->get(n::characterTypes).asTable()) {
+            if (const core::TablePtr type = types->get(heroName).asTable()) setup = core::copy(type, core::kAllLevels);
+        }
+        setup->set(Value(n::name), Value(heroName));
+        if (!setup->get(n::class_).isString()) setup->set(Value(n::class_), Value(n::MirtCharacter));
+        hero = dynamic_cast<Character*>(&level.add(setup));
+        if (!hero) throw core::Error("the heroine '" + heroName.str() + "' is not a character");
+    }
+    const Value speed = level.calcValue(core::Str("heroWalkSpeed"), Value());
+    if (speed.isNumber() && speed.asNumber() > 0) hero->walkSpeed = speed.asNumber();
+    level.setHero(hero);
+}
+
+void LevelBuilder::setUpProducts(Level& level, const core::TablePtr& desc) {
+    ProductManager& pm = ProductManager::of(rt_);
+    pm.reset(desc->get(n::compoundProducts).asTable());
+    GameNode& root = level.gameLayer();
+    for (GameNode* node = &root; node; node = node->getNext(&root)) {
+        auto* button = dynamic_cast<IngredientButton*>(node);
+        if (button && button->get(core::Str("isUsed")).truthy()) pm.addPossible(button->ingredientName);
+    }
+}
+
+void LevelBuilder::setUpTray(Level& level, const core::TablePtr& desc) {
+    const core::TablePtr blueprints = rt_.global(core::Str("blueprints")).asTable();
+    const core::TablePtr hud = blueprints ? blueprints->get(core::Str("InGameUIDialog")).asTable() : nullptr;
+    if (hud) {
+        GameNode& bar = level.guiLayer().newChild(hud);
+        rt_.setGlobal(core::Str("guiBar"), Value(&bar));
+        callHook(&bar, core::Str("setup"));
+        return;
+    }
+    // Until the game's HUD makes it, the engine gives the heroine a tray of its own.
+    const Value forced = desc->get(core::Str("forceMaxTraySize"));
+    const Value size = forced.isNumber() ? forced : level.calcValue(core::Str("maxTraySize"), Value(3));
+    GameNode& node = level.guiLayer().newChild(core::Table::of({{Value(n::class_), Value("Tray")},
+                                                                {Value(n::name), Value("tray")},
+                                                                {Value("isDefaultTray"), Value(true)},
+                                                                {Value("maxSize"), size}}));
+    auto* tray = dynamic_cast<Tray*>(&node);
+    if (!tray) throw core::Error("the class 'Tray' does not make a tray");
+    level.addTray(*tray);
+}
+
+void LevelBuilder::setUpEvent(Level& level, const core::TablePtr& desc, const std::string& module) {
+    const core::TablePtr eventDesc = desc->get(n::eventDesc).asTable();
+    rt_.setGlobal(n::event, Value());
+    if (!eventDesc) return;
+    std::unique_ptr<core::Object> ev;
+    try {
+        ev = rt_.registry().build(eventDesc);
+    } catch (const std::exception& e) {
+        throw ContentError(module, std::string("eventDesc: ") + e.what());
+    }
+    if (!ev->derivesFrom(core::Str("Event"))) throw ContentError(module, "eventDesc: class '" + ev->className().str() + "' is not an event class");
+    core::Object* event = level.adoptEvent(std::move(ev));
+    if (const core::TablePtr barSetup = eventDesc->get(core::Str("bar")).asTable()) {
+        GameNode& bar = level.guiLayer().newChild(barSetup);
+        event->set(core::Str("bar"), Value(&bar));
+        callHook(&bar, core::Str("onSetupEvent"), {Value(event)});
+    }
+}
+
+}  // namespace atelier::host

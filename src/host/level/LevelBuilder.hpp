@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "host/GameInfo.hpp"
+
+namespace atelier::host {
+
+class Level;
+class ModuleLoader;
+
+// What to build: a level of the catalogue, or one given by hand (tests, a description file).
+struct LevelRequest {
+    LevelInfo info;
+    // The level's spec; taken from `gameInfo` when null.
+    core::TablePtr spec;
+    // The location of the gameplay scene; from the spec when empty.
+    std::string location;
+    // The level's description module; from `LARK` and the level's identity when empty. A
+    // module that does not exist is no error: the level is built from the pre-fill alone.
+    std::string descriptionModule;
+    // A description file outside the content folder, run in place of the module (a level
+    // description given on the command line, test fixtures).
+    std::filesystem::path descriptionFile;
+};
+
+// Builds a level. `levelDesc` is filled from the values file, the customer-type file and the
+// location's layout and defaults (the `LARK` paths), then the level's description module
+// amends it; the level object is of `levelDesc.class` (default "MirtLevel") with the
+// description's keys on it, the layout's objects are built into its game layer, and the
+// level's heroine, products, default tray and event are set up. Bad data raises a
+// `ContentError` naming the module.
+class LevelBuilder {
+public:
+    LevelBuilder(core::Runtime& rt, ModuleLoader& loader);
+
+    // The global `levelDesc`, filled from the four files of a location.
+    core::TablePtr prefill(const std::string& location);
+    // The description module of a level of the catalogue.
+    std::string descriptionModuleFor(const LevelInfo& info) const;
+    // Builds the level (not yet started) and makes it the global `level`.
+    std::unique_ptr<Level> build(const LevelRequest& request);
+
+private:
+    core::TablePtr lark() const;
+    std::string larkPath(const char* key, const std::vector<std::string>& args) const;
+    core::TablePtr runTableModule(const std::string& module, const char* what);
+    // Runs the level's description; gives the name its errors carry.
+    std::string runDescription(const LevelRequest& request);
+    void buildLayout(Level& level, const core::TablePtr& objects, const std::string& layoutModule);
+    void setUpHero(Level& level, const core::TablePtr& desc);
+    void setUpProducts(Level& level, const core::TablePtr& desc);
+    void setUpTray(Level& level, const core::TablePtr& desc);
+    void setUpEvent(Level& level, const core::TablePtr& desc, const std::string& module);
+
+    core::Runtime& rt_;
+    ModuleLoader& loader_;
+};
+
+}  // namespace atelier::host

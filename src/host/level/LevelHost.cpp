@@ -1,0 +1,47 @@
+#include "host/level/LevelHost.hpp"
+
+#include "core/Runtime.hpp"
+#include "host/Frame.hpp"
+#include "host/anim/AnimationEngine.hpp"
+#include "host/level/Level.hpp"
+#include "host/level/levelLog.hpp"
+#include "host/nodes/NodeWorld.hpp"
+#include "host/tasks/Task.hpp"
+#include "host/tasks/TaskSystem.hpp"
+
+namespace atelier::host {
+
+LevelHost::LevelHost(core::Runtime& rt) : rt_(rt) {
+    Frame& frame = rt.service<Frame>();
+    frame.setHook(Frame::Phase::Triggers, [this](double dt) { triggerPhase(dt); });
+    frame.setHook(Frame::Phase::Tasks, [this](double dt) { taskPhase(dt); });
+    rt.service<AnimationEngine>().setPauseFilter([this](const GameNode& node) {
+        const Level* level = current();
+        return level && level->isPaused() && level->gameLayer().isAncestorOf(node);
+    });
+}
+
+Level* LevelHost::current() const { return level_.as<Level>(); }
+
+Level& LevelHost::load(const LevelRequest& request, ModuleLoader& loader) {
+    if (Level* old = current()) old->removeFromParent();
+    std::unique_ptr<Level> built = LevelBuilder(rt_, loader).build(request);
+    Level& level = *built;
+    rt_.service<NodeWorld>().stage().addChild(std::unique_ptr<GameNode>(built.release()));
+    level_ = level.ref();
+    levelLog(rt_, "level", "built", level.className().str() + " at " + level.locationName().str());
+    level.start();
+    return level;
+}
+
+void LevelHost::triggerPhase(double dt) {
+    if (Level* level = current()) level->advance(dt);
+}
+
+void LevelHost::taskPhase(double dt) {
+    const Level* level = current();
+    if (level && level->isPaused()) return;
+    if (TaskSystem* system = TaskSystem::of(rt_)) system->tick(dt);
+}
+
+}  // namespace atelier::host

@@ -1,0 +1,272 @@
+#include "host/level/LevelObject.hpp"
+
+#include <cmath>
+
+#include "core/Runtime.hpp"
+#include "core/valueHelpers.hpp"
+#include "host/level/Character.hpp"
+#include "host/level/Level.hpp"
+#include "host/level/levelNames.hpp"
+#include "host/tasks/Task.hpp"
+#include "host/tasks/TaskSystem.hpp"
+#include "host/tasks/taskHelpers.hpp"
+
+namespace atelier::host {
+namespace n = levelNames;
+using core::Value;
+using core::Values;
+
+LevelObject::LevelObject(core::Runtime& rt, core::ClassInfo* cls) : SpriteExt(rt, cls) {}
+
+Level* LevelObject::level() const { return Level::current(runtime()); }
+
+core::Object* LevelObject::taskActor(const Value& task) {
+    if (auto* t = task.as<Task>()) return t->actor();
+    if (core::Object* o = task.asObject()) return o->get(n::actor).asObject();
+    if (const core::TablePtr t = task.asTable()) return t->get(n::actor).asObject();
+    return nullptr;
+}
+
+// --- work protocol ---
+
+Value LevelObject::getWorkPos(const Value& /*actor*/) {
+    const std::optional<Point> p = readPoint(workPos_);
+    if (!p || (p->x == 0 && p->y == 0)) return {};
+    return workPos_;
+}
+
+Value LevelObject::onClick() {
+    const Value handled = core::callOp(*this, n::cpp_onClick, &LevelObject::cpp_onClick);
+    if (handled.truthy()) return handled;
+    const Value worker = core::callOp(*this, n::getWorkCharacter, &LevelObject::getWorkCharacter);
+    if (worker.asObject()) core::callOp(*this, n::addWorkTaskFor, &LevelObject::addWorkTaskFor, worker, false);
+    return handled;
+}
+
+Value LevelObject::cpp_onClick() { return {}; }
+
+Value LevelObject::getWorkCharacter() {
+    if (workCharacter_.isString()) {
+        if (Level* lv = level()) workCharacter_ = Value(lv->getObject(workCharacter_.asStr()));
+    }
+    if (auto* fixed = workCharacter_.as<Character>()) {
+        if (fixed->blockWork) return {};
+        if (fixed->isWorkActive()) return Value(fixed);
+    }
+    return cpp_getWorkCharacter();
+}
+
+Value LevelObject::cpp_getWorkCharacter() {
+    Level* lv = level();
+    if (!lv) return {};
+    if (auto* chosen = lv->selectedObject().as<Character>(); chosen && chosen != this && !chosen->blockWork && chosen->isWorkActive()) {
+        return Value(chosen);
+    }
+    return lv->heroValue();
+}
+
+Value LevelObject::queueTask(core::Object& actor, const core::TablePtr& desc, bool atFront) {
+    const core::Str& op = atFront ? n::addTaskAtFront : n::addTask;
+    if (hasOp(actor, op)) return core::first(actor.call(op, {desc}));
+    TaskSystem* system = TaskSystem::of(runtime());
+    if (!system) return {};
+    desc->set(Value(n::actor), Value(&actor));
+    return Value(atFront ? system->addTaskAtFront(desc) : system->addTask(desc));
+}
+
+Value LevelObject::addWorkTaskFor(const Value& worker, bool atFront) {
+    core::Object* actor = worker.asObject();
+    if (!actor) return {};
+    if (Level* lv = level()) lv->eventTrigger(n::onCharacterWorkAssigned, Value(this));
+    const Value target = core::callOp(*this, n::getWorkTarget, &LevelObject::getWorkTarget, worker);
+    core::TablePtr desc = core::Table::of({{Value(n::class_), Value(n::WorkTask)}, {Value(n::target), target}, {Value(n::actor), worker}});
+    return queueTask(*actor, desc, atFront);
+}
+
+Value LevelObject::getWorkTarget(const Value& /*worker*/) { return Value(this); }
+
+double LevelObject::workDurationFor(core::Object* worker) {
+    double base = calcValue(n::workDuration, Value(workDuration_)).asNumber(workDuration_);
+    if (!forceConstantWorkDuration_ && worker) {
+        Value m;
+        if (auto* obj = dynamic_cast<LevelObject*>(worker)) {
+            m = obj->calcValue(n::actorWorkDurationMultiplier, Value(1));
+        } else {
+            m = worker->get(n::actorWorkDurationMultiplier);
+        }
+        base *= m.asNumber(1);
+    }
+    return base;
+}
+
+bool LevelObject::cpp_onWorkStart(const Value& task) {
+    core::Object* actor = taskActor(task);
+    core::Object* held = beingWorkedOnBy_.get();
+    if (held && held != actor) return false;
+    if (actor) beingWorkedOnBy_ = actor->ref();
+    return true;
+}
+
+Value LevelObject::onWorkStart(const Value& task) {
+    if (!cpp_onWorkStart(task)) {
+        if (auto* actor = dynamic_cast<LevelObject*>(taskActor(task))) actor->playAnimation(Value("shakeno"), 2, -1, {});
+        return Value(false);
+    }
+    core::Object* worker = taskActor(task);
+    const double ms = workDurationFor(worker);
+    if (auto* t = task.as<Task>()) t->setDuration(ms);
+    if (auto* actor = dynamic_cast<LevelObject*>(worker); actor && ms > 0) {
+        actor->playAnimation(Value(workAnimation_), -1, kDefaultFrameTime, {});
+        actor->matchFrameTimeTo(ms);
+    }
+    return Value(true);
+}
+
+void LevelObject::cpp_onWorkFinish(const Value& task) {
+    core::Object* actor = taskActor(task);
+    if (beingWorkedOnBy_.get() == actor || !beingWorkedOnBy_) beingWorkedOnBy_ = {};
+    if (auto* a = dynamic_cast<LevelObject*>(actor)) a->playDefaultAnimation();
+}
+
+void LevelObject::onWorkFinish(const Value& task) { cpp_onWorkFinish(task); }
+
+void LevelObject::onWorkCancel(const Value& task) {
+    core::Object* actor = taskActor(task);
+    if (!beingWorkedOnBy_ || beingWorkedOnBy_.get() == actor) beingWorkedOnBy_ = {};
+}
+
+void LevelObject::onActorWorkStart(const Value& /*task*/, bool /*accepted*/) {}
+void LevelObject::onActorWorkFinish(const Value& /*task*/) {}
+void LevelObject::onActorWorkCancel(const Value& /*task*/) {}
+
+void LevelObject::onLevelInitialized() { cpp_onLevelInitialized(); }
+
+Value LevelObject::calcValue(const core::Str& key, const Value& fallback) {
+    Value v = get(key);
+    if (v.isTable()) {
+        if (Level* lv = level()) v = lv->resolveDifficulty(v);
+    }
+    return v.isNumber() ? v : fallback;
+}
+
+// --- animation ---
+
+int LevelObject::animationFrames(const Value& name) const {
+    if (const Level* lv = level()) {
+        if (const core::TablePtr catalogue = lv->get(n::animationFrames).asTable()) {
+            const Value frames = catalogue->get(name);
+            if (frames.isNumber() && frames.asNumber() >= 1) return static_cast<int>(frames.asInt(1));
+        }
+    }
+    return kDefaultFrameCount;
+}
+
+double LevelObject::getAnimationDuration(const Value& name, double frameTime) const {
+    const double ft = frameTime > 0 ? frameTime : currentFrameTime_;
+    return animationFrames(name) * ft;
+}
+
+void LevelObject::playAnimation(const Value& name, double cycles, double frameTime, const Value& whenFinished) {
+    if (!name.isString()) return;
+    currentAnimation_ = name;
+    currentCycles_ = cycles;
+    currentFrameTime_ = frameTime > 0 ? frameTime : kDefaultFrameTime;
+    whenFinished_ = whenFinished;
+    animationLeft_ = cycles > 0 ? cycles * getAnimationDuration(name, currentFrameTime_) : -1;
+    if (baseAnimation_.isString()) setImage(core::Str(baseAnimation_.asString() + name.asString()));
+}
+
+void LevelObject::playDefaultAnimation() {
+    Value anim = defaultAnimation_;
+    if (!anim.isString()) anim = get(n::defaultAnim);
+    if (!anim.isString()) anim = Value("idle");
+    playAnimation(anim, -1, kDefaultFrameTime, {});
+}
+
+void LevelObject::matchFrameTimeTo(double ms) {
+    if (ms <= 0 || !currentAnimation_.isString()) return;
+    const double runs = currentCycles_ > 0 ? currentCycles_ : 1;
+    currentFrameTime_ = ms / (runs * animationFrames(currentAnimation_));
+    if (currentCycles_ > 0) animationLeft_ = ms;
+}
+
+void LevelObject::init(const core::TablePtr& setup) {
+    SpriteExt::init(setup);
+    startDefaultAnimation();
+}
+
+void LevelObject::startDefaultAnimation() {
+    if (!currentAnimation_.isString() && defaultAnimation_.isString()) playDefaultAnimation();
+}
+
+void LevelObject::tick(double dt) {
+    SpriteExt::tick(dt);
+    startDefaultAnimation();  // for classes that skip the engine's init
+    if (animationLeft_ < 0) return;
+    animationLeft_ -= dt;
+    if (animationLeft_ > 0) return;
+    animationLeft_ = -1;
+    const Value then = whenFinished_;
+    whenFinished_ = {};
+    if (then.isString() && then.asString() == "stay") return;
+    if (core::isCallable(then)) {
+        runtime().call(then, {Value(this)});
+        return;
+    }
+    playDefaultAnimation();
+}
+
+void LevelObject::bind(core::ClassBuilder<LevelObject>& b) {
+    using T = LevelObject;
+    b.field(n::workPos, &T::workPos_);
+    b.field(n::workDuration, &T::workDuration_);
+    b.field(n::forceConstantWorkDuration, &T::forceConstantWorkDuration_);
+    b.field(n::workAnimation, &T::workAnimation_);
+    b.property(n::beingWorkedOnBy, [](const T& o) { return Value(o.beingWorkedOnBy_); },
+               [](T& o, const Value& v) { o.beingWorkedOnBy_ = v.asObjectRef(); });
+    b.field(n::workCharacter, &T::workCharacter_);
+    b.field(n::station, &T::station_);
+    b.field(n::baseAnimation, &T::baseAnimation_);
+    b.field(n::defaultAnimation, &T::defaultAnimation_);
+    b.getter(n::currentAnimation, [](const T& o) { return o.currentAnimation_; });
+    b.getter(n::currentCycles, [](const T& o) { return o.currentCycles_; });
+    b.getter(n::currentFrameTime, [](const T& o) { return o.currentFrameTime_; });
+    b.field(n::direction, &T::direction_);
+    b.field(n::emotion, &T::emotion_);
+
+    b.method(n::getWorkPos, &T::getWorkPos);
+    b.method(n::cpp_onClick, &T::cpp_onClick);
+    b.method(n::getWorkCharacter, &T::getWorkCharacter);
+    b.method(n::cpp_getWorkCharacter, &T::cpp_getWorkCharacter);
+    b.rawMethod(n::addWorkTaskFor, [](T& o, const Values& a) -> Values {
+        return {o.addWorkTaskFor(core::arg(a, 0), core::arg(a, 1).truthy())};
+    });
+    b.method(n::getWorkTarget, &T::getWorkTarget);
+    b.method(n::onWorkStart, &T::onWorkStart);
+    b.method(n::cpp_onWorkStart, &T::cpp_onWorkStart);
+    b.method(n::onWorkFinish, &T::onWorkFinish);
+    b.method(n::cpp_onWorkFinish, &T::cpp_onWorkFinish);
+    b.method(n::onWorkCancel, &T::onWorkCancel);
+    b.method(n::onActorWorkStart, &T::onActorWorkStart);
+    b.method(n::onActorWorkFinish, &T::onActorWorkFinish);
+    b.method(n::onActorWorkCancel, &T::onActorWorkCancel);
+    b.method(n::onLevelInitialized, &T::onLevelInitialized);
+    b.method(n::cpp_onLevelInitialized, &T::cpp_onLevelInitialized);
+    b.method(n::onProductsInitialized, &T::onProductsInitialized);
+    b.method(n::onLevelStart, &T::onLevelStart);
+    b.method(n::onLevelEnd, &T::onLevelEnd);
+    b.rawMethod(n::calcValue, [](T& o, const Values& a) -> Values {
+        return {o.calcValue(core::fromValue<core::Str>(core::arg(a, 0)), core::arg(a, 1))};
+    });
+    b.rawMethod(n::playAnimation, [](T& o, const Values& a) -> Values {
+        o.playAnimation(core::arg(a, 0), core::arg(a, 1).asNumber(-1), core::arg(a, 2).asNumber(-1), core::arg(a, 3));
+        return {};
+    });
+    b.method(n::playDefaultAnimation, &T::playDefaultAnimation);
+    b.method(n::matchFrameTimeTo, &T::matchFrameTimeTo);
+    b.rawMethod(n::getAnimationDuration, [](T& o, const Values& a) -> Values {
+        return {Value(o.getAnimationDuration(core::arg(a, 0), core::arg(a, 1).asNumber(-1)))};
+    });
+}
+
+}  // namespace atelier::host

@@ -1,0 +1,130 @@
+#include "host/products/ProductManager.hpp"
+
+#include <algorithm>
+
+#include "core/Runtime.hpp"
+#include "host/level/Level.hpp"
+#include "host/products/productNames.hpp"
+
+namespace atelier::host {
+namespace n = productNames;
+using core::Value;
+using core::Values;
+
+ProductManager& ProductManager::of(core::Runtime& rt) {
+    if (auto* m = rt.global(n::productManager).as<ProductManager>()) return *m;
+    auto* made = dynamic_cast<ProductManager*>(rt.adopt(rt.registry().build(n::ProductManager, core::Table::make())));
+    if (!made) throw core::Error("the class 'ProductManager' does not make a product manager");
+    rt.setGlobal(n::productManager, Value(made));
+    return *made;
+}
+
+void ProductManager::reset(const core::TablePtr& rules) {
+    possible_.clear();
+    compounds_.clear();
+    if (!rules) return;
+    for (const Value& rule : rules->array()) {
+        const core::TablePtr parts = rule.asTable();
+        if (!parts || parts->length() < 2) continue;
+        std::vector<core::Str> list;
+        for (const Value& p : parts->array()) {
+            if (p.isString()) list.push_back(p.asStr());
+        }
+        if (list.size() == parts->length()) compounds_.push_back(std::move(list));
+    }
+}
+
+void ProductManager::addPossible(const core::Str& name) {
+    if (!name.empty() && !isPossible(name)) possible_.push_back(name);
+}
+
+bool ProductManager::isPossible(const core::Str& name) const {
+    return std::find(possible_.begin(), possible_.end(), name) != possible_.end();
+}
+
+bool ProductManager::isCompoundPart(const core::Str& name) const {
+    return std::any_of(compounds_.begin(), compounds_.end(),
+                       [&](const auto& parts) { return std::find(parts.begin(), parts.end(), name) != parts.end(); });
+}
+
+bool ProductManager::compoundPossible(const std::vector<core::Str>& parts) const {
+    return std::all_of(parts.begin(), parts.end(), [this](const core::Str& p) { return isPossible(p); });
+}
+
+bool ProductManager::isValidProduct(const core::Str& name, bool strict) const {
+    if (isPossible(name) && !isCompoundPart(name)) return true;
+    for (const auto& parts : compounds_) {
+        std::string joined;
+        for (const core::Str& p : parts) joined += p.str();
+        if (joined == name.str() && compoundPossible(parts)) return true;
+    }
+    if (strict) return false;
+    return isPossible(name) || !getProductSettings(name).isNil();
+}
+
+bool ProductManager::startsCompound(const std::string& sofar) const {
+    if (sofar.empty()) return false;
+    for (const auto& parts : compounds_) {
+        if (!compoundPossible(parts)) continue;
+        std::string joined;
+        for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+            joined += parts[i].str();
+            if (joined == sofar) return true;
+        }
+    }
+    return false;
+}
+
+Value ProductManager::getProductSettings(const core::Str& name) const {
+    const Level* level = Level::current(runtime());
+    if (!level) return {};
+    if (const core::TablePtr all = level->get(core::Str("productSettings")).asTable()) {
+        if (Value s = all->get(name); s.isTable()) return s;
+    }
+    return {};
+}
+
+double ProductManager::pointsOf(const core::Str& name) const {
+    const Value settings = getProductSettings(name);
+    if (const core::TablePtr s = settings.asTable(); s && s->get(n::points).isNumber()) return s->get(n::points).asNumber();
+    Level* level = Level::current(runtime());
+    return level ? level->calcValue(core::Str("defaultProductValue"), Value(0)).asNumber() : 0;
+}
+
+core::Str ProductManager::getProductIconId(const core::Str& name) const { return core::Str("icon" + name.str()); }
+core::Str ProductManager::getProductButtonId(const core::Str& name) const { return core::Str("button" + name.str()); }
+
+core::Str ProductManager::getProductMainCustomization(const core::Str& name) const {
+    const std::size_t cut = name.str().rfind('_');
+    return cut == std::string::npos ? core::Str() : core::Str(name.str().substr(cut + 1));
+}
+
+core::Str ProductManager::getProductWithCustomization(const core::Str& name, const Value& customization) const {
+    if (!customization.isString() || customization.asString().empty()) return name;
+    return core::Str(name.str() + "_" + customization.asString());
+}
+
+void ProductManager::bind(core::ClassBuilder<ProductManager>& b) {
+    using T = ProductManager;
+    auto str = [](const Values& a, std::size_t i) { return core::fromValue<core::Str>(core::arg(a, i)); };
+    b.getter(n::possibleProducts, [](const T& m) {
+        core::TablePtr list = core::Table::make();
+        for (const core::Str& p : m.possible_) list->append(Value(p));
+        return Value(list);
+    });
+    b.rawMethod(n::isValidProduct, [str](T& m, const Values& a) -> Values {
+        return {Value(m.isValidProduct(str(a, 0), !core::arg(a, 1).isFalse()))};
+    });
+    b.rawMethod(n::getProductSettings, [str](T& m, const Values& a) -> Values { return {m.getProductSettings(str(a, 0))}; });
+    b.rawMethod(n::getProductIconId, [str](T& m, const Values& a) -> Values { return {Value(m.getProductIconId(str(a, 0)))}; });
+    b.rawMethod(n::getProductButtonId, [str](T& m, const Values& a) -> Values { return {Value(m.getProductButtonId(str(a, 0)))}; });
+    b.rawMethod(n::getProductMainCustomization, [str](T& m, const Values& a) -> Values {
+        return {Value(m.getProductMainCustomization(str(a, 0)))};
+    });
+    b.rawMethod(n::getProductWithCustomization, [str](T& m, const Values& a) -> Values {
+        return {Value(m.getProductWithCustomization(str(a, 0), core::arg(a, 1)))};
+    });
+    b.rawMethod(n::determineFirstDressCustomizations, [](T&, const Values&) -> Values { return {Value(core::Table::make())}; });
+}
+
+}  // namespace atelier::host
