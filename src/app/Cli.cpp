@@ -9,11 +9,13 @@
 namespace atelier::app {
 
 void printUsage(std::ostream& os) {
-    os << "usage: atelier [--content DIR] COMMAND [ARGS...]\n"
+    os << "usage: atelier [--content DIR] [--set NAME=VALUE]... COMMAND [ARGS...]\n"
           "       atelier --help | --version\n\n"
           "Runs the game logic of atelier headless.\n\n"
           "Options:\n"
           "  --content DIR  read data modules from DIR instead of the built-in content folder\n"
+          "  --set NAME=VALUE\n"
+          "                 set an engine flag (isMobile=true, phoneTextSize=1.3, ...); repeatable\n"
           "  --help         show this text\n"
           "  --version      show the program's version\n\n"
           "Commands:\n";
@@ -33,9 +35,9 @@ int usageError(Invocation& inv, const std::string& message) {
 
 int runCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err) {
 #ifdef ATELIER_DEFAULT_CONTENT_DIR
-    Invocation inv{ATELIER_DEFAULT_CONTENT_DIR, {}, out, err};
+    Invocation inv{ATELIER_DEFAULT_CONTENT_DIR, {}, {}, out, err};
 #else
-    Invocation inv{"content", {}, out, err};
+    Invocation inv{"content", {}, {}, out, err};
 #endif
     std::size_t i = 0;
     for (; i < argv.size(); ++i) {
@@ -55,6 +57,11 @@ int runCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream
         }
         if (a.rfind("--content=", 0) == 0) {
             inv.contentDir = a.substr(10);
+            continue;
+        }
+        if (a == "--set") {
+            if (i + 1 >= argv.size()) return usageError(inv, "--set needs NAME=VALUE");
+            inv.flags.push_back(argv[++i]);
             continue;
         }
         if (!a.empty() && a[0] == '-') return usageError(inv, "unknown option '" + a + "'");

@@ -11,6 +11,7 @@ namespace atelier::app {
 // What every command receives: the global options and its own arguments.
 struct Invocation {
     std::string contentDir;
+    std::vector<std::string> flags;  // engine flags as "name=value", from --set
     std::vector<std::string> args;
     std::ostream& out;
     std::ostream& err;

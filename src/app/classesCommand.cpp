@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/commands.hpp"
+#include "app/engineSetup.hpp"
 #include "core/ClassInfo.hpp"
 #include "game/Game.hpp"
 
@@ -11,8 +12,8 @@ namespace atelier::app {
 // Prints the class tree, each class under its base, siblings by name.
 int runClasses(Invocation& inv) {
     if (!inv.args.empty()) return usageError(inv, "classes takes no arguments");
-    host::Engine engine(1, host::ContentSettings{inv.contentDir});
-    game::loadGame(engine);
+    const auto enginePtr = makeEngine(inv);
+    host::Engine& engine = *enginePtr;
     std::map<const core::ClassInfo*, std::vector<const core::ClassInfo*>> children;
     std::vector<const core::ClassInfo*> roots;
     for (const core::ClassInfo* c : engine.runtime().registry().all()) {

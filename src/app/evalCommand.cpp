@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "app/commands.hpp"
+#include "app/engineSetup.hpp"
 #include "core/expr/Expression.hpp"
 #include "game/Game.hpp"
 
@@ -92,10 +93,9 @@ std::string show(core::Runtime& rt, const core::Value& v) {
 // Evaluates an expression text in a fresh game and prints its value.
 int runEval(Invocation& inv) {
     if (inv.args.size() != 1) return usageError(inv, "eval takes one expression text");
-    host::Engine engine;
-    game::loadGame(engine);
-    core::Runtime& rt = engine.runtime();
     try {
+        const auto engine = makeEngine(inv);
+        core::Runtime& rt = engine->runtime();
         const core::expr::Expression e = core::expr::Expression::compile(inv.args[0]);
         inv.out << show(rt, e.evaluate(rt)) << "\n";
         return 0;

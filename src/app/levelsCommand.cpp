@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/commands.hpp"
+#include "app/engineSetup.hpp"
 #include "core/Table.hpp"
 #include "game/Game.hpp"
 #include "host/content/Content.hpp"
@@ -113,8 +114,8 @@ int runLevels(Invocation& inv) {
         only = std::stoi(a);
     }
     try {
-        host::Engine engine(1, host::ContentSettings{inv.contentDir});
-        game::loadGame(engine);
+        const auto enginePtr = makeEngine(inv);
+        host::Engine& engine = *enginePtr;
         engine.content().loadLevelCatalogue();
         host::GameInfo& info = engine.content().gameInfo();
         const TablePtr registry = engine.runtime().global(hn::seasonsChapters).asTable();

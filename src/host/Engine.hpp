@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "core/Runtime.hpp"
 #include "host/content/ContentSettings.hpp"
@@ -10,7 +12,8 @@ namespace atelier::host {
 class Content;
 
 // The headless engine: a runtime with every engine class registered and the engine's
-// services installed. Game code and tests start from here.
+// services installed. Game code and tests start from here; the services hang off the runtime
+// (`runtime().service<Profiles>()`).
 class Engine {
 public:
     explicit Engine(std::uint64_t seed = 1, ContentSettings content = {});
@@ -19,6 +22,11 @@ public:
     core::Runtime& runtime() { return *runtime_; }
     // The module loader, configuration, remote configuration and level catalogue.
     Content& content() { return *content_; }
+
+    // Reads the settings and the player profiles from a save folder (none: both live in memory
+    // only), loads the stored language and makes the active profile the global `player`. Call
+    // it once the game's modules have loaded, so profiles are built from the game's classes.
+    void openSaves(const std::optional<std::filesystem::path>& folder);
 
 private:
     std::unique_ptr<core::Runtime> runtime_;

@@ -2,6 +2,8 @@
 #include "host/Engine.hpp"
 #include "host/level/levelClasses.hpp"
 #include "host/nodes/nodeClasses.hpp"
+#include "host/profile/profileClasses.hpp"
+#include "host/scenes/sceneClasses.hpp"
 #include "host/tasks/taskClasses.hpp"
 
 namespace atelier::host {
@@ -11,6 +13,8 @@ void registerEngineClasses(core::Runtime& rt) {
     reg.defineEngineClass<core::Object>("LuaObject");
     registerNodeClasses(rt);
     registerTaskClasses(rt);
+    registerProfileClasses(rt);
+    registerSceneClasses(rt);
     registerLevelClasses(rt);
 }
 

@@ -30,6 +30,14 @@ TEST(CliTest, HelpVersionAndBadUsage) {
     }
 }
 
+TEST(CliTest, EngineFlagsFromTheCommandLine) {
+    EXPECT_EQ(run({"--set", "isMobile=true", "eval", "isMobile"}).out, "true\n");
+    EXPECT_EQ(run({"eval", "isMobile"}).out, "false\n");
+    const CliRun bad = run({"--set", "noSuchFlag=1", "eval", "1"});
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_NE(bad.err.find("noSuchFlag"), std::string::npos);
+}
+
 TEST(CliTest, ClassesPrintsTheTree) {
     const CliRun r = run({"classes"});
     EXPECT_EQ(r.code, 0);

@@ -1,0 +1,23 @@
+#include "host/profile/ExperienceManager.hpp"
+
+#include "host/profile/saveFields.hpp"
+
+namespace atelier::host {
+
+core::TablePtr ExperienceManager::save() const {
+    return core::Table::of({{"level", level}, {"xp", core::Value(static_cast<double>(xp))}, {"prevXp", core::Value(static_cast<double>(prevXp))}});
+}
+
+void ExperienceManager::restore(const core::TablePtr& saved) {
+    level = readInt(saved, "level", 1);
+    xp = readWhole(saved, "xp", 0);
+    prevXp = readWhole(saved, "prevXp", 0);
+}
+
+void ExperienceManager::bind(core::ClassBuilder<ExperienceManager>& b) {
+    b.field("level", &ExperienceManager::level);
+    b.field("xp", &ExperienceManager::xp);
+    b.field("prevXp", &ExperienceManager::prevXp);
+}
+
+}  // namespace atelier::host

@@ -1,0 +1,331 @@
+#include "host/profile/Player.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Error.hpp"
+#include "core/Runtime.hpp"
+#include "host/profile/AchievementManager.hpp"
+#include "host/profile/ExperienceManager.hpp"
+#include "host/profile/HeroAbilityManager.hpp"
+#include "host/profile/HintManager.hpp"
+#include "host/profile/Profiles.hpp"
+#include "host/profile/TutorialManager.hpp"
+#include "host/profile/UpgradeManager.hpp"
+#include "host/profile/saveFields.hpp"
+
+namespace atelier::host {
+
+using core::Table;
+using core::Value;
+
+namespace {
+
+constexpr int kSaveVersion = 1;
+
+template <class M>
+std::unique_ptr<M> makeManager(core::Runtime& rt, const char* className) {
+    std::unique_ptr<core::Object> made = rt.registry().build(className, nullptr);
+    auto* manager = dynamic_cast<M*>(made.get());
+    if (!manager) throw core::Error(std::string("the class ") + className + " does not make a " + className);
+    made.release();
+    return std::unique_ptr<M>(manager);
+}
+
+std::string keyText(const Value& v) { return v.isString() ? v.asString() : v.describe(); }
+
+Value whole(std::int64_t n) { return Value(static_cast<double>(n)); }
+
+}  // namespace
+
+Player::Player(core::Runtime& runtime, core::ClassInfo* cls)
+    : Object(runtime, cls),
+      currentLevel_(LevelKey{}.toTable()),
+      unlockedLevel_(LevelKey{}.toTable()),
+      shiftStats_(Table::of({{"numbersOfTimesFinished", 0}})),
+      tutorialManager_(makeManager<TutorialManager>(runtime, "TutorialManager")),
+      achievementManager_(makeManager<AchievementManager>(runtime, "AchievementManager")),
+      experienceManager_(makeManager<ExperienceManager>(runtime, "ExperienceManager")),
+      heroAbilityManager_(makeManager<HeroAbilityManager>(runtime, "HeroAbilityManager")),
+      upgradeManager_(makeManager<UpgradeManager>(runtime, "UpgradeManager")),
+      hintManager_(makeManager<HintManager>(runtime, "HintManager")) {}
+
+Player::~Player() = default;
+
+// --- levels ---
+
+Value Player::getLevelStats(const Value& levelInfo) const {
+    const LevelStats* s = findLevelStats(LevelKey::from(levelInfo));
+    return s ? Value(s->toTable()) : Value();
+}
+
+const LevelStats* Player::findLevelStats(const LevelKey& key) const {
+    const auto it = levelStats_.find(key);
+    return it == levelStats_.end() ? nullptr : &it->second;
+}
+
+bool Player::canPlayLevel(const Value& levelInfo) const {
+    const LevelKey k = LevelKey::from(levelInfo);
+    const LevelKey unlocked = LevelKey::from(Value(unlockedLevel_));
+    auto order = [](const LevelKey& l) { return std::tuple(l.season, l.chapter, l.level); };
+    if (k.bonus == 0) return order(k) <= order(unlocked);
+    LevelKey main = k;
+    main.bonus = 0;
+    const LevelStats* played = findLevelStats(main);
+    return order(main) < order(unlocked) || (played && played->numbersOfTimesFinished > 0);
+}
+
+void Player::setChapterLevelScene(const Value& levelInfo, int scene) {
+    const LevelKey k = LevelKey::from(levelInfo);
+    currentLevel_ = k.toTable();
+    sceneID = scene;
+    const LevelStats* s = findLevelStats(k);
+    shiftStats_ = Table::of({{"numbersOfTimesFinished", s ? s->numbersOfTimesFinished : 0}});
+}
+
+core::TablePtr Player::levelRecord(const Value& v, const char* field) {
+    if (!v.isTable()) throw core::Error(std::string("the player's ") + field + " should be a level record, got " + v.describe());
+    return v.asTable();
+}
+
+// --- boosters and shop choices ---
+
+std::int64_t Player::getBoostAmount(const Value& type) const {
+    const auto it = boosts_.find(keyText(type));
+    return it == boosts_.end() ? 0 : it->second;
+}
+
+void Player::setBoostAmount(const Value& type, std::int64_t n) { boosts_[keyText(type)] = n; }
+
+std::string Player::getUpgradeSelection(const Value& selectionId) const {
+    const auto it = upgradeSelections_.find(keyText(selectionId));
+    return it == upgradeSelections_.end() ? std::string() : it->second;
+}
+
+void Player::setUpgradeSelection(const std::string& selectionId, const std::string& suffix) { upgradeSelections_[selectionId] = suffix; }
+
+// --- balances ---
+
+void Player::change(std::int64_t& balance, std::int64_t delta, const char* what) {
+    const std::int64_t after = balance + delta;
+    runtime().assertion(after >= 0, std::string("not enough ") + what + ": " + std::to_string(balance) + ", changed by " + std::to_string(delta));
+    balance = std::max<std::int64_t>(after, 0);
+}
+
+void Player::addCoins(std::int64_t n) { change(coins, n, "coins"); }
+void Player::removeCoins(std::int64_t n) { change(coins, -n, "coins"); }
+void Player::addDiamonds(std::int64_t n) { change(diamonds, n, "diamonds"); }
+void Player::removeDiamonds(std::int64_t n) { change(diamonds, -n, "diamonds"); }
+void Player::addDiamondsByInApp(std::int64_t n) { change(diamonds, n, "diamonds"); }
+void Player::addSkillPoints(std::int64_t n) { change(skillPoints, n, "skill points"); }
+void Player::removeSkillPoints(std::int64_t n) { change(skillPoints, -n, "skill points"); }
+void Player::addStars(std::int64_t n) { change(stars, n, "stars"); }
+void Player::addSmallPresent(std::int64_t n) { change(smallPresents_, n, "small presents"); }
+void Player::addBigPresent(std::int64_t n) { change(bigPresents_, n, "big presents"); }
+void Player::removeSmallPresent(std::int64_t n) { change(smallPresents_, -n, "small presents"); }
+void Player::removeBigPresent(std::int64_t n) { change(bigPresents_, -n, "big presents"); }
+void Player::addDailyChallengeDone(std::int64_t n) { change(dailyChallengeDone_, n, "daily challenges done"); }
+
+// --- endless clock ---
+
+double Player::now() const { return profiles_ ? profiles_->clock().now() : 0; }
+
+bool Player::endlessSpinReady() const { return now() >= endlessSpinReadyAt_; }
+
+void Player::resetEndlessSpinTime() {
+    endlessSpinReadyAt_ = now() + (profiles_ ? profiles_->settings().endlessSpinPeriodSeconds : ProfileSettings{}.endlessSpinPeriodSeconds);
+}
+
+void Player::reduceEndlessSpinTime(double seconds) {
+    if (std::isfinite(seconds)) endlessSpinReadyAt_ -= seconds;
+}
+
+double Player::timeToEndlessReset() const { return std::max(0.0, endlessSpinReadyAt_ - now()); }
+
+void Player::resetEndlessLevels() {
+    std::erase_if(levelStats_, [](const auto& entry) { return entry.first.level == 10 && entry.first.bonus == 1; });
+}
+
+// --- persistence ---
+
+bool Player::saveToDisk() {
+    if (!profiles_) throw core::Error("this player profile belongs to no profile store");
+    return profiles_->save(*this);
+}
+
+void Player::changePlayer(const Value& slot) {
+    if (!profiles_) throw core::Error("this player profile belongs to no profile store");
+    profiles_->changePlayer(Profiles::checkedSlot(slot));
+}
+
+core::TablePtr Player::save() const {
+    core::TablePtr t = Table::make();
+    t->set("version", Value(kSaveVersion));
+    t->set("id", Value(id));
+    t->set("currentLevel", Value(LevelKey::from(Value(currentLevel_)).toTable()));
+    t->set("unlockedLevel", Value(LevelKey::from(Value(unlockedLevel_)).toTable()));
+    t->set("sceneID", Value(sceneID));
+    if (!currentEndlessChapter.isNil()) {
+        if (!currentEndlessChapter.isInteger()) throw core::Error("the player's currentEndlessChapter should be a chapter number, got " + currentEndlessChapter.describe());
+        t->set("currentEndlessChapter", currentEndlessChapter);
+    }
+    const std::pair<const char*, bool> flags[] = {{"seenIntroduction", seenIntroduction}, {"showHints", showHints}, {"hasNewPresent", hasNewPresent},
+                                                  {"sawEndlessFeedback", sawEndlessFeedback}, {"skipAllStory", skipAllStory}};
+    for (const auto& [key, on] : flags) t->set(key, Value(on));
+    const std::pair<const char*, std::int64_t> counts[] = {{"stars", stars},
+                                                           {"coins", coins},
+                                                           {"diamonds", diamonds},
+                                                           {"skillPoints", skillPoints},
+                                                           {"smallPresents", smallPresents_},
+                                                           {"bigPresents", bigPresents_},
+                                                           {"dailyChallengeDone", dailyChallengeDone_}};
+    for (const auto& [key, n] : counts) t->set(key, whole(n));
+    t->set("difficultyFrac", Value(difficultyFrac));
+    t->set("metaDifficultyFrac", Value(metaDifficultyFrac));
+    t->set("endlessSpinReadyAt", Value(endlessSpinReadyAt_));
+
+    core::TablePtr boosts = Table::make();
+    for (const auto& [type, n] : boosts_) boosts->set(Value(type), whole(n));
+    t->set("boosts", Value(boosts));
+    core::TablePtr selections = Table::make();
+    for (const auto& [sel, suffix] : upgradeSelections_) selections->set(Value(sel), Value(suffix));
+    t->set("upgradeSelections", Value(selections));
+    core::TablePtr stats = Table::make();
+    for (const auto& [key, s] : levelStats_) {
+        core::TablePtr record = key.toTable();
+        s.toTable()->forEach([&](const Value& k, const Value& v) { record->set(k, v); });
+        stats->append(Value(record));
+    }
+    t->set("levelStats", Value(stats));
+
+    t->set("tutorialManager", Value(tutorialManager_->save()));
+    t->set("achievementManager", Value(achievementManager_->save()));
+    t->set("experienceManager", Value(experienceManager_->save()));
+    t->set("heroAbilityManager", Value(heroAbilityManager_->save()));
+    t->set("upgradeManager", Value(upgradeManager_->save()));
+    t->set("hintManager", Value(hintManager_->save()));
+    return t;
+}
+
+void Player::restore(const core::TablePtr& t) {
+    const int version = readInt(t, "version", kSaveVersion);
+    if (version < 1 || version > kSaveVersion) throw core::Error("unknown save version " + std::to_string(version));
+    id = readInt(t, "id", id);
+    if (const core::TablePtr cur = readTable(t, "currentLevel")) currentLevel_ = LevelKey::from(Value(cur)).toTable();
+    if (const core::TablePtr unl = readTable(t, "unlockedLevel")) unlockedLevel_ = LevelKey::from(Value(unl)).toTable();
+    sceneID = readInt(t, "sceneID", 1);
+    const Value endless = t->get("currentEndlessChapter");
+    if (!endless.isNil() && !endless.isInteger()) throw core::Error("'currentEndlessChapter' should be a chapter number, got " + endless.describe());
+    currentEndlessChapter = endless;
+    seenIntroduction = readBool(t, "seenIntroduction", false);
+    showHints = readBool(t, "showHints", true);
+    hasNewPresent = readBool(t, "hasNewPresent", false);
+    sawEndlessFeedback = readBool(t, "sawEndlessFeedback", false);
+    skipAllStory = readBool(t, "skipAllStory", false);
+    stars = readWhole(t, "stars", 0);
+    coins = readWhole(t, "coins", 0);
+    diamonds = readWhole(t, "diamonds", 0);
+    skillPoints = readWhole(t, "skillPoints", 0);
+    smallPresents_ = readWhole(t, "smallPresents", 0);
+    bigPresents_ = readWhole(t, "bigPresents", 0);
+    dailyChallengeDone_ = readWhole(t, "dailyChallengeDone", 0);
+    difficultyFrac = readNumber(t, "difficultyFrac", 0);
+    metaDifficultyFrac = readNumber(t, "metaDifficultyFrac", 0);
+    endlessSpinReadyAt_ = readNumber(t, "endlessSpinReadyAt", 0);
+
+    boosts_.clear();
+    if (const core::TablePtr boosts = readTable(t, "boosts")) {
+        boosts->forEach([&](const Value& type, const Value& n) {
+            if (!n.isInteger()) throw core::Error("the amount of booster " + type.describe() + " should be a whole number, got " + n.describe());
+            boosts_[keyText(type)] = n.asInt();
+        });
+    }
+    upgradeSelections_.clear();
+    if (const core::TablePtr selections = readTable(t, "upgradeSelections")) {
+        selections->forEach([&](const Value& sel, const Value& suffix) {
+            if (!suffix.isString()) throw core::Error("the shop choice " + sel.describe() + " should be a text, got " + suffix.describe());
+            upgradeSelections_[keyText(sel)] = suffix.asString();
+        });
+    }
+    levelStats_.clear();
+    if (const core::TablePtr stats = readTable(t, "levelStats")) {
+        for (const Value& record : stats->array()) {
+            if (!record.isTable()) throw core::Error("a level statistics record should be a table, got " + record.describe());
+            levelStats_[LevelKey::from(record)] = LevelStats::from(record.asTable());
+        }
+    }
+    const std::pair<const char*, ProfileManager*> managers[] = {
+        {"tutorialManager", tutorialManager_.get()},   {"achievementManager", achievementManager_.get()}, {"experienceManager", experienceManager_.get()},
+        {"heroAbilityManager", heroAbilityManager_.get()}, {"upgradeManager", upgradeManager_.get()},     {"hintManager", hintManager_.get()},
+    };
+    for (const auto& [key, manager] : managers) {
+        const core::TablePtr part = readTable(t, key);
+        try {
+            manager->restore(part ? part : Table::make());
+        } catch (const core::Error& e) {
+            throw core::Error(std::string(key) + ": " + e.what());
+        }
+    }
+}
+
+// --- binding ---
+
+void Player::bind(core::ClassBuilder<Player>& b) {
+    b.field("id", &Player::id);
+    b.field("sceneID", &Player::sceneID);
+    b.field("currentEndlessChapter", &Player::currentEndlessChapter);
+    b.field("seenIntroduction", &Player::seenIntroduction);
+    b.field("stars", &Player::stars);
+    b.field("coins", &Player::coins);
+    b.field("diamonds", &Player::diamonds);
+    b.field("skillPoints", &Player::skillPoints);
+    b.field("showHints", &Player::showHints);
+    b.field("hasNewPresent", &Player::hasNewPresent);
+    b.field("sawEndlessFeedback", &Player::sawEndlessFeedback);
+    b.field("skipAllStory", &Player::skipAllStory);
+    b.field("difficultyFrac", &Player::difficultyFrac);
+    b.field("metaDifficultyFrac", &Player::metaDifficultyFrac);
+    b.property("currentLevel", [](const Player& p) { return p.currentLevel_; },
+               [](Player& p, const Value& v) { p.currentLevel_ = levelRecord(v, "currentLevel"); });
+    b.property("unlockedLevel", [](const Player& p) { return p.unlockedLevel_; },
+               [](Player& p, const Value& v) { p.unlockedLevel_ = levelRecord(v, "unlockedLevel"); });
+    b.getter("shiftStats", [](const Player& p) { return p.shiftStats_; });
+    b.getter("tutorialManager", [](const Player& p) { return Value(static_cast<const core::Object*>(p.tutorialManager_.get())); });
+    b.getter("achievementManager", [](const Player& p) { return Value(static_cast<const core::Object*>(p.achievementManager_.get())); });
+    b.getter("experienceManager", [](const Player& p) { return Value(static_cast<const core::Object*>(p.experienceManager_.get())); });
+    b.getter("heroAbilityManager", [](const Player& p) { return Value(static_cast<const core::Object*>(p.heroAbilityManager_.get())); });
+    b.getter("upgradeManager", [](const Player& p) { return Value(static_cast<const core::Object*>(p.upgradeManager_.get())); });
+    b.getter("hintManager", [](const Player& p) { return Value(static_cast<const core::Object*>(p.hintManager_.get())); });
+
+    b.method("getLevelStats", &Player::getLevelStats);
+    b.method("canPlayLevel", &Player::canPlayLevel);
+    b.method("setChapterLevelScene", &Player::setChapterLevelScene);
+    b.method("getBoostAmount", &Player::getBoostAmount);
+    b.method("setBoostAmount", &Player::setBoostAmount);
+    b.method("getUpgradeSelection", &Player::getUpgradeSelection);
+    b.method("addCoins", &Player::addCoins);
+    b.method("removeCoins", &Player::removeCoins);
+    b.method("addDiamonds", &Player::addDiamonds);
+    b.method("removeDiamonds", &Player::removeDiamonds);
+    b.method("addDiamondsByInApp", &Player::addDiamondsByInApp);
+    b.method("addSkillPoints", &Player::addSkillPoints);
+    b.method("removeSkillPoints", &Player::removeSkillPoints);
+    b.method("addStars", &Player::addStars);
+    b.method("getSmallPresent", &Player::getSmallPresent);
+    b.method("getBigPresent", &Player::getBigPresent);
+    b.method("addSmallPresent", &Player::addSmallPresent);
+    b.method("addBigPresent", &Player::addBigPresent);
+    b.method("removeSmallPresent", &Player::removeSmallPresent);
+    b.method("removeBigPresent", &Player::removeBigPresent);
+    b.method("getDailyChallengeDone", &Player::getDailyChallengeDone);
+    b.method("addDailyChallengeDone", &Player::addDailyChallengeDone);
+    b.method("endlessSpinReady", &Player::endlessSpinReady);
+    b.method("resetEndlessSpinTime", &Player::resetEndlessSpinTime);
+    b.method("reduceEndlessSpinTime", &Player::reduceEndlessSpinTime);
+    b.method("timeToEndlessReset", &Player::timeToEndlessReset);
+    b.method("resetEndlessLevels", &Player::resetEndlessLevels);
+    b.method("saveToDisk", &Player::saveToDisk);
+    b.method("changePlayer", &Player::changePlayer);
+}
+
+}  // namespace atelier::host

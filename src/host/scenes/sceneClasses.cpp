@@ -1,0 +1,32 @@
+#include "host/scenes/sceneClasses.hpp"
+
+#include "host/scenes/MirtDialog.hpp"
+#include "host/scenes/SplashScene.hpp"
+#include "host/scenes/Transition.hpp"
+#include "host/scenes/YesNoDialog.hpp"
+#include "host/scenes/sceneNames.hpp"
+
+namespace atelier::host {
+
+void registerSceneClasses(core::Runtime& rt) {
+    namespace n = sceneNames;
+    core::Registry& reg = rt.registry();
+    reg.defineEngineClass<Scene>(n::Scene, "GameNode");
+    reg.defineEngineClass<SplashScene>(n::SplashScene, n::Scene);
+    reg.defineEngineClass<Scene>(n::MapScene, n::Scene);
+    reg.defineEngineClass<Scene>(n::GameScene, n::Scene);
+    reg.defineEngineClass<Transition>(n::Transition, "GameNode");
+    reg.defineEngineClass<Transition>(n::FadeBlackTransition, n::Transition);
+
+    reg.defineEngineClass<Dialog>(n::Dialog, "GameNode");
+    reg.defineEngineClass<MirtDialog>(n::MirtDialog, n::Dialog);
+    reg.defineEngineClass<YesNoDialog>(n::YesNoDialog, n::MirtDialog);
+    // Engine dialogs whose behaviour the level and the game add.
+    reg.defineEngineClass<MirtDialog>("BalloonDialog", n::MirtDialog);
+    reg.defineEngineClass<MirtDialog>("SmsBalloonDialog", "BalloonDialog");
+    reg.defineEngineClass<MirtDialog>("Banner", n::MirtDialog);
+    reg.defineEngineClass<MirtDialog>("LevelDoneDialog", n::MirtDialog);
+    reg.defineEngineClass<MirtDialog>("NormalLevelDoneDialog", "LevelDoneDialog");
+}
+
+}  // namespace atelier::host
