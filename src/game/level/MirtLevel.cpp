@@ -9,6 +9,7 @@
 #include "game/level/levelHelpers.hpp"
 #include "game/level/levelLifecycle.hpp"
 #include "game/level/levelRuntimeNames.hpp"
+#include "game/minigames/MiniGame.hpp"
 #include "host/nodes/SpriteExt.hpp"
 #include "host/products/Tray.hpp"
 #include "host/tasks/Task.hpp"
@@ -545,6 +546,7 @@ void registerLevelRuntime(core::Runtime& rt) {
         reg.extendClass<TutorialLevel>(n::TutorialLevel);
     }
     installMusicMoodString(rt);
+    registerMiniGame(rt);
 }
 
 }  // namespace atelier::game

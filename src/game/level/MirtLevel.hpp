@@ -75,7 +75,8 @@ public:
     static void bind(core::ClassBuilder<TutorialLevel>& b);
 };
 
-// Extends the engine's level classes in place with the game's and installs `musicMoodString`.
+// Extends the engine's level classes in place with the game's, installs `musicMoodString` and
+// registers the minigame dialog.
 void registerLevelRuntime(core::Runtime& rt);
 
 }  // namespace atelier::game
