@@ -481,7 +481,7 @@ int Level::calcCompletionState() const {
     for (double goal : goals()) {
         if (goal > 0 && cumulative >= goal) ++reached;
     }
-    return reached;
+    return std::max(reached, previousCompletion_);
 }
 
 core::Object* Level::adoptEvent(std::unique_ptr<core::Object> ev) {
