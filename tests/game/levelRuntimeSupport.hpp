@@ -9,12 +9,16 @@ namespace atelier::game::testing {
 
 // A game level built through the registry, as the engine builds it, held as the global `level`.
 struct LevelGame : Game {
-    std::unique_ptr<core::Object> owned;
     MirtLevel* level = nullptr;
 
+    // On the stage, so the frame ticks what the level holds.
     explicit LevelGame(const core::TablePtr& setup = core::Table::make(), const char* cls = "MirtLevel") {
-        owned = rt.registry().build(core::Str(cls), setup);
-        level = dynamic_cast<MirtLevel*>(owned.get());
+        std::unique_ptr<core::Object> built = rt.registry().build(core::Str(cls), setup);
+        level = dynamic_cast<MirtLevel*>(built.get());
+        if (level) {
+            built.release();
+            stage.addChild(std::unique_ptr<host::GameNode>(level));
+        }
         rt.setGlobal(core::Str("level"), core::Value(level));
     }
     ~LevelGame() { rt.setGlobal(core::Str("level"), core::Value()); }
