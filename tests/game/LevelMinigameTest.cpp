@@ -72,7 +72,7 @@ TEST(LevelMinigame, NothingIsCreatedForAnUnknownIdOrWhileSkipping) {
 
 TEST(LevelMinigame, ATimeOutIsReportedToTheCallbackOnly) {
     MinigameLevel g;
-    MiniGame* game = g.create();
+    const core::ObjectRef game = g.create()->ref();
     bool failedSeen = false;
     g.level->set(Str("onMiniGameComplete"), Value(core::makeFunction(Str("done"), [&](const Values& a) -> Values {
         auto* lv = core::arg(a, 0).asObject();
@@ -81,8 +81,8 @@ TEST(LevelMinigame, ATimeOutIsReportedToTheCallbackOnly) {
         return {};
     })));
     g.tick(60000, 2);
-    EXPECT_TRUE(game->failed);
     EXPECT_TRUE(failedSeen);
+    EXPECT_FALSE(game) << "a minigame that ended is removed";
     // Lost with nobody waiting on the result: the loss must not cost the next product.
     MiniGame* story = g.create();
     story->timeOut();
