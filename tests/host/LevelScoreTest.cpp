@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "host/events/Event.hpp"
+#include "host/events/EventBar.hpp"
 #include "host/events/EventManager.hpp"
 #include "host/level/FloaterManager.hpp"
 #include "host/profile/Profiles.hpp"
@@ -98,6 +99,10 @@ TEST_F(LevelScoreTest, TheEventCountsStepsScoresThemAndEndsPassed) {
     EXPECT_TRUE(event->passed());
     EXPECT_EQ(event->eventStepsPassed, 2);
     EXPECT_EQ(level.score(), 10 + 10 + 30);
+    auto* bar = event->bar.as<EventBar>();  // the bar of the description, told of each step
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->event.asObject(), event);
+    EXPECT_EQ(bar->shownPassed, 2);
 }
 
 TEST_F(LevelScoreTest, AnEventStillOpenAtTheEndOfTheShiftEndsFailed) {
