@@ -7,6 +7,7 @@
 #include "core/tableHelpers.hpp"
 #include "core/valueHelpers.hpp"
 #include "host/events/Event.hpp"
+#include "host/Music.hpp"
 #include "host/events/EventManager.hpp"
 #include "host/level/Character.hpp"
 #include "host/level/FloaterManager.hpp"
@@ -518,6 +519,18 @@ void Level::bind(core::ClassBuilder<Level>& b) {
     b.field(n::miceFound, &T::miceFound_);
     b.field(n::music, &T::music_);
     b.field(n::musicMood, &T::musicMood_);
+    // options: {music = id (default: the level's music), mood = text or nil, quickFade = flag}
+    b.rawMethod(core::Str("setMusicAndMood"), [](T& level, const Values& a) -> Values {
+        const core::TablePtr options = core::arg(a, 0).asTable();
+        const Value music = options && options->get("music").isString() ? options->get("music") : level.music_;
+        const Value mood = options ? options->get("mood") : Value();
+        level.music_ = music;
+        level.musicMood_ = mood;
+        level.runtime().service<Music>().setMusicAndMood(music.isString() ? music.asString() : std::string(),
+                                                         mood.isString() ? mood.asString() : std::string(),
+                                                         options && options->get("quickFade").truthy());
+        return {};
+    });
     b.field(n::event, &T::event_);
     b.field(n::cleanChain, &T::cleanChain_);
     b.getter(n::isPlaying, [](const T& l) { return l.isPlaying(); });
