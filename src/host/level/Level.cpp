@@ -6,6 +6,7 @@
 #include "core/Runtime.hpp"
 #include "core/tableHelpers.hpp"
 #include "core/valueHelpers.hpp"
+#include "host/customers/customerSim.hpp"
 #include "host/events/Event.hpp"
 #include "host/events/EventManager.hpp"
 #include "host/level/Character.hpp"
@@ -296,8 +297,9 @@ Value Level::handleTrigger(const Values& args) {
     if (!type.isString()) return {};
     const core::Str& t = type.asStr();
     if (t == n::spawn) {
-        if (entry && hasOp(*this, n::spawnCustomerGroup)) {
-            const Value group = core::first(call(n::spawnCustomerGroup, {Value(entry)}));
+        if (entry) {
+            const Value group = hasOp(*this, n::spawnCustomerGroup) ? core::first(call(n::spawnCustomerGroup, {Value(entry)}))
+                                                                    : customerSim::spawnGroup(*this, entry);
             callHook(group.asObject(), n::onInitialized);
         }
     } else if (t == n::call) {
