@@ -140,6 +140,32 @@ TEST_F(LevelLifecycleTest, ThePreShiftStoryRunsBeforeTheLevelStarts) {
     EXPECT_EQ(std::count(level.calls.begin(), level.calls.end(), "onLevelStart"), 1);
 }
 
+TEST_F(LevelLifecycleTest, ThePostShiftStoryDecidesWhenTheShiftFinishes) {
+    Level& level = load("shift.tbl");
+    TaskSystem* system = TaskSystem::of(rt);
+    // The game's end of shift: a story of 1 s whose end calls `onShiftFinishEnd`.
+    level.set(core::Str("createPostShiftAnimation"), Value(core::makeFunction("createPostShiftAnimation", [&](const Values&) -> Values {
+        TasksAnimation* anim = system->newAnimation(core::Table::of({{Value("id"), Value("postShift")}}), core::Table::make());
+        anim->call(core::Str("add"), {Value(core::Table::of({{Value("class"), Value("Task")}, {Value("duration"), Value(1000)}}))});
+        anim->call(core::Str("atEnd"), {Value(core::Table::of({{Value("class"), Value("CallTask")},
+                                                               {Value("func"), Value(core::makeFunction("end", [&](const Values&) -> Values {
+                                                                    level.call(core::Str("onShiftFinishEnd"));
+                                                                    return {};
+                                                                }))}}))});
+        return {Value(anim)};
+    })));
+    level.call(core::Str("finishShift"));
+    EXPECT_EQ(level.stage(), LevelStage::Over);
+    tick(100, 8);
+    EXPECT_EQ(level.stage(), LevelStage::Over);
+    tick(100, 4);
+    EXPECT_EQ(level.stage(), LevelStage::Finishing);
+    tick(100, 11);  // the level-done result follows `endLevelDelay` (1 s) later
+    EXPECT_EQ(level.stage(), LevelStage::Done);
+    EXPECT_EQ(logged("levelDone", "won"), 0u);
+    EXPECT_EQ(logged("levelDone", "lost"), 1u);
+}
+
 TEST_F(LevelLifecycleTest, PauseHoldsTheClockAndTheSchedule) {
     RecordingLevel& level = loadRecording("shift.tbl");
     tick(100, 2);

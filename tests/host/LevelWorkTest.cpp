@@ -2,6 +2,7 @@
 
 #include "host/events/EventManager.hpp"
 #include "host/level/Character.hpp"
+#include "host/level/LevelHints.hpp"
 #include "host/nodes/Input.hpp"
 #include "host/products/IngredientButton.hpp"
 #include "host/products/Product.hpp"
@@ -142,6 +143,61 @@ TEST_F(LevelWorkTest, ClickingACharacterSelectsItAndTheSelectedCharacterGoesToWo
     tick(100);
     EXPECT_FALSE(helper.selected);
     EXPECT_TRUE(level->hero()->selected);
+}
+
+}  // namespace
+}  // namespace atelier::host
+
+namespace atelier::host {
+namespace {
+
+class LevelLookupTest : public testing::LevelFixture {};
+
+TEST_F(LevelLookupTest, ObjectsStationsCharactersAndExactClasses) {
+    Level& level = load("shift.tbl");
+    auto names = [](const core::TablePtr& list) {
+        std::vector<std::string> out;
+        for (const core::Value& v : list->array()) out.push_back(v.as<GameNode>()->name().str());
+        return out;
+    };
+    EXPECT_THAT(names(level.getObjects()), ::testing::ElementsAre("velissa", "rack", "belt", "buckle", "counter"));
+    EXPECT_THAT(names(level.getStations()), ::testing::ElementsAre("counter"));
+    EXPECT_THAT(names(level.getCharacters()), ::testing::ElementsAre("velissa"));
+    EXPECT_THAT(names(level.getObjectsByExactType(core::Str("IngredientButton"))), ::testing::ElementsAre("rack", "belt", "buckle"));
+    EXPECT_TRUE(level.getObjectsByExactType(core::Str("Object"))->empty());  // subclasses do not count
+    EXPECT_EQ(level.getObject(core::Str("rack"))->rawget(core::Str("layoutId")).asNumber(), 102);
+    EXPECT_EQ(level.getObject(core::Str("nothing")), nullptr);
+}
+
+TEST_F(LevelLookupTest, ClicksReachTheLevelsListenersAndHintsCanBeActedOn) {
+    Level& level = load("shift.tbl");
+    std::vector<std::string> clicks;
+    level.set(core::Str("handleClick"), core::Value(core::makeFunction("handleClick", [&](const core::Values& a) -> core::Values {
+        clicks.push_back(core::arg(a, 1).isNil() ? "nothing" : core::arg(a, 1).as<GameNode>()->name().str());
+        return {};
+    })));
+    rt.service<Input>().click("rack");
+    rt.service<Input>().clickAt({5, 5});
+    tick(100);
+    EXPECT_THAT(clicks, ::testing::ElementsAre("rack", "nothing"));
+
+    LevelHints& hints = LevelHints::of(rt);
+    std::vector<std::string> acted;
+    const core::TablePtr desc = core::Table::of({{core::Value("kind"), core::Value("Restock")},
+                                                 {core::Value("object"), core::Value(level.getObject(core::Str("rack")))},
+                                                 {core::Value("callback"), core::Value(core::makeFunction("cb", [&](const core::Values&) -> core::Values {
+                                                      acted.emplace_back("acted");
+                                                      return {};
+                                                  }))}});
+    const std::size_t first = hints.requestHint(core::Value(desc), {});
+    hints.requestHint(core::Value("DirtyStation"), core::Value(level.getObject(core::Str("counter"))));
+    EXPECT_EQ(hints.active().size(), 2u);
+    hints.revokeHint(core::Value("DirtyStation"), core::Value(level.getObject(core::Str("counter"))));
+    EXPECT_EQ(hints.active().size(), 1u);
+    EXPECT_TRUE(hints.actOn(first));
+    EXPECT_FALSE(hints.actOn(first));
+    EXPECT_THAT(acted, ::testing::ElementsAre("acted"));
+    EXPECT_EQ(logged("hint", "request"), 2u);
 }
 
 }  // namespace

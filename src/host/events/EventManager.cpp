@@ -26,7 +26,8 @@ void EventManager::eventTrigger(const core::Str& type, const Value& value) {
         what = runtime().toText(value);
     }
     levelLog(runtime(), "eventTrigger", type.view(), what);
-    for (const Listener& l : listeners_) l(type, value);
+    const std::vector<Listener> listeners = listeners_;  // a listener may add another
+    for (const Listener& l : listeners) l(type, value);
     core::Object* level = runtime().global(n::level).asObject();
     core::Object* ev = level ? level->get(n::event).asObject() : nullptr;
     callHook(ev, n::onEventTrigger, {Value(type), value});

@@ -137,8 +137,8 @@ void Level::advance(double dt) {
             if (!isPaused()) advanceShift(dt);
             break;
         case LevelStage::Over:
-            // A story that went away without deciding leaves the decision to the engine.
-            if (postShift_.isObjectRef() && !postShift_.asObject()) {
+            // A story that went away, with nothing of it left running, leaves the decision to the engine.
+            if (postShift_.isObjectRef() && !postShift_.asObject() && !tasksRunning()) {
                 levelLog(runtime(), "story", "postShift", "ended without a decision");
                 enterFinishing();
             }
@@ -150,6 +150,11 @@ void Level::advance(double dt) {
         default:
             break;
     }
+}
+
+bool Level::tasksRunning() const {
+    const TaskSystem* system = TaskSystem::of(runtime());
+    return system && (!system->animations().empty() || system->queuedTaskCount() > 0);
 }
 
 void Level::shiftStart() {
@@ -483,7 +488,7 @@ int Level::calcCompletionState() const {
     for (double goal : goals()) {
         if (goal > 0 && cumulative >= goal) ++reached;
     }
-    return reached;
+    return std::max(reached, previousCompletion_);
 }
 
 core::Object* Level::adoptEvent(std::unique_ptr<core::Object> ev) {

@@ -143,9 +143,11 @@ public:
     void incCleanChain(const core::Value& station);
     // Goals reached by the level's cumulative score with this shift's score added, 0 to 5.
     int calcCompletionState() const;
-    // The cumulative score of earlier plays, taken from the player when the level was built.
-    void setPreviousCumulativeScore(double s) { previousCumulative_ = s; }
-    double previousCumulativeScore() const { return previousCumulative_; }
+    // The level's statistics before this play, taken from the player when the level was built.
+    void setPreviousStats(double cumulativeScore, int completionState) {
+        previousCumulative_ = cumulativeScore;
+        previousCompletion_ = completionState;
+    }
 
     // --- events ---
     // Hands a trigger to the event bus.
@@ -170,6 +172,7 @@ private:
     void endEvent();
     void complete();
     void enterFinishing();
+    bool tasksRunning() const;
 
     LevelInfo info_;
     core::TablePtr spec_;
@@ -208,6 +211,7 @@ private:
     core::Value musicMood_;
     int cleanChain_ = 0;
     double previousCumulative_ = 0;
+    int previousCompletion_ = 0;
 };
 
 }  // namespace atelier::host

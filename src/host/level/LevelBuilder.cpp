@@ -153,7 +153,9 @@ std::unique_ptr<Level> LevelBuilder::build(const LevelRequest& request) {
         if (!player || !hasOp(*player, core::Str("getLevelStats"))) return {};
         return core::first(player->call(core::Str("getLevelStats"), {request.info.toValue()}));
     }();
-    if (const core::TablePtr s = stats.asTable()) level->setPreviousCumulativeScore(s->get("cumulativeScore").asNumber(0));
+    if (const core::TablePtr s = stats.asTable()) {
+        level->setPreviousStats(s->get("cumulativeScore").asNumber(0), static_cast<int>(s->get("completionState").asInt(0)));
+    }
 
     if (TaskSystem* system = TaskSystem::of(rt_)) {
         core::ObjectRef ref = level->ref();

@@ -1,4 +1,4 @@
-#include "host/level/HintManager.hpp"
+#include "host/level/LevelHints.hpp"
 
 #include "core/Runtime.hpp"
 #include "core/valueHelpers.hpp"
@@ -20,21 +20,21 @@ std::string describe(core::Runtime& rt, const Value& v) {
 }
 }  // namespace
 
-HintManager& HintManager::of(core::Runtime& rt) {
-    if (auto* m = rt.global(n::hints).as<HintManager>()) return *m;
-    auto* made = dynamic_cast<HintManager*>(rt.adopt(rt.registry().build(n::HintManager, core::Table::make())));
-    if (!made) throw core::Error("the class 'HintManager' does not make a hint manager");
+LevelHints& LevelHints::of(core::Runtime& rt) {
+    if (auto* m = rt.global(n::hints).as<LevelHints>()) return *m;
+    auto* made = dynamic_cast<LevelHints*>(rt.adopt(rt.registry().build(n::Hints, core::Table::make())));
+    if (!made) throw core::Error("the class 'Hints' does not make the level's hints");
     rt.setGlobal(n::hints, Value(made));
     return *made;
 }
 
-std::size_t HintManager::add(Hint hint) {
+std::size_t LevelHints::add(Hint hint) {
     levelLog(runtime(), "hint", hint.shape.view(), describe(runtime(), hint.kind) + " " + describe(runtime(), hint.object));
     hints_.push_back(std::move(hint));
     return hints_.size() - 1;
 }
 
-std::size_t HintManager::requestHint(const Value& kindOrDesc, const Value& object) {
+std::size_t LevelHints::requestHint(const Value& kindOrDesc, const Value& object) {
     Hint h{core::Str("request"), kindOrDesc, object, nullptr, true};
     if (const core::TablePtr desc = kindOrDesc.asTable()) {
         h.desc = desc;
@@ -44,7 +44,7 @@ std::size_t HintManager::requestHint(const Value& kindOrDesc, const Value& objec
     return add(std::move(h));
 }
 
-void HintManager::revokeHint(const Value& kind, const Value& object) {
+void LevelHints::revokeHint(const Value& kind, const Value& object) {
     for (Hint& h : hints_) {
         if (h.active && h.shape == core::Str("request") && h.kind == kind && (object.isNil() || h.object == object)) {
             h.active = false;
@@ -53,33 +53,33 @@ void HintManager::revokeHint(const Value& kind, const Value& object) {
     }
 }
 
-std::size_t HintManager::createSpriteHint(const Value& desc) {
+std::size_t LevelHints::createSpriteHint(const Value& desc) {
     const core::TablePtr t = desc.asTable();
     return add(Hint{core::Str("sprite"), t ? t->get(n::textId) : desc, t ? t->get(n::target) : Value(), t, true});
 }
 
-std::size_t HintManager::createGotItHint(const Value& desc) {
+std::size_t LevelHints::createGotItHint(const Value& desc) {
     const core::TablePtr t = desc.asTable();
     return add(Hint{core::Str("gotIt"), t ? t->get(n::textId) : desc, Value(), t, true});
 }
 
-std::size_t HintManager::createArrow(const Value& id, const Value& target) {
+std::size_t LevelHints::createArrow(const Value& id, const Value& target) {
     return add(Hint{core::Str("arrow"), id, target, nullptr, true});
 }
 
-void HintManager::removeArrow(const Value& id) {
+void LevelHints::removeArrow(const Value& id) {
     for (Hint& h : hints_) {
         if (h.active && h.shape == core::Str("arrow") && h.kind == id) h.active = false;
     }
 }
 
-void HintManager::removeArrowFrom(const Value& target) {
+void LevelHints::removeArrowFrom(const Value& target) {
     for (Hint& h : hints_) {
         if (h.active && h.shape == core::Str("arrow") && h.object == target) h.active = false;
     }
 }
 
-std::vector<const HintManager::Hint*> HintManager::active() const {
+std::vector<const LevelHints::Hint*> LevelHints::active() const {
     std::vector<const Hint*> out;
     for (const Hint& h : hints_) {
         if (h.active) out.push_back(&h);
@@ -87,7 +87,7 @@ std::vector<const HintManager::Hint*> HintManager::active() const {
     return out;
 }
 
-bool HintManager::actOn(std::size_t index) {
+bool LevelHints::actOn(std::size_t index) {
     if (index >= hints_.size() || !hints_[index].active) return false;
     hints_[index].active = false;
     const core::TablePtr desc = hints_[index].desc;
@@ -96,8 +96,8 @@ bool HintManager::actOn(std::size_t index) {
     return true;
 }
 
-void HintManager::bind(core::ClassBuilder<HintManager>& b) {
-    using T = HintManager;
+void LevelHints::bind(core::ClassBuilder<LevelHints>& b) {
+    using T = LevelHints;
     b.rawMethod(n::requestHint, [](T& m, const Values& a) -> Values {
         return {Value(static_cast<double>(m.requestHint(core::arg(a, 0), core::arg(a, 1)) + 1))};
     });

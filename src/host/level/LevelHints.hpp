@@ -12,7 +12,7 @@ namespace atelier::host {
 // `revokeHint`; and the hint shapes the tutorials make (sprite hints, got-it hints, arrows).
 // Every hint is logged. A test or the program acts on a hint with `actOn`, which runs its
 // callback as a player's click on it would.
-class HintManager : public core::Object {
+class LevelHints : public core::Object {
 public:
     using core::Object::Object;
 
@@ -24,7 +24,7 @@ public:
         bool active = true;
     };
 
-    static HintManager& of(core::Runtime& rt);
+    static LevelHints& of(core::Runtime& rt);
 
     // Gives the hint's index in `hints()`.
     std::size_t requestHint(const core::Value& kindOrDesc, const core::Value& object);
@@ -41,7 +41,7 @@ public:
     // there is no such active hint.
     bool actOn(std::size_t index);
 
-    static void bind(core::ClassBuilder<HintManager>& b);
+    static void bind(core::ClassBuilder<LevelHints>& b);
 
 private:
     std::size_t add(Hint hint);

@@ -5,9 +5,11 @@
 #include "host/anim/AnimationEngine.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/levelLog.hpp"
+#include "host/nodes/Input.hpp"
 #include "host/nodes/NodeWorld.hpp"
 #include "host/tasks/Task.hpp"
 #include "host/tasks/TaskSystem.hpp"
+#include "host/tasks/taskHelpers.hpp"
 
 namespace atelier::host {
 
@@ -15,6 +17,13 @@ LevelHost::LevelHost(core::Runtime& rt) : rt_(rt) {
     Frame& frame = rt.service<Frame>();
     frame.setHook(Frame::Phase::Triggers, [this](double dt) { triggerPhase(dt); });
     frame.setHook(Frame::Phase::Tasks, [this](double dt) { taskPhase(dt); });
+    // Every click is offered to the level's listeners (the game's `handleClick`).
+    rt.service<Input>().addClickListener([this](GameNode* node, Point at) {
+        Level* level = current();
+        if (level && hasOp(*level, core::Str("handleClick"))) {
+            level->call(core::Str("handleClick"), {node ? core::Value(node) : core::Value(), core::Value(at.x), core::Value(at.y)});
+        }
+    });
     rt.service<AnimationEngine>().setPauseFilter([this](const GameNode& node) {
         const Level* level = current();
         return level && level->isPaused() && level->gameLayer().isAncestorOf(node);

@@ -9,7 +9,8 @@ class Level;
 
 // Where the runtime's level lives while it is played. Made on first use, it takes the
 // frame's trigger phase (the level's `advance`) and task phase (the task runner, held while
-// the level is paused), and holds the game layer's animations while the level is paused.
+// the level is paused), holds the game layer's animations while the level is paused, and
+// offers every click to the level's `handleClick` when it has one.
 class LevelHost {
 public:
     explicit LevelHost(core::Runtime& rt);

@@ -7,7 +7,7 @@
 #include "host/level/Chair.hpp"
 #include "host/level/Character.hpp"
 #include "host/level/FloaterManager.hpp"
-#include "host/level/HintManager.hpp"
+#include "host/level/LevelHints.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/LevelObject.hpp"
 #include "host/level/Station.hpp"
@@ -38,11 +38,11 @@ void registerLevelClasses(core::Runtime& rt) {
     reg.defineEngineClass<EventBar>("EventBar", "Sprite");
     reg.defineEngineClass<EventManager>("EventManager", "LuaObject");
     reg.defineEngineClass<ProductManager>("ProductManager", "LuaObject");
-    reg.defineEngineClass<HintManager>("HintManager", "LuaObject");
+    reg.defineEngineClass<LevelHints>("Hints", "LuaObject");
     reg.defineEngineClass<FloaterManager>("FloaterManager", "LuaObject");
     ProductManager::of(rt);
     EventManager::of(rt);
-    HintManager::of(rt);
+    LevelHints::of(rt);
     FloaterManager::of(rt);
 }
 

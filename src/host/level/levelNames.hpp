@@ -17,7 +17,7 @@ inline const Name Character{"Character"};
 inline const Name MirtCharacter{"MirtCharacter"};
 inline const Name StationaryCharacter{"StationaryCharacter"};
 inline const Name Customer{"Customer"};
-inline const Name HintManager{"HintManager"};
+inline const Name Hints{"Hints"};
 inline const Name FloaterManager{"FloaterManager"};
 inline const Name Floater{"Floater"};
 inline const Name WorkTask{"WorkTask"};

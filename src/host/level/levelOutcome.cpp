@@ -7,20 +7,13 @@
 #include "host/level/Level.hpp"
 #include "host/level/levelLog.hpp"
 #include "host/level/levelNames.hpp"
+#include "host/profile/Player.hpp"
 
 namespace atelier::host {
 namespace n = levelNames;
 using core::Value;
 
 namespace {
-
-int reachedBy(double cumulative, const std::array<double, 5>& goals) {
-    int reached = 0;
-    for (double g : goals) {
-        if (g > 0 && cumulative >= g) ++reached;
-    }
-    return reached;
-}
 
 // Calls a player operation when the player has it.
 Value ask(core::Object* player, const char* op, const core::Values& args) {
@@ -51,21 +44,24 @@ void grant(core::Runtime& rt, core::Object* player, const core::TablePtr& reward
 
 void recordLevelOutcome(Level& level, LevelResult& r) {
     core::Runtime& rt = level.runtime();
-    core::Object* player = rt.global(n::player).asObject();
-    const Value before = ask(player, "getLevelStats", {level.levelInfo().toValue()});
-    const core::TablePtr stats = before.asTable();
-    const double cumulativeBefore = stats ? stats->get("cumulativeScore").asNumber(0) : 0;
-    const double highestBefore = stats ? stats->get("highestScore").asNumber(0) : 0;
-    const int finishedBefore = stats ? static_cast<int>(stats->get("numbersOfTimesFinished").asInt(0)) : 0;
-    const int reachedBefore = stats ? static_cast<int>(stats->get("completionState").asInt(0)) : 0;
-
-    r.cumulativeScore = static_cast<std::int64_t>(cumulativeBefore) + r.score;
-    r.highestScore = std::max(static_cast<std::int64_t>(highestBefore), r.score);
-    r.completionState = std::max(reachedBefore, reachedBy(static_cast<double>(r.cumulativeScore), r.goals));
-    r.newlyReached = r.completionState - reachedBefore;
+    auto* player = rt.global(n::player).as<Player>();
+    const LevelKey key = LevelKey::from(level.levelInfo().toValue());
+    const LevelStats* found = player ? player->findLevelStats(key) : nullptr;
+    LevelStats scratch = found ? *found : LevelStats{};
+    const int finishedBefore = scratch.numbersOfTimesFinished;
+    // Only a won shift finishes the level: its score joins the cumulative score.
+    LevelStats* stats = (player && r.won) ? &player->levelStats(key) : &scratch;
+    if (r.won) {
+        std::array<std::int64_t, 5> goals{};
+        for (std::size_t i = 0; i < goals.size(); ++i) goals[i] = static_cast<std::int64_t>(r.goals[i]);
+        r.newlyReached = stats->addFinishedPlay(r.score, goals);
+    }
+    r.cumulativeScore = stats->cumulativeScore;
+    r.highestScore = std::max(stats->highestScore, r.score);
+    r.completionState = stats->completionState;
     r.firstFinish = r.won && finishedBefore == 0;
 
-    if (player && r.newlyReached > 0 && !r.diamonds) ask(player, "addStars", {Value(r.newlyReached)});
+    if (player && r.newlyReached > 0 && !r.diamonds) player->addStars(r.newlyReached);
     if (r.firstFinish && level.levelSpec()) {
         if (const core::TablePtr rewards = level.levelSpec()->get(n::rewards).asTable()) {
             if (const core::TablePtr entry = rewards->get(1).asTable(); entry && !entry->empty()) {
@@ -74,6 +70,7 @@ void recordLevelOutcome(Level& level, LevelResult& r) {
             }
         }
     }
+    if (player && r.won) player->saveToDisk();
 }
 
 }  // namespace atelier::host
