@@ -156,7 +156,10 @@ void Customer::arrive() {
 
 void Customer::beginDefaultVisit(Station& st) {
     moodClock_ = 0;
-    if (!isMain()) {
+    const bool wayInOrOut = currentBehaviourIndex <= 1 || currentBehaviourIndex >= stepCount();
+    if (wayInOrOut) {
+        visit_ = Visit::None;
+    } else if (!isMain()) {
         visit_ = Visit::Follow;
     } else if (st.get(n::checkout).truthy()) {
         visit_ = Visit::Checkout;
