@@ -48,7 +48,7 @@ public:
     const core::TablePtr& levelSpec() const { return spec_; }
     const core::Str& locationName() const { return location_; }
     void setIdentity(const LevelInfo& info, core::TablePtr spec, core::Str location);
-    // The spec's five score goals (zeros when it gives none).
+    // The level spec's five score goals (zeros when it gives none).
     std::array<double, 5> goals() const;
     bool usesDiamonds() const;
 

@@ -15,7 +15,7 @@ struct LevelRequest {
     LevelInfo info;
     // The level's spec; taken from `gameInfo` when null.
     core::TablePtr spec;
-    // The location of the gameplay scene; from the spec when empty.
+    // The location of the gameplay scene; from the level spec when empty.
     std::string location;
     // The level's description module; from `LARK` and the level's identity when empty. A
     // module that does not exist is no error: the level is built from the pre-fill alone.

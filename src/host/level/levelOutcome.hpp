@@ -5,10 +5,10 @@ namespace atelier::host {
 class Level;
 struct LevelResult;
 
-// Settles the end of a level with the player: the shift's score joins the level's statistics,
-// the goals reached are counted (never fewer than before), and on the first won finish the
-// spec's reward entry is granted. Fills the result's statistics and rewards. Without a player
-// the result is counted from this shift alone.
+// Settles the end of a level with the player. A won shift finishes the level: its score joins
+// the level's statistics, the goals reached are counted (never fewer than before), newly
+// reached stars are added, and on the first finish the level spec's reward entry is granted.
+// A lost shift changes nothing. Fills the result's statistics and rewards.
 void recordLevelOutcome(Level& level, LevelResult& result);
 
 }  // namespace atelier::host
