@@ -2,12 +2,14 @@
 
 #include "game/foundation/nodeModules.hpp"
 #include "game/level/ChapterHelpers.hpp"
+#include "game/level/MirtLevel.hpp"
 
 namespace atelier::game {
 
 void loadGame(host::Engine& engine) {
     registerNodeModules(engine.runtime());
     installChapterHelpers(engine);
+    registerLevelRuntime(engine.runtime());
 }
 
 }  // namespace atelier::game

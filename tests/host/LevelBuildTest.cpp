@@ -110,6 +110,9 @@ TEST_F(ChapterOneLevelTest, TheLocationHoldsEveryIdTheChaptersLevelsName) {
 
     EXPECT_EQ(level.hero()->name().str(), "velissa");
     EXPECT_EQ(level.hero()->walkSpeed, 900);
+    // Animation lengths come from the location's catalogue, with ten frames for the rest.
+    EXPECT_DOUBLE_EQ(level.hero()->getAnimationDuration(Value("walk"), 100), 800);
+    EXPECT_DOUBLE_EQ(level.hero()->getAnimationDuration(Value("unlisted"), 50), 500);
     const ProductManager& pm = ProductManager::of(rt);
     for (const char* product : {"#a1", "#a2", "#a3", "#d1", "#d2", "#d3", "#s1", "#s2", "#s3"}) {
         EXPECT_TRUE(pm.isValidProduct(core::Str(product), true)) << product;

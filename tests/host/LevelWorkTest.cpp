@@ -202,3 +202,23 @@ TEST_F(LevelLookupTest, ClicksReachTheLevelsListenersAndHintsCanBeActedOn) {
 
 }  // namespace
 }  // namespace atelier::host
+
+namespace atelier::host {
+namespace {
+
+TEST_F(LevelWorkTest, AppearanceSlotsAreSetRemovedAndRecorded) {
+    Character* hero = level->hero();
+    ASSERT_NE(hero, nullptr);
+    hero->call(core::Str("setAppearance"), {core::Value("dress"), core::Value("dress_red"), core::Value(true)});
+    hero->call(core::Str("setAppearance"), {core::Value("hair"), core::Value("hair_bun")});
+    const core::TablePtr slots = hero->get(core::Str("appearances")).asTable();
+    ASSERT_NE(slots, nullptr);
+    EXPECT_EQ(slots->get("dress"), core::Value("dress_red"));
+    hero->call(core::Str("removeAppearance"), {core::Value("dress")});
+    EXPECT_TRUE(slots->get("dress").isNil());
+    EXPECT_EQ(slots->get("hair"), core::Value("hair_bun"));
+    EXPECT_EQ(logged("appearance", hero->className().str() + ".dress"), 2u);
+}
+
+}  // namespace
+}  // namespace atelier::host

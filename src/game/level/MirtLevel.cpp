@@ -1,0 +1,552 @@
+#include "game/level/MirtLevel.hpp"
+
+#include "core/Runtime.hpp"
+#include "core/expr/Expression.hpp"
+#include "core/tableHelpers.hpp"
+#include "core/valueHelpers.hpp"
+#include "game/foundation/animationProtocol.hpp"
+#include "game/level/difficultyValues.hpp"
+#include "game/level/levelHelpers.hpp"
+#include "game/level/levelLifecycle.hpp"
+#include "game/level/levelRuntimeNames.hpp"
+#include "game/minigames/MiniGame.hpp"
+#include "host/nodes/SpriteExt.hpp"
+#include "host/products/Tray.hpp"
+#include "host/tasks/Task.hpp"
+#include "host/tasks/TaskSystem.hpp"
+#include "host/tasks/taskHelpers.hpp"
+
+namespace atelier::game {
+
+namespace n = levelNames;
+using core::Table;
+using core::TablePtr;
+using core::Value;
+using core::Values;
+
+namespace {
+
+// An object's operation or a table's callable field, both as data would call them.
+bool answers(const Value& target, const core::Str& op) {
+    if (core::Object* o = target.asObject()) return host::hasOp(*o, op);
+    if (const TablePtr& t = target.asTable()) return core::isCallable(t->get(op));
+    return false;
+}
+
+Values callOn(core::Runtime& rt, const Value& target, const core::Str& op, Values args) {
+    if (core::Object* o = target.asObject()) return o->call(op, args);
+    if (const TablePtr& t = target.asTable()) {
+        args.insert(args.begin(), target);
+        return rt.call(t->get(op), args);
+    }
+    return {};
+}
+
+void setField(const Value& target, const core::Str& name, Value v) {
+    if (core::Object* o = target.asObject()) {
+        o->set(name, std::move(v));
+    } else if (const TablePtr& t = target.asTable()) {
+        t->set(Value(name), std::move(v));
+    }
+}
+
+bool isNode(const Value& v) { return v.asObject() != nullptr || v.isTable(); }
+
+}  // namespace
+
+// --- engine hooks ---
+
+void MirtLevel::init(const TablePtr& setup) {
+    host::Level::init(setup);
+    if (!onClickListeners_.isTable()) onClickListeners_ = Value(Table::make());
+    miniGameQueue_ = Value(Table::make());
+    activeMiniGame_ = {};
+}
+
+void MirtLevel::preInitializeLevel() {
+    if (get(n::triggers_).isTable()) call(n::shuffleTriggers);
+}
+
+void MirtLevel::shuffleTriggers() { game::shuffleTriggers(runtime(), get(n::triggers_).asTable()); }
+
+void MirtLevel::initializeLevel() {
+    if (get(n::closeDelay).isNil()) set(n::closeDelay, Value(4000));
+    TablePtr settings = get(n::productSettings).asTable();
+    if (!settings) {
+        settings = Table::make();
+        set(n::productSettings, Value(settings));
+    }
+    const Value possible = fieldOf(runtime().global(n::productManager), n::possibleProducts);
+    completeProductSettings(settings, get(n::defaultProductSettings).asTable(), possible.asTable(),
+                            [this] { return Value(static_cast<double>(calcValueI(n::defaultProductValue))); });
+}
+
+void MirtLevel::onLevelInitialized() {
+    host::Level::onLevelInitialized();
+    if (core::Object* h = heroValue().asObject()) {
+        h->set(n::doWalkToLock, Value(true));
+        h->set(n::positionLock, h->get(n::location));
+    }
+}
+
+Value MirtLevel::handleTrigger(const Values& args) {
+    const Value type = core::arg(args, 0);
+    const TablePtr entry = core::arg(args, 1).asTable();
+    if (!type.isString() || !entry) return host::Level::handleTrigger(args);
+    core::Runtime& rt = runtime();
+    const core::Str& t = type.asStr();
+    if (t == n::spawn) {
+        if (const Value params = entry->get(n::params); params.isString()) {
+            if (const TablePtr parsed = core::expr::tryParse(rt, params).value_or(Value()).asTable()) core::copy_into(entry, parsed, 1, true);
+        }
+        if (entry->get(n::clockSprite).isNil() && host::hasOp(*this, n::spawnCustomerGroup)) {
+            const Value group = core::first(call(n::spawnCustomerGroup, {Value(entry)}));
+            host::callHook(group.asObject(), n::onInitialized);
+        }
+    } else if (t == n::call) {
+        if (core::isCallable(entry->get(n::func))) rt.call(entry->get(n::func), {Value(entry), Value(this)});
+    } else if (t == n::object) {
+        const Value name = entry->get(n::name);
+        if (name.isNil()) return host::Level::handleTrigger(args);
+        const Value sprite = resolveSprite(name);
+        if (answers(sprite, n::handleTrigger)) {
+            const Value kind = entry->get(n::type);
+            callOn(rt, sprite, n::handleTrigger, {kind.isNil() ? Value(n::object) : kind, Value(entry)});
+        }
+    } else if (t == n::startShift) {
+        call(n::shiftStart);
+    } else if (t == n::finishShift) {
+        call(n::finishShift);
+    } else if (t == n::showTray || t == n::hideTray) {
+        host::Tray* tray = getTray(heroValue());
+        rt.assertion(tray != nullptr, "Actor '" + rt.toText(heroValue()) + "' does not have a tray!");
+        if (tray) {
+            const double to = t == n::showTray ? 1 : 0;
+            const double duration = entry->get(n::duration).asNumber(0);
+            if (duration > 0) {
+                animate(*tray, {Value(Table::of({{Value(n::class_), Value(n::ModifierAlpha)}, {Value(n::alpha), Value(to)}, {Value(n::duration), Value(duration)}}))});
+            } else {
+                tray->setAlpha(to);
+            }
+        }
+    } else if (t == n::spawnMouse) {
+        const TablePtr mice = get(n::mice).asTable();
+        if (mice && mice->length() > 0) {
+            const Value draw = rt.path("math.Random");
+            const std::int64_t i = core::isCallable(draw)
+                                       ? core::first(rt.call(draw, {Value(1), Value(mice->length())})).asInt(1)
+                                       : 1;
+            const Value mouse = mice->get(i);
+            if (answers(mouse, n::doShow)) callOn(rt, mouse, n::doShow, {});
+        } else if (const Value mouse = get(n::mouse); answers(mouse, n::doShow)) {
+            callOn(rt, mouse, n::doShow, {});
+        }
+    } else {
+        return host::Level::handleTrigger(args);
+    }
+    return {};
+}
+
+Value MirtLevel::onDeliver(const Values& args) {
+    const Value ev = runtime().global(n::event);
+    if (!answers(ev, n::onDeliver)) return {};
+    const Value answer = core::first(callOn(runtime(), ev, n::onDeliver, args));
+    return answer.truthy() ? answer : Value();
+}
+
+void MirtLevel::handleClick(const Values& args) {
+    const TablePtr listeners = onClickListeners_.asTable();
+    if (!listeners) return;
+    for (const Value& listener : Values(listeners->array())) {
+        if (answers(listener, n::onClicked)) callOn(runtime(), listener, n::onClicked, args);
+    }
+}
+
+void MirtLevel::addOnClickListener(const Value& object) {
+    if (!onClickListeners_.isTable()) onClickListeners_ = Value(Table::make());
+    if (answers(object, n::onClicked)) onClickListeners_.asTable()->append(object);
+}
+
+void MirtLevel::stopAllSoundLoops() {
+    host::GameNode& root = gameLayer();
+    std::vector<core::ObjectRef> loops;
+    for (host::GameNode* node = &root; node; node = node->getNext(&root)) {
+        if (host::hasOp(*node, n::stopLoopSample)) loops.push_back(node->ref());
+    }
+    for (const core::ObjectRef& ref : loops) {
+        if (core::Object* o = ref.get()) o->call(n::stopLoopSample);
+    }
+}
+
+std::pair<Value, Value> MirtLevel::onRemoveProductFromTray(const Value& tray, const Value& product) {
+    core::Runtime& rt = runtime();
+    Value answer;
+    const Value source = fieldOf(product, n::source);
+    if (answers(source, n::onRemoveProductFromTray)) {
+        const Values r = callOn(rt, source, n::onRemoveProductFromTray, {tray, product});
+        if (core::arg(r, 1).truthy()) return {core::arg(r, 0), Value(true)};
+        answer = core::arg(r, 0);
+    }
+    if (answers(event(), n::onRemoveProductFromTray)) {
+        const Values r = callOn(rt, event(), n::onRemoveProductFromTray, {tray, product});
+        if (core::arg(r, 1).truthy()) return {core::arg(r, 0), Value(true)};
+        // An event that does not take the removal has no say over the source's answer.
+        if (answer.isNil()) answer = core::arg(r, 0);
+    }
+    return {answer, Value(false)};
+}
+
+// --- end of shift ---
+
+namespace {
+
+bool hasAtEnd(const Value& anim) { return answers(anim, n::atEnd); }
+
+void chainCall(core::Runtime& rt, const Value& anim, core::Function::Native fn) {
+    const TablePtr desc = Table::of({{Value(n::class_), Value(n::CallTask)}, {Value(n::func), Value(core::makeFunction(n::func, std::move(fn)))}});
+    callOn(rt, anim, n::atEnd, {Value(desc)});
+}
+
+}  // namespace
+
+Value MirtLevel::createPostShiftAnimation() {
+    core::Runtime& rt = runtime();
+    if (!get(n::stopAllSoundLoopsOnLevelEnd).isFalse()) call(n::stopAllSoundLoops);
+    const Value make = rt.path("Brim.anim.animation");
+    Value anim = core::isCallable(make) ? core::first(rt.call(make, {})) : Value();
+    if (!hasAtEnd(anim) && core::isCallable(make)) anim = core::first(rt.call(make, {}));
+    rt.assertion(hasAtEnd(anim), "1. the famous atEnd error!");
+    if (!hasAtEnd(anim)) return anim;
+    const core::ObjectRef self = ref();
+    chainCall(rt, anim, [&rt, self](const Values&) -> Values {
+        auto* level = self.as<MirtLevel>();
+        if (!level) return {};
+        const Value player = rt.global(n::player);
+        PostShiftInputs in;
+        in.skipAllStory = fieldOf(player, n::skipAllStory).truthy();
+        in.skipStory = rt.global(n::SKIP_STORY).truthy();
+        in.isGamePlayLevel = level->get(n::isGamePlayLevel).truthy();
+        // Asked only when it decides, as the engine's own order of questions does.
+        in.hasWon = !in.skipAllStory && !in.skipStory && in.isGamePlayLevel && core::first(level->call(n::hasWon)).truthy();
+        if (!postShiftStoryPlays(in)) {
+            level->call(n::shiftPendingFinish);
+            return {};
+        }
+        const Value system = rt.global(n::taskSystem);
+        const Value story = answers(system, n::createAnimation) ? core::first(callOn(rt, system, n::createAnimation, {Value(n::postShift)})) : Value();
+        if (!isNode(story)) {
+            level->call(n::onShiftFinishEnd);
+            return {};
+        }
+        level->isPostShiftAnimLevel_ = true;
+        if (hasAtEnd(story)) {
+            chainCall(rt, story, [&rt](const Values&) -> Values {
+                if (host::Level* current = host::Level::current(rt); current && current->get(n::isPostShiftAnimLevel).truthy()) {
+                    current->call(n::onShiftFinishEnd);
+                }
+                return {};
+            });
+        }
+        return {};
+    });
+    return anim;
+}
+
+// --- minigame queue ---
+
+Value MirtLevel::createMiniGame(const Value& id, const Value& position, const Value& anchor, const Value& traits,
+                                const Value& product) {
+    core::Runtime& rt = runtime();
+    const TablePtr registry = rt.global(n::minigames).asTable();
+    const TablePtr desc = registry && !id.isNil() ? registry->get(id).asTable() : nullptr;
+    if (!desc) return {};
+    if (host::TaskSystem* system = host::TaskSystem::of(rt); system && system->skipping()) return {};
+    Value dialog;
+    const Value scene = rt.global(n::scene);
+    if (answers(scene, n::createDialog)) {
+        dialog = core::first(callOn(rt, scene, n::createDialog, {Value(desc)}));
+    } else {
+        // Without a scene the level's gui layer holds the dialog.
+        std::unique_ptr<core::Object> built = rt.registry().build(desc);
+        if (auto* node = dynamic_cast<host::GameNode*>(built.get())) {
+            built.release();
+            dialog = Value(&guiLayer().addChild(std::unique_ptr<host::GameNode>(node)));
+        }
+    }
+    if (!isNode(dialog)) return {};
+    const host::Point at = host::readPoint(position).value_or(host::Point{});
+    setField(dialog, n::location, Value(host::pointTable(toGlobal(at))));
+    setField(dialog, n::anchor, anchor.isNil() ? Value("center") : anchor);
+    setField(dialog, n::minigameTraits, traits.isNil() ? Value("") : traits);
+    setField(dialog, n::minigameProduct, product.isNil() ? Value("") : product);
+    // A blocking task left by the previous starter belongs to the previous minigame.
+    const Value task = rt.global(n::MainTaskForIngredients);
+    if (task.asObject() && lastCreatedMiniGame_) {
+        bool bound = false;
+        for (const auto& [d, t] : ingredientTasks_) bound = bound || t == task;
+        if (!bound) ingredientTasks_.emplace_back(lastCreatedMiniGame_, task);
+    }
+    lastCreatedMiniGame_ = dialog.asObjectRef();
+    if (!activeMiniGame_.asObject() && !activeMiniGame_.isTable()) {
+        activateMiniGame(dialog);
+    } else {
+        if (!miniGameQueue_.isTable()) miniGameQueue_ = Value(Table::make());
+        miniGameQueue_.asTable()->append(dialog);
+    }
+    return dialog;
+}
+
+void MirtLevel::activateMiniGame(const Value& dialog) {
+    if (activeMiniGame_.asObject() || activeMiniGame_.isTable() || !isNode(dialog)) return;
+    core::Runtime& rt = runtime();
+    activeMiniGame_ = dialog;
+    const Value scene = rt.global(n::scene);
+    if (answers(scene, n::openDialog)) callOn(rt, scene, n::openDialog, {dialog});
+    if (answers(dialog, n::start)) callOn(rt, dialog, n::start, {});
+}
+
+void MirtLevel::deActivateMiniGame(const Value& dialog) {
+    core::Runtime& rt = runtime();
+    miniGameFailed_ = fieldOf(dialog, n::failed).truthy();
+    setField(dialog, n::started, Value(false));
+    if (answers(dialog, n::remove)) callOn(rt, dialog, n::remove, {});
+    activeMiniGame_ = {};
+    if (const TablePtr queue = miniGameQueue_.asTable(); queue && queue->length() > 0) activateMiniGame(core::pop_front(queue));
+    const Value callback = onMiniGameComplete_;
+    if (core::isCallable(callback)) {
+        rt.call(callback, {Value(this)});
+        cancelIngredientTaskOf(dialog);
+        // A callback that set a new one for the next minigame keeps it.
+        if (onMiniGameComplete_ == callback) onMiniGameComplete_ = {};
+    } else {
+        bool waiting = false;
+        for (const auto& [d, t] : ingredientTasks_) waiting = waiting || (d.get() == dialog.asObject() && t.asObject());
+        if (!waiting && dialog.asObject() == lastCreatedMiniGame_.get()) waiting = rt.global(n::MainTaskForIngredients).asObject() != nullptr;
+        // Nobody is left to read the loss: it must not cost the next product.
+        if (!waiting) miniGameFailed_ = false;
+    }
+    std::erase_if(ingredientTasks_, [](const auto& b) { return !b.first || !b.second.asObject(); });
+}
+
+void MirtLevel::cancelIngredientTaskOf(const Value& dialog) {
+    core::Runtime& rt = runtime();
+    Value task;
+    for (auto it = ingredientTasks_.begin(); it != ingredientTasks_.end(); ++it) {
+        if (it->first.get() == dialog.asObject()) {
+            task = it->second;
+            ingredientTasks_.erase(it);
+            break;
+        }
+    }
+    const Value global = rt.global(n::MainTaskForIngredients);
+    if (task.isNil()) {
+        bool ownedByOther = false;
+        for (const auto& [d, t] : ingredientTasks_) ownedByOther = ownedByOther || t == global;
+        if (!ownedByOther) task = global;
+    }
+    auto* t = task.as<host::Task>();
+    host::TaskSystem* system = host::TaskSystem::of(rt);
+    if (!t || !system) return;
+    system->cancelTask(t);
+    if (global == task) rt.setGlobal(n::MainTaskForIngredients, Value());
+}
+
+// --- actors ---
+
+Value MirtLevel::resolveSprite(const Value& name) {
+    if (!name.isString()) return {};
+    if (name.asStr() == n::hero) return heroValue();
+    if (name.asStr() == n::game) return Value(&gameLayer());
+    return Value(dynamic_cast<host::SpriteExt*>(getChild(name.asStr())));
+}
+
+Value MirtLevel::resolveActor(const Value& name, const Value& actorMap, const Value& evaluate) {
+    Value actor = name;
+    if (const TablePtr map = actorMap.asTable(); map && !name.isNil()) {
+        if (Value entry = map->get(name); !entry.isNil()) {
+            if (isNode(entry)) return entry;
+            actor = entry;
+        }
+    }
+    if (actor.isString()) {
+        if (Value sprite = resolveSprite(actor); isNode(sprite)) return sprite;
+        const TablePtr types = get(n::characterTypes).asTable();
+        if (types && types->get(actor).isTable()) return resolveDescription(Table::of({{Value(n::traits), actor}}));
+        if (!evaluate.isFalse()) {
+            // Expressions reach the runtime's globals only: nothing here can touch more.
+            if (std::optional<Value> value = core::expr::tryParse(runtime(), actor); value && !value->isNil()) {
+                const Value resolved = resolveActor(*value, actorMap, Value(false));
+                return resolved.isNil() ? *value : resolved;
+            }
+        }
+        return actor;
+    }
+    if (actor.isTable()) return resolveDescription(actor.asTable());
+    return actor;
+}
+
+Value MirtLevel::resolveDescription(const TablePtr& description) {
+    Value key = description->get(n::name);
+    if (key.isNil()) key = description->get(n::traits);
+    if (key.isString()) {
+        if (Value sprite = resolveSprite(key); isNode(sprite)) return sprite;
+    } else if (key.asObject()) {
+        return key;
+    }
+    const Value made = createCharacter(Value(description));
+    auto* character = made.as<host::GameNode>();
+    if (!character) return made;
+    core::Runtime& rt = runtime();
+    if (rt.global(n::isTestingAnimation).truthy() && character->x() <= -9999) {
+        if (std::optional<host::Point> valid = host::readPoint(get(n::validPosition))) character->setPosition(*valid);
+    }
+    character->set(n::createdInAnimation, Value(true));
+    return made;
+}
+
+Value MirtLevel::createCharacter(const Value& description) {
+    core::Runtime& rt = runtime();
+    const TablePtr types = get(n::characterTypes).asTable();
+    const TablePtr fallback = types ? types->get(n::default_).asTable() : nullptr;
+    rt.assertion(fallback != nullptr, "the level's characterTypes must be a table holding 'default'");
+    if (!fallback) return {};
+    TablePtr setup = core::deepcopy(Value(fallback)).asTable();
+    const TablePtr desc = description.asTable();
+    if (desc) {
+        if (const TablePtr type = types->get(desc->get(n::traits)).asTable()) core::copy_into(setup, type, core::kAllLevels, true);
+        core::copy_into(setup, desc, core::kAllLevels, true);
+    }
+    return Value(&add(setup));
+}
+
+void MirtLevel::onAnimationStarted(const Value& animation) {
+    const Value mood = musicMoodString(fieldOf(animation, n::musicMoodStart));
+    setField(animation, n::musicMoodEnd_original, get(n::musicMood));
+    if (!mood.isNil() && core::isCallable(get(n::setMusicAndMood))) {
+        call(n::setMusicAndMood, {Value(Table::of({{Value("mood"), mood}, {Value(n::quickFade), Value(true)}}))});
+    }
+    if (core::Object* selected = selectedObject().asObject()) {
+        wasSelected_ = selected->get(n::selected);
+        selected->set(n::selected, Value(false));
+    }
+    anim_ = animation;
+}
+
+void MirtLevel::onAnimationFinished(const Value& animation) {
+    Value mood = musicMoodString(fieldOf(animation, n::musicMoodEnd));
+    if (mood.isNil()) mood = fieldOf(animation, n::musicMoodEnd_original);
+    if (core::isCallable(get(n::setMusicAndMood))) {
+        TablePtr options = Table::of({{Value(n::quickFade), Value(true)}});
+        if (!mood.isNil()) options->set("mood", mood);
+        call(n::setMusicAndMood, {Value(options)});
+    }
+    if (core::Object* selected = selectedObject().asObject()) selected->set(n::selected, wasSelected_);
+    if (fieldOf(animation, n::resetEmotionsOnFinish).isNil()) setField(animation, n::resetEmotionsOnFinish, Value("default"));
+    clearEmotions(animation);
+}
+
+void MirtLevel::clearEmotions(const Value& animation) {
+    core::Runtime& rt = runtime();
+    const Value setting = fieldOf(animation, n::resetEmotionsOnFinish);
+    if (fieldOf(animation, n::id) == Value(n::postShift) || setting == Value(n::none)) return;
+    Values actors;
+    if (setting == Value("default")) {
+        actors = {heroValue(), rt.global(n::cleaner), rt.global(n::entertainer)};
+    } else if (setting == Value(n::all)) {
+        if (answers(animation, n::getActors)) {
+            if (const TablePtr list = core::first(callOn(rt, animation, n::getActors, {})).asTable()) {
+                list->forEach([&](const Value&, const Value& a) { actors.push_back(a); });
+            }
+        }
+    } else {
+        actors = {resolveSprite(setting)};
+    }
+    for (const Value& actor : actors) {
+        const Value emotion = fieldOf(actor, n::emotion);
+        if (emotion.isString() && !emotion.asString().empty()) setField(actor, n::emotion, Value(""));
+    }
+}
+
+void MirtLevel::debugHeroWalkTo(double x, double y) {
+    const Value hero = heroValue();
+    host::TaskSystem* system = host::TaskSystem::of(runtime());
+    if (!hero.asObject() || !system) return;
+    system->addTask(Table::of({{Value(n::class_), Value(n::WalkToTask)},
+                               {Value(n::actor), hero},
+                               {Value(n::target), Value(host::pointTable({x, y}))},
+                               {Value(n::playDefaultOnFinish), Value(true)}}));
+}
+
+void TutorialLevel::onArrowObjectClick(const Value& object) {
+    core::Object* o = object.asObject();
+    if (!o || !o->get(n::inputActive).truthy()) return;
+    const Value old = o->get(n::oldOnClick);
+    if (!core::isCallable(old)) return;
+    runtime().call(old, {object});
+    o->set(n::onClick, old);
+    o->set(n::oldOnClick, Value());
+    o->set(n::inputActive, Value(false));
+}
+
+// --- binding ---
+
+void MirtLevel::bind(core::ClassBuilder<MirtLevel>& b) {
+    using T = MirtLevel;
+    b.field(n::onClickListeners, &T::onClickListeners_);
+    b.field(n::miniGameQueue, &T::miniGameQueue_);
+    b.field(n::activeMiniGame, &T::activeMiniGame_);
+    b.field(n::miniGameFailed, &T::miniGameFailed_);
+    b.field(n::onMiniGameComplete, &T::onMiniGameComplete_);
+    b.field(n::isPostShiftAnimLevel, &T::isPostShiftAnimLevel_);
+    b.field(n::anim, &T::anim_);
+    b.field(n::wasSelected, &T::wasSelected_);
+    b.method(n::shuffleTriggers, &T::shuffleTriggers);
+    b.rawMethod(n::shouldCreateTrigger, [](T&, const Values&) -> Values { return {}; });
+    b.rawMethod(n::onDeliver, [](T& l, const Values& a) -> Values { return {l.onDeliver(a)}; });
+    b.rawMethod(n::handleClick, [](T& l, const Values& a) -> Values {
+        l.handleClick(a);
+        return {};
+    });
+    b.method(n::addOnClickListener, &T::addOnClickListener);
+    b.method(n::stopAllSoundLoops, &T::stopAllSoundLoops);
+    b.rawMethod(n::onRemoveProductFromTray, [](T& l, const Values& a) -> Values {
+        auto [answer, taken] = l.onRemoveProductFromTray(core::arg(a, 0), core::arg(a, 1));
+        return {answer, taken};
+    });
+    b.rawMethod(n::onWorkFinish, [](T&, const Values&) -> Values { return {}; });
+    b.rawMethod(n::createMiniGame, [](T& l, const Values& a) -> Values {
+        return {l.createMiniGame(core::arg(a, 0), core::arg(a, 1), core::arg(a, 2), core::arg(a, 3), core::arg(a, 4))};
+    });
+    b.method(n::activateMiniGame, &T::activateMiniGame);
+    b.method(n::deActivateMiniGame, &T::deActivateMiniGame);
+    b.method(n::resolveSprite, &T::resolveSprite);
+    b.rawMethod(n::resolveActor, [](T& l, const Values& a) -> Values { return {l.resolveActor(core::arg(a, 0), core::arg(a, 1), core::arg(a, 2))}; });
+    b.method(n::createCharacter, &T::createCharacter);
+    b.rawMethod(n::getDifficultyValue, [](T& l, const Values& a) -> Values { return {getDifficultyValue(l.runtime(), core::arg(a, 0))}; });
+    b.rawMethod(n::getInterpolatedEmbedValue, [](T& l, const Values& a) -> Values {
+        return {getInterpolatedEmbedValue(l.runtime(), core::arg(a, 0), a.size() > 1 ? Values(a.begin() + 1, a.end()) : Values{})};
+    });
+    b.rawMethod(n::getInterpolatedEmbedValueByValue, [](T& l, const Values& a) -> Values {
+        return {getInterpolatedEmbedValueByValue(l.runtime(), core::arg(a, 0), a.size() > 1 ? Values(a.begin() + 1, a.end()) : Values{})};
+    });
+    b.method(n::onAnimationStarted, &T::onAnimationStarted);
+    b.method(n::onAnimationFinished, &T::onAnimationFinished);
+    b.method(n::debugHeroWalkTo, &T::debugHeroWalkTo);
+}
+
+void TutorialLevel::bind(core::ClassBuilder<TutorialLevel>& b) { b.method(n::onArrowObjectClick, &TutorialLevel::onArrowObjectClick); }
+
+void registerLevelRuntime(core::Runtime& rt) {
+    core::Registry& reg = rt.registry();
+    for (const char* name : {"Level", "MirtLevel", "TailorLevel"}) {
+        if (reg.getClass(core::Str(name))) reg.extendClass<MirtLevel>(core::Str(name));
+    }
+    if (reg.getClass(n::TutorialLevel)) {
+        reg.extendClass<MirtLevel>(n::TutorialLevel);
+        reg.extendClass<TutorialLevel>(n::TutorialLevel);
+    }
+    installMusicMoodString(rt);
+    registerMiniGame(rt);
+}
+
+}  // namespace atelier::game

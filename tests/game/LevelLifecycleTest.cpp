@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "game/level/levelLifecycle.hpp"
+#include "levelRuntimeSupport.hpp"
+
+namespace atelier::game {
+namespace {
+
+using core::Str;
+using core::Table;
+using core::TablePtr;
+using core::Value;
+using core::Values;
+using testing::L;
+using testing::LevelGame;
+using testing::T;
+
+TablePtr entry(const char* id, double delay, Value group = {}) {
+    TablePtr e = T({{Value("id"), Value(id)}, {Value("delay"), Value(delay)}});
+    if (!group.isNil()) e->set("shuffleGroup", group);
+    return e;
+}
+
+TEST(LevelLifecycle, ShuffleDrawsInOrderAndKeepsDelaysInPlace) {
+    LevelGame g;
+    std::vector<double> asked;
+    std::vector<double> script = {1, 2, 1};  // swap 7<->2, keep, then swap 5<->7
+    g.rt.defineFunction("math.Random", [&](const Values& a) -> Values {
+        asked.push_back(core::arg(a, 0).asNumber());
+        const double next = script.at(asked.size() - 1);
+        return {Value(next)};
+    });
+    TablePtr triggers = L({Value(entry("p1", 0)), Value(entry("A", 500, "g")), Value(entry("p3", 300, "solo")),
+                           Value(entry("p4", 400)), Value(entry("B", 1000, "g")), Value(entry("p6", 600)),
+                           Value(entry("C", 2000, "g")), Value(entry("p8", 800, "other"))});
+    g.level->set(Str("triggers"), Value(triggers));
+    g.level->call(Str("preInitializeLevel"));
+
+    EXPECT_EQ(asked, (std::vector<double>{3, 2, 2}));
+    const char* ids[] = {"p1", "C", "p3", "p4", "A", "p6", "B", "p8"};
+    const double delays[] = {0, 500, 300, 400, 1000, 600, 2000, 800};
+    for (int i = 1; i <= 8; ++i) {
+        const TablePtr e = triggers->get(i).asTable();
+        EXPECT_EQ(e->get("id"), Value(ids[i - 1])) << i;
+        EXPECT_EQ(e->get("delay"), Value(delays[i - 1])) << i;
+    }
+}
+
+TEST(LevelLifecycle, ProductSettingsAreCompleted) {
+    TablePtr defaults = T({{Value("nested"), Value(T({{Value("a"), Value(1)}}))}, {Value("speed"), Value(2)}});
+    TablePtr settings = T({{Value("#s1r"), Value(T({{Value("nested"), Value(T({{Value("b"), Value(2)}}))}}))},
+                           {Value("#s2"), Value(T({{Value("points"), Value(7)}}))}});
+    int asked = 0;
+    completeProductSettings(settings, defaults, L({Value("#s1r"), Value("#s9")}), [&] {
+        ++asked;
+        return Value(30);
+    });
+    const TablePtr s1 = settings->get("#s1r").asTable();
+    EXPECT_EQ(s1->get("points"), Value(30));
+    EXPECT_EQ(s1->get("speed"), Value(2));
+    EXPECT_EQ(s1->get("nested").asTable()->get("a"), Value(1));
+    EXPECT_EQ(s1->get("nested").asTable()->get("b"), Value(2));
+    EXPECT_TRUE(defaults->get("nested").asTable()->get("b").isNil()) << "the defaults were merged into";
+    EXPECT_EQ(settings->get("#s2").asTable()->get("points"), Value(7));
+    // A possible product not listed: the defaults, one level deep, without the points default.
+    const TablePtr s9 = settings->get("#s9").asTable();
+    ASSERT_TRUE(s9);
+    EXPECT_TRUE(s9->get("points").isNil());
+    EXPECT_EQ(s9->get("nested"), defaults->get("nested"));
+    EXPECT_EQ(asked, 2);
+}
+
+TEST(LevelLifecycle, InitializeLevelDefaultsTheCloseDelayAndPoints) {
+    LevelGame g(T({{Value("values"), Value(T({{Value("defaultProductValue"), Value(25)}}))},
+                   {Value("productSettings"), Value(T({{Value("#x"), Value(Table::make())}}))}}));
+    g.level->call(Str("initializeLevel"));
+    EXPECT_EQ(g.level->get(Str("closeDelay")), Value(4000));
+    EXPECT_EQ(g.level->get(Str("productSettings")).asTable()->get("#x").asTable()->get("points"), Value(25));
+}
+
+TEST(LevelLifecycle, TriggerChainShortCircuits) {
+    LevelGame g;
+    std::vector<Values> eventCalls;
+    std::vector<Values> levelCalls;
+    std::unique_ptr<core::Object> ev = g.rt.registry().build(Str("LuaObject"), Table::make());
+    g.level->set(Str("event"), Value(ev.get()));
+    g.level->set(Str("handleTrigger"), g.recorder(levelCalls, Value("level")));
+
+    ev->set(Str("handleTrigger"), g.recorder(eventCalls, Value(true)));
+    EXPECT_EQ(core::first(g.level->call(Str("fireTrigger"), {Value("x")})), Value(true));
+    EXPECT_TRUE(levelCalls.empty());
+    ASSERT_EQ(eventCalls.size(), 1u);
+    ASSERT_TRUE(core::arg(eventCalls[0], 2).isTable()) << "only a name: the entry is an empty table";
+    EXPECT_TRUE(core::arg(eventCalls[0], 2).asTable()->empty());
+
+    ev->set(Str("handleTrigger"), g.recorder(eventCalls, Value(false)));
+    EXPECT_EQ(core::first(g.level->call(Str("fireTrigger"), {Value("y"), Value(T({{Value("k"), Value(1)}}))})), Value("level"));
+    ASSERT_EQ(levelCalls.size(), 1u);
+    EXPECT_EQ(core::arg(levelCalls[0], 1), Value("y"));
+    g.level->set(Str("event"), Value());
+}
+
+TEST(LevelLifecycle, SpawnEntriesTakeTheirParsedParams) {
+    LevelGame g;
+    std::vector<Values> spawned;
+    g.level->set(Str("spawnCustomerGroup"), g.recorder(spawned));
+    TablePtr e = T({{Value("trigger"), Value("spawn")}, {Value("groupSize"), Value(1)}, {Value("params"), Value("{groupSize = 3, mood = 2}")}});
+    g.level->call(Str("handleTrigger"), {Value("spawn"), Value(e)});
+    ASSERT_EQ(spawned.size(), 1u);
+    EXPECT_EQ(e->get("groupSize"), Value(3));
+    EXPECT_EQ(e->get("mood"), Value(2));
+    // Unparsable params keep the entry's keys; a clock entry spawns nothing.
+    TablePtr bad = T({{Value("groupSize"), Value(1)}, {Value("params"), Value("{groupSize = ")}, {Value("clockSprite"), Value("c")}});
+    g.level->call(Str("handleTrigger"), {Value("spawn"), Value(bad)});
+    EXPECT_EQ(bad->get("groupSize"), Value(1));
+    EXPECT_EQ(spawned.size(), 1u);
+}
+
+TEST(LevelLifecycle, ObjectAndTrayTriggers) {
+    LevelGame g;
+    g.level->gameLayer().newChild(T({{Value("class"), Value("SpriteExt")}, {Value("name"), Value("door")}}));
+    host::GameNode& handler = g.level->gameLayer().newChild(T({{Value("class"), Value("SpriteExt")}, {Value("name"), Value("bell")}}));
+    std::vector<Values> got;
+    handler.set(Str("handleTrigger"), g.recorder(got));
+    g.level->call(Str("handleTrigger"), {Value("object"), Value(T({{Value("name"), Value("door")}}))});
+    TablePtr e = T({{Value("name"), Value("bell")}});
+    g.level->call(Str("handleTrigger"), {Value("object"), Value(e)});
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(core::arg(got[0], 1), Value("object"));
+    EXPECT_EQ(core::arg(got[0], 2), Value(e));
+    // No heroine, no tray: the assertion names the actor.
+    g.level->call(Str("handleTrigger"), {Value("hideTray"), Value(Table::make())});
+    ASSERT_FALSE(g.rt.assertions().empty());
+    EXPECT_EQ(g.rt.assertions().back(), "Actor 'nil' does not have a tray!");
+}
+
+struct PostShiftCase {
+    bool skipAll, skipStory, gameplay, won, plays;
+};
+
+TEST(LevelLifecycle, PostShiftDecision) {
+    const PostShiftCase cases[] = {
+        {false, false, true, true, true},   {false, false, true, false, false}, {false, false, false, false, true},
+        {false, false, false, true, true},  {true, false, true, true, false},   {true, false, false, false, false},
+        {false, true, true, true, false},   {false, true, false, true, false},  {true, true, true, true, false},
+    };
+    for (const PostShiftCase& c : cases) {
+        EXPECT_EQ(postShiftStoryPlays({c.skipAll, c.skipStory, c.gameplay, c.won}), c.plays)
+            << c.skipAll << c.skipStory << c.gameplay << c.won;
+    }
+}
+
+TEST(LevelLifecycle, SkippedStoryEndsInPendingFinishWhenTheAnimationRuns) {
+    LevelGame g;
+    g.rt.setGlobal(Str("player"), Value(T({{Value("skipAllStory"), Value(true)}})));
+    std::vector<Values> pending;
+    std::vector<Values> ended;
+    g.level->set(Str("shiftPendingFinish"), g.recorder(pending));
+    g.level->set(Str("onShiftFinishEnd"), g.recorder(ended));
+    const Value anim = core::first(g.level->call(Str("createPostShiftAnimation")));
+    ASSERT_TRUE(anim.asObject());
+    EXPECT_TRUE(pending.empty()) << "decided when the animation runs";
+    g.tick(50, 4);
+    EXPECT_EQ(pending.size(), 1u);
+    EXPECT_TRUE(ended.empty());
+    EXPECT_TRUE(g.rt.assertions().empty());
+}
+
+TEST(LevelLifecycle, ClickListenersAndDeliveries) {
+    LevelGame g;
+    std::vector<Values> clicks;
+    host::GameNode& listener = g.level->gameLayer().newChild(T({{Value("class"), Value("SpriteExt")}}));
+    host::GameNode& deaf = g.level->gameLayer().newChild(T({{Value("class"), Value("SpriteExt")}}));
+    listener.set(Str("onClicked"), g.recorder(clicks));
+    g.level->call(Str("addOnClickListener"), {Value(&listener)});
+    g.level->call(Str("addOnClickListener"), {Value(&deaf)});
+    g.level->call(Str("handleClick"), {Value("v"), Value(10), Value(20)});
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(core::arg(clicks[0], 3), Value(20));
+    EXPECT_EQ(g.level->get(Str("onClickListeners")).asTable()->length(), 1u);
+
+    EXPECT_TRUE(core::first(g.level->call(Str("onDeliver"), {Value(1), Value(2), Value(3)})).isNil());
+    std::vector<Values> offers;
+    g.rt.setGlobal(Str("event"), Value(T({{Value("onDeliver"), g.recorder(offers, Value(false))}})));
+    EXPECT_TRUE(core::first(g.level->call(Str("onDeliver"), {Value(1), Value(2), Value(3)})).isNil());
+    EXPECT_EQ(offers.size(), 1u);
+}
+
+TEST(LevelLifecycle, TrayRemovalKeepsTheSourcesAnswerWhenTheEventDeclines) {
+    LevelGame g;
+    std::unique_ptr<core::Object> ev = g.rt.registry().build(Str("LuaObject"), Table::make());
+    g.level->set(Str("event"), Value(ev.get()));
+    auto answering = [&](Value answer, Value taken) {
+        return Value(core::makeFunction(Str("f"), [answer, taken](const Values&) -> Values { return {answer, taken}; }));
+    };
+    TablePtr product = T({{Value("source"), Value(T({{Value("onRemoveProductFromTray"), answering(Value("src"), Value(false))}}))}});
+    ev->set(Str("onRemoveProductFromTray"), answering(Value(), Value(false)));
+    EXPECT_EQ(core::first(g.level->call(Str("onRemoveProductFromTray"), {Value(), Value(product)})), Value("src"));
+    ev->set(Str("onRemoveProductFromTray"), answering(Value("ev"), Value(true)));
+    EXPECT_EQ(g.level->call(Str("onRemoveProductFromTray"), {Value(), Value(product)}), (Values{Value("ev"), Value(true)}));
+    g.level->set(Str("event"), Value());
+}
+
+}  // namespace
+}  // namespace atelier::game
