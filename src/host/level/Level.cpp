@@ -303,8 +303,7 @@ Value Level::handleTrigger(const Values& args) {
     const core::Str& t = type.asStr();
     if (t == n::spawn) {
         if (entry) {
-            const Value group = hasOp(*this, n::spawnCustomerGroup) ? core::first(call(n::spawnCustomerGroup, {Value(entry)}))
-                                                                    : customerSim::spawnGroup(*this, entry);
+            const Value group = core::first(call(n::spawnCustomerGroup, {Value(entry)}));
             callHook(group.asObject(), n::onInitialized);
         }
     } else if (t == n::call) {
@@ -551,6 +550,12 @@ void Level::bind(core::ClassBuilder<Level>& b) {
     b.method(n::incPaused, &T::incPaused);
     b.method(n::decPaused, &T::decPaused);
     b.method(n::getGameplayStage, &T::getGameplayStage);
+    // The engine's own group from a spawn entry; the game's level class replaces it.
+    b.rawMethod(n::spawnCustomerGroup, [](T& l, const Values& a) -> Values {
+        const core::TablePtr entry = core::arg(a, 0).asTable();
+        if (!entry) throw core::Error("spawnCustomerGroup needs a spawn entry, got " + core::arg(a, 0).describe());
+        return {customerSim::spawnGroup(l, entry)};
+    });
     b.method(n::spawnNextCustomer, &T::spawnNextCustomer);
     b.method(n::hasNextCustomer, &T::hasNextCustomer);
     b.method(n::countNonLeavingCustomers, &T::countNonLeavingCustomers);
