@@ -6,6 +6,7 @@
 #include "core/Runtime.hpp"
 #include "core/tableHelpers.hpp"
 #include "core/valueHelpers.hpp"
+#include "host/customers/customerSim.hpp"
 #include "host/events/Event.hpp"
 #include "host/Music.hpp"
 #include "host/events/EventManager.hpp"
@@ -302,7 +303,7 @@ Value Level::handleTrigger(const Values& args) {
     if (!type.isString()) return {};
     const core::Str& t = type.asStr();
     if (t == n::spawn) {
-        if (entry && hasOp(*this, n::spawnCustomerGroup)) {
+        if (entry) {
             const Value group = core::first(call(n::spawnCustomerGroup, {Value(entry)}));
             callHook(group.asObject(), n::onInitialized);
         }
@@ -562,6 +563,12 @@ void Level::bind(core::ClassBuilder<Level>& b) {
     b.method(n::incPaused, &T::incPaused);
     b.method(n::decPaused, &T::decPaused);
     b.method(n::getGameplayStage, &T::getGameplayStage);
+    // The engine's own group from a spawn entry; the game's level class replaces it.
+    b.rawMethod(n::spawnCustomerGroup, [](T& l, const Values& a) -> Values {
+        const core::TablePtr entry = core::arg(a, 0).asTable();
+        if (!entry) throw core::Error("spawnCustomerGroup needs a spawn entry, got " + core::arg(a, 0).describe());
+        return {customerSim::spawnGroup(l, entry)};
+    });
     b.method(n::spawnNextCustomer, &T::spawnNextCustomer);
     b.method(n::hasNextCustomer, &T::hasNextCustomer);
     b.method(n::countNonLeavingCustomers, &T::countNonLeavingCustomers);
