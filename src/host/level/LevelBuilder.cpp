@@ -121,10 +121,11 @@ std::unique_ptr<Level> LevelBuilder::build(const LevelRequest& request) {
         if (location.empty()) throw core::Error("the level spec names no location for its gameplay scene " + scene.describe());
     }
 
-    prefill(location);
+    const core::TablePtr desc = prefill(location);
+    std::vector<Value> prefilled;
+    for (const core::Str* key : kPrefilledTables) prefilled.push_back(desc->get(*key));
     const std::string shown = runDescription(request);
-    const core::TablePtr desc = rt_.global(n::levelDesc).asTable();
-    if (!desc) throw ContentError(shown, "levelDesc must stay a table, got " + rt_.global(n::levelDesc).describe());
+    checkDescription(desc, prefilled, shown);
 
     const Value cls = desc->get(n::class_);
     const core::Str className = cls.isString() ? cls.asStr() : n::MirtLevel;
@@ -168,6 +169,38 @@ std::unique_ptr<Level> LevelBuilder::build(const LevelRequest& request) {
         });
     }
     return level;
+}
+
+void LevelBuilder::checkDescription(const core::TablePtr& desc, const std::vector<Value>& prefilled, const std::string& shown) const {
+    const Value now = rt_.global(n::levelDesc);
+    if (!now.isTable()) throw ContentError(shown, "levelDesc must stay a table, got " + now.describe());
+    if (now.asTable() != desc) throw ContentError(shown, "levelDesc was replaced; a description keeps the pre-filled table (levelDesc = levelDesc or {})");
+    for (std::size_t i = 0; i < prefilled.size(); ++i) {
+        if (desc->get(*kPrefilledTables[i]) != prefilled[i]) {
+            throw ContentError(shown, "levelDesc." + kPrefilledTables[i]->str() + " was replaced; a description sets its entries one by one");
+        }
+    }
+    const core::TablePtr triggers = desc->get(n::triggers).asTable();
+    if (!triggers) return;
+    const core::TablePtr behaviours = desc->get(n::customerBehaviours).asTable();
+    const core::TablePtr types = desc->get(n::characterTypes).asTable();
+    for (std::size_t i = 1; i <= triggers->length(); ++i) {
+        const core::TablePtr entry = triggers->get(static_cast<std::int64_t>(i)).asTable();
+        // `params` may name the behaviour or the type only when the entry fires.
+        if (!entry || entry->get(n::trigger) != Value(n::spawn) || !entry->get(n::params).isNil()) continue;
+        const std::string where = "triggers[" + std::to_string(i) + "]";
+        const Value behaviour = entry->get(n::behaviourID);
+        if (behaviour.isString() && !behaviours->get(behaviour).isTable()) {
+            throw ContentError(shown, where + ".behaviourID: no behaviour '" + behaviour.asString() + "' in levelDesc.customerBehaviours");
+        }
+        const Value traits = entry->get(n::traits);
+        const core::TablePtr list = traits.asTable();
+        for (const Value& type : list ? list->array() : std::vector<Value>{traits}) {
+            if (type.isString() && !types->get(type).isTable()) {
+                throw ContentError(shown, where + ".traits: no customer type '" + type.asString() + "' in levelDesc.characterTypes");
+            }
+        }
+    }
 }
 
 void LevelBuilder::buildLayout(Level& level, const core::TablePtr& objects, const std::string& layoutModule) {

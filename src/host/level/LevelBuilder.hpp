@@ -48,6 +48,9 @@ private:
     core::TablePtr runTableModule(const std::string& module, const char* what);
     // Runs the level's description; gives the name its errors carry.
     std::string runDescription(const LevelRequest& request);
+    // The description kept the pre-filled tables, and its schedule names behaviours and
+    // customer types that they hold.
+    void checkDescription(const core::TablePtr& desc, const std::vector<core::Value>& prefilled, const std::string& shown) const;
     void buildLayout(Level& level, const core::TablePtr& objects, const std::string& layoutModule);
     void setUpHero(Level& level, const core::TablePtr& desc);
     void setUpProducts(Level& level, const core::TablePtr& desc);

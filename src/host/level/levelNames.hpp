@@ -75,6 +75,8 @@ inline const Name trigger{"trigger"};
 inline const Name delay{"delay"};
 inline const Name func{"func"};
 inline const Name spawn{"spawn"};
+inline const Name params{"params"};
+inline const Name behaviourID{"behaviourID"};
 inline const Name call{"call"};
 inline const Name startShift{"startShift"};
 inline const Name finishShift{"finishShift"};
