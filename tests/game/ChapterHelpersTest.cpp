@@ -29,11 +29,11 @@ TEST(ChapterHelpersTest, ReadsTheNumbersOfALevelPath) {
         {"", 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        const LevelPath p = readLevelPath(c.path);
-        EXPECT_EQ(p.season, c.season) << c.path;
-        EXPECT_EQ(p.chapter, c.chapter) << c.path;
-        EXPECT_EQ(p.level, c.level) << c.path;
-        EXPECT_EQ(p.bonus, c.bonus) << c.path;
+        const host::LevelInfo p = readLevelPath(c.path);
+        EXPECT_EQ(p.seasonID, c.season) << c.path;
+        EXPECT_EQ(p.chapterID, c.chapter) << c.path;
+        EXPECT_EQ(p.levelID, c.level) << c.path;
+        EXPECT_EQ(p.bonusID, c.bonus) << c.path;
     }
 }
 
