@@ -91,7 +91,7 @@ TEST_F(FilingTest, FilesMainBonusAndEndlessSpecs) {
     EXPECT_EQ(entry(2, 3, 10)->get("endless"), Value(true));
     EXPECT_EQ(entry(2, 3, 10)->get("bonus"), Value(endless));
 
-    // A later call for the same path replaces the spec; the entry is shared with the bonus.
+    // A later call for the same path replaces the level spec; the entry is shared with the bonus.
     const TablePtr again = validSpec();
     addLevelSpec(rt, "chapters/season02/chapter03/level10", Value(again), "f");
     EXPECT_EQ(entry(2, 3, 10)->get("normal"), Value(again));

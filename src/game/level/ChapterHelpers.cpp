@@ -50,7 +50,7 @@ std::string sceneName(std::size_t i) {
     return buf;
 }
 
-// The remote key whose list the spec holds, found by identity, or empty.
+// The remote key whose list the level spec holds, found by identity, or empty.
 std::string remoteKeyOf(core::Runtime& rt, const Value& scores) {
     const core::TablePtr remote = rt.global(remoteConfig).asTable();
     std::string key;
