@@ -10,7 +10,11 @@
 #include "core/Runtime.hpp"
 #include "host/Engine.hpp"
 #include "host/content/Content.hpp"
+#include "host/level/Level.hpp"
 #include "host/level/LevelBuilder.hpp"
+#include "host/level/LevelHost.hpp"
+#include "host/level/levelClasses.hpp"
+#include "host/products/Tray.hpp"
 
 namespace atelier::host {
 namespace {
@@ -308,6 +312,23 @@ TEST_F(ChapterOneDescriptionsTest, OverridesSitOnTheirShiftsOnly) {
     for (double id : {106806930.0, 2349378265.0, 3457936706.0, 3904344489.0, 1451277695.0}) {
         EXPECT_EQ(objects->get(Value(id)).asTable()->get("objects").asTable()->get(1).asTable()->get("moodDropSpeed"), Value(2)) << id;
     }
+}
+
+// Built as levels: the one-slot tray and the customers' low start mood reach the level.
+TEST_F(ChapterOneDescriptionsTest, ChallengeRulesReachTheBuiltLevel) {
+    declareStandInClasses(rt);
+    const auto load = [&](int levelNumber) -> Level& {
+        LevelRequest request;
+        request.info = LevelInfo{2, 1, levelNumber, 1};
+        const std::string folder = "chapters/season02/chapter01/level" + std::to_string(levelNumber / 10) + std::to_string(levelNumber % 10);
+        request.spec = core::first(engine.content().modules().run(folder + "_bonus01/level")).asTable();
+        return rt.service<LevelHost>().load(request, engine.content().modules());
+    };
+    Level& fourteen = load(14);
+    ASSERT_NE(fourteen.getDefaultTray(), nullptr);
+    EXPECT_EQ(fourteen.getDefaultTray()->maxSize, 1);
+    EXPECT_EQ(fourteen.calcValue(core::Str("maxTraySize"), Value()), Value(3));  // the value itself is untouched
+    EXPECT_EQ(load(2).calcValue(core::Str("startMood"), Value()), Value(0));
 }
 
 }  // namespace
