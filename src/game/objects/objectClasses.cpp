@@ -1,0 +1,28 @@
+#include "game/objects/objectClasses.hpp"
+
+#include "core/Registry.hpp"
+#include "game/objects/WorkObject.hpp"
+#include "game/objects/objectNames.hpp"
+#include "host/level/Chair.hpp"
+#include "host/level/Character.hpp"
+#include "host/level/Station.hpp"
+#include "host/level/StationaryCharacter.hpp"
+
+namespace atelier::game {
+
+namespace n = objectNames;
+
+void registerObjectClasses(core::Runtime& rt) {
+    core::Registry& reg = rt.registry();
+    reg.extendClass<WorkObject<host::LevelObject>>(n::Object);
+    reg.extendClass<WorkObject<host::Chair>>(n::Chair);
+    reg.extendClass<WorkObject<host::Character>>(n::Character);
+    reg.extendClass<WorkObject<host::Character>>(n::MirtCharacter);
+    reg.extendClass<WorkObject<host::Station>>(n::Station);
+    reg.extendClass<WorkObject<host::StationaryCharacter>>(n::StationaryCharacter);
+    // Product buttons keep the engine's work (stock, tray) until the game's product buttons
+    // extend them; their protocol names answer with an error meanwhile.
+    ObjectWork::bindOn(rt);
+}
+
+}  // namespace atelier::game
