@@ -1,6 +1,7 @@
 #include "game/objects/objectClasses.hpp"
 
 #include "core/Registry.hpp"
+#include "game/objects/HelperCharacter.hpp"
 #include "game/objects/WorkObject.hpp"
 #include "game/objects/objectNames.hpp"
 #include "host/level/Chair.hpp"
@@ -19,7 +20,8 @@ void registerObjectClasses(core::Runtime& rt) {
     reg.extendClass<WorkObject<host::Character>>(n::Character);
     reg.extendClass<WorkObject<host::Character>>(n::MirtCharacter);
     reg.extendClass<WorkObject<host::Station>>(n::Station);
-    reg.extendClass<WorkObject<host::StationaryCharacter>>(n::StationaryCharacter);
+    reg.extendClass<StationaryCharacter>(n::StationaryCharacter);
+    reg.defineGameClass<HelperCharacter>(n::HelperCharacter, n::StationaryCharacter);
     // Product buttons keep the engine's work (stock, tray) until the game's product buttons
     // extend them; their protocol names answer with an error meanwhile.
     ObjectWork::bindOn(rt);
