@@ -7,5 +7,6 @@ namespace atelier::app {
 int runClasses(Invocation& inv);
 int runEval(Invocation& inv);
 int runLevels(Invocation& inv);
+int runPlay(Invocation& inv);
 
 }  // namespace atelier::app

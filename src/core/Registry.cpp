@@ -8,10 +8,6 @@ namespace {
 
 ClassInfo* classOf(const Value& v) { return dynamic_cast<ClassInfo*>(v.asObject()); }
 
-Values restArgs(const Values& args, std::size_t from) {
-    return from < args.size() ? Values(args.begin() + static_cast<std::ptrdiff_t>(from), args.end()) : Values();
-}
-
 }  // namespace
 
 Registry::Registry(Runtime& runtime) : runtime_(runtime) {
@@ -37,7 +33,7 @@ Registry::Registry(Runtime& runtime) : runtime_(runtime) {
 
 Registry::~Registry() = default;
 
-TablePtr classesTable(Runtime& rt) {
+static TablePtr classesTable(Runtime& rt) {
     TablePtr t = rt.global(names::classes).asTable();
     if (!t) {
         t = Table::make();
@@ -149,7 +145,6 @@ void Registry::installClassFunctions(ClassInfo& cls) {
         c->setSetter(field, dataSetter(arg(a, 2)), arg(a, 2));
         return {};
     })));
-    (void)restArgs;
 }
 
 void Registry::copySetupTable(Object& object, const TablePtr& setup) {

@@ -157,7 +157,7 @@ std::string Runtime::toText(const Value& v) {
 }
 
 void Runtime::installCoreGlobals() {
-    TablePtr brim = ensureTable("Brim");
+    ensureTable("Brim");
     ensureTable("math");
     defineFunction("Brim.assert", [this](const Values& a) -> Values {
         assertion(arg(a, 0).truthy(), arg(a, 1).isNil() ? std::string("assertion failed!") : toText(arg(a, 1)));
@@ -192,7 +192,6 @@ void Runtime::installCoreGlobals() {
         const Type t = arg(a, 0).type();
         return {Value(t == Type::Object ? "table" : typeName(t))};
     });
-    (void)brim;
 }
 
 }  // namespace atelier::core

@@ -10,14 +10,6 @@ bool flag(const core::TablePtr& spec, const core::Str& key) { return spec && spe
 
 }  // namespace
 
-core::Value LevelInfo::toValue() const {
-    core::TablePtr t = core::Table::make();
-    t->set(core::Value(names::seasonID), seasonID);
-    t->set(core::Value(names::chapterID), chapterID);
-    t->set(core::Value(names::levelID), levelID);
-    t->set(core::Value(names::bonusID), bonusID);
-    return core::Value(t);
-}
 
 core::TablePtr GameInfo::chapter(int season, int chapterNumber) const {
     const core::TablePtr registry = runtime().global(names::seasonsChapters).asTable();
@@ -110,17 +102,3 @@ void GameInfo::bind(core::ClassBuilder<GameInfo>& b) {
 }
 
 }  // namespace atelier::host
-
-namespace atelier::core {
-
-host::LevelInfo Convert<host::LevelInfo>::from(const Value& v) {
-    const TablePtr& t = v.asTable();
-    const Object* o = v.asObject();
-    auto field = [&](const Str& key) {
-        const Value x = t ? t->get(key) : o ? o->get(key) : Value();
-        return x.isInteger() ? static_cast<int>(x.asInt()) : 0;
-    };
-    return {field(host::names::seasonID), field(host::names::chapterID), field(host::names::levelID), field(host::names::bonusID)};
-}
-
-}  // namespace atelier::core

@@ -2,18 +2,9 @@
 
 #include "core/Bind.hpp"
 #include "core/Object.hpp"
+#include "host/LevelInfo.hpp"
 
 namespace atelier::host {
-
-// A level's identity, as the `LevelInfo` records of data hold it.
-struct LevelInfo {
-    int seasonID = 0;
-    int chapterID = 0;
-    int levelID = 0;
-    int bonusID = 0;  // a record without it is the main level
-
-    core::Value toValue() const;
-};
 
 // The level catalogue `gameInfo`: every answer about levels, read from the specs filed in
 // `seasonsChapters`.
@@ -48,11 +39,3 @@ private:
 };
 
 }  // namespace atelier::host
-
-namespace atelier::core {
-template <>
-struct Convert<host::LevelInfo> {
-    static host::LevelInfo from(const Value& v);
-    static Value to(const host::LevelInfo& info) { return info.toValue(); }
-};
-}  // namespace atelier::core

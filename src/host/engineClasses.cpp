@@ -1,5 +1,6 @@
 #include "core/Registry.hpp"
 #include "host/Engine.hpp"
+#include "host/customers/customerClasses.hpp"
 #include "host/level/levelClasses.hpp"
 #include "host/nodes/nodeClasses.hpp"
 #include "host/profile/profileClasses.hpp"
@@ -16,6 +17,7 @@ void registerEngineClasses(core::Runtime& rt) {
     registerProfileClasses(rt);
     registerSceneClasses(rt);
     registerLevelClasses(rt);
+    registerCustomerClasses(rt);
 }
 
 }  // namespace atelier::host

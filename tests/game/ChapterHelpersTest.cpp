@@ -29,11 +29,11 @@ TEST(ChapterHelpersTest, ReadsTheNumbersOfALevelPath) {
         {"", 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        const LevelPath p = readLevelPath(c.path);
-        EXPECT_EQ(p.season, c.season) << c.path;
-        EXPECT_EQ(p.chapter, c.chapter) << c.path;
-        EXPECT_EQ(p.level, c.level) << c.path;
-        EXPECT_EQ(p.bonus, c.bonus) << c.path;
+        const host::LevelInfo p = readLevelPath(c.path);
+        EXPECT_EQ(p.seasonID, c.season) << c.path;
+        EXPECT_EQ(p.chapterID, c.chapter) << c.path;
+        EXPECT_EQ(p.levelID, c.level) << c.path;
+        EXPECT_EQ(p.bonusID, c.bonus) << c.path;
     }
 }
 
@@ -91,7 +91,7 @@ TEST_F(FilingTest, FilesMainBonusAndEndlessSpecs) {
     EXPECT_EQ(entry(2, 3, 10)->get("endless"), Value(true));
     EXPECT_EQ(entry(2, 3, 10)->get("bonus"), Value(endless));
 
-    // A later call for the same path replaces the spec; the entry is shared with the bonus.
+    // A later call for the same path replaces the level spec; the entry is shared with the bonus.
     const TablePtr again = validSpec();
     addLevelSpec(rt, "chapters/season02/chapter03/level10", Value(again), "f");
     EXPECT_EQ(entry(2, 3, 10)->get("normal"), Value(again));

@@ -125,10 +125,12 @@ TEST_F(ChapterOneLevelTest, TheLocationHoldsEveryIdTheChaptersLevelsName) {
 TEST_F(ChapterOneLevelTest, TheShiftRunsItsScheduleToTheEnd) {
     Level& level = load();
     EXPECT_DOUBLE_EQ(level.get(core::Str("levelDuration")).asNumber(), 92000 + 30000);
-    for (int i = 0; i < 1400 && !level.result(); ++i) rt.service<Frame>().tick(100);
+    // The shift closes when the last customer, left alone, has given up and gone.
+    for (int i = 0; i < 4000 && !level.result(); ++i) rt.service<Frame>().tick(100);
     ASSERT_TRUE(level.result().has_value());
     EXPECT_EQ(level.schedule().fired(), 10u);
     EXPECT_FALSE(level.result()->won);  // nobody was served
+    EXPECT_EQ(level.get(core::Str("customersLost")).asNumber(), 10);
 }
 
 }  // namespace

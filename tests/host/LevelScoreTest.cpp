@@ -50,7 +50,7 @@ TEST_F(LevelScoreTest, AWonShiftCountsTowardTheGoalsAndTheFirstWinGrantsTheRewar
     EXPECT_FALSE(second.firstFinish);
     EXPECT_EQ(player.coins, coins + 250);
     EXPECT_EQ(player.stars, stars + 3);
-    const LevelStats* stats = player.findLevelStats(LevelKey{2, 1, 1, 0});
+    const LevelStats* stats = player.findLevelStats(LevelInfo{2, 1, 1, 0});
     ASSERT_NE(stats, nullptr);
     EXPECT_EQ(stats->numbersOfTimesFinished, 2);
     EXPECT_EQ(stats->highestScore, 50);
@@ -62,7 +62,7 @@ TEST_F(LevelScoreTest, ALostShiftLeavesTheStatisticsAsTheyWere) {
     EXPECT_EQ(r.completionState, 0);
     EXPECT_EQ(r.rewards, nullptr);
     EXPECT_EQ(player.coins, 0);
-    EXPECT_EQ(player.findLevelStats(LevelKey{2, 1, 1, 0}), nullptr);
+    EXPECT_EQ(player.findLevelStats(LevelInfo{2, 1, 1, 0}), nullptr);
 }
 
 TEST_F(LevelScoreTest, ChallengeLevelsCountDiamondsAndGiveNoStars) {

@@ -50,7 +50,7 @@ std::string sceneName(std::size_t i) {
     return buf;
 }
 
-// The remote key whose list the spec holds, found by identity, or empty.
+// The remote key whose list the level spec holds, found by identity, or empty.
 std::string remoteKeyOf(core::Runtime& rt, const Value& scores) {
     const core::TablePtr remote = rt.global(remoteConfig).asTable();
     std::string key;
@@ -64,8 +64,8 @@ std::string remoteKeyOf(core::Runtime& rt, const Value& scores) {
 
 std::string scoresProblem(core::Runtime& rt, std::string_view path, const Value& scores) {
     if (scores.isNil()) {
-        const LevelPath lp = readLevelPath(path);
-        const std::string key = host::RemoteConfig::scoreKey(lp.chapter, lp.level, lp.bonus);
+        const host::LevelInfo lp = readLevelPath(path);
+        const std::string key = host::RemoteConfig::scoreKey(lp.chapterID, lp.levelID, lp.bonusID);
         const core::TablePtr remote = rt.global(remoteConfig).asTable();
         if (!remote || remote->get(core::Str(key)).isNil()) return "scores: missing; remoteConfig has no key \"" + key + "\"";
         return "scores: missing";
@@ -105,7 +105,7 @@ std::string scenesProblem(const core::TablePtr& spec, bool endless) {
     return {};
 }
 
-std::string kindProblem(const core::TablePtr& spec, const LevelPath& lp) {
+std::string kindProblem(const core::TablePtr& spec, const host::LevelInfo& lp) {
     std::string kinds;
     for (const core::Name* flag : {&hn::tailor, &hn::reward, &hn::endless, &hn::challenge}) {
         const Value v = spec->get(*flag);
@@ -114,10 +114,10 @@ std::string kindProblem(const core::TablePtr& spec, const LevelPath& lp) {
     }
     if (kinds.find(", ") != std::string::npos) return "more than one kind flag: " + kinds;
     const Value challenge = spec->get(hn::challenge);
-    if (lp.bonus > 0 && !challenge.isBool()) {
+    if (lp.bonusID > 0 && !challenge.isBool()) {
         return "challenge: missing on a bonus level (true for a challenge level, false for the endless level)";
     }
-    if (lp.bonus == 0 && (challenge.asBool() || spec->get(hn::endless).asBool())) {
+    if (lp.bonusID == 0 && (challenge.asBool() || spec->get(hn::endless).asBool())) {
         return (challenge.asBool() ? "challenge" : "endless") + std::string(": only a bonus level can be of this kind");
     }
     const Value text = spec->get(hn::eventTextForEndless);
@@ -214,7 +214,7 @@ int twoDigits(std::string_view path, std::size_t at) {
 
 }  // namespace
 
-LevelPath readLevelPath(std::string_view path) {
+host::LevelInfo readLevelPath(std::string_view path) {
     std::array<int, 4> numbers{};
     const std::array<std::string_view, 4> words = {"season", "chapter", "level", "bonus"};
     std::size_t from = 0;
@@ -233,7 +233,7 @@ LevelPath readLevelPath(std::string_view path) {
 std::string levelSpecProblem(core::Runtime& rt, std::string_view path, const Value& spec) {
     const core::TablePtr& t = spec.asTable();
     if (!t) return "a level spec must be a table, got " + dataText(spec);
-    const LevelPath lp = readLevelPath(path);
+    const host::LevelInfo lp = readLevelPath(path);
     for (const std::string& problem :
          {scoresProblem(rt, path, t->get(hn::scores)), kindProblem(t, lp), scenesProblem(t, t->get(hn::endless).asBool()), boostsProblem(t),
           rewardsProblem(t)}) {
@@ -244,15 +244,15 @@ std::string levelSpecProblem(core::Runtime& rt, std::string_view path, const Val
 
 void addLevelSpec(core::Runtime& rt, std::string_view path, const Value& spec, const std::string& file) {
     if (std::string problem = levelSpecProblem(rt, path, spec); !problem.empty()) throw host::ContentError(file, problem);
-    const LevelPath lp = readLevelPath(path);
+    const host::LevelInfo lp = readLevelPath(path);
     core::TablePtr registry = rt.global(hn::seasonsChapters).asTable();
     if (!registry) {
         registry = core::Table::make();
         rt.setGlobal(hn::seasonsChapters, Value(registry));
     }
-    const core::TablePtr entry = tableAt(tableAt(tableAt(registry, Value(lp.season)), Value(lp.chapter)), Value(lp.level));
-    if (lp.bonus > 0 && lp.level == 10) entry->set(Value(hn::endless), Value(true));
-    entry->set(Value(lp.bonus > 0 ? hn::bonus : hn::normal), spec);
+    const core::TablePtr entry = tableAt(tableAt(tableAt(registry, Value(lp.seasonID)), Value(lp.chapterID)), Value(lp.levelID));
+    if (lp.bonusID > 0 && lp.levelID == 10) entry->set(Value(hn::endless), Value(true));
+    entry->set(Value(lp.bonusID > 0 ? hn::bonus : hn::normal), spec);
 }
 
 void installChapterHelpers(host::Engine& engine) {

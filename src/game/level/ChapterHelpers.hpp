@@ -5,18 +5,13 @@
 
 #include "core/Runtime.hpp"
 #include "host/Engine.hpp"
+#include "host/LevelInfo.hpp"
 
 namespace atelier::game {
 
 // The numbers a level folder path holds: "chapters/season02/chapter03/level10_bonus01" is
 // season 2, chapter 3, level 10, bonus 1. A number that cannot be read is 0.
-struct LevelPath {
-    int season = 0;
-    int chapter = 0;
-    int level = 0;
-    int bonus = 0;
-};
-LevelPath readLevelPath(std::string_view path);
+host::LevelInfo readLevelPath(std::string_view path);
 
 // Why a spec filed under `path` is malformed ("scores: ..."), or empty when it is well formed.
 std::string levelSpecProblem(core::Runtime& rt, std::string_view path, const core::Value& spec);

@@ -6,7 +6,9 @@
 #include "core/Runtime.hpp"
 #include "core/tableHelpers.hpp"
 #include "core/valueHelpers.hpp"
+#include "host/customers/customerSim.hpp"
 #include "host/events/Event.hpp"
+#include "host/Music.hpp"
 #include "host/events/EventManager.hpp"
 #include "host/level/Character.hpp"
 #include "host/level/FloaterManager.hpp"
@@ -301,7 +303,7 @@ Value Level::handleTrigger(const Values& args) {
     if (!type.isString()) return {};
     const core::Str& t = type.asStr();
     if (t == n::spawn) {
-        if (entry && hasOp(*this, n::spawnCustomerGroup)) {
+        if (entry) {
             const Value group = core::first(call(n::spawnCustomerGroup, {Value(entry)}));
             callHook(group.asObject(), n::onInitialized);
         }
@@ -518,6 +520,18 @@ void Level::bind(core::ClassBuilder<Level>& b) {
     b.field(n::miceFound, &T::miceFound_);
     b.field(n::music, &T::music_);
     b.field(n::musicMood, &T::musicMood_);
+    // options: {music = id (default: the level's music), mood = text or nil, quickFade = flag}
+    b.rawMethod(core::Str("setMusicAndMood"), [](T& level, const Values& a) -> Values {
+        const core::TablePtr options = core::arg(a, 0).asTable();
+        const Value music = options && options->get("music").isString() ? options->get("music") : level.music_;
+        const Value mood = options ? options->get("mood") : Value();
+        level.music_ = music;
+        level.musicMood_ = mood;
+        level.runtime().service<Music>().setMusicAndMood(music.isString() ? music.asString() : std::string(),
+                                                         mood.isString() ? mood.asString() : std::string(),
+                                                         options && options->get("quickFade").truthy());
+        return {};
+    });
     b.field(n::event, &T::event_);
     b.field(n::cleanChain, &T::cleanChain_);
     b.getter(n::isPlaying, [](const T& l) { return l.isPlaying(); });
@@ -549,6 +563,12 @@ void Level::bind(core::ClassBuilder<Level>& b) {
     b.method(n::incPaused, &T::incPaused);
     b.method(n::decPaused, &T::decPaused);
     b.method(n::getGameplayStage, &T::getGameplayStage);
+    // The engine's own group from a spawn entry; the game's level class replaces it.
+    b.rawMethod(n::spawnCustomerGroup, [](T& l, const Values& a) -> Values {
+        const core::TablePtr entry = core::arg(a, 0).asTable();
+        if (!entry) throw core::Error("spawnCustomerGroup needs a spawn entry, got " + core::arg(a, 0).describe());
+        return {customerSim::spawnGroup(l, entry)};
+    });
     b.method(n::spawnNextCustomer, &T::spawnNextCustomer);
     b.method(n::hasNextCustomer, &T::hasNextCustomer);
     b.method(n::countNonLeavingCustomers, &T::countNonLeavingCustomers);

@@ -6,7 +6,7 @@ namespace atelier::host {
 
 // The engine's station ("Station"): a place customers visit. It keeps who is there
 // (`occupants`) and how many may be (`maxOccupants`); `stationType` is the kind a behaviour
-// step names. Customers walking through stations come with the customer simulation.
+// step names. The hooks customers call on it are in the customer simulation.
 class Station : public LevelObject {
 public:
     Station(core::Runtime& rt, core::ClassInfo* cls);
@@ -19,6 +19,12 @@ public:
 
     void setMaxOccupants(int n) { maxOccupants = n; }
     const core::TablePtr& occupants() const { return occupants_; }
+
+    // The engine's work at a station: the register checks out who waits to pay, a dirty
+    // station is cleaned (`cleanDuration`), and serving goes to the customer ordering there.
+    core::Value getWorkTarget(const core::Value& worker) override;
+    core::Value onWorkStart(const core::Value& task) override;
+    void onWorkFinish(const core::Value& task) override;
 
     static void bind(core::ClassBuilder<Station>& b);
 

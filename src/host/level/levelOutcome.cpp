@@ -45,7 +45,7 @@ void grant(core::Runtime& rt, core::Object* player, const core::TablePtr& reward
 void recordLevelOutcome(Level& level, LevelResult& r) {
     core::Runtime& rt = level.runtime();
     auto* player = rt.global(n::player).as<Player>();
-    const LevelKey key = LevelKey::from(level.levelInfo().toValue());
+    const LevelInfo key = level.levelInfo();
     const LevelStats* found = player ? player->findLevelStats(key) : nullptr;
     LevelStats scratch = found ? *found : LevelStats{};
     const int finishedBefore = scratch.numbersOfTimesFinished;

@@ -10,21 +10,6 @@ namespace atelier::host {
 using core::Table;
 using core::Value;
 
-LevelKey LevelKey::from(const Value& info) {
-    const core::TablePtr t = info.asTable();
-    if (!t) throw core::Error("a level record should be a table, got " + info.describe());
-    LevelKey k;
-    k.season = readInt(t, "seasonID", 2);
-    k.chapter = readInt(t, "chapterID", 1);
-    k.level = readInt(t, "levelID", 1);
-    k.bonus = readInt(t, "bonusID", 0);
-    return k;
-}
-
-core::TablePtr LevelKey::toTable() const {
-    return Table::of({{"seasonID", season}, {"chapterID", chapter}, {"levelID", level}, {"bonusID", bonus}});
-}
-
 core::TablePtr LevelStats::toTable() const {
     return Table::of({
         {"completionState", completionState},

@@ -5,21 +5,9 @@
 #include <cstdint>
 
 #include "core/Table.hpp"
+#include "host/LevelInfo.hpp"
 
 namespace atelier::host {
-
-// The level a `LevelInfo` record names; an absent `bonusID` counts as 0.
-struct LevelKey {
-    int season = 2;
-    int chapter = 1;
-    int level = 1;
-    int bonus = 0;
-
-    // Raises an error naming the bad field when the value is not a level record.
-    static LevelKey from(const core::Value& info);
-    core::TablePtr toTable() const;
-    auto operator<=>(const LevelKey&) const = default;
-};
 
 // What the player achieved in one level.
 struct LevelStats {

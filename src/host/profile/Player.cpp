@@ -40,8 +40,8 @@ Value whole(std::int64_t n) { return Value(static_cast<double>(n)); }
 
 Player::Player(core::Runtime& runtime, core::ClassInfo* cls)
     : Object(runtime, cls),
-      currentLevel_(LevelKey{}.toTable()),
-      unlockedLevel_(LevelKey{}.toTable()),
+      currentLevel_(LevelInfo{2, 1, 1, 0}.toTable()),
+      unlockedLevel_(LevelInfo{2, 1, 1, 0}.toTable()),
       shiftStats_(Table::of({{"numbersOfTimesFinished", 0}})),
       tutorialManager_(makeManager<TutorialManager>(runtime, "TutorialManager")),
       achievementManager_(makeManager<AchievementManager>(runtime, "AchievementManager")),
@@ -55,28 +55,28 @@ Player::~Player() = default;
 // --- levels ---
 
 Value Player::getLevelStats(const Value& levelInfo) const {
-    const LevelStats* s = findLevelStats(LevelKey::from(levelInfo));
+    const LevelStats* s = findLevelStats(LevelInfo::from(levelInfo));
     return s ? Value(s->toTable()) : Value();
 }
 
-const LevelStats* Player::findLevelStats(const LevelKey& key) const {
+const LevelStats* Player::findLevelStats(const LevelInfo& key) const {
     const auto it = levelStats_.find(key);
     return it == levelStats_.end() ? nullptr : &it->second;
 }
 
 bool Player::canPlayLevel(const Value& levelInfo) const {
-    const LevelKey k = LevelKey::from(levelInfo);
-    const LevelKey unlocked = LevelKey::from(Value(unlockedLevel_));
-    auto order = [](const LevelKey& l) { return std::tuple(l.season, l.chapter, l.level); };
-    if (k.bonus == 0) return order(k) <= order(unlocked);
-    LevelKey main = k;
-    main.bonus = 0;
+    const LevelInfo k = LevelInfo::from(levelInfo);
+    const LevelInfo unlocked = LevelInfo::from(Value(unlockedLevel_));
+    auto order = [](const LevelInfo& l) { return std::tuple(l.seasonID, l.chapterID, l.levelID); };
+    if (k.bonusID == 0) return order(k) <= order(unlocked);
+    LevelInfo main = k;
+    main.bonusID = 0;
     const LevelStats* played = findLevelStats(main);
     return order(main) < order(unlocked) || (played && played->numbersOfTimesFinished > 0);
 }
 
 void Player::setChapterLevelScene(const Value& levelInfo, int scene) {
-    const LevelKey k = LevelKey::from(levelInfo);
+    const LevelInfo k = LevelInfo::from(levelInfo);
     currentLevel_ = k.toTable();
     sceneID = scene;
     const LevelStats* s = findLevelStats(k);
@@ -143,7 +143,7 @@ void Player::reduceEndlessSpinTime(double seconds) {
 double Player::timeToEndlessReset() const { return std::max(0.0, endlessSpinReadyAt_ - now()); }
 
 void Player::resetEndlessLevels() {
-    std::erase_if(levelStats_, [](const auto& entry) { return entry.first.level == 10 && entry.first.bonus == 1; });
+    std::erase_if(levelStats_, [](const auto& entry) { return entry.first.levelID == 10 && entry.first.bonusID == 1; });
 }
 
 // --- persistence ---
@@ -162,8 +162,8 @@ core::TablePtr Player::save() const {
     core::TablePtr t = Table::make();
     t->set("version", Value(kSaveVersion));
     t->set("id", Value(id));
-    t->set("currentLevel", Value(LevelKey::from(Value(currentLevel_)).toTable()));
-    t->set("unlockedLevel", Value(LevelKey::from(Value(unlockedLevel_)).toTable()));
+    t->set("currentLevel", Value(LevelInfo::from(Value(currentLevel_)).toTable()));
+    t->set("unlockedLevel", Value(LevelInfo::from(Value(unlockedLevel_)).toTable()));
     t->set("sceneID", Value(sceneID));
     if (!currentEndlessChapter.isNil()) {
         if (!currentEndlessChapter.isInteger()) throw core::Error("the player's currentEndlessChapter should be a chapter number, got " + currentEndlessChapter.describe());
@@ -211,8 +211,8 @@ void Player::restore(const core::TablePtr& t) {
     const int version = readInt(t, "version", kSaveVersion);
     if (version < 1 || version > kSaveVersion) throw core::Error("unknown save version " + std::to_string(version));
     id = readInt(t, "id", id);
-    if (const core::TablePtr cur = readTable(t, "currentLevel")) currentLevel_ = LevelKey::from(Value(cur)).toTable();
-    if (const core::TablePtr unl = readTable(t, "unlockedLevel")) unlockedLevel_ = LevelKey::from(Value(unl)).toTable();
+    if (const core::TablePtr cur = readTable(t, "currentLevel")) currentLevel_ = LevelInfo::from(Value(cur)).toTable();
+    if (const core::TablePtr unl = readTable(t, "unlockedLevel")) unlockedLevel_ = LevelInfo::from(Value(unl)).toTable();
     sceneID = readInt(t, "sceneID", 1);
     const Value endless = t->get("currentEndlessChapter");
     if (!endless.isNil() && !endless.isInteger()) throw core::Error("'currentEndlessChapter' should be a chapter number, got " + endless.describe());
@@ -251,7 +251,7 @@ void Player::restore(const core::TablePtr& t) {
     if (const core::TablePtr stats = readTable(t, "levelStats")) {
         for (const Value& record : stats->array()) {
             if (!record.isTable()) throw core::Error("a level statistics record should be a table, got " + record.describe());
-            levelStats_[LevelKey::from(record)] = LevelStats::from(record.asTable());
+            levelStats_[LevelInfo::from(record)] = LevelStats::from(record.asTable());
         }
     }
     const std::pair<const char*, ProfileManager*> managers[] = {

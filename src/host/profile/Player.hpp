@@ -44,15 +44,15 @@ public:
     // `LevelInfo` records, tables that data reads and may change in place.
     const core::TablePtr& currentLevel() const { return currentLevel_; }
     const core::TablePtr& unlockedLevel() const { return unlockedLevel_; }
-    void setUnlockedLevel(const LevelKey& key) { unlockedLevel_ = key.toTable(); }
+    void setUnlockedLevel(const LevelInfo& key) { unlockedLevel_ = key.toTable(); }
     // While a level runs: {numbersOfTimesFinished} of the level being played.
     const core::TablePtr& shiftStats() const { return shiftStats_; }
 
     // The level's record as a new table, or nil when the level has none yet.
     core::Value getLevelStats(const core::Value& levelInfo) const;
-    const LevelStats* findLevelStats(const LevelKey& key) const;
-    LevelStats& levelStats(const LevelKey& key) { return levelStats_[key]; }
-    const std::map<LevelKey, LevelStats>& allLevelStats() const { return levelStats_; }
+    const LevelStats* findLevelStats(const LevelInfo& key) const;
+    LevelStats& levelStats(const LevelInfo& key) { return levelStats_[key]; }
+    const std::map<LevelInfo, LevelStats>& allLevelStats() const { return levelStats_; }
     // A main level up to the unlocked one; a bonus level once its main level was finished or
     // lies before the unlocked one.
     bool canPlayLevel(const core::Value& levelInfo) const;
@@ -119,7 +119,7 @@ private:
     core::TablePtr currentLevel_;
     core::TablePtr unlockedLevel_;
     core::TablePtr shiftStats_;
-    std::map<LevelKey, LevelStats> levelStats_;
+    std::map<LevelInfo, LevelStats> levelStats_;
     std::map<std::string, std::int64_t> boosts_;
     std::map<std::string, std::string> upgradeSelections_;
     std::int64_t smallPresents_ = 0;

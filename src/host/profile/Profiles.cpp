@@ -141,8 +141,8 @@ core::TablePtr Profiles::players() const {
     core::TablePtr list = Table::make();
     for (const auto& p : slots_) {
         if (!p) continue;
-        const LevelKey furthest = LevelKey::from(Value(p->unlockedLevel()));
-        list->append(Value(Table::of({{"id", p->id}, {"season", furthest.season}, {"chapter", furthest.chapter}, {"level", furthest.level}})));
+        const LevelInfo furthest = LevelInfo::from(Value(p->unlockedLevel()));
+        list->append(Value(Table::of({{"id", p->id}, {"season", furthest.seasonID}, {"chapter", furthest.chapterID}, {"level", furthest.levelID}})));
     }
     return list;
 }

@@ -4,6 +4,7 @@
 
 #include "core/Runtime.hpp"
 #include "host/Log.hpp"
+#include "host/Music.hpp"
 #include "host/nodes/Label.hpp"
 #include "host/nodes/NodeWorld.hpp"
 #include "host/platform/Platform.hpp"
@@ -230,6 +231,13 @@ void Scene::bind(core::ClassBuilder<Scene>& b) {
     b.method("tryOpenVORNApp", &Scene::tryOpenVORNApp);
     b.method("openCustomerSupport", &Scene::openCustomerSupport);
     b.method("showNoInternetDialog", &Scene::showNoInternetDialog);
+    b.rawMethod("getCurrentMusicID", [](Scene& s, const Values&) -> Values {
+        return {Value(s.runtime().service<Music>().currentId())};
+    });
+    b.rawMethod("scrossFadeToMusic", [](Scene& s, const Values& a) -> Values {
+        if (core::arg(a, 0).isString()) s.runtime().service<Music>().crossFadeTo(core::arg(a, 0).asString());
+        return {};
+    });
 }
 
 }  // namespace atelier::host

@@ -1,8 +1,14 @@
 #include "host/tasks/OrderTask.hpp"
 
+#include "host/tasks/taskHelpers.hpp"
 #include "host/tasks/taskNames.hpp"
 
 namespace atelier::host {
+
+core::Value OrderTask::start() {
+    callHook(actor(), core::Str("onOrderTaskStart"), {core::Value(this)});
+    return {};
+}
 
 bool OrderTask::update(double) { return delivered_; }
 

@@ -8,7 +8,8 @@ namespace atelier::host {
 class OrderTask : public Task {
 public:
     using Task::Task;
-    core::Value start() override { return {}; }
+    // Tells its actor the order begins (`onOrderTaskStart`), so a customer shows what it wants.
+    core::Value start() override;
     bool update(double dt) override;
     void deliver() { delivered_ = true; }
     bool delivered() const { return delivered_; }

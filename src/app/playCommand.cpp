@@ -1,0 +1,152 @@
+#include <cmath>
+#include <optional>
+#include <ostream>
+#include <regex>
+#include <string>
+
+#include "app/commands.hpp"
+#include "app/engineSetup.hpp"
+#include "core/Runtime.hpp"
+#include "core/valueHelpers.hpp"
+#include "host/Log.hpp"
+#include "host/autoplay/AutoPlayer.hpp"
+#include "host/content/Content.hpp"
+#include "host/events/EventManager.hpp"
+#include "host/level/Level.hpp"
+#include "host/level/LevelHost.hpp"
+#include "host/level/levelClasses.hpp"
+
+namespace atelier::app {
+namespace {
+using core::Value;
+
+struct PlayOptions {
+    std::string level;
+    std::uint64_t seed = 1;
+    bool log = false;
+};
+
+// "C.L" or "C.Lb": a level of the catalogue; chapter and level from 1 to 99.
+std::optional<host::LevelInfo> parseLevelId(const std::string& text) {
+    static const std::regex kId("([1-9][0-9]?)\\.([1-9][0-9]?)(b?)");
+    std::smatch m;
+    if (!std::regex_match(text, m, kId)) return std::nullopt;
+    return host::LevelInfo{2, std::stoi(m[1].str()), std::stoi(m[2].str()), m[3].length() > 0 ? 1 : 0};
+}
+
+bool looksLikePath(const std::string& text) {
+    return text.find('/') != std::string::npos || (text.size() > 4 && text.compare(text.size() - 4, 4, ".tbl") == 0);
+}
+
+std::string levelName(const host::LevelInfo& li) {
+    return std::to_string(li.chapterID) + "." + std::to_string(li.levelID) + (li.bonusID > 0 ? "b" : "");
+}
+
+std::string number(double v) { return core::numberToString(v); }
+
+std::string rewardsText(const core::TablePtr& rewards) {
+    if (!rewards || rewards->empty()) return "none";
+    std::string out;
+    rewards->forEach([&out](const Value& k, const Value& v) {
+        out += (out.empty() ? "" : ", ") + k.describe() + " " + (v.isTable() ? std::string("(table)") : v.describe());
+    });
+    return out;
+}
+
+void printResult(std::ostream& out, const std::string& name, const host::Level& level, const host::LevelResult& r) {
+    const char* unit = r.diamonds ? "diamonds" : "stars";
+    out << "level " << name << ": " << (r.won ? "won" : "lost") << "\n";
+    out << "score " << r.score << "\n";
+    out << unit << " " << r.completionState << " of 5 (goals";
+    for (double g : r.goals) out << " " << number(g);
+    out << "; cumulative score " << r.cumulativeScore << ")\n";
+    out << "customers served " << number(level.get(core::Str("customersServed")).asNumber(0)) << ", lost "
+        << number(level.get(core::Str("customersLost")).asNumber(0)) << "\n";
+    out << "rewards: " << rewardsText(r.rewards) << "\n";
+}
+
+bool notable(const std::string& kind) {
+    return kind == "customer" || kind == "shift" || kind == "trigger" || kind == "event" || kind == "station" || kind == "levelDone" ||
+           kind == "reward" || kind == "story";
+}
+
+void printLog(std::ostream& out, const host::Log& log) {
+    for (const host::LogEntry& e : log.entries()) {
+        if (!notable(e.kind)) continue;
+        out << number(std::round(e.time)) << " ms  " << e.kind << " " << e.name << (e.detail.empty() ? "" : " " + e.detail) << "\n";
+    }
+}
+
+int parseOptions(Invocation& inv, PlayOptions& o) {
+    for (std::size_t i = 0; i < inv.args.size(); ++i) {
+        const std::string& a = inv.args[i];
+        if (a == "--log") {
+            o.log = true;
+        } else if (a == "--seed") {
+            if (i + 1 >= inv.args.size()) return usageError(inv, "play: --seed needs a number");
+            const std::string& s = inv.args[++i];
+            if (s.empty() || s.size() > 18 || s.find_first_not_of("0123456789") != std::string::npos) {
+                return usageError(inv, "play: --seed must be a whole number, got '" + s + "'");
+            }
+            o.seed = std::stoull(s);
+        } else if (o.level.empty()) {
+            o.level = a;
+        } else {
+            return usageError(inv, "play takes one level, got '" + a + "' too");
+        }
+    }
+    if (o.level.empty()) return usageError(inv, "play needs a level, such as 1.4 or 2.7b, or a level-description file");
+    return 0;
+}
+
+}  // namespace
+
+// Builds a level, plays its shift with the automatic player and prints the result.
+int runPlay(Invocation& inv) {
+    PlayOptions o;
+    if (const int bad = parseOptions(inv, o)) return bad;
+    const std::optional<host::LevelInfo> id = parseLevelId(o.level);
+    if (!id && !looksLikePath(o.level)) {
+        return usageError(inv, "play: LEVEL must be a level such as 1.4 or 2.7b, or a level-description file, got '" + o.level + "'");
+    }
+    try {
+        const auto enginePtr = makeEngine(inv, o.seed);
+        host::Engine& engine = *enginePtr;
+        core::Runtime& rt = engine.runtime();
+        engine.content().loadLevelCatalogue();
+        host::declareStandInClasses(rt);
+        host::LevelRequest request;
+        // A description file is played at the first level's place and goals.
+        request.info = id ? *id : host::LevelInfo{2, 1, 1, 0};
+        if (!engine.content().gameInfo().isValidLevel(request.info)) {
+            inv.err << "atelier: no level " << o.level << " in the catalogue of " << inv.contentDir << "\n";
+            return 1;
+        }
+        if (!id) request.descriptionFile = o.level;
+        if (o.log) {
+            host::EventManager::of(rt).addListener([&rt](const core::Str& type, const Value&) { rt.service<host::Log>().record("event", type.str()); });
+        }
+        host::Level* level = nullptr;
+        try {
+            level = &rt.service<host::LevelHost>().load(request, engine.content().modules());
+        } catch (const std::exception& e) {
+            inv.err << "atelier: level " << o.level << " cannot be built: " << e.what() << "\n";
+            return 1;
+        }
+        host::AutoPlayer player(rt);
+        const double limit = level->get(core::Str("levelDuration")).asNumber(0) + 600000;
+        player.play(100, limit);
+        if (o.log) printLog(inv.out, rt.service<host::Log>());
+        if (!level->result()) {
+            inv.err << "atelier: the shift of level " << o.level << " did not end within " << number(limit / 1000) << " s\n";
+            return 1;
+        }
+        printResult(inv.out, id ? levelName(*id) : o.level, *level, *level->result());
+        return 0;
+    } catch (const std::exception& e) {
+        inv.err << "atelier: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace atelier::app

@@ -1,0 +1,483 @@
+#include "host/customers/Customer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Runtime.hpp"
+#include "core/valueHelpers.hpp"
+#include "host/Log.hpp"
+#include "host/customers/CustomerGroup.hpp"
+#include "host/customers/OrderBalloon.hpp"
+#include "host/customers/customerNames.hpp"
+#include "host/customers/customerSim.hpp"
+#include "host/level/Level.hpp"
+#include "host/level/Station.hpp"
+#include "host/level/levelLog.hpp"
+#include "host/products/Product.hpp"
+#include "host/products/ProductManager.hpp"
+#include "host/products/Tray.hpp"
+#include "host/tasks/OrderTask.hpp"
+#include "host/tasks/TaskSystem.hpp"
+#include "host/tasks/taskHelpers.hpp"
+
+namespace atelier::host {
+namespace n = customerNames;
+using core::Value;
+using core::Values;
+
+Customer::Customer(core::Runtime& rt, core::ClassInfo* cls) : Character(rt, cls) { walkSpeed = 260; }
+
+CustomerGroup* Customer::group() const { return group_.as<CustomerGroup>(); }
+void Customer::setGroup(CustomerGroup* g) { group_ = g ? g->ref() : core::ObjectRef(); }
+Station* Customer::station() const { return station_.as<Station>(); }
+bool Customer::isMain() const {
+    const CustomerGroup* g = group();
+    return !g || g->main() == this;
+}
+OrderBalloon* Customer::balloon() const { return balloon_.as<OrderBalloon>(); }
+
+core::TablePtr Customer::currentStep() const {
+    if (!behaviourList || currentBehaviourIndex < 1) return nullptr;
+    return behaviourList->get(currentBehaviourIndex).asTable();
+}
+
+bool Customer::hasTasks() const {
+    const TaskSystem* system = TaskSystem::of(runtime());
+    return system && system->hasTaskFor(Value(this));
+}
+
+void Customer::queue(const Value& descs) {
+    const core::TablePtr t = descs.asTable();
+    if (!t) return;
+    if (!t->get(core::Str("class")).isNil()) {
+        addTask(descs);
+        return;
+    }
+    for (const Value& d : t->array()) addTask(d);
+}
+
+// --- mood ---
+
+void Customer::setMood(double m) { mood_ = std::clamp(m, 0.0, static_cast<double>(kMaxMood)); }
+
+void Customer::changeMood(double delta) {
+    setMood(mood_ + delta);
+    if (mood_ <= 0 && !isLeaving && phase_ != Phase::Gone) {
+        if (CustomerGroup* g = group()) {
+            g->leaveAngry(*this);
+        } else {
+            leaveAngry();
+        }
+    }
+}
+
+double Customer::moodDropTime() {
+    Level* lv = level();
+    const double t = lv ? lv->calcValue(core::Str("moodDropTime"), Value(12000)).asNumber(12000) : 12000;
+    return t > 0 ? t : 12000;
+}
+
+void Customer::dropMood(double dt) {
+    if (!moodDropEnabled) return;
+    double factor = moodDropMultiplier;
+    if (const Station* st = station()) factor *= st->moodDropSpeed;
+    moodClock_ += dt * factor;
+    const double period = moodDropTime();
+    if (OrderBalloon* b = balloon()) b->SetFraction((mood_ - moodClock_ / period) / kMaxMood);
+    if (moodClock_ < period) return;
+    moodClock_ -= period;
+    changeMood(-1);
+}
+
+void Customer::setOrderStateThinking() { playAnimation(Value("think"), -1, -1, {}); }
+
+// --- walking the behaviour ---
+
+void Customer::begin(const core::TablePtr& behaviour, double delay) {
+    behaviourList = behaviour;
+    currentBehaviourIndex = 0;
+    delay_ = delay;
+    phase_ = Phase::Delay;
+}
+
+void Customer::nextStep() {
+    const int count = stepCount();
+    ++currentBehaviourIndex;
+    if (currentBehaviourIndex > count) {
+        phase_ = Phase::Gone;
+        setObsolete(true);
+        levelLog(runtime(), "customer", "leaves", name().str() + (isAngry ? " angry" : ""));
+        if (CustomerGroup* g = group()) g->memberGone();
+        return;
+    }
+    if (currentBehaviourIndex == count) isLeaving = true;
+    const core::TablePtr step = currentStep();
+    if (step && core::isCallable(step->get(n::onStart))) runtime().call(step->get(n::onStart), {Value(step), Value(this)});
+    phase_ = Phase::Seeking;
+}
+
+bool Customer::tryStation(const core::TablePtr& step) {
+    Level* lv = level();
+    if (!lv || !step) return false;
+    std::vector<Station*> found = customerSim::stationsFor(*lv, step->get(n::station));
+    Station* last = station();
+    if (step->get(n::revisit).truthy() && last) {
+        std::stable_partition(found.begin(), found.end(), [last](Station* s) { return s == last; });
+    }
+    for (Station* st : found) {
+        if (!customerSim::stationHook(*st, n::mayOccupy, *this).truthy()) continue;
+        st->occupants()->append(Value(this));
+        station_ = st->ref();
+        set(n::station, Value(st));
+        const Value pair = customerSim::stationHook(*st, n::getEntranceOverride, *this);
+        Value target = pair;
+        if (const core::TablePtr t = pair.asTable(); t && !readPoint(pair)) target = t->get(1);
+        if (!readPoint(target)) target = customerSim::defaultPosition(*st, *this);
+        addTask(Value(core::Table::of({{Value("class"), Value(n::WalkToTask)}, {Value("target"), target}})));
+        queue(customerSim::stationHook(*st, n::behaviourComeInTasks, *this));
+        phase_ = Phase::Walking;
+        return true;
+    }
+    return false;
+}
+
+void Customer::arrive() {
+    Station* st = station();
+    if (!st) {
+        nextStep();
+        return;
+    }
+    if (st->soundOnOccupy.isString()) runtime().service<Log>().record("sound", st->soundOnOccupy.asString());
+    phase_ = Phase::Visiting;
+    visit_ = Visit::Custom;
+    const Value tasks = customerSim::stationHook(*st, n::behaviourOccupyTasks, *this);
+    if (visit_ == Visit::Custom) queue(tasks);
+}
+
+void Customer::beginDefaultVisit(Station& st) {
+    moodClock_ = 0;
+    const bool wayInOrOut = currentBehaviourIndex <= 1 || currentBehaviourIndex >= stepCount();
+    if (wayInOrOut) {
+        visit_ = Visit::None;
+    } else if (!isMain()) {
+        visit_ = Visit::Follow;
+    } else if (st.get(n::checkout).truthy()) {
+        visit_ = Visit::Checkout;
+        moodDropEnabled = true;
+    } else if (get(n::orderProducts).isTable() || st.get(n::offeredProducts).isTable()) {
+        visit_ = Visit::Think;
+        visitLeft_ = getThinkTime();
+        moodDropEnabled = false;
+        setOrderStateThinking();
+    } else {
+        visit_ = Visit::None;
+    }
+}
+
+void Customer::leaveStation() {
+    Station* st = station();
+    if (!st) return;
+    customerSim::stationHook(*st, n::onStationLeave, *this);
+}
+
+void Customer::finishVisit() {
+    visit_ = Visit::None;
+    moodDropEnabled = false;
+    Station* st = station();
+    if (st) {
+        leaveStation();
+        queue(customerSim::stationHook(*st, n::behaviourLeaveTasks, *this));
+    }
+    if (obsolete()) {
+        phase_ = Phase::Gone;
+        levelLog(runtime(), "customer", "leaves", name().str() + (isAngry ? " angry" : ""));
+        if (CustomerGroup* g = group()) g->memberGone();
+        return;
+    }
+    nextStep();
+}
+
+void Customer::leaveAngry() {
+    if (isLeaving || phase_ == Phase::Gone) return;
+    isAngry = true;
+    isLeaving = true;
+    moodDropEnabled = false;
+    if (TaskSystem* system = TaskSystem::of(runtime())) system->cancelAllTasksFor(Value(this));
+    endOrder();
+    visit_ = Visit::None;
+    if (phase_ == Phase::Walking || phase_ == Phase::Visiting) leaveStation();
+    const int count = stepCount();
+    currentBehaviourIndex = std::max(0, count - 1);
+    nextStep();
+}
+
+void Customer::tick(double dt) {
+    Character::tick(dt);
+    if (const Level* lv = level(); lv && lv->isPaused()) return;
+    switch (phase_) {
+        case Phase::Delay:
+            delay_ -= dt;
+            if (delay_ <= 0) nextStep();
+            break;
+        case Phase::Seeking: {
+            const core::TablePtr step = currentStep();
+            if (tryStation(step)) break;
+            if (!step || !step->get(n::mandatory).truthy()) {
+                nextStep();
+            } else {
+                moodDropEnabled = true;
+                dropMood(dt);
+            }
+            break;
+        }
+        case Phase::Walking:
+            if (!hasTasks()) arrive();
+            break;
+        case Phase::Visiting:
+            switch (visit_) {
+                case Visit::Custom:
+                    if (!hasTasks()) finishVisit();
+                    break;
+                case Visit::Follow: {
+                    const Customer* m = group() ? group()->main() : nullptr;
+                    if (!m || m->phase_ != Phase::Visiting || m->currentBehaviourIndex != currentBehaviourIndex) finishVisit();
+                    break;
+                }
+                case Visit::Think:
+                    visitLeft_ -= dt;
+                    if (visitLeft_ <= 0) {
+                        visit_ = Visit::Order;
+                        addTask(Value(core::Table::of({{Value("class"), Value(n::OrderTask)}})));
+                    }
+                    break;
+                case Visit::Order:
+                    if (ordering_) orderedFor_ += dt;
+                    dropMood(dt);
+                    if (!ordering_ && !orderTask_.get() && !hasTasks()) {
+                        visit_ = Visit::Use;
+                        visitLeft_ = getEatingTime();
+                    }
+                    break;
+                case Visit::Use:
+                    visitLeft_ -= dt;
+                    if (visitLeft_ <= 0) {
+                        Station* st = station();
+                        if (st && st->derivesFrom(n::TableStation) && !st->get(n::becomesDirty).isFalse()) customerSim::setDirty(*st, true);
+                        playDefaultAnimation();
+                        finishVisit();
+                    }
+                    break;
+                case Visit::Checkout:
+                    if (hasPaid) {
+                        finishVisit();
+                    } else {
+                        dropMood(dt);
+                    }
+                    break;
+                case Visit::None:
+                    finishVisit();
+                    break;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+// --- the order ---
+
+void Customer::onOrderTaskStart(const Value& task) {
+    if (auto* t = task.as<Task>()) orderTask_ = t->ref();
+    startOrder(task);
+}
+
+void Customer::startOrder(const Value& task) {
+    wanted_.clear();
+    delivered_ = 0;
+    if (const core::TablePtr own = get(n::orderProducts).asTable()) {
+        for (const Value& p : own->array()) {
+            if (p.isString()) wanted_.push_back(p.asStr());
+        }
+    } else if (const Station* st = station()) {
+        if (const core::TablePtr offered = st->get(n::offeredProducts).asTable(); offered && offered->length() > 0) {
+            for (int i = 0; i < std::max(1, orderSize); ++i) {
+                const Value p = offered->get(runtime().random().between(1, static_cast<std::int64_t>(offered->length())));
+                if (p.isString()) wanted_.push_back(p.asStr());
+            }
+        }
+    }
+    if (wanted_.empty()) {
+        if (auto* t = task.as<OrderTask>()) t->deliver();
+        orderTask_ = {};
+        return;
+    }
+    ordering_ = true;
+    orderedFor_ = 0;
+    auto* b = balloon();
+    if (!b) {
+        GameNode& node = newChild(core::Table::of({{Value("class"), Value(n::OrderBalloon)}, {Value("name"), Value(n::orderBalloon)}}));
+        b = dynamic_cast<OrderBalloon*>(&node);
+        if (b) balloon_ = b->ref();
+    }
+    std::string list;
+    for (const core::Str& p : wanted_) {
+        if (b) b->addSlot(Value(p));
+        list += (list.empty() ? "" : " ") + p.str();
+        if (Level* lv = level()) lv->eventTrigger(n::ProductOrdered, Value(p));
+    }
+    if (b) {
+        b->update(Value(static_cast<double>(wanted_.size())), Value(true));
+        b->showTimeBar();
+    }
+    if (CustomerGroup* g = group()) {
+        g->setMoodDropEnabled(true);
+    } else {
+        moodDropEnabled = true;
+    }
+    levelLog(runtime(), "customer", "orders", name().str() + ": " + list);
+}
+
+void Customer::endOrder() {
+    ordering_ = false;
+    wanted_.clear();
+    if (OrderBalloon* b = balloon()) {
+        b->hideTimeBar();
+        b->hide();
+    }
+    if (auto* t = orderTask_.as<OrderTask>()) t->deliver();
+    orderTask_ = {};
+}
+
+void Customer::reorder() {
+    if (OrderBalloon* b = balloon()) {
+        b->setObsolete(true);
+        balloon_ = {};
+    }
+    endOrder();
+    visit_ = Visit::Order;
+    addTask(Value(core::Table::of({{Value("class"), Value(n::OrderTask)}})));
+}
+
+bool Customer::deliverFrom(core::Object* worker) {
+    Level* lv = level();
+    if (!lv || !ordering_) return false;
+    Tray* tray = lv->getTray(Value(worker));
+    if (!tray) tray = lv->getDefaultTray();
+    std::vector<Product*> given;
+    if (tray) {
+        for (Product* p : tray->products()) {
+            const auto it = std::find(wanted_.begin(), wanted_.end(), p->name());
+            if (it == wanted_.end()) continue;
+            wanted_.erase(it);
+            given.push_back(p);
+        }
+    }
+    if (given.empty()) {
+        lv->eventTrigger(n::DeliveredNoProducts, Value(this));
+        return false;
+    }
+    ProductManager& products = ProductManager::of(runtime());
+    for (Product* p : given) {
+        const core::Str productName = p->name();
+        if (OrderBalloon* b = balloon()) b->removeSlot(Value(productName));
+        tray->removeProduct(Value(p));
+        lv->addScore(products.pointsOf(productName), Value(x()), Value(y()));
+        ++delivered_;
+        levelLog(runtime(), "customer", "served", name().str() + ": " + productName.str());
+    }
+    if (!wanted_.empty()) {
+        lv->eventTrigger(n::IncompleteOrder, Value(this));
+        return true;
+    }
+    lv->eventTrigger(n::CompleteOrder, Value(this));
+    const CustomerGroup* g = group();
+    const double allowed = lv->calcValue(core::Str("quickBonusTimeBase"), Value(0)).asNumber(0) +
+                           delivered_ * lv->calcValue(core::Str("quickBonusTimePerProduct"), Value(0)).asNumber(0);
+    if ((!g || g->quickBonus) && orderedFor_ <= allowed) {
+        const double bonus = lv->calcValue(n::quickBonus, Value(0)).asNumber(0);
+        lv->addScore(bonus, Value(x()), Value(y()));
+        lv->eventTrigger(n::QuickBonus, Value(this));
+        levelLog(runtime(), "customer", "quickBonus", name().str());
+    }
+    changeMood(1);
+    endOrder();
+    if (CustomerGroup* grp = group()) {
+        grp->setMoodDropEnabled(false);
+    } else {
+        moodDropEnabled = false;
+    }
+    return true;
+}
+
+double Customer::pay() {
+    if (hasPaid) return 0;
+    hasPaid = true;
+    Level* lv = level();
+    if (!lv) return 0;
+    static const char* const kMoodKeys[] = {"checkoutBonusMoodAngry", "checkoutBonusMoodAngry", "checkoutBonusMoodAnnoyed",
+                                            "checkoutBonusMoodNormal", "checkoutBonusMoodHappy", "checkoutBonusMoodEcstatic"};
+    const auto at = static_cast<std::size_t>(std::clamp(static_cast<int>(std::lround(mood_)), 0, kMaxMood));
+    const double points = lv->calcValue(core::Str(kMoodKeys[at]), Value(0)).asNumber(0) + checkoutBonus;
+    lv->addScore(points, Value(x()), Value(y()));
+    const CustomerGroup* g = group();
+    customerSim::countOnLevel(runtime(), n::customersServed, g ? std::max(1, g->size) : 1);
+    levelLog(runtime(), "customer", "pays", name().str());
+    return points;
+}
+
+// --- serving ---
+
+Value Customer::cpp_onClick() { return {}; }
+
+Value Customer::getWorkPos(const Value& actor) {
+    if (Station* st = station()) {
+        const Value p = core::callOp(*static_cast<LevelObject*>(st), core::Str("getWorkPos"), &LevelObject::getWorkPos, actor);
+        if (readPoint(p)) return p;
+    }
+    return Value(pointTable(Point{x(), y() - 60}));
+}
+
+Value Customer::onWorkStart(const Value& task) {
+    if (!ordering_) return Value(false);
+    if (auto* t = task.as<Task>()) t->setDuration(0);
+    return Value(true);
+}
+
+void Customer::onWorkFinish(const Value& task) {
+    deliverFrom(taskActor(task));
+    if (auto* worker = dynamic_cast<LevelObject*>(taskActor(task))) worker->playDefaultAnimation();
+}
+
+void Customer::bind(core::ClassBuilder<Customer>& b) {
+    using T = Customer;
+    b.field(n::customerIndex, &T::customerIndex);
+    b.field(n::moodDropEnabled, &T::moodDropEnabled);
+    b.field(n::hasPaid, &T::hasPaid);
+    b.field(n::isLeaving, &T::isLeaving);
+    b.field(n::isAngry, &T::isAngry);
+    b.field(n::currentBehaviourIndex, &T::currentBehaviourIndex);
+    b.field(n::behaviourList, &T::behaviourList);
+    b.field(n::thinkTime, &T::thinkTime);
+    b.field(n::eatingTime, &T::eatingTime);
+    b.field(n::checkoutBonus, &T::checkoutBonus);
+    b.field(n::moodDropMultiplier, &T::moodDropMultiplier);
+    b.field(n::orderSize, &T::orderSize);
+    b.getter(n::group, [](const T& c) { return Value(c.group()); });
+    b.getter(n::orderBalloon, [](const T& c) { return Value(c.balloon()); });
+    b.getter(n::isOrdering, [](const T& c) { return Value(c.ordering_); });
+    b.getter(n::isWaitingForCheckout, [](const T& c) { return Value(c.isWaitingForCheckout()); });
+    b.getter(n::order, [](const T& c) {
+        core::TablePtr t = core::Table::make();
+        for (const core::Str& p : c.wanted_) t->append(Value(p));
+        return Value(t);
+    });
+    b.method(n::getMood, &T::getMood);
+    b.method(n::changeMood, &T::changeMood);
+    b.method(n::setOrderStateThinking, &T::setOrderStateThinking);
+    b.method(n::getThinkTime, &T::getThinkTime);
+    b.method(n::getEatingTime, &T::getEatingTime);
+    b.method(n::reorder, &T::reorder);
+    b.method(n::onOrderTaskStart, &T::onOrderTaskStart);
+}
+
+}  // namespace atelier::host

@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "app/Cli.hpp"
+
+namespace atelier::app {
+namespace {
+using ::testing::HasSubstr;
+
+struct PlayRun {
+    int code;
+    std::string out, err;
+};
+
+// `atelier play` on the project's own content.
+PlayRun play(std::vector<std::string> args) {
+    std::vector<std::string> argv = {"--content", ATELIER_CONTENT_DIR, "play"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::ostringstream out, err;
+    const int code = runCli(argv, out, err);
+    return {code, out.str(), err.str()};
+}
+
+std::string scoreLine(const std::string& out) {
+    const std::size_t at = out.find("score ");
+    return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
+}
+
+TEST(PlayTest, PlaysACatalogueLevelAndShowsWhatThePlayerSees) {
+    const PlayRun r = play({"1.4", "--seed", "3"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_THAT(r.out, HasSubstr("level 1.4: won\n"));
+    EXPECT_THAT(r.out, HasSubstr("stars "));
+    EXPECT_THAT(r.out, HasSubstr("(goals 320 450 540 650 830;"));
+    EXPECT_THAT(r.out, HasSubstr("customers served 10, lost 0\n"));
+    EXPECT_THAT(r.out, HasSubstr("rewards: "));
+}
+
+TEST(PlayTest, OneSeedPlaysTheSameShiftTwice) {
+    const PlayRun a = play({"1.4", "--seed", "11"});
+    const PlayRun b = play({"1.4", "--seed", "11"});
+    ASSERT_EQ(a.code, 0) << a.err;
+    EXPECT_NE(scoreLine(a.out), "");
+    EXPECT_EQ(scoreLine(a.out), scoreLine(b.out));
+    EXPECT_EQ(a.out, b.out);
+}
+
+TEST(PlayTest, TheLogShowsTheShiftsEventsWithTheirTimes) {
+    const PlayRun r = play({"1.4", "--log"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    for (const char* line : {"0 ms  shift start\n", "customer orders Group 1, Customer #1", "event CompleteOrder\n", "event CheckoutCustomer\n",
+                             "customer leaves Group 10, Customer #1\n", "shift over\n"}) {
+        EXPECT_THAT(r.out, HasSubstr(line));
+    }
+}
+
+TEST(PlayTest, BadArgumentsAreUsageErrors) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {}, {"1.x"}, {"0.4"}, {"1.4c"}, {"1.4", "--seed"}, {"1.4", "--seed", "-3"}, {"1.4", "2.1"}}) {
+        const PlayRun r = play(args);
+        EXPECT_EQ(r.code, 2) << ::testing::PrintToString(args);
+        EXPECT_THAT(r.err, HasSubstr("atelier: play")) << ::testing::PrintToString(args);
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST(PlayTest, ALevelThatCannotBeBuiltSaysWhy) {
+    const PlayRun missing = play({"1.44"});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_THAT(missing.err, HasSubstr("no level 1.44 in the catalogue"));
+
+    const PlayRun noLocation = play({"2.7b"});  // chapter 2's location has no data yet
+    EXPECT_EQ(noLocation.code, 1);
+    EXPECT_THAT(noLocation.err, HasSubstr("level 2.7b cannot be built"));
+    EXPECT_THAT(noLocation.err, HasSubstr("gameplay_chapter2_concept"));
+    EXPECT_EQ(noLocation.out, "");
+}
+
+}  // namespace
+}  // namespace atelier::app
