@@ -304,7 +304,7 @@ void ObjectWork::defaultOnWorkStart(const Value& task, const Value& keywordArg, 
                     ? durationArg.asNumber()
                     : through(me, n::getWorkDurationWith, [&] { return getWorkDurationWith(actor, keyword); }, {actor, keyword}).asNumber();
     const Value rider = fieldOf(task, n::triggeredBy);
-    if (core::Object* r = rider.asObject(); r && host::hasOp(*r, n::getWorkDurationWith)) {
+    if (core::Object* r = rider.asObject(); r && ObjectWork::of(r)) {
         ms += core::first(r->call(n::getWorkDurationWith, {actor, keyword})).asNumber();
     }
     setTaskDuration(task, ms);
@@ -382,7 +382,7 @@ void ObjectWork::onActorWorkStart(const Value& task, bool accepted) {
     host::LevelObject& me = self();
     const Value object = fieldOf(task, n::workObject);
     if (!accepted) {
-        callIfAny(object, n::doWrongAnimation, {task});
+        if (ObjectWork::of(object.asObject())) object.asObject()->call(n::doWrongAnimation, {task});
         return;
     }
     if (const Value sound = fieldOf(object, n::workSoundId); nonEmptyText(sound)) {
