@@ -177,7 +177,7 @@ Value ObjectWork::getWorkCharacter() {
 }
 
 Value ObjectWork::onClick() {
-    const Value handled = engineOnClick();
+    const Value handled = through(self(), n::cpp_onClick, [&] { return engineOnClick(); });
     if (!handled.truthy()) through(self(), n::onClickAddWorkTask, [&] { return onClickAddWorkTask(); });
     return handled;
 }

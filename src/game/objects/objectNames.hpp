@@ -96,6 +96,7 @@ inline const Name canOrStartWorkOnBy{"canOrStartWorkOnBy"};
 inline const Name endWorkOnBy{"endWorkOnBy"};
 inline const Name getWorkCharacter{"getWorkCharacter"};
 inline const Name onClick{"onClick"};
+inline const Name cpp_onClick{"cpp_onClick"};
 inline const Name onClickAddWorkTask{"onClickAddWorkTask"};
 inline const Name addWorkTaskFor{"addWorkTaskFor"};
 inline const Name getWorkTarget{"getWorkTarget"};
