@@ -3,6 +3,7 @@
 #include "core/Runtime.hpp"
 #include "core/valueHelpers.hpp"
 #include "game/objects/objectNames.hpp"
+#include "host/events/EventManager.hpp"
 #include "host/level/Character.hpp"
 #include "host/level/Level.hpp"
 #include "host/tasks/Task.hpp"
@@ -195,7 +196,7 @@ Value ObjectWork::addWorkTaskFor(const Value& worker, bool atFront) {
     host::LevelObject& me = self();
     core::Object* actor = worker.asObject();
     if (!actor) return {};
-    if (host::Level* lv = level()) lv->eventTrigger(n::onCharacterWorkAssigned, Value(&me));
+    host::EventManager::of(me.runtime()).eventTrigger(n::onCharacterWorkAssigned, Value(&me));
     const Value target = through(me, n::getWorkTarget, [&] { return getWorkTarget(worker); }, {worker});
     const TablePtr desc = Table::of({{Value(n::class_), Value(n::WorkTask)}, {Value(n::target), target}});
     const bool front = atFront || addWorkTasksAtFront;
