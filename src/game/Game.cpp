@@ -3,6 +3,7 @@
 #include "game/foundation/nodeModules.hpp"
 #include "game/level/ChapterHelpers.hpp"
 #include "game/level/MirtLevel.hpp"
+#include "game/objects/objectClasses.hpp"
 
 namespace atelier::game {
 
@@ -10,6 +11,7 @@ void loadGame(host::Engine& engine) {
     registerNodeModules(engine.runtime());
     installChapterHelpers(engine);
     registerLevelRuntime(engine.runtime());
+    registerObjectClasses(engine.runtime());
 }
 
 }  // namespace atelier::game

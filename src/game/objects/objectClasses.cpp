@@ -1,0 +1,33 @@
+#include "game/objects/objectClasses.hpp"
+
+#include "core/Registry.hpp"
+#include "game/objects/HelperCharacter.hpp"
+#include "game/objects/WorkObject.hpp"
+#include "game/stations/EntranceStation.hpp"
+#include "game/stations/ExitStation.hpp"
+#include "game/objects/objectNames.hpp"
+#include "host/level/Chair.hpp"
+#include "host/level/Character.hpp"
+#include "host/level/StationaryCharacter.hpp"
+
+namespace atelier::game {
+
+namespace n = objectNames;
+
+void registerObjectClasses(core::Runtime& rt) {
+    core::Registry& reg = rt.registry();
+    reg.extendClass<WorkObject<host::LevelObject>>(n::Object);
+    reg.extendClass<WorkObject<host::Chair>>(n::Chair);
+    reg.extendClass<WorkObject<host::Character>>(n::Character);
+    reg.extendClass<WorkObject<host::Character>>(n::MirtCharacter);
+    reg.extendClass<Station>(n::Station);
+    reg.defineGameClass<EntranceStation>(n::EntranceStation, n::Station);
+    reg.defineGameClass<ExitStation>(n::ExitStation, n::Station);
+    reg.extendClass<StationaryCharacter>(n::StationaryCharacter);
+    reg.defineGameClass<HelperCharacter>(n::HelperCharacter, n::StationaryCharacter);
+    // Product buttons keep the engine's work (stock, tray) until the game's product buttons
+    // extend them; their protocol names answer with an error meanwhile.
+    ObjectWork::bindOn(rt);
+}
+
+}  // namespace atelier::game
