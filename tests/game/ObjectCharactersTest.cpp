@@ -12,10 +12,10 @@ using core::Table;
 using core::TablePtr;
 using core::Value;
 using core::Values;
+using testing::point;
 using testing::T;
 using testing::WorkLevel;
 
-Value point(double x, double y) { return Value(T({{Value("x"), Value(x)}, {Value("y"), Value(y)}})); }
 bool samePoint(const Value& a, double x, double y) {
     const std::optional<host::Point> p = host::readPoint(a);
     return p && p->x == x && p->y == y;

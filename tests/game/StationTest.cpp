@@ -11,10 +11,10 @@ using core::Table;
 using core::TablePtr;
 using core::Value;
 using core::Values;
+using testing::point;
 using testing::T;
 using testing::WorkLevel;
 
-Value point(double x, double y) { return Value(T({{Value("x"), Value(x)}, {Value("y"), Value(y)}})); }
 double xOf(const Value& v) { return host::readPoint(v).value_or(host::Point{-1, -1}).x; }
 
 struct StationLevel : WorkLevel {

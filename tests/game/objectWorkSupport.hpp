@@ -11,6 +11,11 @@
 
 namespace atelier::game::testing {
 
+// A point as data holds one.
+inline core::Value point(double x, double y) {
+    return core::Value(T({{core::Value("x"), core::Value(x)}, {core::Value("y"), core::Value(y)}}));
+}
+
 // A game level with a heroine and helpers to build level objects and characters in it.
 struct WorkLevel : LevelGame {
     host::Character* hero = nullptr;
