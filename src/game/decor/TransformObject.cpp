@@ -39,7 +39,7 @@ void TransformObject::init(const core::TablePtr& /*setup*/) {
     channels_[MotionX].amount *= scaleX();
     channels_[ScaleY].amount *= scaleY();
     channels_[MotionY].amount *= scaleY();
-    for (int i = 0; i < kChannels; ++i) {
+    for (std::size_t i = 0; i < kChannels; ++i) {
         Channel& c = channels_[i];
         c.speed *= 0.01;
         c.start = currentValue(static_cast<ChannelId>(i));
@@ -51,7 +51,7 @@ void TransformObject::init(const core::TablePtr& /*setup*/) {
 void TransformObject::onTick(double dt) {
     tick(dt);
     if (!initialized || !visible()) return;
-    for (int i = 0; i < kChannels; ++i) {
+    for (std::size_t i = 0; i < kChannels; ++i) {
         Channel& c = channels_[i];
         if (c.amount == 0) continue;
         double step = dt * c.speed;
@@ -90,7 +90,7 @@ void TransformObject::bind(core::ClassBuilder<TransformObject>& b) {
     using T = TransformObject;
     b.field(n::startRandom, &T::startRandom);
     b.field(n::initialized, &T::initialized);
-    for (int i = 0; i < kChannels; ++i) {
+    for (std::size_t i = 0; i < kChannels; ++i) {
         const ChannelNames& names = channelNames()[i];
         b.property(names.amount, [i](const T& o) { return o.channels_[i].amount; },
                    [i](T& o, const Value& v) { o.channels_[i].amount = v.asNumber(0); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "core/Bind.hpp"
 #include "host/nodes/SpriteExt.hpp"
@@ -14,7 +15,7 @@ class TransformObject : public host::SpriteExt {
 public:
     using SpriteExt::SpriteExt;
 
-    enum ChannelId { ScaleX, ScaleY, MotionX, MotionY, Rotation, Alpha, kChannels };
+    enum ChannelId : std::size_t { ScaleX, ScaleY, MotionX, MotionY, Rotation, Alpha, kChannels };
     struct Channel {
         double amount = 0;   // 0: the channel is off
         double speed = 0.1;  // phase per ms once init has scaled it
