@@ -12,17 +12,17 @@ using core::Value;
 
 void ParticleObject::init(const core::TablePtr& setup) {
     SpriteExt::init(setup);
+    if (emitterLocation.isNil()) emitterLocation = host::pointToValue({0, 0});
     if (hideMobile && runtime().global(n::isMobile).truthy()) return;
-    // `play` is the older spelling of `start`; only an explicit false keeps the effect still.
+    // A setup may say `play` in place of `start`; only an explicit false keeps the effect still.
     Value start = setup ? setup->get(n::start) : Value();
     if (start.isNil() && setup) start = setup->get(n::play);
-    const Value location = emitterLocation.isNil() ? host::pointToValue({0, 0}) : emitterLocation;
     host::GameNode& effect = newChild(core::Table::of({
         {Value(n::class_), Value(n::ParticleEffect)},
         {Value(n::library), Value(library)},
         {Value(n::emitter), Value(emitter)},
         {Value(n::initialTime), Value(initialTime)},
-        {Value(n::location), location},
+        {Value(n::location), emitterLocation},
         {Value(n::emitterEnabled), Value(emitterEnabled)},
         {Value(n::removeWhenFinished), Value(removeWhenFinished)},
         {Value(n::loop), Value(loop)},
