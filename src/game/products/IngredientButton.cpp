@@ -1,6 +1,7 @@
 #include "game/products/IngredientButton.hpp"
 
-#include <array>
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "core/Runtime.hpp"
@@ -144,6 +145,13 @@ Value IngredientButton::taskDuration(const Value& task) const {
 void IngredientButton::playStretched(const Value& name, double cycles, double frameTime, const Value& whenFinished, double ms) {
     playAnimation(name, cycles, frameTime, whenFinished);
     if (frameTime < 0) matchFrameTimeTo(ms);
+}
+
+void IngredientButton::setProgressFrame(double progress) {
+    const int count = frameCount();
+    if (count <= 1) return;
+    const int at = static_cast<int>(std::floor(std::clamp(progress, 0.0, 1.0) * count));
+    setFrame(std::min(at, count - 1));
 }
 
 void IngredientButton::onStartPreparing() {

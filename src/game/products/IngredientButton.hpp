@@ -44,6 +44,9 @@ public:
     virtual void doAttentionBlink();
     virtual void onDecay();
     virtual void onDeactivate();
+    // Shows the frame of a progress from 0 to 1 on a button of several frames; a progress of 1
+    // shows the last frame, as no frame index reaches the frame count.
+    void setProgressFrame(double progress);
 
     // --- click and work ---
     core::Value onClick() override;
