@@ -243,7 +243,7 @@ Value IngredientButton::onWorkStart(const Value& task) {
     if (allowed) {
         const Value verdict = core::callOp(*this, n::onWorkStart_doNotify, &IngredientButton::onWorkStart_doNotify, task);
         if (!verdict.isNil()) {
-            const Value target = notifyObject;
+            const Value target(notifyTarget());
             if (verdict.truthy() && fieldOf(target, host::productNames::usesStock).truthy() &&
                 fieldOf(target, host::productNames::stock).asNumber() < fieldOf(target, host::productNames::maxStock).asNumber()) {
                 host::LevelHints::of(runtime()).revokeHint(Value(n::Restock), Value(this));
@@ -294,7 +294,6 @@ Value IngredientButton::onIngredientFinished(const Value& task) {
     }
     if (!tray->commitIngredient(worker, Value(this))) return Value(false);
     Value result(true);
-    committingWorker_ = worker.asObjectRef();
 
     Value name(ingredientName);
     TablePtr ingredients = Table::list({Value(this)});
@@ -337,7 +336,6 @@ Value IngredientButton::onIngredientFinished(const Value& task) {
         result = Value(true);
     }
     if (isSet(result)) tray->clearCurrentIngredients(worker);
-    committingWorker_ = {};
     return result;
 }
 
@@ -375,7 +373,10 @@ Value IngredientButton::onCommit(const Value& task, const Value& name, const Val
         if (Value answer = askNotify(n::notify_onCommit, {task, Value(this), name, x, y}); !answer.isNil()) return answer;
     }
     if (name.isString() && host::ProductManager::of(runtime()).isValidProduct(name.asStr(), true)) {
+        core::Object* worker = taskActor(task);
+        committingWorker_ = worker ? worker->ref() : core::ObjectRef();
         core::callOp(*this, n::defaultOnCommit, &IngredientButton::defaultOnCommit, name, x, y);
+        committingWorker_ = {};
     }
     return {};
 }

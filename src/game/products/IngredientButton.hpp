@@ -123,7 +123,7 @@ private:
     void blinkWith(const core::Str& description);
     core::Value taskDuration(const core::Value& task) const;
 
-    // The worker whose work is being committed, for the compound check of `defaultOnCommit`.
+    // The worker whose product `onCommit` is committing, for the compound check of `defaultOnCommit`.
     core::ObjectRef committingWorker_;
 };
 
