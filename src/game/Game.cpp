@@ -4,6 +4,7 @@
 #include "game/level/ChapterHelpers.hpp"
 #include "game/level/MirtLevel.hpp"
 #include "game/objects/objectClasses.hpp"
+#include "game/products/productGroupClasses.hpp"
 
 namespace atelier::game {
 
@@ -12,6 +13,7 @@ void loadGame(host::Engine& engine) {
     installChapterHelpers(engine);
     registerLevelRuntime(engine.runtime());
     registerObjectClasses(engine.runtime());
+    registerProductGroupClasses(engine.runtime());
 }
 
 }  // namespace atelier::game
