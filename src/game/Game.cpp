@@ -5,6 +5,7 @@
 #include "game/level/ChapterHelpers.hpp"
 #include "game/level/MirtLevel.hpp"
 #include "game/objects/objectClasses.hpp"
+#include "game/products/productGroupClasses.hpp"
 
 namespace atelier::game {
 
@@ -14,6 +15,7 @@ void loadGame(host::Engine& engine) {
     registerLevelRuntime(engine.runtime());
     registerObjectClasses(engine.runtime());
     registerDecorClasses(engine.runtime());
+    registerProductGroupClasses(engine.runtime());
 }
 
 }  // namespace atelier::game
