@@ -43,6 +43,48 @@ bool holdsAny(const Value& slot, const std::vector<core::ObjectRef>& ours) {
     return false;
 }
 
+// What a delivery's minigames hold until the last of them ends.
+struct DeliveryHold {
+    core::ObjectRef customer;
+    core::ObjectRef hero;
+    Value record;
+    std::vector<core::ObjectRef> minigames;
+    bool failed = false;
+};
+
+// The level's one-shot completion callback for a delivery. A fresh callback is set while one of
+// the delivery's minigames is still to come (the level keeps only a new one), so the heroine is
+// held until the last ends; a loss in any of them counts.
+void armDeliveryCompletion(host::Level& level, const std::shared_ptr<DeliveryHold>& hold) {
+    level.set(n::onMiniGameComplete, Value(core::makeFunction(n::onMiniGameComplete, [hold](const Values& a) -> Values {
+        auto* lv = core::arg(a, 0).as<host::Level>();
+        auto* me = hold->customer.as<Customer>();
+        if (!lv || !me) return {Value(true)};
+        if (lv->get(n::miniGameFailed).truthy()) {
+            hold->failed = true;
+            lv->set(n::miniGameFailed, Value(false));
+        }
+        bool pending = holdsAny(lv->get(n::activeMiniGame), hold->minigames);
+        if (const TablePtr queue = lv->get(n::miniGameQueue).asTable()) {
+            for (const Value& queued : queue->array()) pending = pending || holdsAny(queued, hold->minigames);
+        }
+        if (pending) {
+            armDeliveryCompletion(*lv, hold);
+            return {Value(true)};
+        }
+        host::TaskSystem* system = host::TaskSystem::of(lv->runtime());
+        if (auto* t = me->minigameBlockingTask.as<host::Task>(); t && system) system->cancelTask(t);
+        me->minigameBlockingTask = {};
+        if (hold->failed) {
+            const Value shaker(Table::of({{Value(n::actor), Value(hold->hero.get())}}));
+            me->call(n::doWrongAnimation, {shaker, Value(n::shakeno)});
+        } else {
+            setFieldOf(hold->record, n::isMiniGameOnDeliveryRunning, Value(false));
+        }
+        return {Value(true)};
+    })));
+}
+
 }  // namespace
 
 bool Customer::engineOnWorkStart(const Value& task) { return host::Customer::onWorkStart(task).truthy(); }
@@ -106,51 +148,22 @@ Value Customer::createMiniGameOnDelivery(const Value& record, const Value& posit
     if (!list) return Value(false);
     host::Level* lv = host::Level::current(runtime());
     core::Object* hero = lv ? lv->heroValue().asObject() : nullptr;
-    host::TaskSystem* system = host::TaskSystem::of(runtime());
-    auto ours = std::make_shared<std::vector<core::ObjectRef>>();
+    std::vector<core::ObjectRef> ours;
     for (const Value& id : list->array()) {
         activeMiniGame = createMiniGameOn(lv, {id, position, anchor, traitsCustomer, product});
-        if (core::Object* dialog = activeMiniGame.asObject()) ours->push_back(dialog->ref());
+        if (core::Object* dialog = activeMiniGame.asObject()) ours.push_back(dialog->ref());
     }
     // Without a minigame nothing would ever let the heroine go: she is not held.
-    if (ours->empty() || !lv) return {};
+    if (ours.empty() || !lv) return {};
     const TablePtr wait = Table::of({{Value(n::class_), Value(host::customerNames::Task)}, {Value(n::duration), Value(-1)}});
     minigameBlockingTask = hero && host::hasOp(*hero, n::addTaskAtFront) ? core::first(hero->call(n::addTaskAtFront, {Value(wait)})) : Value();
 
-    // Armed again while one of this delivery's minigames is still to come, so that the
-    // heroine is held until the last of them ends; a loss in any of them counts.
-    auto failed = std::make_shared<bool>(false);
-    const core::ObjectRef self = ref();
-    const core::ObjectRef heroRef = hero ? hero->ref() : core::ObjectRef();
-    auto itself = std::make_shared<std::weak_ptr<core::Function>>();
-    const core::FunctionPtr complete = core::makeFunction(n::onMiniGameComplete, [self, heroRef, record, ours, failed, itself, system](const Values& a) -> Values {
-        auto* level = core::arg(a, 0).as<host::Level>();
-        auto* me = self.as<Customer>();
-        if (!level || !me) return {Value(true)};
-        if (level->get(n::miniGameFailed).truthy()) {
-            *failed = true;
-            level->set(n::miniGameFailed, Value(false));
-        }
-        bool pending = holdsAny(level->get(n::activeMiniGame), *ours);
-        if (const TablePtr queue = level->get(n::miniGameQueue).asTable()) {
-            for (const Value& queued : queue->array()) pending = pending || holdsAny(queued, *ours);
-        }
-        if (core::FunctionPtr again = itself->lock(); pending && again) {
-            level->set(n::onMiniGameComplete, Value(again));
-            return {Value(true)};
-        }
-        if (auto* t = me->minigameBlockingTask.as<host::Task>(); t && system) system->cancelTask(t);
-        me->minigameBlockingTask = {};
-        if (*failed) {
-            const Value shaker(Table::of({{Value(n::actor), Value(heroRef.get())}}));
-            me->call(n::doWrongAnimation, {shaker, Value(n::shakeno)});
-        } else {
-            setFieldOf(record, n::isMiniGameOnDeliveryRunning, Value(false));
-        }
-        return {Value(true)};
-    });
-    *itself = complete;
-    lv->set(n::onMiniGameComplete, Value(complete));
+    auto hold = std::make_shared<DeliveryHold>();
+    hold->customer = ref();
+    hold->hero = hero ? hero->ref() : core::ObjectRef();
+    hold->record = record;
+    hold->minigames = std::move(ours);
+    armDeliveryCompletion(*lv, hold);
     return {};
 }
 
