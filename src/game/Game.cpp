@@ -1,5 +1,6 @@
 #include "game/Game.hpp"
 
+#include "game/customers/customerClasses.hpp"
 #include "game/decor/decorClasses.hpp"
 #include "game/foundation/nodeModules.hpp"
 #include "game/level/ChapterHelpers.hpp"
@@ -16,6 +17,7 @@ void loadGame(host::Engine& engine) {
     registerObjectClasses(engine.runtime());
     registerDecorClasses(engine.runtime());
     registerProductGroupClasses(engine.runtime());
+    registerCustomerClasses(engine.runtime());
 }
 
 }  // namespace atelier::game
