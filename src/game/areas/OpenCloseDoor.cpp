@@ -1,6 +1,7 @@
 #include "game/areas/OpenCloseDoor.hpp"
 
 #include "core/Runtime.hpp"
+#include "core/tableHelpers.hpp"
 #include "game/areas/areaNames.hpp"
 #include "host/tasks/TaskSystem.hpp"
 
@@ -21,7 +22,10 @@ void OpenCloseDoor::init(const TablePtr& setup) {
     set(n::doHighlight, Value(false));
     // The default animation holds its first frame and runs once a swing.
     Value anim = get(n::defaultAnim);
-    if (!anim.isTable()) {
+    if (anim.isTable()) {
+        anim = Value(core::copy(anim.asTable()));  // the layout's table may serve other doors
+        set(n::defaultAnim, anim);
+    } else {
         Value name = get(n::defaultAnimation);
         if (!name.isString()) {
             name = anim;
