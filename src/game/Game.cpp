@@ -1,10 +1,12 @@
 #include "game/Game.hpp"
 
 #include "game/areas/areaClasses.hpp"
+#include "game/decor/decorClasses.hpp"
 #include "game/foundation/nodeModules.hpp"
 #include "game/level/ChapterHelpers.hpp"
 #include "game/level/MirtLevel.hpp"
 #include "game/objects/objectClasses.hpp"
+#include "game/products/productGroupClasses.hpp"
 
 namespace atelier::game {
 
@@ -14,6 +16,8 @@ void loadGame(host::Engine& engine) {
     registerLevelRuntime(engine.runtime());
     registerObjectClasses(engine.runtime());
     registerAreaClasses(engine.runtime());
+    registerDecorClasses(engine.runtime());
+    registerProductGroupClasses(engine.runtime());
 }
 
 }  // namespace atelier::game
