@@ -1,5 +1,6 @@
 #include "game/Game.hpp"
 
+#include "game/areas/areaClasses.hpp"
 #include "game/customers/customerClasses.hpp"
 #include "game/decor/decorClasses.hpp"
 #include "game/foundation/nodeModules.hpp"
@@ -15,6 +16,7 @@ void loadGame(host::Engine& engine) {
     installChapterHelpers(engine);
     registerLevelRuntime(engine.runtime());
     registerObjectClasses(engine.runtime());
+    registerAreaClasses(engine.runtime());
     registerDecorClasses(engine.runtime());
     registerProductGroupClasses(engine.runtime());
     registerCustomerClasses(engine.runtime());
