@@ -9,6 +9,7 @@
 #include "game/objects/objectClasses.hpp"
 #include "game/products/productClasses.hpp"
 #include "game/products/productGroupClasses.hpp"
+#include "game/products/restockerClasses.hpp"
 
 namespace atelier::game {
 
@@ -18,6 +19,7 @@ void loadGame(host::Engine& engine) {
     registerLevelRuntime(engine.runtime());
     registerObjectClasses(engine.runtime());
     registerProductClasses(engine.runtime());
+    registerRestockerClasses(engine.runtime());
     registerAreaClasses(engine.runtime());
     registerDecorClasses(engine.runtime());
     registerProductGroupClasses(engine.runtime());
