@@ -29,7 +29,7 @@ struct ProductLevel : WorkLevel {
     IngredientButton& button(const char* product, std::initializer_list<std::pair<core::Value, core::Value>> more = {}) {
         core::TablePtr setup = T(more);
         setup->set(core::Value("class"), core::Value("IngredientButton"));
-        setup->set(core::Value("isUsed"), core::Value(true));
+        if (setup->get(core::Str("isUsed")).isNil()) setup->set(core::Value("isUsed"), core::Value(true));
         if (product) setup->set(core::Value("ingredientName"), core::Value(product));
         if (setup->get(core::Str("name")).isNil()) setup->set(core::Value("name"), core::Value(product ? product : "button"));
         return dynamic_cast<IngredientButton&>(object(setup));
