@@ -1,5 +1,6 @@
 #include "game/Game.hpp"
 
+#include "game/balloons/balloonClasses.hpp"
 #include "game/foundation/nodeModules.hpp"
 #include "game/level/ChapterHelpers.hpp"
 #include "game/level/MirtLevel.hpp"
@@ -12,6 +13,7 @@ void loadGame(host::Engine& engine) {
     installChapterHelpers(engine);
     registerLevelRuntime(engine.runtime());
     registerObjectClasses(engine.runtime());
+    registerBalloonClasses(engine.runtime());
 }
 
 }  // namespace atelier::game
