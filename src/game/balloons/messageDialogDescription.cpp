@@ -24,15 +24,13 @@ constexpr double kQuestionLabelColor0 = 10877181;
 constexpr double kQuestionLabelColor1 = 38839;
 
 // The keys a description object is asked for when it does not hold them itself.
-const std::array<const core::Name*, 43> kDescriptionKeys = {
-    &n::text,         &n::textId,        &n::dialogId,   &n::tipType,      &n::tipSide,      &n::tipX,
-    &n::customTip,    &n::maxLineCount,  &n::labelWidth, &n::labelX,       &n::anchor,       &n::textSize,
-    &n::font,         &n::color0,        &n::color1,     &n::alpha0,       &n::alpha1,       &n::style,
-    &n::topPadding,   &n::sidePadding,   &n::bottomPadding, &n::offset,    &n::content,      &n::choiceId,
-    &n::restrict_,    &n::doPopIn,       &n::doPopOut,   &n::onTaskSkip,   &n::onClick,      &n::task,
-    &n::delayBeforeHide, &n::spacing,    &n::avatarImage, &n::avatarNameID, &n::avatarName,  &n::name,
-    &n::alpha2,       &n::alpha3,        &n::x,          &n::y,            &n::scale,        &n::image,
-    &n::height};
+const std::array<const core::Name*, 35> kDescriptionKeys = {
+    &n::text,         &n::textId,        &n::dialogId,      &n::tipType,     &n::tipSide,         &n::tipX,
+    &n::customTip,    &n::maxLineCount,  &n::labelWidth,    &n::labelX,      &n::anchor,          &n::textSize,
+    &n::font,         &n::color0,        &n::color1,        &n::alpha0,      &n::alpha1,          &n::style,
+    &n::topPadding,   &n::sidePadding,   &n::bottomPadding, &n::offset,      &n::content,         &n::choiceId,
+    &n::restrict_,    &n::doPopIn,       &n::doPopOut,      &n::onTaskSkip,  &n::onClick,         &n::task,
+    &n::delayBeforeHide, &n::spacing,    &n::avatarImage,   &n::avatarNameID, &n::avatarName};
 
 void put(const TablePtr& t, const core::Str& key, Value v) { t->set(Value(key), std::move(v)); }
 

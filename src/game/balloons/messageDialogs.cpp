@@ -128,7 +128,7 @@ Value setupBalloonDialog(host::GameNode* owner, host::GameNode& balloon, const V
     core::Runtime& rt = balloon.runtime();
     const Value desc = descValue.isNil() ? Value(core::Table::make()) : descValue;
     Value dialogId = fieldOf(desc, n::dialogId);
-    if (dialogId.isNil()) dialogId = balloon.get(n::dialogId);
+    if (dialogId.isNil()) dialogId = balloon.rawget(n::dialogId);
 
     Value handler = fieldOf(desc, n::onClick);
     if (handler.isNil()) {
