@@ -176,7 +176,7 @@ TablePtr completeDescription(core::Runtime& rt, const Value& desc, double textFa
     const Value width = d->get(n::labelWidth);
     const double base = width.isNumber() ? width.asNumber() : rt.global(n::defaultMessageBalloonWidth).asNumber(0);
     put(d, n::labelWidth, Value(base * phoneScale(rt)));
-    if (const TablePtr& content = d->get(n::content).asTable()) {
+    if (const TablePtr content = d->get(n::content).asTable()) {
         // The caller's setup is copied before its defaults are filled in.
         TablePtr own = core::copy(content);
         putDefault(own, n::y, Value(10.0));
