@@ -1,6 +1,7 @@
 #include "game/Game.hpp"
 
 #include "game/areas/areaClasses.hpp"
+#include "game/balloons/balloonClasses.hpp"
 #include "game/customers/customerClasses.hpp"
 #include "game/decor/decorClasses.hpp"
 #include "game/foundation/nodeModules.hpp"
@@ -16,6 +17,7 @@ void loadGame(host::Engine& engine) {
     installChapterHelpers(engine);
     registerLevelRuntime(engine.runtime());
     registerObjectClasses(engine.runtime());
+    registerBalloonClasses(engine.runtime());
     registerAreaClasses(engine.runtime());
     registerDecorClasses(engine.runtime());
     registerProductGroupClasses(engine.runtime());
