@@ -4,6 +4,7 @@
 #include "game/level/ChapterHelpers.hpp"
 #include "game/level/MirtLevel.hpp"
 #include "game/objects/objectClasses.hpp"
+#include "game/stations/stationClasses.hpp"
 
 namespace atelier::game {
 
@@ -12,6 +13,7 @@ void loadGame(host::Engine& engine) {
     installChapterHelpers(engine);
     registerLevelRuntime(engine.runtime());
     registerObjectClasses(engine.runtime());
+    registerStationClasses(engine.runtime());
 }
 
 }  // namespace atelier::game
