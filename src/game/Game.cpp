@@ -1,5 +1,6 @@
 #include "game/Game.hpp"
 
+#include "game/decor/decorClasses.hpp"
 #include "game/foundation/nodeModules.hpp"
 #include "game/level/ChapterHelpers.hpp"
 #include "game/level/MirtLevel.hpp"
@@ -14,6 +15,7 @@ void loadGame(host::Engine& engine) {
     registerLevelRuntime(engine.runtime());
     registerObjectClasses(engine.runtime());
     registerStationClasses(engine.runtime());
+    registerDecorClasses(engine.runtime());
 }
 
 }  // namespace atelier::game

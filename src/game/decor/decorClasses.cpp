@@ -1,0 +1,28 @@
+#include "game/decor/decorClasses.hpp"
+
+#include "core/Registry.hpp"
+#include "game/decor/Camera.hpp"
+#include "game/decor/ParticleObject.hpp"
+#include "game/decor/PointCollection.hpp"
+#include "game/decor/RotatingObject.hpp"
+#include "game/decor/SimpleCutscenePoints.hpp"
+#include "game/decor/TransformObject.hpp"
+#include "game/decor/Wheel.hpp"
+#include "game/decor/decorNames.hpp"
+
+namespace atelier::game {
+
+namespace n = decorNames;
+
+void registerDecorClasses(core::Runtime& rt) {
+    core::Registry& reg = rt.registry();
+    reg.defineGameClass<Camera>(n::Camera, n::SpriteExt);
+    reg.defineGameClass<ParticleObject>(n::ParticleObject, n::SpriteExt);
+    reg.defineGameClass<PointCollection>(n::PointCollection, n::SpriteExt);
+    reg.defineGameClass<SimpleCutscenePoints>(n::SimpleCutscenePoints, n::GameNode);
+    reg.defineGameClass<RotatingObject>(n::RotatingObject, n::SpriteExt);
+    reg.defineGameClass<TransformObject>(n::TransformObject, n::SpriteExt);
+    reg.defineGameClass<Wheel>(n::Wheel, n::Sprite);
+}
+
+}  // namespace atelier::game
