@@ -220,7 +220,10 @@ TEST(TableStation, TheWorkerServesAtACleanTableAndCleansADirtyOne) {
     EXPECT_EQ(t.loopingSample().str(), "sound/gameplay/hero/clean_fittingroom");
     // A second cleaner is refused while the first one works.
     host::Character* other = g.character("other");
-    EXPECT_EQ(t.onWorkStart(g.task(other)), Value(false));
+    const Value refused = g.task(other);
+    EXPECT_EQ(t.onWorkStart(refused), Value(false));
+    t.onWorkCancel(refused);
+    EXPECT_EQ(t.loopingSample().str(), "sound/gameplay/hero/clean_fittingroom");
     t.onWorkFinish(task);
     EXPECT_FALSE(t.isDirty);
     EXPECT_EQ(t.loopingSample().str(), "");

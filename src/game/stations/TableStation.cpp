@@ -513,8 +513,10 @@ void TableStation::onWorkFinish(const Value& task) {
 }
 
 void TableStation::onWorkCancel(const Value& task) {
+    // A refused second worker must not silence the one still cleaning.
+    const bool cleaner = !holder() || holder() == taskActor(task);
     Station::onWorkCancel(task);
-    stopLoopSample();
+    if (cleaner) stopLoopSample();
 }
 
 void TableStation::onTick(double dt) {
