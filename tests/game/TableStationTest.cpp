@@ -70,11 +70,12 @@ struct TableLevel : WorkLevel {
         level->start();
     }
     // A group of `size` that thinks 1 s and eats 2 s; its order is given by hand (`deliver`).
+    // The members start 600 apart, so they reach the table one after another.
     host::CustomerGroup* group(int size) {
         TablePtr members = Table::make();
         for (int i = 0; i < size; ++i) {
             members->append(Value(T({{Value("class"), Value("Customer")}, {Value("name"), Value("guest" + std::to_string(i + 1))},
-                                     {Value("x"), Value(100)}, {Value("y"), Value(100)}, {Value("thinkTime"), Value(1000)},
+                                     {Value("x"), Value(100.0 + 600 * i)}, {Value("y"), Value(100)}, {Value("thinkTime"), Value(1000)},
                                      {Value("eatingTime"), Value(2000)}, {Value("orderProducts"), Value(L({Value("#a1")}))}})));
         }
         auto* g = dynamic_cast<host::CustomerGroup*>(&level->systemLayer().newChild(
