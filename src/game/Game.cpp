@@ -9,6 +9,7 @@
 #include "game/level/MirtLevel.hpp"
 #include "game/objects/objectClasses.hpp"
 #include "game/products/productGroupClasses.hpp"
+#include "game/stations/stationClasses.hpp"
 
 namespace atelier::game {
 
@@ -18,6 +19,7 @@ void loadGame(host::Engine& engine) {
     registerLevelRuntime(engine.runtime());
     registerObjectClasses(engine.runtime());
     registerBalloonClasses(engine.runtime());
+    registerStationClasses(engine.runtime());
     registerAreaClasses(engine.runtime());
     registerDecorClasses(engine.runtime());
     registerProductGroupClasses(engine.runtime());
