@@ -1,6 +1,7 @@
 #include "game/Game.hpp"
 
 #include "game/areas/areaClasses.hpp"
+#include "game/balloons/balloonClasses.hpp"
 #include "game/customers/customerClasses.hpp"
 #include "game/decor/decorClasses.hpp"
 #include "game/foundation/nodeModules.hpp"
@@ -10,6 +11,7 @@
 #include "game/products/productClasses.hpp"
 #include "game/products/productGroupClasses.hpp"
 #include "game/products/restockerClasses.hpp"
+#include "game/stations/stationClasses.hpp"
 
 namespace atelier::game {
 
@@ -20,6 +22,8 @@ void loadGame(host::Engine& engine) {
     registerObjectClasses(engine.runtime());
     registerProductClasses(engine.runtime());
     registerRestockerClasses(engine.runtime());
+    registerBalloonClasses(engine.runtime());
+    registerStationClasses(engine.runtime());
     registerAreaClasses(engine.runtime());
     registerDecorClasses(engine.runtime());
     registerProductGroupClasses(engine.runtime());
