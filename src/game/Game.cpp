@@ -8,6 +8,7 @@
 #include "game/level/ChapterHelpers.hpp"
 #include "game/level/MirtLevel.hpp"
 #include "game/objects/objectClasses.hpp"
+#include "game/products/productClasses.hpp"
 #include "game/products/productGroupClasses.hpp"
 #include "game/stations/stationClasses.hpp"
 
@@ -18,6 +19,7 @@ void loadGame(host::Engine& engine) {
     installChapterHelpers(engine);
     registerLevelRuntime(engine.runtime());
     registerObjectClasses(engine.runtime());
+    registerProductClasses(engine.runtime());
     registerBalloonClasses(engine.runtime());
     registerStationClasses(engine.runtime());
     registerAreaClasses(engine.runtime());

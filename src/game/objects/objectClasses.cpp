@@ -25,8 +25,6 @@ void registerObjectClasses(core::Runtime& rt) {
     reg.defineGameClass<ExitStation>(n::ExitStation, n::Station);
     reg.extendClass<StationaryCharacter>(n::StationaryCharacter);
     reg.defineGameClass<HelperCharacter>(n::HelperCharacter, n::StationaryCharacter);
-    // Product buttons keep the engine's work (stock, tray) until the game's product buttons
-    // extend them; their protocol names answer with an error meanwhile.
     ObjectWork::bindOn(rt);
 }
 

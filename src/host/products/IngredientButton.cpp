@@ -98,6 +98,10 @@ void IngredientButton::onWorkFinish(const Value& task) {
     } else if (!pm.startsCompound(name.str())) {
         tray->checkCompoundIngredients(actor);
     }
+    cpp_onProductTaken();
+}
+
+void IngredientButton::cpp_onProductTaken() {
     if (prepareDuration > 0) setIngredientState(n::prepare, false);
 }
 

@@ -39,6 +39,9 @@ public:
     // A flying copy of the button's picture from one point to another on a layer.
     core::Value throwCopy(double x1, double y1, double x2, double y2, const core::Value& layer);
 
+    // The engine's bookkeeping once a product has left the button: it prepares the next one.
+    void cpp_onProductTaken();
+
     core::Value onWorkStart(const core::Value& task) override;
     void onWorkFinish(const core::Value& task) override;
     void onWorkCancel(const core::Value& task) override;

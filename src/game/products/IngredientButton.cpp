@@ -1,0 +1,493 @@
+#include "game/products/IngredientButton.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "core/Runtime.hpp"
+#include "core/valueHelpers.hpp"
+#include "game/foundation/animationProtocol.hpp"
+#include "game/objects/objectNames.hpp"
+#include "game/products/productButtonNames.hpp"
+#include "host/level/Level.hpp"
+#include "host/level/LevelHints.hpp"
+#include "host/products/Product.hpp"
+#include "host/products/ProductManager.hpp"
+#include "host/products/Tray.hpp"
+#include "host/products/productNames.hpp"
+#include "host/tasks/Task.hpp"
+#include "host/tasks/taskHelpers.hpp"
+
+namespace atelier::game {
+
+namespace n = productButtonNames;
+namespace on = objectNames;
+using core::Str;
+using core::Table;
+using core::TablePtr;
+using core::Value;
+using core::Values;
+
+namespace {
+
+Value fieldOf(const Value& v, const Str& name) {
+    if (core::Object* o = v.asObject()) return o->get(name);
+    if (const TablePtr& t = v.asTable()) return t->get(name);
+    return {};
+}
+
+// Set: neither nothing nor false.
+bool isSet(const Value& v) { return !v.isNil() && !v.isFalse(); }
+
+bool endsWith(const std::string& s, std::string_view tail) { return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0; }
+
+Value pointOf(double x, double y) { return Value(Table::of({{Value(on::x), Value(x)}, {Value(on::y), Value(y)}})); }
+
+TablePtr blinkDescription(double endAlpha, double fade, double loops) {
+    return Table::of({{Value(n::startAlpha), Value(1)},
+                      {Value(n::endAlpha), Value(endAlpha)},
+                      {Value(n::fadeIn), Value(fade)},
+                      {Value(n::fadeOut), Value(fade)},
+                      {Value(n::loops), Value(loops)}});
+}
+
+}  // namespace
+
+// --- setup and level start ---
+
+void IngredientButton::init(const TablePtr& setup) {
+    const TablePtr given = setup ? setup : Table::make();
+    // Every product button has the availability switch, on at the level start.
+    given->set(Value(on::hasWorkAvailable), Value(true));
+    WorkObject::init(given);
+    // Without a clickable of its own the button keeps the engine's: a button that fell back to
+    // "no initial clickable" after its first take could never be clicked again.
+    if (initialClickable.isNil()) initialClickable = Value(clickable());
+    if (compoundPosition.isNil()) compoundPosition = pointOf(x(), y());
+    if (ingredientName.empty()) {
+        ingredientName = core::callOp(*this, n::getIngredientNameFromResource, &IngredientButton::getIngredientNameFromResource, Value());
+    }
+}
+
+void IngredientButton::onLevelInitialized() {
+    WorkObject::onLevelInitialized();
+    host::Level* lv = host::Level::current(runtime());
+    if (!lv) return;
+    auto sprite = [&](const Value& id) { return id.isNil() ? Value() : core::first(lv->call(on::getSpriteExt, {id})); };
+    if (const Value target = sprite(notifyObjectId); target.asObject()) {
+        notifyObject = target;
+        target.asObject()->set(n::restocker, Value(this));
+    }
+    if (const Value before = sprite(dependsOnIngredientId); before.asObject()) dependsOnIngredient = before;
+}
+
+void IngredientButton::onProductsInitialized() {
+    WorkObject::onProductsInitialized();
+    if (initialState.isString()) setIngredientState(initialState.asStr(), false);
+}
+
+// --- names and position ---
+
+Value IngredientButton::getProductGlobalPositionCenter() {
+    const host::Rect r = localRect();
+    return host::pointToValue(toGlobal({r.x + r.width / 2, r.y + r.height / 2}));
+}
+
+Str IngredientButton::getIngredientNameFromResource(const Value& resourceName) {
+    std::string name;
+    if (resourceName.isString()) {
+        name = resourceName.asString();
+    } else {
+        const Value base = get(n::baseAnimation);
+        const Value shown = get(n::defaultAnimation);
+        if (!base.isString() && !shown.isString()) return Str("");
+        name = (base.isString() ? base.asString() : std::string()) + (shown.isString() ? shown.asString() : std::string());
+    }
+    for (std::string_view marker : {std::string_view("button#"), std::string_view("product#"), std::string_view("icon#")}) {
+        if (const std::size_t at = name.find(marker); at != std::string::npos) {
+            name = name.substr(at + marker.size() - 1);
+            break;
+        }
+    }
+    for (std::string_view ending : {std::string_view("_prepare"), std::string_view("_decay")}) {
+        if (endsWith(name, ending)) name.resize(name.size() - ending.size());
+    }
+    return Str(name);
+}
+
+Value IngredientButton::getNotifyObject(const Value& /*actor*/) { return notifyObject; }
+
+core::Object* IngredientButton::notifyTarget() {
+    return core::callOp(*this, n::getNotifyObject, &IngredientButton::getNotifyObject, Value()).asObject();
+}
+
+Value IngredientButton::askNotify(const Str& op, const Values& args) { return host::askHook(notifyTarget(), op, args); }
+
+host::Tray* IngredientButton::trayOf(const Value& actor) const {
+    host::Level* lv = host::Level::current(runtime());
+    return lv ? lv->getTray(actor) : nullptr;
+}
+
+Value IngredientButton::taskDuration(const Value& task) const {
+    if (const auto* t = task.as<host::Task>()) return Value(t->duration());
+    return fieldOf(task, on::duration);
+}
+
+// --- animations ---
+
+void IngredientButton::playStretched(const Value& name, double cycles, double frameTime, const Value& whenFinished, double ms) {
+    playAnimation(name, cycles, frameTime, whenFinished);
+    if (frameTime < 0) matchFrameTimeTo(ms);
+}
+
+void IngredientButton::setProgressFrame(double progress) {
+    const int count = frameCount();
+    if (count <= 1) return;
+    const int at = static_cast<int>(std::floor(std::clamp(progress, 0.0, 1.0) * count));
+    setFrame(std::min(at, count - 1));
+}
+
+void IngredientButton::onStartPreparing() {
+    if (!doPrepareAnimation.isFalse()) playStretched(prepareAnimation, prepareCycles, prepareFrameTime, Value(), prepareDuration);
+    setVisible(prepareVisible);
+}
+
+void IngredientButton::onDecay() {
+    if (!doDecayAnimation.isFalse()) playStretched(decayAnimation, decayCycles, decayFrameTime, Value(n::stay), decayDuration);
+    setVisible(decayVisible);
+    askNotify(n::notify_onDecay, {});
+}
+
+void IngredientButton::onDeactivate() {
+    askNotify(n::notify_onDeactivate, {});
+    if (!doInactiveAnimation.truthy()) return;
+    playAnimation(Value(n::inactive), 0, inactiveFrameTime, Value());
+    setVisible(true);
+}
+
+void IngredientButton::blinkWith(const Str& description) {
+    const Value desc = get(description);
+    if (!desc.isTable()) return;
+    animate(*this, {Value(Table::of({{Value(n::blink), desc}}))});
+}
+
+void IngredientButton::doAvailableBlink() { blinkWith(n::availableBlink); }
+void IngredientButton::doAttentionBlink() { blinkWith(n::attentionBlink); }
+
+// --- click and availability ---
+
+Value IngredientButton::onClick() {
+    if (askNotify(n::notify_onClick, {Value(this)}).isNil()) ObjectWork::onClick();
+    return Value(true);
+}
+
+bool IngredientButton::hasWorkAvailableFor(const Value& /*actor*/) { return !usesStock || stock > 0; }
+
+bool IngredientButton::allowWork(const Value& actor) {
+    const Value verdict = askNotify(n::notify_allowWork, {Value(this), actor});
+    const bool object = ObjectWork::allowWork(actor);
+    return (verdict.isNil() || verdict.truthy()) && object;
+}
+
+bool IngredientButton::allowIngredientWork(const Value& actor) {
+    if (ingredientName.empty()) return false;
+    host::Tray* tray = trayOf(actor);
+    if (!tray) return true;
+    if (core::Object* before = dependsOnIngredient.asObject()) {
+        const Value wanted = before->get(on::ingredientName);
+        bool onTray = false;
+        for (const host::Product* p : tray->products()) onTray = onTray || Value(p->name()) == wanted;
+        if (!onTray) {
+            before->call(n::doAttentionBlink);
+            return false;
+        }
+    }
+    if (!notifyTarget() && !tray->makesValidProductOrStart(actor, ingredientName)) return false;
+    return true;
+}
+
+bool IngredientButton::checkTrayAvailable(const Value& task) {
+    if (const Value verdict = askNotify(n::notify_checkTrayAvailable, {Value(this), task}); !verdict.isNil()) return verdict.truthy();
+    const Value actor(taskActor(task));
+    host::Tray* tray = trayOf(actor);
+    if (!tray || !tray->full() || !tray->makesValidProduct(actor, ingredientName)) return true;
+    tray->doBlink(true);
+    return false;
+}
+
+// --- work start ---
+
+Value IngredientButton::onWorkStart_doNotify(const Value& task) { return askNotify(n::notify_onWorkStart, {Value(this), task}); }
+
+Value IngredientButton::onWorkStart(const Value& task) {
+    if (!ObjectWork::onWorkStart(task).truthy()) return Value(false);
+    isDoingWrongAnimation = false;
+    stopLoopSample();
+    auto refuse = [&](const Value& animation) {
+        core::callOp(*this, on::doWrongAnimation, &ObjectWork::doWrongAnimation, task, animation);
+        return Value(false);
+    };
+    if (!checkStock()) {
+        playSample(Value(n::soundStockEmpty));
+        return refuse(Value());
+    }
+    const Value actor(taskActor(task));
+    const bool allowed = core::callOp(*this, n::allowIngredientWork, &IngredientButton::allowIngredientWork, actor);
+    if (allowed) {
+        const Value verdict = core::callOp(*this, n::onWorkStart_doNotify, &IngredientButton::onWorkStart_doNotify, task);
+        if (!verdict.isNil()) {
+            const Value target(notifyTarget());
+            if (verdict.truthy() && fieldOf(target, host::productNames::usesStock).truthy() &&
+                fieldOf(target, host::productNames::stock).asNumber() < fieldOf(target, host::productNames::maxStock).asNumber()) {
+                host::LevelHints::of(runtime()).revokeHint(Value(n::Restock), Value(this));
+            }
+            return Value(verdict.truthy());
+        }
+    }
+    if (!core::callOp(*this, n::checkTrayAvailable, &IngredientButton::checkTrayAvailable, task)) return refuse(Value(on::shakeno));
+    if (state() != n::available) return Value(false);
+    if (!allowed) return refuse(Value());
+    core::callOp(*this, on::defaultOnWorkStart, &ObjectWork::defaultOnWorkStart, task, Value(), Value());
+    core::callOp(*this, n::startIngredient, &IngredientButton::startIngredient, task);
+    return Value(true);
+}
+
+void IngredientButton::startIngredient(const Value& task) {
+    if (ignoreCommitOnTray) return;
+    const Value actor(taskActor(task));
+    if (host::Tray* tray = trayOf(actor)) {
+        tray->startIngredient(actor, taskDuration(task).asNumber(0), compoundPosition, compoundTipType, false, Value(this));
+    }
+}
+
+Value IngredientButton::onWorkUpdate(const Value& task, double dt) { return askNotify(n::notify_onWorkUpdate, {Value(this), task, Value(dt)}); }
+
+// --- finish and commit ---
+
+Value IngredientButton::onWorkFinish_doNotify(const Value& task) { return askNotify(n::notify_onWorkFinish, {Value(this), task}); }
+
+void IngredientButton::onWorkFinish(const Value& task) {
+    ObjectWork::onWorkFinish(task);
+    stopLoopSample();
+    const core::Object* rider = fieldOf(task, on::triggeredBy).asObject();
+    if (!rider || rider == this) core::callOp(*this, n::onIngredientFinished, &IngredientButton::onIngredientFinished, task);
+}
+
+Value IngredientButton::onIngredientFinished(const Value& task) {
+    if (Value verdict = core::callOp(*this, n::onWorkFinish_doNotify, &IngredientButton::onWorkFinish_doNotify, task); !verdict.isNil()) {
+        return verdict;
+    }
+    const Value worker(taskActor(task));
+    host::Tray* tray = trayOf(worker);
+    if (!tray) return Value(false);
+    host::Level* lv = host::Level::current(runtime());
+    if (lv && lv->get(n::miniGameFailed).truthy()) {
+        lv->set(n::miniGameFailed, Value(false));  // that product is lost
+        return Value(false);
+    }
+    if (!tray->commitIngredient(worker, Value(this))) return Value(false);
+    Value result(true);
+
+    Value name(ingredientName);
+    TablePtr ingredients = Table::list({Value(this)});
+    if (!isSet(dummyProducts)) {
+        name = Value(tray->getCurrentIngredients(worker));
+        ingredients = tray->getCurrentIngredientList(worker);
+    }
+    const std::vector<Value> listed = ingredients->array();
+    for (const Value& ingredient : listed) {
+        const Value replaced = host::askHook(ingredient.asObject(), n::getProductToCommit, {name});
+        if (replaced.isString() && !replaced.asString().empty()) name = replaced;
+    }
+
+    const Value position = tray->getProductGlobalPositionCenter(worker, Value(this));
+    const Value x = fieldOf(position, on::x);
+    const Value y = fieldOf(position, on::y);
+    const double times = amountOfRestock.isNumber() ? amountOfRestock.asNumber() : 1;
+    for (double k = 0; k < times; ++k) {
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            core::Object* ingredient = listed[i].asObject();
+            if (!ingredient || !host::hasOp(*ingredient, n::onCommit)) continue;
+            result = core::first(ingredient->call(n::onCommit, {task, name, x, y, Value(i + 1 == listed.size())}));
+        }
+    }
+
+    const Str product = core::fromValue<Str>(name);
+    host::ProductManager& products = host::ProductManager::of(runtime());
+    if (result.isNil() && products.isValidProduct(product, true)) {
+        if (!ignoreCommitOnTray) {
+            const Value settings = products.getProductSettings(product);
+            Value minigame = fieldOf(settings, n::createMiniGame);
+            if (minigame.isNil()) minigame = fieldOf(settings, n::deliverMinigame);
+            if (!minigame.isNil()) {
+                core::callOp(*this, n::startMiniGameFromFinish, &IngredientButton::startMiniGameFromFinish, task, Value(tray), name, position,
+                             minigame, fieldOf(settings, n::posMinigame), fieldOf(settings, n::anchorMinigame));
+            } else {
+                tray->commitProduct(worker, product, position, Value(this));
+            }
+        }
+        result = Value(true);
+    }
+    if (isSet(result)) tray->clearCurrentIngredients(worker);
+    return result;
+}
+
+void IngredientButton::startMiniGameFromFinish(const Value& task, const Value& trayArg, const Value& name, const Value& position,
+                                               const Value& minigameId, const Value& minigamePosition, const Value& minigameAnchor) {
+    const Value where = minigamePosition.isNil() ? pointOf(x(), y()) : minigamePosition;
+    const Value worker(taskActor(task));
+    const Str product = core::fromValue<Str>(name);
+    const bool created = core::callOp(*this, on::createMiniGameIngredient, &ObjectWork::createMiniGameIngredient, minigameId, where, minigameAnchor, name);
+    host::Level* lv = host::Level::current(runtime());
+    auto* tray = trayArg.as<host::Tray>();
+    // A minigame that could not be made would leave the product to whichever minigame ends next.
+    if (!created || !lv) {
+        if (tray) tray->commitProduct(worker, product, position, Value(this));
+        return;
+    }
+    const core::ObjectRef button = ref();
+    const core::ObjectRef trayRef = trayArg.asObjectRef();
+    const core::ObjectRef workerRef = worker.asObjectRef();
+    lv->set(n::onMiniGameComplete, Value(core::makeFunction(n::onMiniGameComplete, [button, trayRef, workerRef, product, position](const Values& a) -> Values {
+        core::Object* level = core::arg(a, 0).asObject();
+        auto* self = button.as<IngredientButton>();
+        if (level && level->get(n::miniGameFailed).truthy()) {
+            level->set(n::miniGameFailed, Value(false));
+            if (self) self->call(on::doWrongAnimationOnCharacter, {Value(workerRef), Value(on::shakeno)});
+            return {};
+        }
+        if (auto* t = trayRef.as<host::Tray>()) t->commitProduct(Value(workerRef), product, position, Value(button));
+        return {};
+    })));
+}
+
+Value IngredientButton::onCommit(const Value& task, const Value& name, const Value& x, const Value& y, const Value& isLast) {
+    if (isLast.truthy() && notifyTarget()) {
+        if (Value answer = askNotify(n::notify_onCommit, {task, Value(this), name, x, y}); !answer.isNil()) return answer;
+    }
+    if (name.isString() && host::ProductManager::of(runtime()).isValidProduct(name.asStr(), true)) {
+        core::Object* worker = taskActor(task);
+        committingWorker_ = worker ? worker->ref() : core::ObjectRef();
+        core::callOp(*this, n::defaultOnCommit, &IngredientButton::defaultOnCommit, name, x, y);
+        committingWorker_ = {};
+    }
+    return {};
+}
+
+void IngredientButton::defaultOnCommit(const Value& /*name*/, const Value& /*x*/, const Value& /*y*/) {
+    cpp_onProductTaken();
+    if (isSet(deactivateOnWorkFinish)) setIngredientState(n::inactive, false);
+    if (!usesStock || stock <= 0) return;
+    host::Tray* tray = trayOf(Value(committingWorker_));
+    if (!tray) {
+        host::Level* lv = host::Level::current(runtime());
+        tray = lv ? lv->getDefaultTray() : nullptr;
+    }
+    if (!tray || !tray->isMakingCompound()) decStock(true);
+}
+
+// --- tray removal and stock ---
+
+std::pair<bool, bool> IngredientButton::onRemoveProductFromTray(const Value& tray, const Value& product) {
+    core::Object* handler = nullptr;
+    if (removeTrayHandler.isString()) {
+        if (removeTrayHandler.asStr() == n::self) {
+            handler = this;
+        } else if (host::Level* lv = host::Level::current(runtime())) {
+            handler = core::first(lv->call(on::resolveSprite, {removeTrayHandler})).asObject();
+        }
+    }
+    bool handled = host::askHook(handler, n::handleRemoveProductFromTray, {tray, product}).truthy();
+    if (restockableFromTray && handler != this &&
+        core::callOp(*this, n::handleRemoveProductFromTray, &IngredientButton::handleRemoveProductFromTray, tray, product)) {
+        handled = true;
+    }
+    return {handled, false};
+}
+
+bool IngredientButton::handleRemoveProductFromTray(const Value& tray, const Value& product) {
+    if (auto* t = tray.as<host::Tray>()) t->removeProductsToTarget(Value(Table::list({product})), Value(this));
+    if (usesStock) {
+        const Value source = fieldOf(product, host::productNames::source);
+        const Value sourceWorth = fieldOf(source, n::worth);
+        incStock(static_cast<int>(sourceWorth.isNumber() ? sourceWorth.asInt(1) : 1), true);
+    }
+    if (state() == n::inactive) setIngredientState(n::prepare, false);
+    return true;
+}
+
+void IngredientButton::onStockChange() {
+    if (stock == 0) core::callOp(*this, n::onStockEmpty, &IngredientButton::onStockEmpty);
+    if (hideWhenStockEmpty) setIngredientState(stock > 0 ? n::available : n::inactive, false);
+    if (core::isCallable(onStockChangedCallback)) runtime().call(onStockChangedCallback, {Value(this)});
+}
+
+void IngredientButton::onCompoundInterrupt() {
+    if (usesStock) incStock(1, true);
+}
+
+// --- binding ---
+
+void IngredientButton::bind(core::ClassBuilder<IngredientButton>& b) {
+    using T = IngredientButton;
+    b.field(n::isUsed, &T::isUsed);
+    b.field(n::prepareAnimation, &T::prepareAnimation);
+    b.field(n::prepareVisible, &T::prepareVisible);
+    b.field(n::prepareFrameTime, &T::prepareFrameTime);
+    b.field(n::prepareCycles, &T::prepareCycles);
+    b.field(n::decayAnimation, &T::decayAnimation);
+    b.field(n::decayDuration, &T::decayDuration);
+    b.field(n::decayVisible, &T::decayVisible);
+    b.field(n::decayFrameTime, &T::decayFrameTime);
+    b.field(n::decayCycles, &T::decayCycles);
+    b.field(n::inactiveFrameTime, &T::inactiveFrameTime);
+    b.field(n::worth, &T::worth);
+    b.field(n::blinkWhenAvailable, &T::blinkWhenAvailable);
+    b.field(n::restockableFromTray, &T::restockableFromTray);
+    b.field(n::amountOfRestock, &T::amountOfRestock);
+    b.field(n::ignoreCommitOnTray, &T::ignoreCommitOnTray);
+    b.field(n::hideWhenStockEmpty, &T::hideWhenStockEmpty);
+    b.field(n::notifyObjectId, &T::notifyObjectId);
+    b.field(n::notifyObject, &T::notifyObject);
+    b.field(n::dependsOnIngredientId, &T::dependsOnIngredientId);
+    b.field(n::dependsOnIngredient, &T::dependsOnIngredient);
+    b.field(n::initialState, &T::initialState);
+    b.field(n::doPrepareAnimation, &T::doPrepareAnimation);
+    b.field(n::doDecayAnimation, &T::doDecayAnimation);
+    b.field(n::doInactiveAnimation, &T::doInactiveAnimation);
+    b.field(n::deactivateOnWorkFinish, &T::deactivateOnWorkFinish);
+    b.field(n::removeTrayHandler, &T::removeTrayHandler);
+    b.field(n::dummyProducts, &T::dummyProducts);
+    b.field(n::onStockChangedCallback, &T::onStockChangedCallback);
+    b.constant(n::availableBlink, Value(blinkDescription(0, 75, 4)));
+    b.constant(n::attentionBlink, Value(blinkDescription(0.25, 200, 3)));
+
+    b.method(n::getProductGlobalPositionCenter, &T::getProductGlobalPositionCenter);
+    b.method(n::getIngredientNameFromResource, &T::getIngredientNameFromResource);
+    b.method(n::getNotifyObject, &T::getNotifyObject);
+    b.method(n::onStartPreparing, &T::onStartPreparing);
+    b.method(n::doAvailableBlink, &T::doAvailableBlink);
+    b.method(n::doAttentionBlink, &T::doAttentionBlink);
+    b.method(n::onDecay, &T::onDecay);
+    b.method(n::onDeactivate, &T::onDeactivate);
+    b.method(n::allowIngredientWork, &T::allowIngredientWork);
+    b.method(n::onWorkStart_doNotify, &T::onWorkStart_doNotify);
+    b.method(n::startIngredient, &T::startIngredient);
+    b.method(n::checkTrayAvailable, &T::checkTrayAvailable);
+    b.method(n::onWorkUpdate, &T::onWorkUpdate);
+    b.method(n::onWorkFinish_doNotify, &T::onWorkFinish_doNotify);
+    b.method(n::onIngredientFinished, &T::onIngredientFinished);
+    b.method(n::startMiniGameFromFinish, &T::startMiniGameFromFinish);
+    b.method(n::onCommit, &T::onCommit);
+    b.method(n::defaultOnCommit, &T::defaultOnCommit);
+    b.rawMethod(n::onRemoveProductFromTray, [](T& o, const Values& a) -> Values {
+        const auto [handled, more] = o.onRemoveProductFromTray(core::arg(a, 0), core::arg(a, 1));
+        return {Value(handled), Value(more)};
+    });
+    b.method(n::handleRemoveProductFromTray, &T::handleRemoveProductFromTray);
+    b.method(n::onStockChange, &T::onStockChange);
+    b.method(n::onCompoundInterrupt, &T::onCompoundInterrupt);
+    b.method(n::onStockEmpty, &T::onStockEmpty);
+}
+
+}  // namespace atelier::game
