@@ -1,6 +1,7 @@
 #include "game/products/IngredientButton.hpp"
 
-#include <array>
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "core/Runtime.hpp"
@@ -146,6 +147,13 @@ void IngredientButton::playStretched(const Value& name, double cycles, double fr
     if (frameTime < 0) matchFrameTimeTo(ms);
 }
 
+void IngredientButton::setProgressFrame(double progress) {
+    const int count = frameCount();
+    if (count <= 1) return;
+    const int at = static_cast<int>(std::floor(std::clamp(progress, 0.0, 1.0) * count));
+    setFrame(std::min(at, count - 1));
+}
+
 void IngredientButton::onStartPreparing() {
     if (!doPrepareAnimation.isFalse()) playStretched(prepareAnimation, prepareCycles, prepareFrameTime, Value(), prepareDuration);
     setVisible(prepareVisible);
@@ -235,7 +243,7 @@ Value IngredientButton::onWorkStart(const Value& task) {
     if (allowed) {
         const Value verdict = core::callOp(*this, n::onWorkStart_doNotify, &IngredientButton::onWorkStart_doNotify, task);
         if (!verdict.isNil()) {
-            const Value target = notifyObject;
+            const Value target(notifyTarget());
             if (verdict.truthy() && fieldOf(target, host::productNames::usesStock).truthy() &&
                 fieldOf(target, host::productNames::stock).asNumber() < fieldOf(target, host::productNames::maxStock).asNumber()) {
                 host::LevelHints::of(runtime()).revokeHint(Value(n::Restock), Value(this));
@@ -286,7 +294,6 @@ Value IngredientButton::onIngredientFinished(const Value& task) {
     }
     if (!tray->commitIngredient(worker, Value(this))) return Value(false);
     Value result(true);
-    committingWorker_ = worker.asObjectRef();
 
     Value name(ingredientName);
     TablePtr ingredients = Table::list({Value(this)});
@@ -329,7 +336,6 @@ Value IngredientButton::onIngredientFinished(const Value& task) {
         result = Value(true);
     }
     if (isSet(result)) tray->clearCurrentIngredients(worker);
-    committingWorker_ = {};
     return result;
 }
 
@@ -367,7 +373,10 @@ Value IngredientButton::onCommit(const Value& task, const Value& name, const Val
         if (Value answer = askNotify(n::notify_onCommit, {task, Value(this), name, x, y}); !answer.isNil()) return answer;
     }
     if (name.isString() && host::ProductManager::of(runtime()).isValidProduct(name.asStr(), true)) {
+        core::Object* worker = taskActor(task);
+        committingWorker_ = worker ? worker->ref() : core::ObjectRef();
         core::callOp(*this, n::defaultOnCommit, &IngredientButton::defaultOnCommit, name, x, y);
+        committingWorker_ = {};
     }
     return {};
 }

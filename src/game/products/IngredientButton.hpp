@@ -44,6 +44,9 @@ public:
     virtual void doAttentionBlink();
     virtual void onDecay();
     virtual void onDeactivate();
+    // Shows the frame of a progress from 0 to 1 on a button of several frames; a progress of 1
+    // shows the last frame, as no frame index reaches the frame count.
+    void setProgressFrame(double progress);
 
     // --- click and work ---
     core::Value onClick() override;
@@ -120,7 +123,7 @@ private:
     void blinkWith(const core::Str& description);
     core::Value taskDuration(const core::Value& task) const;
 
-    // The worker whose work is being committed, for the compound check of `defaultOnCommit`.
+    // The worker whose product `onCommit` is committing, for the compound check of `defaultOnCommit`.
     core::ObjectRef committingWorker_;
 };
 
