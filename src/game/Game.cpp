@@ -6,6 +6,7 @@
 #include "game/level/MirtLevel.hpp"
 #include "game/objects/objectClasses.hpp"
 #include "game/products/productClasses.hpp"
+#include "game/products/productGroupClasses.hpp"
 
 namespace atelier::game {
 
@@ -16,6 +17,7 @@ void loadGame(host::Engine& engine) {
     registerObjectClasses(engine.runtime());
     registerProductClasses(engine.runtime());
     registerDecorClasses(engine.runtime());
+    registerProductGroupClasses(engine.runtime());
 }
 
 }  // namespace atelier::game
