@@ -7,6 +7,7 @@
 #include "game/objects/objectClasses.hpp"
 #include "game/products/productClasses.hpp"
 #include "game/products/productGroupClasses.hpp"
+#include "game/products/timedProductClasses.hpp"
 
 namespace atelier::game {
 
@@ -16,6 +17,7 @@ void loadGame(host::Engine& engine) {
     registerLevelRuntime(engine.runtime());
     registerObjectClasses(engine.runtime());
     registerProductClasses(engine.runtime());
+    registerTimedProductClasses(engine.runtime());
     registerDecorClasses(engine.runtime());
     registerProductGroupClasses(engine.runtime());
 }
