@@ -74,8 +74,7 @@ TEST(TimedIngredientButton, UpdateFractionsTimeTable) {
                                        {Value("frameCount"), Value(4)},
                                        {Value("emptyAppearance"), Value("empty")},
                                        {Value("waitAppearance"), Value("baking")},
-                                       {Value("readyAppearance"), Value("done")},
-                                       {Value("cooldownAppearance"), Value("burnt")}});
+                                       {Value("readyAppearance"), Value("done")}});
     EXPECT_EQ(b.totalTime, 900);
     ASSERT_EQ(b.timeVisualisations.asTable()->length(), 1u);  // the missing id is skipped
     auto look = [&] { return b.appearances()->get(Str("state")); };
@@ -93,8 +92,8 @@ TEST(TimedIngredientButton, UpdateFractionsTimeTable) {
         {299, 1, 299.0 / 300, 299.0 / 900, 299.0 / 900, 3, Value("baking")},
         {300, 2, 0, 1.0 / 3, 1.0 / 3, 0, Value("done")},
         {450, 2, 0.5, 0.5, 0.5, 2, Value("done")},
-        {600, 3, 0, 2.0 / 3, 2.0 / 3, 0, Value("done")},  // the cooldown look is a picture
-        {900, 3, 1, 1, 1, 3, Value("done")},              // a full progress shows the last frame
+        {600, 3, 0, 2.0 / 3, 2.0 / 3, 0, Value()},
+        {900, 3, 1, 1, 1, 3, Value()},  // a full progress shows the last frame
     };
     for (const Row& r : table) {
         shown.clear();
@@ -109,10 +108,21 @@ TEST(TimedIngredientButton, UpdateFractionsTimeTable) {
         EXPECT_EQ(b.frame(), r.frame) << r.elapsed;
         EXPECT_EQ(look(), r.state) << r.elapsed;
     }
-    EXPECT_EQ(b.image(), Str("button#d1_burnt"));
     b.updateStepState(Value(), Value());  // a stopped timer: the empty step, the last frame
     EXPECT_EQ(b.frame(), 3);
     EXPECT_EQ(look(), Value("empty"));
+}
+
+TEST(TimedIngredientButton, CooldownLookIsThePictureOfTheSpoiledProduct) {
+    OvenLevel g;
+    TimedIngredientButton& b = g.oven({{Value("readyAppearance"), Value("done")}, {Value("cooldownAppearance"), Value("burnt")}});
+    b.updateFractions(400);
+    b.updateFractions(700);
+    EXPECT_EQ(b.image(), Str("button#d1_burnt"));
+    EXPECT_EQ(b.appearances()->get(Str("state")), Value("done"));
+    b.updateStepState(Value(), Value());
+    EXPECT_EQ(b.image(), Str("button#d1_burnt"));  // the timer does not put the picture back
+    EXPECT_TRUE(b.appearances()->get(Str("state")).isNil());
 }
 
 TEST(TimedIngredientButton, StepSoundsAndTheAvailableBlink) {
@@ -144,7 +154,7 @@ TEST(TimedIngredientButton, StartWaitTakeOnTheFrameClock) {
     TimedIngredientButton& b = g.oven();
     EXPECT_TRUE(b.clickable());
     g.op(b, "onClick");
-    g.tick(10);  // the start-timer work needs no time of its own
+    g.tick(10, 2);  // the start-timer work takes no time of its own: it starts, then ends
     ASSERT_TRUE(b.timerRunning);
     EXPECT_EQ(b.holder(), g.hero);
     g.run(100);
@@ -174,7 +184,7 @@ TEST(TimedIngredientButton, CancelledTakeLetsTheTimerRunOn) {
     OvenLevel g;
     TimedIngredientButton& b = g.oven();
     g.op(b, "onClick");
-    g.tick(10);
+    g.tick(10, 2);
     g.run(400);
     b.set(Str("workPos"), testing::point(500, 0));
     g.op(b, "onClick");
@@ -193,7 +203,7 @@ TEST(TimedIngredientButton, SpoiledProductCostsStockAndFreesTheButton) {
     std::vector<Values> decays;
     g.record(b, "eventDecay", decays);
     g.op(b, "onClick");
-    g.tick(10);
+    g.tick(10, 2);
     ASSERT_TRUE(b.timerRunning);
     g.run(900);
     EXPECT_FALSE(b.timerRunning);
@@ -204,7 +214,7 @@ TEST(TimedIngredientButton, SpoiledProductCostsStockAndFreesTheButton) {
     EXPECT_EQ(b.holder(), nullptr);
     host::Character* helper = g.character("helper");
     g.op(b, "addWorkTaskFor", {Value(helper), Value(false)});
-    g.tick(10);
+    g.tick(10, 2);
     EXPECT_TRUE(b.timerRunning);
     EXPECT_EQ(b.holder(), helper);
     // The last unit spoils too; then there is nothing left to start.
