@@ -1,5 +1,8 @@
 #include "game/Game.hpp"
 
+#include "game/areas/areaClasses.hpp"
+#include "game/balloons/balloonClasses.hpp"
+#include "game/customers/customerClasses.hpp"
 #include "game/decor/decorClasses.hpp"
 #include "game/foundation/nodeModules.hpp"
 #include "game/level/ChapterHelpers.hpp"
@@ -8,6 +11,7 @@
 #include "game/products/productClasses.hpp"
 #include "game/products/productGroupClasses.hpp"
 #include "game/products/timedProductClasses.hpp"
+#include "game/stations/stationClasses.hpp"
 
 namespace atelier::game {
 
@@ -18,8 +22,12 @@ void loadGame(host::Engine& engine) {
     registerObjectClasses(engine.runtime());
     registerProductClasses(engine.runtime());
     registerTimedProductClasses(engine.runtime());
+    registerBalloonClasses(engine.runtime());
+    registerStationClasses(engine.runtime());
+    registerAreaClasses(engine.runtime());
     registerDecorClasses(engine.runtime());
     registerProductGroupClasses(engine.runtime());
+    registerCustomerClasses(engine.runtime());
 }
 
 }  // namespace atelier::game
