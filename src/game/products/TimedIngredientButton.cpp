@@ -181,7 +181,7 @@ void TimedIngredientButton::setStep(int step) {
     const bool ready = step == stepAvailable;
     if (ready != timerReady) {
         if (ready && blinkWhenAvailable) {
-            core::callOp(static_cast<IngredientButton&>(*this), pn::doAvailableBlink, &IngredientButton::doAvailableBlink);
+            core::callOp(*this, pn::doAvailableBlink, &IngredientButton::doAvailableBlink);
         }
         timerReady = ready;
     }

@@ -21,7 +21,7 @@ void TimerDisk::init(const core::TablePtr& setup) {
         dial.set(n::onClick, Value(core::makeFunction(n::onClick, [disk](const Values&) -> Values {
             auto* self = disk.as<TimerDisk>();
             if (!self) return {Value(false)};
-            return {core::callOp(static_cast<host::GameNode&>(*self), n::onClick, &host::GameNode::onClick)};
+            return {core::callOp(*self, n::onClick, &host::GameNode::onClick)};
         })));
     }
     setVisible(false);
