@@ -12,7 +12,7 @@ using core::Values;
 
 void TimerDisk::init(const core::TablePtr& setup) {
     TimerVisualisation::init(setup);
-    const core::TablePtr& blueprints = runtime().global(n::blueprints).asTable();
+    const core::TablePtr blueprints = runtime().global(n::blueprints).asTable();
     const Value dialSetup = blueprints ? blueprints->get(n::coffee_timer) : Value();
     if (dialSetup.isTable()) {
         host::GameNode& dial = addChild(dialSetup);
