@@ -11,6 +11,7 @@
 #include "game/products/productClasses.hpp"
 #include "game/products/productGroupClasses.hpp"
 #include "game/products/restockerClasses.hpp"
+#include "game/products/timedProductClasses.hpp"
 #include "game/stations/stationClasses.hpp"
 
 namespace atelier::game {
@@ -22,6 +23,7 @@ void loadGame(host::Engine& engine) {
     registerObjectClasses(engine.runtime());
     registerProductClasses(engine.runtime());
     registerRestockerClasses(engine.runtime());
+    registerTimedProductClasses(engine.runtime());
     registerBalloonClasses(engine.runtime());
     registerStationClasses(engine.runtime());
     registerAreaClasses(engine.runtime());

@@ -268,11 +268,14 @@ Value IngredientButton::onWorkUpdate(const Value& task, double dt) { return askN
 
 Value IngredientButton::onWorkFinish_doNotify(const Value& task) { return askNotify(n::notify_onWorkFinish, {Value(this), task}); }
 
-void IngredientButton::onWorkFinish(const Value& task) {
+void IngredientButton::onWorkFinish(const Value& task) { productWorkFinish(task); }
+
+Value IngredientButton::productWorkFinish(const Value& task) {
     ObjectWork::onWorkFinish(task);
     stopLoopSample();
     const core::Object* rider = fieldOf(task, on::triggeredBy).asObject();
-    if (!rider || rider == this) core::callOp(*this, n::onIngredientFinished, &IngredientButton::onIngredientFinished, task);
+    if (rider && rider != this) return {};
+    return core::callOp(*this, n::onIngredientFinished, &IngredientButton::onIngredientFinished, task);
 }
 
 Value IngredientButton::onIngredientFinished(const Value& task) {

@@ -129,6 +129,9 @@ public:
     core::Value onStockChangedCallback;
 
 protected:
+    // The finish of a product work with its answer (the commit's, nothing under a rider), for
+    // derived buttons that act on it.
+    core::Value productWorkFinish(const core::Value& task);
     // The notify object's answer to `op` (the arguments as given), or nothing when there is no
     // notify object or it does not answer to `op`.
     core::Value askNotify(const core::Str& op, const core::Values& args);
