@@ -1,11 +1,14 @@
 #include "game/Game.hpp"
 
+#include "game/areas/areaClasses.hpp"
+#include "game/customers/customerClasses.hpp"
 #include "game/decor/decorClasses.hpp"
 #include "game/foundation/nodeModules.hpp"
 #include "game/level/ChapterHelpers.hpp"
 #include "game/level/MirtLevel.hpp"
 #include "game/objects/objectClasses.hpp"
 #include "game/products/productClasses.hpp"
+#include "game/products/productGroupClasses.hpp"
 
 namespace atelier::game {
 
@@ -15,7 +18,10 @@ void loadGame(host::Engine& engine) {
     registerLevelRuntime(engine.runtime());
     registerObjectClasses(engine.runtime());
     registerProductClasses(engine.runtime());
+    registerAreaClasses(engine.runtime());
     registerDecorClasses(engine.runtime());
+    registerProductGroupClasses(engine.runtime());
+    registerCustomerClasses(engine.runtime());
 }
 
 }  // namespace atelier::game

@@ -133,6 +133,10 @@ bool Customer::tryStation(const core::TablePtr& step) {
         Value target = pair;
         if (const core::TablePtr t = pair.asTable(); t && !readPoint(pair)) target = t->get(1);
         if (!readPoint(target)) target = customerSim::defaultPosition(*st, *this);
+        if (appearsAtFirstStation && currentBehaviourIndex == 1) {
+            if (const std::optional<Point> at = readPoint(target)) setPosition(*at);
+        }
+        appearsAtFirstStation = false;
         addTask(Value(core::Table::of({{Value("class"), Value(n::WalkToTask)}, {Value("target"), target}})));
         queue(customerSim::stationHook(*st, n::behaviourComeInTasks, *this));
         phase_ = Phase::Walking;
@@ -201,7 +205,8 @@ void Customer::leaveAngry() {
     if (isLeaving || phase_ == Phase::Gone) return;
     isAngry = true;
     isLeaving = true;
-    moodDropEnabled = false;
+    // `moodDropEnabled` stays as it was: with the mood at zero it is what tells an exit that
+    // the customer leaves angry.
     if (TaskSystem* system = TaskSystem::of(runtime())) system->cancelAllTasksFor(Value(this));
     endOrder();
     visit_ = Visit::None;

@@ -34,6 +34,8 @@ public:
     double checkoutBonus = 0;
     double moodDropMultiplier = 1;
     int orderSize = 1;
+    // A customer whose setup gave no position appears where its first station places it.
+    bool appearsAtFirstStation = false;
 
     int stepCount() const { return behaviourList ? static_cast<int>(behaviourList->length()) : 0; }
     CustomerGroup* group() const;

@@ -33,6 +33,8 @@ void CustomerGroup::buildMembers(const core::TablePtr& list) {
         auto* c = dynamic_cast<Customer*>(&newChild(member));
         if (!c) throw core::Error("a member of customer group '" + name().str() + "' is not a customer");
         c->customerIndex = index++;
+        c->appearsAtFirstStation = member->get(core::Str("x")).isNil() && member->get(core::Str("y")).isNil() &&
+                                   member->get(core::Str("location")).isNil();
         c->setGroup(this);
         c->setMood(startMood);
         members_.push_back(c->ref());
@@ -65,7 +67,7 @@ void CustomerGroup::onInitialized() {
         behaviour = core::Table::make();
     }
     levelLog(runtime(), "customer", "arrives", name().str() + " (" + behaviourID.describe() + ")");
-    for (Customer* c : members()) c->begin(core::copy(behaviour, 4), CustomerGroup::kMemberDelay * c->customerIndex);
+    for (Customer* c : members()) c->begin(core::copy(behaviour, 4), 0);
 }
 
 void CustomerGroup::leaveAngry(Customer& first) {

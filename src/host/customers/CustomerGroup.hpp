@@ -10,7 +10,9 @@ class Customer;
 
 // A group of customers that came in together ("CustomerGroup"): built from a setup whose
 // `customers` are the members' setups; `main` orders and pays for all. `onInitialized` sets
-// them walking the behaviour `behaviourID` names, members `kMemberDelay` ms apart.
+// them walking the behaviour `behaviourID` names, all at once: their first station spaces their
+// starts (the engine's own first visit, members `kMemberDelay` ms apart, unless the station
+// has a visit of its own).
 class CustomerGroup : public GameNode {
 public:
     CustomerGroup(core::Runtime& rt, core::ClassInfo* cls);

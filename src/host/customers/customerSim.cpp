@@ -61,6 +61,10 @@ Value engineDefault(Station& st, const core::Str& hook, Customer& c) {
         return Value(atWayInOrOut(c) || liveOccupants(st) < st.maxOccupants);
     }
     if (hook == n::behaviourOccupyTasks) {
+        // The members of a group set off from their first station one after another.
+        if (c.currentBehaviourIndex <= 1 && c.customerIndex > 0) {
+            return Value(core::Table::of({{Value("class"), Value(n::Task)}, {Value("duration"), Value(CustomerGroup::kMemberDelay * c.customerIndex)}}));
+        }
         c.beginDefaultVisit(st);
         return {};
     }

@@ -190,6 +190,26 @@ void LevelObject::matchFrameTimeTo(double ms) {
     if (currentCycles_ > 0) animationLeft_ = ms;
 }
 
+void LevelObject::setCurrentCycles(double cycles) {
+    currentCycles_ = cycles;
+    if (cycles <= 0) animationLeft_ = -1;
+}
+
+void LevelObject::startMimic(const Value& actor) {
+    mimic_ = actor.asObjectRef();
+    followMimic();
+}
+
+void LevelObject::followMimic() {
+    const auto* model = dynamic_cast<const LevelObject*>(mimic_.get());
+    if (!model || model == this) return;
+    if (currentAnimation_ == model->currentAnimation_ && currentCycles_ == model->currentCycles_ &&
+        currentFrameTime_ == model->currentFrameTime_) {
+        return;
+    }
+    playAnimation(model->currentAnimation_, model->currentCycles_, model->currentFrameTime_, {});
+}
+
 void LevelObject::init(const core::TablePtr& setup) {
     SpriteExt::init(setup);
     startDefaultAnimation();
@@ -202,6 +222,7 @@ void LevelObject::startDefaultAnimation() {
 void LevelObject::tick(double dt) {
     SpriteExt::tick(dt);
     startDefaultAnimation();  // for classes that skip the engine's init
+    followMimic();
     if (animationLeft_ < 0) return;
     animationLeft_ -= dt;
     if (animationLeft_ > 0) return;
@@ -229,7 +250,7 @@ void LevelObject::bind(core::ClassBuilder<LevelObject>& b) {
     b.field(n::baseAnimation, &T::baseAnimation_);
     b.field(n::defaultAnimation, &T::defaultAnimation_);
     b.getter(n::currentAnimation, [](const T& o) { return o.currentAnimation_; });
-    b.getter(n::currentCycles, [](const T& o) { return o.currentCycles_; });
+    b.property(n::currentCycles, [](const T& o) { return o.currentCycles_; }, [](T& o, const Value& v) { o.setCurrentCycles(v.asNumber(0)); });
     b.getter(n::currentFrameTime, [](const T& o) { return o.currentFrameTime_; });
     b.field(n::direction, &T::direction_);
     b.field(n::emotion, &T::emotion_);
@@ -263,6 +284,8 @@ void LevelObject::bind(core::ClassBuilder<LevelObject>& b) {
         return {};
     });
     b.method(n::playDefaultAnimation, &T::playDefaultAnimation);
+    b.method(n::startMimic, &T::startMimic);
+    b.method(n::stopMimic, &T::stopMimic);
     b.method(n::matchFrameTimeTo, &T::matchFrameTimeTo);
     b.rawMethod(n::getAnimationDuration, [](T& o, const Values& a) -> Values {
         return {Value(o.getAnimationDuration(core::arg(a, 0), core::arg(a, 1).asNumber(-1)))};

@@ -67,6 +67,12 @@ public:
     int animationFrames(const core::Value& name) const;
     const core::Value& currentAnimation() const { return currentAnimation_; }
     double currentCycles() const { return currentCycles_; }
+    // A looping run (cycles <= 0) has no end of its own.
+    void setCurrentCycles(double cycles);
+    // Plays whatever the actor plays, tick by tick, until `stopMimic` (hands that copy a worker).
+    void startMimic(const core::Value& actor);
+    void stopMimic() { mimic_ = {}; }
+    core::Object* mimicking() const { return mimic_.get(); }
     const core::Value& direction() const { return direction_; }
     void setDirection(core::Value d) { direction_ = std::move(d); }
 
@@ -104,6 +110,9 @@ private:
     core::Value whenFinished_;
     core::Value direction_;
     core::Str emotion_;
+    core::ObjectRef mimic_;
+
+    void followMimic();
 };
 
 }  // namespace atelier::host

@@ -207,6 +207,8 @@ inline const Name currentCycles{"currentCycles"};
 inline const Name currentFrameTime{"currentFrameTime"};
 inline const Name playAnimation{"playAnimation"};
 inline const Name playDefaultAnimation{"playDefaultAnimation"};
+inline const Name startMimic{"startMimic"};
+inline const Name stopMimic{"stopMimic"};
 inline const Name matchFrameTimeTo{"matchFrameTimeTo"};
 inline const Name getAnimationDuration{"getAnimationDuration"};
 inline const Name direction{"direction"};

@@ -96,7 +96,7 @@ core::Str ProductManager::getProductButtonId(const core::Str& name) const { retu
 
 core::Str ProductManager::getProductMainCustomization(const core::Str& name) const {
     const std::size_t cut = name.str().rfind('_');
-    return cut == std::string::npos ? core::Str() : core::Str(name.str().substr(cut + 1));
+    return cut == std::string::npos ? core::Str() : core::Str(name.str().substr(cut));
 }
 
 core::Str ProductManager::getProductWithCustomization(const core::Str& name, const Value& customization) const {

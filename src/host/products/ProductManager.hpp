@@ -38,7 +38,7 @@ public:
     // "#d1" gives "icon#d1"; an event product "#event111" likewise.
     core::Str getProductIconId(const core::Str& name) const;
     core::Str getProductButtonId(const core::Str& name) const;
-    // A customized product id ends in "_" and the customization: "#d1_red" has "red".
+    // A customized product id ends in "_" and the customization; the suffix keeps the "_": "#d1_red" gives "_red".
     core::Str getProductMainCustomization(const core::Str& name) const;
     core::Str getProductWithCustomization(const core::Str& name, const core::Value& customization) const;
 
