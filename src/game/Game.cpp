@@ -9,6 +9,7 @@
 #include "game/objects/objectClasses.hpp"
 #include "game/products/productClasses.hpp"
 #include "game/products/productGroupClasses.hpp"
+#include "game/products/workstationProductClasses.hpp"
 
 namespace atelier::game {
 
@@ -19,6 +20,7 @@ void loadGame(host::Engine& engine) {
     registerObjectClasses(engine.runtime());
     registerProductClasses(engine.runtime());
     registerAreaClasses(engine.runtime());
+    registerWorkstationProductClasses(engine.runtime());
     registerDecorClasses(engine.runtime());
     registerProductGroupClasses(engine.runtime());
     registerCustomerClasses(engine.runtime());
