@@ -1,6 +1,7 @@
 #include "game/Game.hpp"
 
 #include "game/areas/areaClasses.hpp"
+#include "game/balloons/balloonClasses.hpp"
 #include "game/customers/customerClasses.hpp"
 #include "game/decor/decorClasses.hpp"
 #include "game/foundation/nodeModules.hpp"
@@ -10,6 +11,7 @@
 #include "game/products/productClasses.hpp"
 #include "game/products/productGroupClasses.hpp"
 #include "game/products/workstationProductClasses.hpp"
+#include "game/stations/stationClasses.hpp"
 
 namespace atelier::game {
 
@@ -19,6 +21,8 @@ void loadGame(host::Engine& engine) {
     registerLevelRuntime(engine.runtime());
     registerObjectClasses(engine.runtime());
     registerProductClasses(engine.runtime());
+    registerBalloonClasses(engine.runtime());
+    registerStationClasses(engine.runtime());
     registerAreaClasses(engine.runtime());
     registerWorkstationProductClasses(engine.runtime());
     registerDecorClasses(engine.runtime());

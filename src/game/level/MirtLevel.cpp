@@ -26,22 +26,6 @@ using core::Values;
 
 namespace {
 
-// An object's operation or a table's callable field, both as data would call them.
-bool answers(const Value& target, const core::Str& op) {
-    if (core::Object* o = target.asObject()) return host::hasOp(*o, op);
-    if (const TablePtr& t = target.asTable()) return core::isCallable(t->get(op));
-    return false;
-}
-
-Values callOn(core::Runtime& rt, const Value& target, const core::Str& op, Values args) {
-    if (core::Object* o = target.asObject()) return o->call(op, args);
-    if (const TablePtr& t = target.asTable()) {
-        args.insert(args.begin(), target);
-        return rt.call(t->get(op), args);
-    }
-    return {};
-}
-
 void setField(const Value& target, const core::Str& name, Value v) {
     if (core::Object* o = target.asObject()) {
         o->set(name, std::move(v));

@@ -1,10 +1,29 @@
 #include "game/level/levelHelpers.hpp"
 
+#include "core/Runtime.hpp"
+#include "core/valueHelpers.hpp"
+#include "host/tasks/taskHelpers.hpp"
+
 namespace atelier::game {
 
 core::Value fieldOf(const core::Value& v, const core::Str& name) {
     if (const core::TablePtr& t = v.asTable()) return t->get(name);
     if (core::Object* o = v.asObject()) return o->get(name);
+    return {};
+}
+
+bool answers(const core::Value& target, const core::Str& op) {
+    if (core::Object* o = target.asObject()) return host::hasOp(*o, op);
+    if (const core::TablePtr& t = target.asTable()) return core::isCallable(t->get(op));
+    return false;
+}
+
+core::Values callOn(core::Runtime& rt, const core::Value& target, const core::Str& op, core::Values args) {
+    if (core::Object* o = target.asObject()) return o->call(op, args);
+    if (const core::TablePtr& t = target.asTable()) {
+        args.insert(args.begin(), target);
+        return rt.call(t->get(op), args);
+    }
     return {};
 }
 

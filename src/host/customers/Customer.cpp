@@ -241,7 +241,9 @@ void Customer::tick(double dt) {
         case Phase::Visiting:
             switch (visit_) {
                 case Visit::Custom:
-                    if (!hasTasks()) finishVisit();
+                    // A station's own visit may switch the mood drop on (a table's order).
+                    dropMood(dt);
+                    if (visit_ == Visit::Custom && !hasTasks()) finishVisit();
                     break;
                 case Visit::Follow: {
                     const Customer* m = group() ? group()->main() : nullptr;

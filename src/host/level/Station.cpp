@@ -48,6 +48,8 @@ void Station::bind(core::ClassBuilder<Station>& b) {
     b.field(n::stationType, &T::stationType);
     b.field(n::moodDropSpeed, &T::moodDropSpeed);
     b.getter(n::occupants, [](const T& s) { return Value(s.occupants_); });
+    b.method(core::Str("blink"), &T::blink);
+    b.getter(core::Str("isBlinking"), [](const T& s) { return Value(s.blinking_); });
 }
 
 }  // namespace atelier::host

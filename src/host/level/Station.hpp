@@ -18,6 +18,9 @@ public:
     double moodDropSpeed = 1;
 
     void setMaxOccupants(int n) { maxOccupants = n; }
+    // Draws the player's eye to the station while on.
+    void blink(bool on) { blinking_ = on; }
+    bool isBlinking() const { return blinking_; }
     const core::TablePtr& occupants() const { return occupants_; }
 
     // The engine's work at a station: the register checks out who waits to pay, a dirty
@@ -30,6 +33,7 @@ public:
 
 private:
     core::TablePtr occupants_;
+    bool blinking_ = false;
 };
 
 }  // namespace atelier::host

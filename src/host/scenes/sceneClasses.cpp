@@ -1,5 +1,6 @@
 #include "host/scenes/sceneClasses.hpp"
 
+#include "host/scenes/BalloonDialog.hpp"
 #include "host/scenes/MirtDialog.hpp"
 #include "host/scenes/SplashScene.hpp"
 #include "host/scenes/Transition.hpp"
@@ -22,8 +23,8 @@ void registerSceneClasses(core::Runtime& rt) {
     reg.defineEngineClass<MirtDialog>(n::MirtDialog, n::Dialog);
     reg.defineEngineClass<YesNoDialog>(n::YesNoDialog, n::MirtDialog);
     // Engine dialogs whose behaviour the level and the game add.
-    reg.defineEngineClass<MirtDialog>("BalloonDialog", n::MirtDialog);
-    reg.defineEngineClass<MirtDialog>("SmsBalloonDialog", "BalloonDialog");
+    reg.defineEngineClass<BalloonDialog>("BalloonDialog", n::MirtDialog);
+    reg.defineEngineClass<BalloonDialog>("SmsBalloonDialog", "BalloonDialog");
     reg.defineEngineClass<MirtDialog>("Banner", n::MirtDialog);
     reg.defineEngineClass<MirtDialog>("LevelDoneDialog", n::MirtDialog);
     reg.defineEngineClass<MirtDialog>("NormalLevelDoneDialog", "LevelDoneDialog");

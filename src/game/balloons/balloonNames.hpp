@@ -1,0 +1,107 @@
+#pragma once
+
+#include "core/Str.hpp"
+
+// Names the speech balloons read, write and bind.
+namespace atelier::game::balloonNames {
+using core::Name;
+inline const Name Object{"Object"};
+inline const Name BalloonDialog{"BalloonDialog"};
+inline const Name SmsBalloonDialog{"SmsBalloonDialog"};
+inline const Name TypeLabel{"TypeLabel"};
+inline const Name Label{"Label"};
+inline const Name Sprite{"Sprite"};
+inline const Name Button{"Button"};
+
+// description keys
+inline const Name text{"text"};
+inline const Name textId{"textId"};
+inline const Name dialogId{"dialogId"};
+inline const Name tipType{"tipType"};
+inline const Name tipSide{"tipSide"};
+inline const Name tipX{"tipX"};
+inline const Name customTip{"customTip"};
+inline const Name maxLineCount{"maxLineCount"};
+inline const Name labelWidth{"labelWidth"};
+inline const Name labelX{"labelX"};
+inline const Name anchor{"anchor"};
+inline const Name textSize{"textSize"};
+inline const Name font{"font"};
+inline const Name color0{"color0"};
+inline const Name color1{"color1"};
+inline const Name alpha0{"alpha0"};
+inline const Name alpha1{"alpha1"};
+inline const Name alpha2{"alpha2"};
+inline const Name alpha3{"alpha3"};
+inline const Name style{"style"};
+inline const Name topPadding{"topPadding"};
+inline const Name sidePadding{"sidePadding"};
+inline const Name bottomPadding{"bottomPadding"};
+inline const Name offset{"offset"};
+inline const Name content{"content"};
+inline const Name choiceId{"choiceId"};
+inline const Name restrict_{"restrict"};
+inline const Name restrictScreenPosition{"restrictScreenPosition"};
+inline const Name doPopIn{"doPopIn"};
+inline const Name doPopOut{"doPopOut"};
+inline const Name onTaskSkip{"onTaskSkip"};
+inline const Name onClick{"onClick"};
+inline const Name task{"task"};
+inline const Name delayBeforeHide{"delayBeforeHide"};
+inline const Name spacing{"spacing"};
+inline const Name avatarImage{"avatarImage"};
+inline const Name avatarNameID{"avatarNameID"};
+inline const Name avatarName{"avatarName"};
+
+// setup keys
+inline const Name class_{"class"};
+inline const Name name{"name"};
+inline const Name owner{"owner"};
+inline const Name children{"children"};
+inline const Name label{"label"};
+inline const Name maxWidth{"maxWidth"};
+inline const Name wrapStyle{"wrapStyle"};
+inline const Name image{"image"};
+inline const Name scale{"scale"};
+inline const Name height{"height"};
+inline const Name x{"x"};
+inline const Name y{"y"};
+inline const Name def{"def"};
+inline const Name desc{"desc"};
+
+// globals
+inline const Name defaultMessageBalloonWidth{"defaultMessageBalloonWidth"};
+inline const Name isPhone{"isPhone"};
+inline const Name phoneTextSize{"phoneTextSize"};
+inline const Name texts{"texts"};
+inline const Name setups{"setups"};
+inline const Name level{"level"};
+inline const Name event{"event"};
+inline const Name scene{"scene"};
+inline const Name currentLoadedChapter{"currentLoadedChapter"};
+inline const Name currentLoadedLevel{"currentLoadedLevel"};
+
+// operations
+inline const Name showMessageDialog{"showMessageDialog"};
+inline const Name showSmsMessageDialog{"showSmsMessageDialog"};
+inline const Name showYesNoMessage{"showYesNoMessage"};
+inline const Name showOkMessage{"showOkMessage"};
+inline const Name showInputMessage{"showInputMessage"};
+inline const Name setupBalloonDialog{"setupBalloonDialog"};
+inline const Name getMessageDialogAndId{"getMessageDialogAndId"};
+inline const Name findMessageDialog{"findMessageDialog"};
+inline const Name removeMessageDialog{"removeMessageDialog"};
+inline const Name hideMessageDialog{"hideMessageDialog"};
+inline const Name hideAllMessageDialogs{"hideAllMessageDialogs"};
+inline const Name messageDialogs{"messageDialogs"};
+inline const Name onMessageClick{"onMessageClick"};
+inline const Name calcMessagePosition{"calcMessagePosition"};
+inline const Name cpp_handleCommand{"cpp_handleCommand"};
+inline const Name onShow{"onShow"};
+inline const Name onHide{"onHide"};
+inline const Name removeFromParent{"removeFromParent"};
+inline const Name deleted{"__deleted"};
+inline const Name createMessageDialogDescription{"createMessageDialogDescription"};
+inline const Name MakeCurrentChapterGlobal{"MakeCurrentChapterGlobal"};
+inline const Name MakeCurrentLevelGlobal{"MakeCurrentLevelGlobal"};
+}  // namespace atelier::game::balloonNames
