@@ -1,6 +1,7 @@
 #pragma once
 
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "core/ClassInfo.hpp"
@@ -101,9 +102,11 @@ private:
 };
 
 // Calls an operation that data may take over on one object: a function stored on the object
-// under the name runs instead of the class's (virtual) member.
-template <class T, class R, class... P, class... A>
-R callOp(T& self, const Str& name, R (T::*member)(P...), A&&... args) {
+// under the name runs instead of the class's (virtual) member. The member may be one of a base
+// of T that is not an Object itself (a mixin).
+template <class T, class B, class R, class... P, class... A>
+    requires std::is_base_of_v<B, T>
+R callOp(T& self, const Str& name, R (B::*member)(P...), A&&... args) {
     if (FunctionPtr f = self.replacement(name)) {
         Values in;
         in.reserve(sizeof...(A) + 1);
@@ -118,7 +121,7 @@ R callOp(T& self, const Str& name, R (T::*member)(P...), A&&... args) {
             return fromValue<R>(first(out));
         }
     }
-    return (self.*member)(std::forward<A>(args)...);
+    return (static_cast<B&>(self).*member)(std::forward<A>(args)...);
 }
 
 }  // namespace atelier::core

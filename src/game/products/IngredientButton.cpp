@@ -30,13 +30,6 @@ using core::Values;
 
 namespace {
 
-// `callOp` for an operation of the work protocol, which this class inherits.
-template <class R, class... P, class... A>
-R workOp(IngredientButton& self, const Str& name, R (ObjectWork::*member)(P...), A&&... args) {
-    R (IngredientButton::*own)(P...) = member;
-    return core::callOp(self, name, own, std::forward<A>(args)...);
-}
-
 Value fieldOf(const Value& v, const Str& name) {
     if (core::Object* o = v.asObject()) return o->get(name);
     if (const TablePtr& t = v.asTable()) return t->get(name);
@@ -231,7 +224,7 @@ Value IngredientButton::onWorkStart(const Value& task) {
     isDoingWrongAnimation = false;
     stopLoopSample();
     auto refuse = [&](const Value& animation) {
-        workOp(*this, on::doWrongAnimation, &ObjectWork::doWrongAnimation, task, animation);
+        core::callOp(*this, on::doWrongAnimation, &ObjectWork::doWrongAnimation, task, animation);
         return Value(false);
     };
     if (!checkStock()) {
@@ -254,7 +247,7 @@ Value IngredientButton::onWorkStart(const Value& task) {
     if (!core::callOp(*this, n::checkTrayAvailable, &IngredientButton::checkTrayAvailable, task)) return refuse(Value(on::shakeno));
     if (state() != n::available) return Value(false);
     if (!allowed) return refuse(Value());
-    workOp(*this, on::defaultOnWorkStart, &ObjectWork::defaultOnWorkStart, task, Value(), Value());
+    core::callOp(*this, on::defaultOnWorkStart, &ObjectWork::defaultOnWorkStart, task, Value(), Value());
     core::callOp(*this, n::startIngredient, &IngredientButton::startIngredient, task);
     return Value(true);
 }
@@ -344,7 +337,7 @@ void IngredientButton::startMiniGameFromFinish(const Value& task, const Value& t
     const Value where = minigamePosition.isNil() ? pointOf(x(), y()) : minigamePosition;
     const Value worker(taskActor(task));
     const Str product = core::fromValue<Str>(name);
-    const bool created = workOp(*this, on::createMiniGameIngredient, &ObjectWork::createMiniGameIngredient, minigameId, where, minigameAnchor, name);
+    const bool created = core::callOp(*this, on::createMiniGameIngredient, &ObjectWork::createMiniGameIngredient, minigameId, where, minigameAnchor, name);
     host::Level* lv = host::Level::current(runtime());
     auto* tray = trayArg.as<host::Tray>();
     // A minigame that could not be made would leave the product to whichever minigame ends next.
