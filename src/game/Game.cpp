@@ -10,6 +10,7 @@
 #include "game/objects/objectClasses.hpp"
 #include "game/products/productClasses.hpp"
 #include "game/products/productGroupClasses.hpp"
+#include "game/products/restockerClasses.hpp"
 #include "game/products/workstationProductClasses.hpp"
 #include "game/stations/stationClasses.hpp"
 
@@ -21,6 +22,7 @@ void loadGame(host::Engine& engine) {
     registerLevelRuntime(engine.runtime());
     registerObjectClasses(engine.runtime());
     registerProductClasses(engine.runtime());
+    registerRestockerClasses(engine.runtime());
     registerBalloonClasses(engine.runtime());
     registerStationClasses(engine.runtime());
     registerAreaClasses(engine.runtime());

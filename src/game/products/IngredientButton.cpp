@@ -7,6 +7,7 @@
 #include "core/Runtime.hpp"
 #include "core/valueHelpers.hpp"
 #include "game/foundation/animationProtocol.hpp"
+#include "game/foundation/debugTrace.hpp"
 #include "game/objects/objectNames.hpp"
 #include "game/products/productButtonNames.hpp"
 #include "host/level/Level.hpp"
@@ -185,6 +186,7 @@ bool IngredientButton::hasWorkAvailableFor(const Value& /*actor*/) { return !use
 
 bool IngredientButton::allowWork(const Value& actor) {
     const Value verdict = askNotify(n::notify_allowWork, {Value(this), actor});
+    if (!verdict.isNil()) trace::pe(runtime(), {Value("allow ="), verdict});
     const bool object = ObjectWork::allowWork(actor);
     return (verdict.isNil() || verdict.truthy()) && object;
 }
@@ -488,6 +490,7 @@ void IngredientButton::bind(core::ClassBuilder<IngredientButton>& b) {
     b.method(n::onStockChange, &T::onStockChange);
     b.method(n::onCompoundInterrupt, &T::onCompoundInterrupt);
     b.method(n::onStockEmpty, &T::onStockEmpty);
+    bindNotify(b);
 }
 
 }  // namespace atelier::game
