@@ -57,7 +57,6 @@ struct WorkstationLevel : WorkLevel {
         dress = &button("dressButton", "#dress", "dressShelf", 50, d);
         skirt = &button("skirtButton", "#skirt", "skirtShelf", 60, T({}));
         for (core::Object* o : std::initializer_list<core::Object*>{machine, dressShelf, skirtShelf, dress, skirt}) op(*o, "onLevelInitialized");
-        for (IngredientButton* s : {dressShelf, skirtShelf}) standInDelivery(*s);
     }
     IngredientButton& shelf(const char* name, const char* product, double x) {
         return dynamic_cast<IngredientButton&>(object(T({{Value("class"), Value("IngredientButton")},
@@ -78,15 +77,6 @@ struct WorkstationLevel : WorkLevel {
         setup->set(Value("x"), Value(x));
         setup->set(Value("y"), Value(700));
         return dynamic_cast<WorkstationIngredientButton&>(object(setup));
-    }
-    // A shelf that does not yet answer a delivery itself hands it to the source's `commitTo`,
-    // as a product button does as a notify object.
-    void standInDelivery(IngredientButton& s) {
-        if (host::hasOp(s, Str("notify_onCommit"))) return;
-        s.set(Str("notify_onCommit"), Value(core::makeFunction(Str("notify_onCommit"), [](const Values& a) -> Values {
-                  core::Object* source = core::arg(a, 2).asObject();
-                  return source ? source->call(Str("commitTo"), {core::arg(a, 0), core::arg(a, 3)}) : Values{};
-              })));
     }
     host::GameNode& top() const { return level->topLayer(); }
     std::optional<host::Point> lastCopyAt() const {

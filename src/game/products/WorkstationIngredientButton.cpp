@@ -5,9 +5,9 @@
 #include "game/foundation/animationProtocol.hpp"
 #include "game/objects/objectNames.hpp"
 #include "game/products/productButtonNames.hpp"
+#include "game/products/restockHelpers.hpp"
 #include "game/products/workstationButtonNames.hpp"
 #include "host/level/Level.hpp"
-#include "host/products/productNames.hpp"
 #include "host/tasks/taskHelpers.hpp"
 
 namespace atelier::game {
@@ -23,17 +23,6 @@ using core::Values;
 using host::Point;
 
 namespace {
-
-using Self = WorkstationIngredientButton;
-
-// `callOp` for an operation this class inherits from one of its bases.
-template <class C, class R, class... P, class... A>
-R op(Self& self, const Str& name, R (C::*member)(P...), A&&... args) {
-    R (Self::*own)(P...) = member;
-    return core::callOp(self, name, own, std::forward<A>(args)...);
-}
-
-Point globalLocationOf(const host::GameNode& node) { return node.parent() ? node.parent()->toGlobal(node.position()) : node.position(); }
 
 Point pointOr(const Value& v, Point fallback) { return host::readPoint(v).value_or(fallback); }
 
@@ -71,7 +60,7 @@ Value WorkstationIngredientButton::getWorkCharacter() {
 Value WorkstationIngredientButton::onClick() {
     core::Object* at = station();
     if (!at) return Value(false);
-    const Value worker = op(*this, on::getWorkCharacter, &Self::getWorkCharacter);
+    const Value worker = core::callOp(*this, on::getWorkCharacter, &WorkstationIngredientButton::getWorkCharacter);
     // A blocked or missing worker gets no task, as at any other object.
     if (!worker.asObject()) return Value(false);
     if (!core::first(at->call(on::allowWork, {worker})).truthy()) return Value(false);
@@ -105,51 +94,28 @@ void WorkstationIngredientButton::setUpStation(core::Object& at) {
     at.set(on::workMiniGameID, workMiniGameID.isNil() ? originalMinigameID : workMiniGameID);
     at.set(on::ingredientName, ingredientName.empty() ? originalIngredientName : Value(ingredientName));
     host::Level* lv = host::Level::current(runtime());
-    const auto* node = dynamic_cast<const host::GameNode*>(&at);
-    if (!lv || !node) return;
-    const Point from = globalLocationOf(*this);
-    const Point to = globalLocationOf(*node);
-    throwCopy(from.x, from.y, to.x, to.y, Value(&lv->topLayer()));
+    if (!lv) return;
+    const Point from = levelPointOf(*this);
+    const Point to = levelPointOf(at);
+    call(n::throwCopy, {Value(from.x), Value(from.y), Value(to.x), Value(to.y), Value(&lv->topLayer())});
 }
 
 void WorkstationIngredientButton::onWorkFinish(const Value& task) {
     // The button holds no claim of its own: the station's finish releases the worker.
-    op(*this, pn::onIngredientFinished, &IngredientButton::onIngredientFinished, task);
+    core::callOp(*this, pn::onIngredientFinished, &IngredientButton::onIngredientFinished, task);
 }
 
 // --- delivery to the shelf ---
 
-Value WorkstationIngredientButton::throwTo(core::Object& target, Point from, Point to) {
-    host::Level* lv = host::Level::current(runtime());
-    const Value handle = throwCopy(from.x, from.y, to.x, to.y, lv ? Value(&lv->topLayer()) : Value());
-    const core::ObjectRef shelf = target.ref();
-    auto landed = [shelf](const Values&) -> Values {
-        core::Object* t = shelf.get();
-        if (!t) return {};
-        host::callHook(t, n::onReceiveNotifyCommit);
-        if (auto* b = dynamic_cast<host::IngredientButton*>(t)) b->updateStockVisuals();
-        return {};
-    };
-    const TablePtr desc = Table::of({{Value(on::class_), Value(on::CallTask)}, {Value(on::func), Value(core::makeFunction(on::func, landed))}});
-    if (core::Object* h = handle.asObject()) h->call(n::atEnd, {Value(desc)});
-    return handle;
-}
-
 Value WorkstationIngredientButton::commitTo(const Value& targetArg, const Value& productName) {
     core::Object* target = targetArg.asObject();
     if (!target) return {};
-    const Point centre = pointOr(op(*this, pn::getProductGlobalPositionCenter, &IngredientButton::getProductGlobalPositionCenter), {x(), y()});
+    const Point centre = pointOr(core::callOp(*this, pn::getProductGlobalPositionCenter, &IngredientButton::getProductGlobalPositionCenter), {x(), y()});
     Point from = centre;
     if (core::Object* at = station(); throwCopyToWorkstation && at) from = pointOr(host::askHook(at, n::getThrowPosition), centre);
     const Point to = pointOr(host::askHook(target, pn::getProductGlobalPositionCenter), centre);
-    const Value handle = throwTo(*target, from, to);
-    const int amount = static_cast<int>(worth);
-    if (auto* shelf = dynamic_cast<host::IngredientButton*>(target)) {
-        shelf->incStock(amount, false);
-    } else {
-        host::callHook(target, host::productNames::incStock, {Value(amount), Value(false)});
-    }
-    op(*this, pn::defaultOnCommit, &IngredientButton::defaultOnCommit, productName, Value(), Value());
+    const Value handle = deliverStock(*this, *target, from, to, static_cast<int>(worth));
+    core::callOp(*this, pn::defaultOnCommit, &IngredientButton::defaultOnCommit, productName, Value(), Value());
     return handle;
 }
 
@@ -157,14 +123,14 @@ void WorkstationIngredientButton::restockNotifyObjectDirectly() {
     auto* shelf = dynamic_cast<host::IngredientButton*>(notifyTarget());
     // An overfilled shelf keeps what it has.
     if (!shelf || shelf->stock >= shelf->maxStock) return;
-    shelf->incStock(shelf->maxStock - shelf->stock, false);
+    const int room = shelf->maxStock - shelf->stock;
     const double y = pointOr(get(n::scaledSpriteCenter), {0, 0}).y;
     const TablePtr sparkle = Table::of({{Value(n::particle), Value(n::particlesEffects)},
                                         {Value(n::emitter), Value(n::eventScore)},
                                         {Value(n::ey), Value(y - 100)},
                                         {Value(n::eScale), Value(2)}});
     animate(*shelf, {Value(sparkle)});
-    throwTo(*shelf, globalLocationOf(*this), globalLocationOf(*shelf));
+    deliverStock(*this, *shelf, levelPointOf(*this), levelPointOf(*shelf), room);
 }
 
 // --- binding ---

@@ -26,7 +26,7 @@ public:
     core::Value onClick() override;
     // The delivery to the shelf: the animation handle of the flying copy. The product name is
     // not compared with the target's: the button's own product is what the station made.
-    virtual core::Value commitTo(const core::Value& target, const core::Value& productName);
+    core::Value commitTo(const core::Value& target, const core::Value& productName) override;
     // Fills the shelf at once (the full-restock booster).
     virtual void restockNotifyObjectDirectly();
 
@@ -44,10 +44,6 @@ private:
     core::Object* station() const { return creationStation.asObject(); }
     // Sets the station up for this product and throws a copy of the button to it.
     void setUpStation(core::Object& at);
-    // Throws this button's copy between two global points on the level's top layer; when it
-    // lands, the target shows its stock and hears of the delivery.
-    core::Value throwTo(core::Object& target, host::Point from, host::Point to);
-    host::Point globalLocation() const;
 };
 
 }  // namespace atelier::game

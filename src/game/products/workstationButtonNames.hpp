@@ -23,7 +23,7 @@ inline const Name restockNotifyObjectDirectly{"restockNotifyObjectDirectly"};
 inline const Name onReceiveNotifyCommit{"onReceiveNotifyCommit"};
 inline const Name getThrowPosition{"getThrowPosition"};
 inline const Name getObject{"getObject"};
-inline const Name atEnd{"atEnd"};
+inline const Name throwCopy{"throwCopy"};
 
 // the full-restock sparkle
 inline const Name scaledSpriteCenter{"scaledSpriteCenter"};
