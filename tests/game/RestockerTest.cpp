@@ -5,7 +5,10 @@
 #include "game/objects/ProgressBar.hpp"
 #include "game/products/AutoRestocker.hpp"
 #include "game/products/Restocker.hpp"
+#include "host/content/Content.hpp"
 #include "host/level/LevelHints.hpp"
+#include "host/level/LevelHost.hpp"
+#include "host/level/levelClasses.hpp"
 #include "host/products/IngredientButton.hpp"
 #include "productLevelSupport.hpp"
 
@@ -318,6 +321,37 @@ TEST(AutoRestocker, AClickOutsideTheOpenBalloonClosesIt) {
         g.tick(20, 30);
         EXPECT_EQ(a.balloon()->visible(), c.stillOpen) << c.closeOnClickOutside << c.onTheMachine;
     }
+}
+
+// The stock room of the chapter 1 location, in a real level: it links the three shoe racks and
+// refills them when worked.
+TEST(Restocker, TheChapterOneStockRoomRefillsTheShoes) {
+    host::Engine engine;
+    core::Runtime& rt = engine.runtime();
+    loadGame(engine);
+    engine.content().loadLevelCatalogue();
+    host::declareStandInClasses(rt);
+    host::LevelRequest request;
+    request.info = host::LevelInfo{2, 1, 4, 0};
+    host::Level& level = rt.service<host::LevelHost>().load(request, engine.content().modules());
+    host::Frame& frame = rt.service<host::Frame>();
+    for (int ms = 0; ms < 60000 && level.stage() < host::LevelStage::Started; ms += 100) frame.tick(100);
+    level.call(Str("shiftStart"));
+    frame.tick(100);
+
+    auto* room = dynamic_cast<Restocker*>(level.getObject(Str("shoe_stock")));
+    ASSERT_NE(room, nullptr);
+    ASSERT_EQ(room->linkedButtons().size(), 3u);
+    ASSERT_NE(room->bar(), nullptr);
+    auto* s1 = dynamic_cast<IngredientButton*>(level.getObject(Str("s1")));
+    ASSERT_NE(s1, nullptr);
+    EXPECT_EQ(s1->restocker, Value(room));
+    s1->set(Str("stock"), Value(1));
+    room->call(Str("onClick"));
+    for (int ms = 0; ms < 20000 && s1->stock == 1; ms += 100) frame.tick(100);
+    EXPECT_EQ(s1->stock, 3) << "restockAmount 2";
+    for (int i = 0; i < 6; ++i) frame.tick(100);
+    EXPECT_EQ(s1->shownStock(), 3);
 }
 
 }  // namespace

@@ -233,7 +233,7 @@ void AutoRestocker::onBalloonButtonClick(const Value& button) {
 void AutoRestocker::onTick(double dt) {
     tick(dt);
     host::Level* lv = host::Level::current(runtime());
-    const Value stage = lv ? core::first(lv->call(Str("getGameplayStage"))) : Value();
+    const Value stage = lv ? core::first(lv->call(n::getGameplayStage)) : Value();
     if (stage.asNumber(0) >= kShiftOver) {
         if (restocking) core::callOp(*this, n::restockingEnded, &AutoRestocker::restockingEnded);
         hideChooser();

@@ -26,7 +26,7 @@ namespace {
 
 core::Object* actorOf(const Value& task) {
     if (const auto* t = task.as<host::Task>()) return t->actor();
-    if (const TablePtr& t = task.asTable()) return t->get(Str("actor")).asObject();
+    if (const TablePtr& t = task.asTable()) return t->get(n::actor).asObject();
     return nullptr;
 }
 

@@ -100,6 +100,8 @@ inline const Name Restock_{"Restock"};
 inline const Name onClicked{"onClicked"};
 inline const Name onClick{"onClick"};
 inline const Name addOnClickListener{"addOnClickListener"};
+inline const Name getGameplayStage{"getGameplayStage"};
+inline const Name actor{"actor"};
 inline const Name autorestockIngredientButton_{"autorestockIngredientButton_"};
 inline const Name button{"button"};
 inline const Name balloon{"balloon"};
