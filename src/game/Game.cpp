@@ -12,6 +12,7 @@
 #include "game/products/productGroupClasses.hpp"
 #include "game/products/restockerClasses.hpp"
 #include "game/products/timedProductClasses.hpp"
+#include "game/products/workstationProductClasses.hpp"
 #include "game/stations/stationClasses.hpp"
 
 namespace atelier::game {
@@ -27,6 +28,7 @@ void loadGame(host::Engine& engine) {
     registerBalloonClasses(engine.runtime());
     registerStationClasses(engine.runtime());
     registerAreaClasses(engine.runtime());
+    registerWorkstationProductClasses(engine.runtime());
     registerDecorClasses(engine.runtime());
     registerProductGroupClasses(engine.runtime());
     registerCustomerClasses(engine.runtime());

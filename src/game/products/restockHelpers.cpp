@@ -15,11 +15,13 @@ using core::Table;
 using core::Value;
 using core::Values;
 
-Value deliverStock(core::Object& target, host::Point from, host::Point to, int amount) {
+Value deliverStock(core::Object& target, host::Point from, host::Point to, int amount) { return deliverStock(target, target, from, to, amount); }
+
+Value deliverStock(core::Object& thrower, core::Object& target, host::Point from, host::Point to, int amount) {
     core::Runtime& rt = target.runtime();
     host::Level* lv = host::Level::current(rt);
     const Value layer = lv ? Value(&lv->topLayer()) : Value();
-    const Value handle = core::first(target.call(n::throwCopy, {Value(from.x), Value(from.y), Value(to.x), Value(to.y), layer}));
+    const Value handle = core::first(thrower.call(n::throwCopy, {Value(from.x), Value(from.y), Value(to.x), Value(to.y), layer}));
     target.call(n::incStock, {Value(amount), Value(false)});
     core::Object* flight = handle.asObject();
     if (!flight || !host::hasOp(*flight, n::atEnd)) return handle;

@@ -21,6 +21,8 @@ class ProgressBar;
 // `updateStockVisuals` run. The calls go through the button by name, so a replacement stored
 // on it is honoured. Answers the copy's animation handle (nothing when no copy was thrown).
 core::Value deliverStock(core::Object& target, host::Point from, host::Point to, int amount);
+// The same, but the copy thrown is `thrower`'s picture (a workstation button throws its own).
+core::Value deliverStock(core::Object& thrower, core::Object& target, host::Point from, host::Point to, int amount);
 
 // A node's position in the level's global coordinates (`level:toGlobal(location)`).
 host::Point levelPointOf(const core::Object& node);
