@@ -29,7 +29,7 @@ public:
     core::Value onWorkStart(const core::Value& task) override;
     void onWorkCancel(const core::Value& task) override;
     void onWorkFinish(const core::Value& task) override;
-    virtual void onReceiveNotifyCommit();
+    void onReceiveNotifyCommit() override;
 
     // --- timer ---
     void onTick(double dt) override;
