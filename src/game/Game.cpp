@@ -10,6 +10,9 @@
 #include "game/objects/objectClasses.hpp"
 #include "game/products/productClasses.hpp"
 #include "game/products/productGroupClasses.hpp"
+#include "game/products/restockerClasses.hpp"
+#include "game/products/timedProductClasses.hpp"
+#include "game/products/workstationProductClasses.hpp"
 #include "game/stations/stationClasses.hpp"
 
 namespace atelier::game {
@@ -20,9 +23,12 @@ void loadGame(host::Engine& engine) {
     registerLevelRuntime(engine.runtime());
     registerObjectClasses(engine.runtime());
     registerProductClasses(engine.runtime());
+    registerRestockerClasses(engine.runtime());
+    registerTimedProductClasses(engine.runtime());
     registerBalloonClasses(engine.runtime());
     registerStationClasses(engine.runtime());
     registerAreaClasses(engine.runtime());
+    registerWorkstationProductClasses(engine.runtime());
     registerDecorClasses(engine.runtime());
     registerProductGroupClasses(engine.runtime());
     registerCustomerClasses(engine.runtime());

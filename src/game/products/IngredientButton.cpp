@@ -7,6 +7,7 @@
 #include "core/Runtime.hpp"
 #include "core/valueHelpers.hpp"
 #include "game/foundation/animationProtocol.hpp"
+#include "game/foundation/debugTrace.hpp"
 #include "game/objects/objectNames.hpp"
 #include "game/products/productButtonNames.hpp"
 #include "host/level/Level.hpp"
@@ -186,6 +187,7 @@ bool IngredientButton::hasWorkAvailableFor(const Value& /*actor*/) { return !use
 
 bool IngredientButton::allowWork(const Value& actor) {
     const Value verdict = askNotify(n::notify_allowWork, {Value(this), actor});
+    if (!verdict.isNil()) trace::pe(runtime(), {Value("allow ="), verdict});
     const bool object = ObjectWork::allowWork(actor);
     return (verdict.isNil() || verdict.truthy()) && object;
 }
@@ -267,11 +269,14 @@ Value IngredientButton::onWorkUpdate(const Value& task, double dt) { return askN
 
 Value IngredientButton::onWorkFinish_doNotify(const Value& task) { return askNotify(n::notify_onWorkFinish, {Value(this), task}); }
 
-void IngredientButton::onWorkFinish(const Value& task) {
+void IngredientButton::onWorkFinish(const Value& task) { productWorkFinish(task); }
+
+Value IngredientButton::productWorkFinish(const Value& task) {
     ObjectWork::onWorkFinish(task);
     stopLoopSample();
     const core::Object* rider = fieldOf(task, on::triggeredBy).asObject();
-    if (!rider || rider == this) core::callOp(*this, n::onIngredientFinished, &IngredientButton::onIngredientFinished, task);
+    if (rider && rider != this) return {};
+    return core::callOp(*this, n::onIngredientFinished, &IngredientButton::onIngredientFinished, task);
 }
 
 Value IngredientButton::onIngredientFinished(const Value& task) {
@@ -490,6 +495,7 @@ void IngredientButton::bind(core::ClassBuilder<IngredientButton>& b) {
     b.method(n::onStockChange, &T::onStockChange);
     b.method(n::onCompoundInterrupt, &T::onCompoundInterrupt);
     b.method(n::onStockEmpty, &T::onStockEmpty);
+    bindNotify(b);
 }
 
 }  // namespace atelier::game

@@ -77,6 +77,24 @@ public:
     virtual void onCompoundInterrupt();
     virtual void onStockEmpty() {}
 
+    // --- the notify protocol (productNotify.cpp): the source's questions and, as a notify
+    // object, the answers to a source that feeds this button ---
+    virtual core::Value getIngredientNameForLogic();
+    virtual core::Value notify_getIngredientNameForLogic(const core::Value& source);
+    virtual core::Value getIngredientNameForHints();
+    virtual core::Value notify_getIngredientNameForHints(const core::Value& source);
+    virtual bool isValidProductForCommit(const core::Value& task, const core::Value& productName);
+    virtual core::Value notify_isValidProductForCommit(const core::Value& task, const core::Value& source, const core::Value& productName);
+    virtual bool allowIngredientWork_forNotifyObject(const core::Value& target, const core::Value& actor);
+    virtual core::Value notify_allowWork(const core::Value& source, const core::Value& actor);
+    virtual core::Value notify_onWorkStart(const core::Value& source, const core::Value& task);
+    virtual core::Value notify_onWorkFinish(const core::Value& source, const core::Value& task);
+    virtual core::Value notify_onCommit(const core::Value& task, const core::Value& source, const core::Value& name, const core::Value& x,
+                                        const core::Value& y);
+    virtual core::Value commitTo(const core::Value& target, const core::Value& productName);
+    virtual void onReceiveNotifyCommit() {}
+    static void bindNotify(core::ClassBuilder<IngredientButton>& b);
+
     static void bind(core::ClassBuilder<IngredientButton>& b);
 
     // --- fields (setup keys, with their defaults) ---
@@ -111,6 +129,9 @@ public:
     core::Value onStockChangedCallback;
 
 protected:
+    // The finish of a product work with its answer (the commit's, nothing under a rider), for
+    // derived buttons that act on it.
+    core::Value productWorkFinish(const core::Value& task);
     // The notify object's answer to `op` (the arguments as given), or nothing when there is no
     // notify object or it does not answer to `op`.
     core::Value askNotify(const core::Str& op, const core::Values& args);

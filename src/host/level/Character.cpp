@@ -2,7 +2,6 @@
 
 #include "core/Runtime.hpp"
 #include "core/valueHelpers.hpp"
-#include "host/Log.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/levelNames.hpp"
 #include "host/tasks/Task.hpp"
@@ -32,19 +31,6 @@ bool Character::isWorkActive() {
     return !active.isFalse();
 }
 
-void Character::setAppearance(const Value& slot, const Value& value, bool required) {
-    if (slot.isNil()) return;
-    appearances_->set(slot, value);
-    runtime().service<Log>().record("appearance", className().str() + "." + runtime().toText(slot),
-                                    runtime().toText(value) + (required ? " (required)" : ""));
-}
-
-void Character::removeAppearance(const Value& slot) {
-    if (slot.isNil()) return;
-    appearances_->set(slot, Value());
-    runtime().service<Log>().record("appearance", className().str() + "." + runtime().toText(slot), "removed");
-}
-
 Value Character::cpp_onClick() {
     if (Level* lv = level()) lv->selectObject(Value(this));
     return Value(true);
@@ -60,9 +46,6 @@ void Character::bind(core::ClassBuilder<Character>& b) {
     b.method(n::addTaskAtFront, &T::addTaskAtFront);
     b.method(n::isWorkActive, &T::isWorkActive);
     b.method(n::onCreated, &T::onCreated);
-    b.method(n::setAppearance, &T::setAppearance);
-    b.method(n::removeAppearance, &T::removeAppearance);
-    b.getter(n::appearances, [](const T& c) { return c.appearances(); });
 }
 
 }  // namespace atelier::host

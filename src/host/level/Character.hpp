@@ -24,17 +24,10 @@ public:
     // Called by the engine when the character joins a level through `add`.
     virtual void onCreated() {}
 
-    // Appearance slots (hair, dress, shoes, ...): what the character wears, by slot. A
-    // required appearance is one the character must not be shown without.
-    void setAppearance(const core::Value& slot, const core::Value& value, bool required);
-    void removeAppearance(const core::Value& slot);
-    const core::TablePtr& appearances() const { return appearances_; }
-
     static void bind(core::ClassBuilder<Character>& b);
 
 private:
     core::Value queue(const core::Value& desc, bool atFront);
-    core::TablePtr appearances_ = core::Table::make();
 };
 
 }  // namespace atelier::host

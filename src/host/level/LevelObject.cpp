@@ -4,6 +4,7 @@
 
 #include "core/Runtime.hpp"
 #include "core/valueHelpers.hpp"
+#include "host/Log.hpp"
 #include "host/level/Character.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/levelNames.hpp"
@@ -28,6 +29,19 @@ core::Object* LevelObject::taskActor(const Value& task) {
 }
 
 // --- work protocol ---
+
+void LevelObject::setAppearance(const Value& slot, const Value& value, bool required) {
+    if (slot.isNil()) return;
+    appearances_->set(slot, value);
+    runtime().service<Log>().record("appearance", className().str() + "." + runtime().toText(slot),
+                                    runtime().toText(value) + (required ? " (required)" : ""));
+}
+
+void LevelObject::removeAppearance(const Value& slot) {
+    if (slot.isNil()) return;
+    appearances_->set(slot, Value());
+    runtime().service<Log>().record("appearance", className().str() + "." + runtime().toText(slot), "removed");
+}
 
 Value LevelObject::getWorkPos(const Value& /*actor*/) {
     const std::optional<Point> p = readPoint(workPos_);
@@ -256,6 +270,9 @@ void LevelObject::bind(core::ClassBuilder<LevelObject>& b) {
     b.field(n::emotion, &T::emotion_);
 
     b.method(n::getWorkPos, &T::getWorkPos);
+    b.method(n::setAppearance, &T::setAppearance);
+    b.method(n::removeAppearance, &T::removeAppearance);
+    b.getter(n::appearances, [](const T& o) { return o.appearances(); });
     b.method(n::cpp_onClick, &T::cpp_onClick);
     b.method(n::getWorkCharacter, &T::getWorkCharacter);
     b.method(n::cpp_getWorkCharacter, &T::cpp_getWorkCharacter);

@@ -54,6 +54,12 @@ public:
     // else the default.
     core::Value calcValue(const core::Str& key, const core::Value& fallback);
 
+    // Appearance slots: what a character wears (hair, dress, ...) or the look an object shows
+    // ("state"), by slot. A required appearance is one the object must not be shown without.
+    void setAppearance(const core::Value& slot, const core::Value& value, bool required);
+    void removeAppearance(const core::Value& slot);
+    const core::TablePtr& appearances() const { return appearances_; }
+
     // --- animation ---
     // cycles -1 loops; 0 shows the animation's first frame and stays. When a finite run ends,
     // `whenFinished` decides: "stay" keeps the last frame, a function is called, anything else
@@ -100,6 +106,7 @@ private:
     core::ObjectRef beingWorkedOnBy_;
     core::Value workCharacter_;
     core::Value station_;
+    core::TablePtr appearances_ = core::Table::make();
 
     core::Value baseAnimation_;
     core::Value defaultAnimation_;

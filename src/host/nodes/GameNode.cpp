@@ -361,6 +361,10 @@ void GameNode::bind(core::ClassBuilder<GameNode>& b) {
         const Rect r = n.localRect();
         return pointToValue({r.x + r.width / 2, r.y + r.height / 2});
     });
+    b.getter(nn::scaledSpriteCenter, [](const N& n) {
+        const Rect r = n.localRect();
+        return pointToValue({(r.x + r.width / 2) * n.scaleX_, (r.y + r.height / 2) * n.scaleY_});
+    });
     b.getter(nn::clipShape, [](const N& n) { return n.clip_ ? rectToValue(*n.clip_) : Value(); });
     b.property(
         nn::children,

@@ -178,6 +178,7 @@ inline const Name sound{"sound"};
 inline const Name soundId{"soundId"};
 inline const Name speedMultiplier{"speedMultiplier"};
 inline const Name spriteCenter{"spriteCenter"};
+inline const Name scaledSpriteCenter{"scaledSpriteCenter"};
 inline const Name start{"start"};
 inline const Name startAlpha{"startAlpha"};
 inline const Name state{"state"};

@@ -32,6 +32,11 @@ void IngredientButton::incStock(int amount, bool updateVisuals) {
     stockChanged();
 }
 
+int IngredientButton::refillAmount(int amount) const {
+    if (!allowRestockOverload || maxStock <= 0) return amount;  // incStock caps it
+    return std::clamp(maxStock - stock, 0, std::max(amount, 0));
+}
+
 void IngredientButton::decStock(bool updateVisuals) {
     stock = std::max(0, stock - 1);
     if (updateVisuals) updateStockVisuals();

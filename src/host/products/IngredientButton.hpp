@@ -31,7 +31,11 @@ public:
     // A product can be taken: no stock is used, or some is left.
     bool checkStock() const { return !usesStock || stock > 0; }
     // Raises the stock, capped at `maxStock` unless overload is allowed; `updateVisuals` shows it at once.
+    // Overload is for deliveries only (a feeding button's product, a product back from the
+    // tray): a refill tops the stock up to `maxStock` and no further, so restockers pass
+    // `refillAmount(amount)`, which keeps a full restock (any large amount) at `maxStock`.
     void incStock(int amount, bool updateVisuals);
+    int refillAmount(int amount) const;
     void decStock(bool updateVisuals);
     void updateStockVisuals() { shownStock_ = stock; }
     int shownStock() const { return shownStock_; }

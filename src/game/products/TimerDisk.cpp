@@ -1,0 +1,53 @@
+#include "game/products/TimerDisk.hpp"
+
+#include "core/Runtime.hpp"
+#include "game/products/timedButtonNames.hpp"
+#include "host/tasks/taskHelpers.hpp"
+
+namespace atelier::game {
+
+namespace n = timedButtonNames;
+using core::Value;
+using core::Values;
+
+void TimerDisk::init(const core::TablePtr& setup) {
+    TimerVisualisation::init(setup);
+    const core::TablePtr blueprints = runtime().global(n::blueprints).asTable();
+    const Value dialSetup = blueprints ? blueprints->get(n::coffee_timer) : Value();
+    if (dialSetup.isTable()) {
+        host::GameNode& dial = addChild(dialSetup);
+        timer = Value(&dial);
+        const core::ObjectRef disk = ref();
+        dial.set(n::onClick, Value(core::makeFunction(n::onClick, [disk](const Values&) -> Values {
+            auto* self = disk.as<TimerDisk>();
+            if (!self) return {Value(false)};
+            return {core::callOp(*self, n::onClick, &host::GameNode::onClick)};
+        })));
+    }
+    setVisible(false);
+}
+
+void TimerDisk::startTimer(const Value& button) {
+    TimerVisualisation::startTimer(button);
+    setVisible(true);
+}
+
+void TimerDisk::stopTimer() { setVisible(false); }
+
+void TimerDisk::updateProgress(double /*totalFraction*/, double overallStepFraction, int /*step*/, double /*stepProgress*/) {
+    host::askHook(timer.asObject(), n::setFraction, {Value(overallStepFraction)});
+}
+
+void TimerDisk::setClickable(bool flag) {
+    if (auto* dial = timer.as<host::GameNode>()) dial->setEnabled(flag);
+}
+
+Value TimerDisk::onClick() {
+    core::Object* button = target.asObject();
+    if (!button) return Value(false);
+    return core::first(button->call(n::onClick));
+}
+
+void TimerDisk::bind(core::ClassBuilder<TimerDisk>& b) { b.field(n::timer, &TimerDisk::timer); }
+
+}  // namespace atelier::game

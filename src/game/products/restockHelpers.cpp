@@ -1,0 +1,78 @@
+#include "game/products/restockHelpers.hpp"
+
+#include "core/Runtime.hpp"
+#include "core/tableHelpers.hpp"
+#include "game/objects/ProgressBar.hpp"
+#include "game/products/restockerNames.hpp"
+#include "host/level/Level.hpp"
+#include "host/products/IngredientButton.hpp"
+#include "host/tasks/taskHelpers.hpp"
+
+namespace atelier::game {
+
+namespace n = restockerNames;
+using core::Table;
+using core::Value;
+using core::Values;
+
+Value deliverStock(core::Object& target, host::Point from, host::Point to, int amount) { return deliverStock(target, target, from, to, amount); }
+
+Value deliverStock(core::Object& thrower, core::Object& target, host::Point from, host::Point to, int amount) {
+    core::Runtime& rt = target.runtime();
+    host::Level* lv = host::Level::current(rt);
+    const Value layer = lv ? Value(&lv->topLayer()) : Value();
+    const Value handle = core::first(thrower.call(n::throwCopy, {Value(from.x), Value(from.y), Value(to.x), Value(to.y), layer}));
+    target.call(n::incStock, {Value(amount), Value(false)});
+    core::Object* flight = handle.asObject();
+    if (!flight || !host::hasOp(*flight, n::atEnd)) return handle;
+    // Until the copy lands the button shows its old count, though its stock is already raised.
+    const core::ObjectRef button = target.ref();
+    const Value landed(core::makeFunction(n::onReceiveNotifyCommit, [button](const Values&) -> Values {
+        if (core::Object* b = button.get()) {
+            host::callHook(b, n::onReceiveNotifyCommit);
+            host::callHook(b, n::updateStockVisuals);
+        }
+        return {};
+    }));
+    flight->call(n::atEnd, {Value(Table::of({{Value(n::class_), Value(n::CallTask)}, {Value(n::func), landed}}))});
+    return handle;
+}
+
+host::Point levelPointOf(const core::Object& node) {
+    const auto* shown = dynamic_cast<const host::GameNode*>(&node);
+    if (!shown) return {};
+    const host::Level* lv = host::Level::current(node.runtime());
+    return lv ? lv->toGlobal(shown->position()) : shown->toGlobal({0, 0});
+}
+
+host::IngredientButton* usedButtonNamed(core::Runtime& rt, const Value& id) {
+    host::Level* lv = host::Level::current(rt);
+    if (!lv || !id.isString()) return nullptr;
+    auto* button = dynamic_cast<host::IngredientButton*>(lv->getObject(id.asStr()));
+    return button && button->get(n::isUsed).truthy() ? button : nullptr;
+}
+
+std::vector<host::IngredientButton*> buttonsIn(const Value& list) {
+    std::vector<host::IngredientButton*> buttons;
+    if (const core::TablePtr t = list.asTable()) {
+        for (const Value& v : t->array()) {
+            if (auto* b = v.as<host::IngredientButton>()) buttons.push_back(b);
+        }
+    }
+    return buttons;
+}
+
+ProgressBar* addHiddenProgressBar(host::GameNode& parent, host::Point at) {
+    const core::TablePtr blueprint = parent.runtime().path(n::progressbar_big.str()).asTable();
+    if (!blueprint) return nullptr;
+    const core::TablePtr setup = core::copy(blueprint);
+    setup->set(Value(n::x), Value(at.x));
+    setup->set(Value(n::y), Value(at.y));
+    auto* bar = dynamic_cast<ProgressBar*>(&parent.addChild(Value(setup)));
+    if (!bar) return nullptr;
+    bar->setProgress(0);
+    bar->setVisible(false);
+    return bar;
+}
+
+}  // namespace atelier::game
