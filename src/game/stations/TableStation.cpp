@@ -242,6 +242,7 @@ void TableStation::checkMaySit() {
         seat->call(n::place, {Value(c)});
         c->set(n::chair, chair);
     }
+    host::levelLog(runtime(), "customer", "sits", host::logName(runtime(), currentGroup) + " at " + name().str());
     for (core::Object* c : members) playFromRandomFrame(*c, thinkAnimation, -1);
     if (hasThinkingSound) playSample(Value(n::soundThink));
     state = n::thinking;
@@ -509,6 +510,7 @@ void TableStation::onWorkFinish(const Value& task) {
     releaseClaimOf(actor);
     if (!isDirty) return;
     callIfAny(actor.asObject(), on::playDefaultAnimation);
+    host::levelLog(runtime(), "work", "cleans", host::logName(runtime(), actor) + " at " + name().str());
     core::callOp(*this, n::clean, &TableStation::clean, true);
 }
 
