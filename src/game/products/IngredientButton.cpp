@@ -30,13 +30,10 @@ using core::TablePtr;
 using core::Value;
 using core::Values;
 
+using core::fieldOf;
+
 namespace {
 
-Value fieldOf(const Value& v, const Str& name) {
-    if (core::Object* o = v.asObject()) return o->get(name);
-    if (const TablePtr& t = v.asTable()) return t->get(name);
-    return {};
-}
 
 // Set: neither nothing nor false.
 bool isSet(const Value& v) { return !v.isNil() && !v.isFalse(); }
