@@ -67,7 +67,7 @@ void printResult(std::ostream& out, const std::string& name, const host::Level& 
 
 bool notable(const std::string& kind) {
     return kind == "customer" || kind == "shift" || kind == "trigger" || kind == "event" || kind == "station" || kind == "levelDone" ||
-           kind == "reward" || kind == "story";
+           kind == "reward" || kind == "story" || kind == "work";
 }
 
 void printLog(std::ostream& out, const host::Log& log) {

@@ -1,4 +1,5 @@
 #include "core/mathHelpers.hpp"
+#include "core/valueHelpers.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -43,11 +44,6 @@ double inv_lerp(double x, double a, double b) { return a == b ? 0 : (x - a) / (b
 
 namespace {
 
-Value fieldOf(const Value& v, const Str& name) {
-    if (const TablePtr& t = v.asTable()) return t->get(name);
-    if (Object* o = v.asObject()) return o->get(name);
-    return {};
-}
 
 double segmentLength(const Value& from, const Value& to) { return distance(pointOf(from), pointOf(to)); }
 

@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "core/Object.hpp"
 #include "core/Runtime.hpp"
 #include "core/foundationNames.hpp"
 #include "core/names.hpp"
@@ -12,6 +13,12 @@ bool isTable(const Value& v) { return v.isTable() || v.isObject(); }
 bool isString(const Value& v) { return v.isString(); }
 bool isNumber(const Value& v) { return v.isNumber(); }
 bool isBoolean(const Value& v) { return v.isBool(); }
+
+Value fieldOf(const Value& v, const Str& name) {
+    if (const TablePtr& t = v.asTable()) return t->get(name);
+    if (Object* o = v.asObject()) return o->get(name);
+    return {};
+}
 
 bool isCallable(const Value& v) {
     // Follow `__call` handlers; a table that names itself as its own handler is not callable.

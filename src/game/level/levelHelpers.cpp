@@ -6,11 +6,6 @@
 
 namespace atelier::game {
 
-core::Value fieldOf(const core::Value& v, const core::Str& name) {
-    if (const core::TablePtr& t = v.asTable()) return t->get(name);
-    if (core::Object* o = v.asObject()) return o->get(name);
-    return {};
-}
 
 bool answers(const core::Value& target, const core::Str& op) {
     if (core::Object* o = target.asObject()) return host::hasOp(*o, op);

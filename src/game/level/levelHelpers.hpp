@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/Object.hpp"
+#include "core/valueHelpers.hpp"
 
 namespace atelier::game {
 
-// A field of a table or an object; nil for anything else.
-core::Value fieldOf(const core::Value& v, const core::Str& name);
+using core::fieldOf;
 
 // An object's operation or a table's callable field, both as data would call them.
 bool answers(const core::Value& target, const core::Str& op);

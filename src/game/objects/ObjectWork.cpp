@@ -19,6 +19,10 @@ using core::TablePtr;
 using core::Value;
 using core::Values;
 
+using core::fieldOf;
+
+using host::callIfAny;
+
 namespace {
 
 // An operation called through the object: a function stored on it under the name runs instead.
@@ -36,11 +40,6 @@ Value through(core::Object& self, const Str& name, Own&& own, Values args = {}) 
     }
 }
 
-Value fieldOf(const Value& v, const Str& name) {
-    if (core::Object* o = v.asObject()) return o->get(name);
-    if (const TablePtr& t = v.asTable()) return t->get(name);
-    return {};
-}
 
 void setFieldOf(const Value& v, const Str& name, Value x) {
     if (core::Object* o = v.asObject()) {
@@ -64,11 +63,6 @@ void setTaskDuration(const Value& task, double ms) {
 }
 
 // Calls an operation by name on a value when it answers to it; nothing otherwise.
-Values callIfAny(const Value& target, const Str& name, const Values& args = {}) {
-    core::Object* o = target.asObject();
-    if (!o || !host::hasOp(*o, name)) return {};
-    return o->call(name, args);
-}
 
 std::string nameOf(const Value& v) {
     const Value name = fieldOf(v, n::name);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Runtime.hpp"
+#include "core/valueHelpers.hpp"
 #include "game/foundation/animationProtocol.hpp"
 #include "game/objects/ProgressBar.hpp"
 #include "game/products/IngredientButtonGroup.hpp"
@@ -49,15 +50,7 @@ void AutoRestocker::init(const TablePtr& setup) {
 
 std::vector<host::IngredientButton*> AutoRestocker::linkedButtons() const { return buttonsIn(restockObjects); }
 
-std::vector<host::GameNode*> AutoRestocker::buttons() const {
-    std::vector<host::GameNode*> list;
-    if (const TablePtr t = balloonButtons.asTable()) {
-        for (const Value& b : t->array()) {
-            if (auto* node = b.as<host::GameNode>()) list.push_back(node);
-        }
-    }
-    return list;
-}
+std::vector<host::GameNode*> AutoRestocker::buttons() const { return core::objectsIn<host::GameNode>(balloonButtons); }
 
 host::GameNode* AutoRestocker::balloon() const { return groupBalloon.as<host::GameNode>(); }
 ProgressBar* AutoRestocker::bar() const { return progressBar.as<ProgressBar>(); }

@@ -12,6 +12,7 @@
 #include "game/products/productButtonNames.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/LevelHints.hpp"
+#include "host/level/levelLog.hpp"
 #include "host/products/Product.hpp"
 #include "host/products/ProductManager.hpp"
 #include "host/products/Tray.hpp"
@@ -29,13 +30,10 @@ using core::TablePtr;
 using core::Value;
 using core::Values;
 
+using core::fieldOf;
+
 namespace {
 
-Value fieldOf(const Value& v, const Str& name) {
-    if (core::Object* o = v.asObject()) return o->get(name);
-    if (const TablePtr& t = v.asTable()) return t->get(name);
-    return {};
-}
 
 // Set: neither nothing nor false.
 bool isSet(const Value& v) { return !v.isNil() && !v.isFalse(); }
@@ -328,6 +326,7 @@ Value IngredientButton::onIngredientFinished(const Value& task) {
                 core::callOp(*this, n::startMiniGameFromFinish, &IngredientButton::startMiniGameFromFinish, task, Value(tray), name, position,
                              minigame, fieldOf(settings, n::posMinigame), fieldOf(settings, n::anchorMinigame));
             } else {
+                host::levelLog(runtime(), "work", "takes", host::logName(runtime(), worker) + ": " + product.str() + " from " + host::logName(runtime(), Value(this)));
                 tray->commitProduct(worker, product, position, Value(this));
             }
         }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Runtime.hpp"
+#include "core/valueHelpers.hpp"
 #include "game/foundation/animationProtocol.hpp"
 #include "game/products/productGroupNames.hpp"
 #include "host/anim/ModifierRoot.hpp"
@@ -42,15 +43,7 @@ void IngredientButtonBrowser::init(const TablePtr& setup) {
     if (!browseRightOffset.isTable()) browseRightOffset = pointValue({-5, 0});
 }
 
-std::vector<host::GameNode*> IngredientButtonBrowser::buttons() const {
-    std::vector<host::GameNode*> list;
-    if (const TablePtr t = ingredientButtons.asTable()) {
-        for (const Value& b : t->array()) {
-            if (auto* node = b.as<host::GameNode>()) list.push_back(node);
-        }
-    }
-    return list;
-}
+std::vector<host::GameNode*> IngredientButtonBrowser::buttons() const { return core::objectsIn<host::GameNode>(ingredientButtons); }
 
 host::GameNode* IngredientButtonBrowser::button(int index) const {
     const std::vector<host::GameNode*> list = buttons();

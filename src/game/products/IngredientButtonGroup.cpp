@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Runtime.hpp"
+#include "core/valueHelpers.hpp"
 #include "game/foundation/animationProtocol.hpp"
 #include "game/products/productGroupNames.hpp"
 #include "host/anim/AnimationEngine.hpp"
@@ -22,6 +23,8 @@ using core::TablePtr;
 using core::Value;
 using core::Values;
 
+using host::callIfAny;
+
 namespace {
 
 constexpr double kCell = 115;
@@ -31,9 +34,6 @@ constexpr double kQuickTime = 150;
 
 Value step(std::initializer_list<std::pair<Value, Value>> keys) { return Value(Table::of(keys)); }
 
-void callIfAny(core::Object* o, const Str& name, const Values& args = {}) {
-    if (o && host::hasOp(*o, name)) o->call(name, args);
-}
 
 }  // namespace
 
@@ -76,15 +76,7 @@ void IngredientButtonGroup::init(const TablePtr& setup) {
     if (host::Level* lv = host::Level::current(runtime())) callIfAny(lv, n::addOnClickListener, {Value(this)});
 }
 
-std::vector<host::GameNode*> IngredientButtonGroup::buttons() const {
-    std::vector<host::GameNode*> list;
-    if (const TablePtr t = ingredientButtons.asTable()) {
-        for (const Value& b : t->array()) {
-            if (auto* node = b.as<host::GameNode>()) list.push_back(node);
-        }
-    }
-    return list;
-}
+std::vector<host::GameNode*> IngredientButtonGroup::buttons() const { return core::objectsIn<host::GameNode>(ingredientButtons); }
 
 void IngredientButtonGroup::onLevelInitialized() {
     Base::onLevelInitialized();

@@ -2,9 +2,10 @@
 // asks it first, and a product button answers as a notify object here. The answers keep nil
 // (no opinion) apart from false.
 #include "core/Runtime.hpp"
+#include "core/valueHelpers.hpp"
 #include "game/products/IngredientButton.hpp"
-#include "game/products/restockerNames.hpp"
 #include "game/products/restockHelpers.hpp"
+#include "game/products/restockerNames.hpp"
 #include "host/products/Tray.hpp"
 #include "host/tasks/taskHelpers.hpp"
 
@@ -15,13 +16,10 @@ using core::Str;
 using core::Value;
 using core::Values;
 
+using core::fieldOf;
+
 namespace {
 
-Value fieldOf(const Value& v, const Str& name) {
-    if (core::Object* o = v.asObject()) return o->get(name);
-    if (const core::TablePtr& t = v.asTable()) return t->get(name);
-    return {};
-}
 
 // The ingredient names on the actor's tray followed by the source's own: a source that
 // completes a compound matches the compound's product.

@@ -2,6 +2,7 @@
 
 #include "core/Runtime.hpp"
 #include "core/tableHelpers.hpp"
+#include "core/valueHelpers.hpp"
 #include "game/objects/ProgressBar.hpp"
 #include "game/products/restockerNames.hpp"
 #include "host/level/Level.hpp"
@@ -52,15 +53,7 @@ host::IngredientButton* usedButtonNamed(core::Runtime& rt, const Value& id) {
     return button && button->get(n::isUsed).truthy() ? button : nullptr;
 }
 
-std::vector<host::IngredientButton*> buttonsIn(const Value& list) {
-    std::vector<host::IngredientButton*> buttons;
-    if (const core::TablePtr t = list.asTable()) {
-        for (const Value& v : t->array()) {
-            if (auto* b = v.as<host::IngredientButton>()) buttons.push_back(b);
-        }
-    }
-    return buttons;
-}
+std::vector<host::IngredientButton*> buttonsIn(const Value& list) { return core::objectsIn<host::IngredientButton>(list); }
 
 ProgressBar* addHiddenProgressBar(host::GameNode& parent, host::Point at) {
     const core::TablePtr blueprint = parent.runtime().path(n::progressbar_big.str()).asTable();

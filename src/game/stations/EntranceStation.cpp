@@ -2,6 +2,7 @@
 
 #include "core/Runtime.hpp"
 #include "game/objects/objectNames.hpp"
+#include "host/level/levelLog.hpp"
 
 namespace atelier::game {
 
@@ -28,6 +29,7 @@ std::pair<Value, double> EntranceStation::getEntranceOverride(const Value& /*cus
 void EntranceStation::behaviourOccupyTasks(const Value& customer) {
     core::Object* c = customer.asObject();
     if (!c) return;
+    host::levelLog(runtime(), "customer", "enters", host::logName(runtime(), customer) + " at " + name().str());
     const double index = c->get(n::customerIndex).asNumber();
     c->call(n::addTask, {Value(Table::of({{Value(n::class_), Value(n::Task)}, {Value(n::duration), Value(spawnDelay * index)}}))});
 }

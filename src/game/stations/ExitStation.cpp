@@ -2,6 +2,7 @@
 
 #include "core/Runtime.hpp"
 #include "game/objects/objectNames.hpp"
+#include "host/level/levelLog.hpp"
 #include "host/tasks/taskHelpers.hpp"
 
 namespace atelier::game {
@@ -26,7 +27,10 @@ std::pair<Value, double> ExitStation::getEntranceOverride(const Value& customer)
 
 bool ExitStation::behaviourLeaveTasks(const Value& customer) {
     if (core::Object* shown = levelObject(objectToBeVisible)) shown->set(n::visible, Value(true));
-    if (core::Object* c = customer.asObject()) c->set(core::Str("obsolete"), Value(true));
+    if (core::Object* c = customer.asObject()) {
+        host::levelLog(runtime(), "customer", "exits", host::logName(runtime(), customer) + " at " + name().str());
+        c->set(core::Str("obsolete"), Value(true));
+    }
     return true;
 }
 

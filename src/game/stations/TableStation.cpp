@@ -4,6 +4,7 @@
 
 #include "core/Runtime.hpp"
 #include "core/random.hpp"
+#include "core/valueHelpers.hpp"
 #include "game/foundation/animationProtocol.hpp"
 #include "game/objects/objectNames.hpp"
 #include "game/stations/tableStationNames.hpp"
@@ -27,17 +28,13 @@ using core::TablePtr;
 using core::Value;
 using core::Values;
 
+using core::fieldOf;
+
+using host::callIfAny;
+
 namespace {
 
-Value fieldOf(const Value& v, const Str& name) {
-    if (core::Object* o = v.asObject()) return o->get(name);
-    return {};
-}
 
-Values callIfAny(core::Object* target, const Str& name, const Values& args = {}) {
-    if (!target || !host::hasOp(*target, name)) return {};
-    return target->call(name, args);
-}
 
 void setTaskDuration(const Value& task, double ms) {
     if (auto* t = task.as<host::Task>()) {
@@ -242,6 +239,7 @@ void TableStation::checkMaySit() {
         seat->call(n::place, {Value(c)});
         c->set(n::chair, chair);
     }
+    host::levelLog(runtime(), "customer", "sits", host::logName(runtime(), currentGroup) + " at " + name().str());
     for (core::Object* c : members) playFromRandomFrame(*c, thinkAnimation, -1);
     if (hasThinkingSound) playSample(Value(n::soundThink));
     state = n::thinking;
@@ -509,6 +507,7 @@ void TableStation::onWorkFinish(const Value& task) {
     releaseClaimOf(actor);
     if (!isDirty) return;
     callIfAny(actor.asObject(), on::playDefaultAnimation);
+    host::levelLog(runtime(), "work", "cleans", host::logName(runtime(), actor) + " at " + name().str());
     core::callOp(*this, n::clean, &TableStation::clean, true);
 }
 

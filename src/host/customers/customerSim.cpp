@@ -129,6 +129,7 @@ int checkout(Station& st) {
     }
     for (Customer* c : paying) c->pay();
     if (!paying.empty()) {
+        levelLog(st.runtime(), "station", "checkout", st.name().str() + ": " + std::to_string(paying.size()) + " paid");
         if (Level* lv = Level::current(st.runtime())) lv->eventTrigger(n::CheckoutCustomer, Value(static_cast<double>(paying.size())));
     }
     return static_cast<int>(paying.size());

@@ -10,16 +10,6 @@ namespace n = levelNames;
 using core::Value;
 using core::Values;
 
-namespace {
-std::string describe(core::Runtime& rt, const Value& v) {
-    if (core::Object* o = v.asObject()) {
-        const Value name = o->get(n::name);
-        if (name.isString() && !name.asString().empty()) return name.asString();
-    }
-    return rt.toText(v);
-}
-}  // namespace
-
 LevelHints& LevelHints::of(core::Runtime& rt) {
     if (auto* m = rt.global(n::hints).as<LevelHints>()) return *m;
     auto* made = dynamic_cast<LevelHints*>(rt.adopt(rt.registry().build(n::Hints, core::Table::make())));
@@ -29,7 +19,7 @@ LevelHints& LevelHints::of(core::Runtime& rt) {
 }
 
 std::size_t LevelHints::add(Hint hint) {
-    levelLog(runtime(), "hint", hint.shape.view(), describe(runtime(), hint.kind) + " " + describe(runtime(), hint.object));
+    levelLog(runtime(), "hint", hint.shape.view(), logName(runtime(), hint.kind) + " " + logName(runtime(), hint.object));
     hints_.push_back(std::move(hint));
     return hints_.size() - 1;
 }
@@ -48,7 +38,7 @@ void LevelHints::revokeHint(const Value& kind, const Value& object) {
     for (Hint& h : hints_) {
         if (h.active && h.shape == core::Str("request") && h.kind == kind && (object.isNil() || h.object == object)) {
             h.active = false;
-            levelLog(runtime(), "hintRevoked", describe(runtime(), kind), describe(runtime(), object));
+            levelLog(runtime(), "hintRevoked", logName(runtime(), kind), logName(runtime(), object));
         }
     }
 }
@@ -91,7 +81,7 @@ bool LevelHints::actOn(std::size_t index) {
     if (index >= hints_.size() || !hints_[index].active) return false;
     hints_[index].active = false;
     const core::TablePtr desc = hints_[index].desc;
-    levelLog(runtime(), "hintActed", hints_[index].shape.view(), describe(runtime(), hints_[index].kind));
+    levelLog(runtime(), "hintActed", hints_[index].shape.view(), logName(runtime(), hints_[index].kind));
     if (desc && core::isCallable(desc->get(n::callback))) runtime().call(desc->get(n::callback), {Value(desc)});
     return true;
 }

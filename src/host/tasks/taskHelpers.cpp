@@ -39,4 +39,9 @@ core::Value askHook(core::Object* object, const core::Str& name, const core::Val
     return out ? core::first(*out) : core::Value();
 }
 
+core::Values callIfAny(core::Object* object, const core::Str& name, const core::Values& args) {
+    if (!object || !hasOp(*object, name)) return {};
+    return object->call(name, args);
+}
+
 }  // namespace atelier::host

@@ -19,5 +19,10 @@ std::optional<core::Values> callHook(core::Object* object, const core::Str& name
 
 // The first result of an optional hook, nil when the object does not define it.
 core::Value askHook(core::Object* object, const core::Str& name, const core::Values& args = {});
+// Calls an optional hook by name; its results, or none when the object does not define it.
+core::Values callIfAny(core::Object* object, const core::Str& name, const core::Values& args = {});
+inline core::Values callIfAny(const core::Value& target, const core::Str& name, const core::Values& args = {}) {
+    return callIfAny(target.asObject(), name, args);
+}
 
 }  // namespace atelier::host
