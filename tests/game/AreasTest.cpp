@@ -268,6 +268,25 @@ TEST(SewingMachine, AnUnfinishedMinigameIsNoDress) {
     EXPECT_TRUE(done.empty());
 }
 
+TEST(SewingMachine, RemembersALostMinigameUntilItsNextWork) {
+    SewingLevel g;
+    std::vector<Values> done;
+    g.record(g.machine, "onDressDone", done);
+    ASSERT_TRUE(g.work());
+    g.machine.activeMiniGame.as<MiniGame>()->timeOut();
+    EXPECT_FALSE(g.level->get(Str("miniGameFailed")).truthy()) << "the level forgets a loss nobody waits for";
+    g.tick(500, 3);
+    EXPECT_EQ(g.firstTaskOf(g.hero), nullptr);
+    EXPECT_TRUE(g.machine.workMiniGameLost());
+    EXPECT_TRUE(done.empty());
+    // A work without a minigame of its own does not read the earlier one's.
+    g.machine.workMiniGameID = Value();
+    ASSERT_TRUE(g.work());
+    g.tick(500, 3);
+    EXPECT_FALSE(g.machine.workMiniGameLost());
+    EXPECT_TRUE(done.empty());
+}
+
 TEST(SewingMachine, ACancelledWorkClosesItsMinigameThroughTheLevel) {
     SewingLevel g;
     ASSERT_TRUE(g.work());

@@ -218,6 +218,40 @@ TEST(WorkstationIngredientButton, ACancelledRideDeliversNothingAndFreesTheMachin
     EXPECT_EQ(g.dressShelf->stock, 0);
 }
 
+// The level forgets a loss nobody waits for, so the machine's own minigame decides the delivery.
+TEST(WorkstationIngredientButton, OnlyAWonStationMinigameStocksTheShelf) {
+    struct Case {
+        const char* what;
+        bool won;
+    };
+    for (const Case& c : {Case{"won", true}, Case{"lost", false}}) {
+        WorkstationLevel g({{Value("worth"), Value(2)}});
+        std::vector<Values> arrived;
+        g.record(*g.dressShelf, "onReceiveNotifyCommit", arrived);
+        ASSERT_TRUE(g.ride(*g.dress)) << c.what;
+        ASSERT_TRUE(g.machineGame()) << c.what;
+        if (c.won) {
+            g.machineGame()->win();
+        } else {
+            g.machineGame()->timeOut();
+        }
+        EXPECT_EQ(g.nextCopy().has_value(), c.won) << c.what << ": a copy flies to the shelf";
+        g.tick(100, 20);
+        EXPECT_EQ(g.firstTaskOf(g.hero), nullptr) << c.what;
+        EXPECT_EQ(g.dressShelf->stock, c.won ? 2 : 0) << c.what;
+        EXPECT_EQ(g.dressShelf->shownStock(), c.won ? 2 : 0) << c.what;
+        EXPECT_EQ(arrived.size(), c.won ? 1u : 0u) << c.what;
+        EXPECT_TRUE(g.tray->products().empty()) << c.what;
+        EXPECT_EQ(g.machine->holder(), nullptr) << c.what;
+
+        ASSERT_TRUE(g.ride(*g.skirt)) << c.what << ": the machine takes the next ride";
+        g.finishWork();
+        EXPECT_EQ(g.skirtShelf->stock, 1) << c.what << ": the loss does not follow the machine";
+        EXPECT_EQ(g.dressShelf->stock, c.won ? 2 : 0) << c.what;
+        EXPECT_TRUE(g.rt.assertions().empty()) << c.what;
+    }
+}
+
 TEST(WorkstationIngredientButton, AFullShelfRefusesTheStart) {
     WorkstationLevel g;
     g.dressShelf->incStock(3, true);

@@ -58,7 +58,12 @@ Value SewingMachine::onWorkStart(const Value& task) {
     callIfAny(sewingHands, n::startMimic, {worker});
     // The work's minigame, once every start hook (a rider's too) has set it up.
     dressDone_ = false;
-    if (!workMiniGameID.isNil()) call(n::createWorkMiniGame);
+    miniGameLost_ = false;
+    workGame_ = {};
+    if (!workMiniGameID.isNil()) {
+        call(n::createWorkMiniGame);
+        workGame_ = activeMiniGame.asObjectRef();
+    }
     return Value(true);
 }
 
@@ -68,7 +73,10 @@ Value SewingMachine::onWorkUpdate(const Value& /*task*/, double /*dt*/) {
 }
 
 void SewingMachine::noteMiniGame() {
-    if (activeMiniGame.asObject()) dressDone_ = fieldOf(activeMiniGame, n::allStepsDone).truthy();
+    core::Object* game = workGame_.get();
+    if (!game) return;
+    dressDone_ = game->get(n::allStepsDone).truthy();
+    miniGameLost_ = game->get(n::failed).truthy();
 }
 
 void SewingMachine::stopHands() {
@@ -77,9 +85,11 @@ void SewingMachine::stopHands() {
 }
 
 void SewingMachine::onWorkFinish(const Value& task) {
+    // Seen before the rider's finish, which asks whether the minigame was lost.
+    noteMiniGame();
     WorkObject::onWorkFinish(task);
     stopHands();
-    noteMiniGame();
+    workGame_ = {};
     if (dressDone_) {
         dressDone_ = false;
         core::callOp(*this, n::onDressDone, &SewingMachine::onDressDone);
@@ -91,6 +101,8 @@ void SewingMachine::onWorkCancel(const Value& task) {
     WorkObject::onWorkCancel(task);
     stopHands();
     closeMiniGame();
+    workGame_ = {};
+    miniGameLost_ = false;
 }
 
 void SewingMachine::closeMiniGame() {
@@ -121,6 +133,7 @@ void SewingMachine::bind(core::ClassBuilder<SewingMachine>& b) {
     b.method(n::getThrowPosition, &T::getThrowPosition);
     b.method(n::onWorkUpdate, &T::onWorkUpdate);
     b.method(n::onDressDone, &T::onDressDone);
+    b.method(n::workMiniGameLost, &T::workMiniGameLost);
 }
 
 }  // namespace atelier::game

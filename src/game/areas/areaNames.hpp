@@ -83,6 +83,8 @@ inline const Name onDressDone{"onDressDone"};
 inline const Name startMimic{"startMimic"};
 inline const Name stopMimic{"stopMimic"};
 inline const Name allStepsDone{"allStepsDone"};
+inline const Name failed{"failed"};
+inline const Name workMiniGameLost{"workMiniGameLost"};
 inline const Name currentCycles{"currentCycles"};
 inline const Name workAnimation{"workAnimation"};
 inline const Name workFrameTime{"workFrameTime"};

@@ -102,6 +102,11 @@ void WorkstationIngredientButton::setUpStation(core::Object& at) {
 
 void WorkstationIngredientButton::onWorkFinish(const Value& task) {
     // The button holds no claim of its own: the station's finish releases the worker.
+    // The level forgets a loss nobody waits for, so the station tells whether its own minigame
+    // was lost; a loss the level still holds is read and cleared by the ordinary finish.
+    host::Level* lv = host::Level::current(runtime());
+    const bool levelHoldsLoss = lv && lv->get(pn::miniGameFailed).truthy();
+    if (!levelHoldsLoss && host::askHook(station(), n::workMiniGameLost).truthy()) return;
     core::callOp(*this, pn::onIngredientFinished, &IngredientButton::onIngredientFinished, task);
 }
 

@@ -22,6 +22,7 @@ inline const Name commitTo{"commitTo"};
 inline const Name restockNotifyObjectDirectly{"restockNotifyObjectDirectly"};
 inline const Name onReceiveNotifyCommit{"onReceiveNotifyCommit"};
 inline const Name getThrowPosition{"getThrowPosition"};
+inline const Name workMiniGameLost{"workMiniGameLost"};
 inline const Name getObject{"getObject"};
 inline const Name throwCopy{"throwCopy"};
 
