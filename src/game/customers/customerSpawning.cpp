@@ -35,7 +35,7 @@ std::string number(std::int64_t i) { return std::to_string(i); }
 
 TablePtr typesOf(const host::Level& level) { return level.get(hn::characterTypes).asTable(); }
 
-// The member list: from the spec's `customers`, else `groupSize` members of `traits`.
+// The member list: from the group spec's `customers`, else `groupSize` members of `traits`.
 bool makeMembers(core::Runtime& rt, const TablePtr& spec, std::vector<TablePtr>& members) {
     if (const TablePtr listed = spec->get(hn::customers).asTable()) {
         for (const Value& entry : listed->array()) {
@@ -121,8 +121,8 @@ bool fillMember(host::Level& level, int index, const TablePtr& member, const Tab
         rt.assertion(false, "Could not find character traits type: '" + traits.asString() + "'");
         return false;
     }
-    // The member's own keys, then the spec's, then the type's: filled before the types merge in,
-    // so that a type's or the default's order size does not hide the spec's.
+    // The member's own keys, then the group spec's, then the type's: filled before the types merge in,
+    // so that a type's or the default's order size does not hide the group spec's.
     if (member->get(n::name).isNil()) member->set(Value(n::name), Value("Group " + groupNumber + ", Customer #" + number(index)));
     for (const Str* key : {&hn::orderProducts, &hn::orderSize, &hn::behaviourID}) {
         if (member->get(*key).isNil()) member->set(Value(*key), spec->get(*key));
