@@ -22,6 +22,7 @@ using core::Values;
 using core::fieldOf;
 
 using host::callIfAny;
+using host::setTaskDuration;
 
 namespace {
 
@@ -54,13 +55,6 @@ Value taskActor(const Value& task) {
     return fieldOf(task, n::actor);
 }
 
-void setTaskDuration(const Value& task, double ms) {
-    if (auto* t = task.as<host::Task>()) {
-        t->setDuration(ms);
-    } else {
-        setFieldOf(task, n::duration, Value(ms));
-    }
-}
 
 // Calls an operation by name on a value when it answers to it; nothing otherwise.
 

@@ -22,24 +22,6 @@ using core::TablePtr;
 using core::Value;
 using core::Values;
 
-namespace {
-
-core::Object* actorOf(const Value& task) {
-    if (const auto* t = task.as<host::Task>()) return t->actor();
-    if (const TablePtr& t = task.asTable()) return t->get(n::actor).asObject();
-    return nullptr;
-}
-
-void setDuration(const Value& task, double ms) {
-    if (auto* running = task.as<host::Task>()) {
-        running->setDuration(ms);
-    } else if (const TablePtr& t = task.asTable()) {
-        t->set(Value(n::duration), Value(ms));
-    }
-}
-
-}  // namespace
-
 void Restocker::init(const TablePtr& setup) {
     Base::init(setup);
     if (!restockObjectIds.isTable()) restockObjectIds = Value(Table::make());
@@ -97,11 +79,11 @@ Value Restocker::onWorkStart(const Value& task) {
         shown->setProgress(0);
         shown->setVisible(true);
     }
-    if (core::Object* worker = actorOf(task)) {
+    if (core::Object* worker = host::LevelObject::taskActor(task)) {
         host::callHook(worker, n::playAnimation, {get(n::workAnimation), Value(-1), get(n::workFrameTime), Value()});
         worker->set(n::direction, get(n::workDirection));
     }
-    setDuration(task, workDurationMs());
+    host::setTaskDuration(task, workDurationMs());
     return Value(true);
 }
 
@@ -115,7 +97,7 @@ Value Restocker::onWorkUpdate(const Value& /*task*/, double dt) {
 }
 
 void Restocker::onWorkFinish(const Value& task) {
-    host::callHook(actorOf(task), n::playDefaultAnimation);
+    host::callHook(host::LevelObject::taskActor(task), n::playDefaultAnimation);
     if (ProgressBar* shown = bar()) shown->setVisible(false);
     core::callOp(*this, n::increaseStock, &Restocker::increaseStock, restockAmount);
 }

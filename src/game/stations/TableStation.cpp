@@ -31,18 +31,12 @@ using core::Values;
 using core::fieldOf;
 
 using host::callIfAny;
+using host::setTaskDuration;
 
 namespace {
 
 
 
-void setTaskDuration(const Value& task, double ms) {
-    if (auto* t = task.as<host::Task>()) {
-        t->setDuration(ms);
-    } else if (const TablePtr& desc = task.asTable()) {
-        desc->set(Value(on::duration), Value(ms));
-    }
-}
 
 host::Point pointOr0(const Value& v) { return host::readPoint(v).value_or(host::Point{0, 0}); }
 

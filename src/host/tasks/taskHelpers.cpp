@@ -3,6 +3,7 @@
 #include "core/Function.hpp"
 #include "core/Table.hpp"
 #include "core/valueHelpers.hpp"
+#include "host/tasks/Task.hpp"
 #include "host/tasks/taskNames.hpp"
 
 namespace atelier::host {
@@ -42,6 +43,16 @@ core::Value askHook(core::Object* object, const core::Str& name, const core::Val
 core::Values callIfAny(core::Object* object, const core::Str& name, const core::Values& args) {
     if (!object || !hasOp(*object, name)) return {};
     return object->call(name, args);
+}
+
+void setTaskDuration(const core::Value& task, double ms) {
+    if (auto* t = task.as<Task>()) {
+        t->setDuration(ms);
+    } else if (core::Object* o = task.asObject()) {
+        o->set(taskNames::duration, core::Value(ms));
+    } else if (const core::TablePtr& d = task.asTable()) {
+        d->set(core::Value(taskNames::duration), core::Value(ms));
+    }
 }
 
 }  // namespace atelier::host

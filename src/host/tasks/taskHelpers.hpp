@@ -19,6 +19,8 @@ std::optional<core::Values> callHook(core::Object* object, const core::Str& name
 
 // The first result of an optional hook, nil when the object does not define it.
 core::Value askHook(core::Object* object, const core::Str& name, const core::Values& args = {});
+// Sets a task's duration: a running task's own, or the `duration` of a task description.
+void setTaskDuration(const core::Value& task, double ms);
 // Calls an optional hook by name; its results, or none when the object does not define it.
 core::Values callIfAny(core::Object* object, const core::Str& name, const core::Values& args = {});
 inline core::Values callIfAny(const core::Value& target, const core::Str& name, const core::Values& args = {}) {
