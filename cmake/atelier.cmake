@@ -18,11 +18,23 @@ if(ATELIER_FUZZ)
 endif()
 
 # atelier_layer(NAME DEPS...): a static library made of every source in the calling folder,
-# so adding a file never means editing a list.
+# so adding a file never means editing a list. Each layer exports an include root of its own
+# that holds only its folder (src/host is reached as "host/..." through build/include/host), so
+# a layer sees its own headers and those of the layers it links, and an include reaching up a
+# layer fails to compile.
 function(atelier_layer name)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(ATELIER_LAYER_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "${ATELIER_LAYER_EXCLUDE}")
+  endif()
+  get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
+  set(root "${CMAKE_BINARY_DIR}/include/${folder}")
+  file(MAKE_DIRECTORY "${root}")
+  if(NOT EXISTS "${root}/${folder}")
+    file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}" "${root}/${folder}" SYMBOLIC)
+  endif()
   add_library(${name} STATIC ${srcs})
-  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+  target_include_directories(${name} PUBLIC "${root}")
   target_link_libraries(${name} PUBLIC atelier_options ${ARGN})
 endfunction()
 

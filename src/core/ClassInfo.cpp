@@ -26,7 +26,7 @@ Value ClassInfo::rawLookup(const Str& name) const {
 const Accessor* ClassInfo::findGetter(const Str& name) const {
     for (const ClassInfo* c = this; c; c = c->base_) {
         auto it = c->getters_.find(name.identity());
-        if (it != c->getters_.end() && it->second->get) return it->second.get();
+        if (it != c->getters_.end() && it->second->readable()) return it->second.get();
     }
     return nullptr;
 }
@@ -35,7 +35,7 @@ const Accessor* ClassInfo::findSetter(const Str& name) const {
     if (!name.interned()) return nullptr;
     for (const ClassInfo* c = this; c; c = c->base_) {
         auto it = c->setters_.find(name.identity());
-        if (it != c->setters_.end() && it->second->set) return it->second.get();
+        if (it != c->setters_.end() && it->second->writable()) return it->second.get();
     }
     return nullptr;
 }
@@ -92,32 +92,63 @@ void ClassInfo::setRaw(const Str& name, Value value) {
     changed();
 }
 
-void ClassInfo::setGetter(const Str& name, std::function<Value(const Object&)> getter) {
-    auto& slot = getters_[Str(name.str()).identity()];
-    keep_.emplace(Str(name.str()).identity(), Str(name.str()));
+Accessor& ClassInfo::getterSlot(const Str& name) {
+    auto& slot = getters_[name.identity()];
+    keep_.emplace(name.identity(), name);
     if (!slot) slot = std::make_unique<Accessor>();
-    slot->get = std::move(getter);
     changed();
+    return *slot;
+}
+
+Accessor& ClassInfo::setterSlot(const Str& name) {
+    auto& slot = setters_[name.identity()];
+    keep_.emplace(name.identity(), name);
+    if (!slot) slot = std::make_unique<Accessor>();
+    changed();
+    return *slot;
+}
+
+void ClassInfo::setGetterFn(const Str& name, Accessor::GetFn getter) {
+    Accessor& a = getterSlot(name);
+    a.getFn = getter;
+    a.getClosure = nullptr;
+}
+
+void ClassInfo::setSetterFn(const Str& name, Accessor::SetFn setter) {
+    Accessor& a = setterSlot(name);
+    a.setFn = setter;
+    a.setClosure = nullptr;
+    a.setterValue = Value();
+}
+
+void ClassInfo::setGetter(const Str& name, std::function<Value(const Object&)> getter) {
+    Accessor& a = getterSlot(name);
+    a.getFn = nullptr;
+    a.getClosure = std::move(getter);
 }
 
 void ClassInfo::setSetter(const Str& name, std::function<void(Object&, const Value&)> setter, Value setterValue) {
-    auto& slot = setters_[Str(name.str()).identity()];
-    keep_.emplace(Str(name.str()).identity(), Str(name.str()));
-    if (!slot) slot = std::make_unique<Accessor>();
-    slot->set = std::move(setter);
-    slot->setterValue = std::move(setterValue);
-    changed();
+    Accessor& a = setterSlot(name);
+    a.setFn = nullptr;
+    a.setClosure = std::move(setter);
+    a.setterValue = std::move(setterValue);
 }
 
 void ClassInfo::forbid(const Str& name) {
-    auto& slot = setters_[Str(name.str()).identity()];
-    if (!slot) slot = std::make_unique<Accessor>();
-    slot->forbidden = true;
-    if (!slot->set) {
+    Accessor& a = setterSlot(name);
+    a.forbidden = true;
+    if (!a.writable()) {
         const std::string key = name.str();
-        slot->set = [key](Object&, const Value&) { throw Error("Forbidden to assign to the key '" + key + "'"); };
+        a.setClosure = [key](Object&, const Value&) { throw Error("Forbidden to assign to the key '" + key + "'"); };
     }
-    changed();
+}
+
+const MethodContext& ClassInfo::methodContext(const Str& name) {
+    for (const auto& c : contexts_) {
+        if (c->name == name) return *c;
+    }
+    contexts_.push_back(std::make_unique<MethodContext>(MethodContext{this, name}));
+    return *contexts_.back();
 }
 
 std::unique_ptr<Object> ClassInfo::create() {

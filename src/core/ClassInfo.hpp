@@ -11,12 +11,29 @@ namespace atelier::core {
 
 class Registry;
 
-// A getter or setter registered for a field name: typed C++ accessors, or functions given by data.
+// A getter or setter registered for a field name: a typed C++ accessor (a plain function
+// pointer made from a member pointer), or a closure over a function given by data.
 struct Accessor {
-    std::function<Value(const Object&)> get;
-    std::function<void(Object&, const Value&)> set;
+    using GetFn = Value (*)(const Object&);
+    using SetFn = void (*)(Object&, const Value&);
+    GetFn getFn = nullptr;
+    SetFn setFn = nullptr;
+    std::function<Value(const Object&)> getClosure;
+    std::function<void(Object&, const Value&)> setClosure;
     Value setterValue;      // the function data registered as setter, if any
     bool forbidden = false; // assigning through the setter is a misuse
+
+    bool readable() const { return getFn || getClosure; }
+    bool writable() const { return setFn || setClosure; }
+    Value get(const Object& o) const { return getFn ? getFn(o) : getClosure(o); }
+    void set(Object& o, const Value& v) const { setFn ? setFn(o, v) : setClosure(o, v); }
+};
+
+// What a bound method's plain function pointer is given: its class (for the self check) and
+// its name (for messages). Kept on the class, so it lives as long as the binding.
+struct MethodContext {
+    const ClassInfo* cls;
+    Str name;
 };
 
 using Factory = std::function<std::unique_ptr<Object>(Runtime&, ClassInfo&)>;
@@ -45,9 +62,12 @@ public:
     bool derivesFrom(const ClassInfo& other) const;
 
     void setRaw(const Str& name, Value value);
+    void setGetterFn(const Str& name, Accessor::GetFn getter);
+    void setSetterFn(const Str& name, Accessor::SetFn setter);
     void setGetter(const Str& name, std::function<Value(const Object&)> getter);
     void setSetter(const Str& name, std::function<void(Object&, const Value&)> setter, Value setterValue = {});
     void forbid(const Str& name);
+    const MethodContext& methodContext(const Str& name);
     void setFactory(Factory factory) { factory_ = std::move(factory); }
     bool hasOwnFactory() const { return static_cast<bool>(factory_); }
 
@@ -56,6 +76,8 @@ public:
 
 private:
     friend class Registry;
+    Accessor& getterSlot(const Str& name);
+    Accessor& setterSlot(const Str& name);
     struct Slot {
         Value raw;
         const Accessor* getter = nullptr;
@@ -72,6 +94,7 @@ private:
     std::unordered_map<const void*, std::unique_ptr<Accessor>> setters_;
     std::unordered_map<const void*, Str> keep_;  // keeps the names behind the pointer keys alive
     Factory factory_;
+    std::vector<std::unique_ptr<MethodContext>> contexts_;
     // Resolved look-ups by name identity: open addressing over a power-of-two table, because
     // this sits under every by-name read.
     struct CacheEntry {

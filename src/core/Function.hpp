@@ -8,23 +8,32 @@
 namespace atelier::core {
 
 // A callable value: takes a list of values and gives a list of results (several where an
-// operation returns several).
+// operation returns several). A bound member is a plain function pointer with a context (its
+// class), so binding a method makes no closure; closures are for functions made at run time.
 class Function {
 public:
     using Native = std::function<Values(const Values& args)>;
+    using Thunk = Values (*)(const void* context, const Values& args);
 
     Function(Str name, Native fn) : name_(std::move(name)), fn_(std::move(fn)) {}
+    Function(Str name, Thunk thunk, const void* context) : name_(std::move(name)), thunk_(thunk), context_(context) {}
 
-    Values call(const Values& args) const { return fn_(args); }
+    Values call(const Values& args) const { return thunk_ ? thunk_(context_, args) : fn_(args); }
     const Str& name() const { return name_; }
 
 private:
     Str name_;
     Native fn_;
+    Thunk thunk_ = nullptr;
+    const void* context_ = nullptr;
 };
 
 inline FunctionPtr makeFunction(Str name, Function::Native fn) {
     return std::make_shared<Function>(std::move(name), std::move(fn));
+}
+
+inline FunctionPtr makeFunction(Str name, Function::Thunk thunk, const void* context) {
+    return std::make_shared<Function>(std::move(name), thunk, context);
 }
 
 // The i-th argument, or nil past the end.

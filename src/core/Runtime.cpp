@@ -194,4 +194,12 @@ void Runtime::installCoreGlobals() {
     });
 }
 
+Object& Runtime::buildGlobalObject(const Name& global, const Name& className, bool (*isT)(const Object&)) {
+    std::unique_ptr<Object> made = registry_->build(className, Table::make());
+    if (!made || !isT(*made)) throw Error("the class '" + className.str() + "' does not make the " + global.str());
+    Object* kept = adopt(std::move(made));
+    setGlobal(global, Value(kept));
+    return *kept;
+}
+
 }  // namespace atelier::core

@@ -60,6 +60,13 @@ public:
     template <class T>
     T* findService() const;
 
+    // A well-known object kept in a global (`eventManager`, `hints`, ...), typed: the one the
+    // global holds, else one built from the class registered under `className` (so a game class
+    // on that name takes over), adopted and stored in the global. Throws when the class does
+    // not make a T.
+    template <class T>
+    T& globalObject(const Name& global, const Name& className);
+
     std::uint64_t nextObjectId() { return ++lastObjectId_; }
     // The text conversion data sees (`tostring`).
     std::string toText(const Value& v);
@@ -86,7 +93,14 @@ private:
         return &key;
     }
     std::vector<ServiceSlot> services_;
+    Object& buildGlobalObject(const Name& global, const Name& className, bool (*isT)(const Object&));
 };
+
+template <class T>
+T& Runtime::globalObject(const Name& global, const Name& className) {
+    if (auto* found = dynamic_cast<T*>(globals_->get(global).asObject())) return *found;
+    return static_cast<T&>(buildGlobalObject(global, className, [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; }));
+}
 
 template <class T>
 T* Runtime::findService() const {

@@ -34,6 +34,12 @@ std::shared_ptr<const Str::Data> makeData(std::string_view text) {
 
 }  // namespace
 
+std::size_t internedCount() {
+    InternPool& p = pool();
+    std::lock_guard lock(p.mutex);
+    return p.entries.size();
+}
+
 Str::Str() {
     static const std::shared_ptr<const Data> empty = makeData(std::string_view());
     data_ = empty;

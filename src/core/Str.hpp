@@ -46,6 +46,10 @@ private:
 // An interned name: the form C++ code uses for the keys it reads, made once and compared by pointer.
 using Name = Str;
 
+// How many texts the intern pool holds: it only grows, so a loop that interns new texts
+// shows here.
+std::size_t internedCount();
+
 // Texts up to this length are interned.
 inline constexpr std::size_t kInternLimit = 64;
 

@@ -10,7 +10,7 @@
 #include "core/Runtime.hpp"
 #include "core/ease.hpp"
 #include "core/foundationArgs.hpp"
-#include "core/foundationNames.hpp"
+#include "core/names.hpp"
 
 namespace atelier::core {
 
@@ -49,7 +49,7 @@ double segmentLength(const Value& from, const Value& to) { return distance(point
 
 // The cached length of the segment a point starts, when it holds one.
 std::optional<double> cachedLength(const Value& point) {
-    const Value d = fieldOf(point, fnames::distance);
+    const Value d = fieldOf(point, names::distance);
     if (d.isNumber()) return d.asNumber();
     return std::nullopt;
 }
@@ -75,16 +75,16 @@ Point hermite(Point p0, Point m0, Point p1, Point m1, double t) {
 }  // namespace
 
 Point pointOf(const Value& v) {
-    const Value x = fieldOf(v, fnames::x);
-    const Value y = fieldOf(v, fnames::y);
+    const Value x = fieldOf(v, names::x);
+    const Value y = fieldOf(v, names::y);
     if (!x.isNumber() || !y.isNumber()) throw Error("a point needs numeric x and y, got " + v.describe());
     return {x.asNumber(), y.asNumber()};
 }
 
 TablePtr pointTable(Point p) {
     TablePtr t = Table::make();
-    t->set(Value(fnames::x), Value(p.x));
-    t->set(Value(fnames::y), Value(p.y));
+    t->set(Value(names::x), Value(p.x));
+    t->set(Value(names::y), Value(p.y));
     return t;
 }
 
@@ -103,7 +103,7 @@ double pathLength(const TablePtr& path) {
         std::optional<double> len = cachedLength(from);
         if (!len) {
             len = segmentLength(from, path->get(static_cast<std::int64_t>(i + 1)));
-            if (const TablePtr& t = from.asTable()) t->set(Value(fnames::distance), Value(*len));
+            if (const TablePtr& t = from.asTable()) t->set(Value(names::distance), Value(*len));
         }
         total += *len;
     }

@@ -2,7 +2,7 @@
 
 #include "core/Str.hpp"
 
-// Names the core itself reads. Each layer keeps its own list beside its code.
+// Keys the core reads from tables and globals. Each layer keeps one such list beside its code.
 namespace atelier::core::names {
 inline const Name __tostring{"__tostring"};
 inline const Name __call{"__call"};
@@ -21,4 +21,13 @@ inline const Name classes{"classes"};
 inline const Name Brim{"Brim"};
 inline const Name isDevelopment{"isDevelopment"};
 inline const Name errorFunction{"errorFunction"};
+// keys the foundation helpers read and write
+inline const Name x{"x"};
+inline const Name y{"y"};
+inline const Name distance{"distance"};
+inline const Name weight{"weight"};
+inline const Name iOS{"iOS"};
+inline const Name print{"print"};
+inline const Name __allowCompactSerialize{"__allowCompactSerialize"};
+inline const Name __allowInlineSerialize{"__allowInlineSerialize"};
 }  // namespace atelier::core::names

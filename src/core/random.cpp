@@ -9,7 +9,7 @@
 
 #include "core/Runtime.hpp"
 #include "core/foundationArgs.hpp"
-#include "core/foundationNames.hpp"
+#include "core/names.hpp"
 #include "core/mathHelpers.hpp"
 
 namespace atelier::core {
@@ -43,7 +43,7 @@ std::optional<std::vector<Weighted>> weightedItems(Runtime& rt, const TablePtr& 
             ok = false;
         } else if (numbers) {
             items.push_back({k, v.asNumber()});
-        } else if (Value w = v.asTable()->get(fnames::weight); w.isNumber()) {
+        } else if (Value w = v.asTable()->get(names::weight); w.isNumber()) {
             items.push_back({v, w.asNumber()});
         } else {
             rt.assertion(false, std::string(fn) + ": an entry without a numeric weight");
@@ -120,7 +120,7 @@ TablePtr getRandomItemFromWeightedList(Runtime& rt, const TablePtr& list, bool s
     bool whole = true;
     for (std::size_t i = 1; i <= list->length(); ++i) {
         TablePtr e = list->get(static_cast<std::int64_t>(i)).asTable();
-        const Value w = e ? e->get(fnames::weight) : Value();
+        const Value w = e ? e->get(names::weight) : Value();
         if (!w.isNumber()) throw Error("getRandomItemFromWeightedList: entry " + std::to_string(i) + " has no numeric weight");
         entries.push_back(e);
         weights.push_back(w.asNumber());
@@ -147,10 +147,10 @@ TablePtr getRandomItemFromWeightedList(Runtime& rt, const TablePtr& list, bool s
         if (entries.size() > 1) {
             const double share = weights[drawn] / static_cast<double>(entries.size() - 1);
             for (std::size_t i = 0; i < entries.size(); ++i) {
-                if (i != drawn) entries[i]->set(Value(fnames::weight), Value(weights[i] + share));
+                if (i != drawn) entries[i]->set(Value(names::weight), Value(weights[i] + share));
             }
         }
-        entries[drawn]->set(Value(fnames::weight), Value(0));
+        entries[drawn]->set(Value(names::weight), Value(0));
     }
     return entries[drawn];
 }

@@ -12,7 +12,7 @@
 
 #include "core/Runtime.hpp"
 #include "core/foundationArgs.hpp"
-#include "core/foundationNames.hpp"
+#include "core/names.hpp"
 #include "core/stringHelpers.hpp"
 #include "core/tableHelpers.hpp"
 #include "core/valueHelpers.hpp"
@@ -34,7 +34,7 @@ std::string dataTypeName(const Value& v) { return v.isObject() ? "table" : typeN
 
 // Diagnostics go where data's `print` goes, when one is installed.
 void printLine(Runtime& rt, const std::string& message) {
-    const Value print = rt.global(fnames::print);
+    const Value print = rt.global(names::print);
     if (isCallable(print)) {
         rt.call(print, {Value(message)});
     } else {
@@ -127,14 +127,14 @@ private:
 
     bool wantsCompact(const Table& t, int depth) const {
         if (t.handlers()) {
-            const Value allow = t.handlers()->get(fnames::__allowCompactSerialize);
+            const Value allow = t.handlers()->get(names::__allowCompactSerialize);
             if (!allow.isNil()) return allow.truthy();
         }
         return compactDepth_ && *compactDepth_ <= depth;
     }
 
     static bool wantsInline(const Table& t, std::size_t n) {
-        if (t.handlers() && t.handlers()->get(fnames::__allowInlineSerialize).isFalse()) return false;
+        if (t.handlers() && t.handlers()->get(names::__allowInlineSerialize).isFalse()) return false;
         if (n > kInlineLimit) return false;
         bool plain = true;
         t.forEach([&](const Value&, const Value& v) { plain = plain && !v.isTable() && !v.isString(); });

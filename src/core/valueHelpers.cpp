@@ -4,7 +4,7 @@
 
 #include "core/Object.hpp"
 #include "core/Runtime.hpp"
-#include "core/foundationNames.hpp"
+#include "core/names.hpp"
 #include "core/names.hpp"
 
 namespace atelier::core {
@@ -32,7 +32,7 @@ bool isCallable(const Value& v) {
     return cur.isFunction();
 }
 
-Value iOSChoice(Runtime& rt, const Value& a, const Value& b) { return rt.global(fnames::iOS).truthy() ? a : b; }
+Value iOSChoice(Runtime& rt, const Value& a, const Value& b) { return rt.global(names::iOS).truthy() ? a : b; }
 
 void installValueHelpers(Runtime& rt) {
     using Predicate = bool (*)(const Value&);

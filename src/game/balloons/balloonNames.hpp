@@ -1,20 +1,19 @@
 #pragma once
 
 #include "core/Str.hpp"
+#include "game/keys.hpp"
 
 // Names the speech balloons read, write and bind.
 namespace atelier::game::balloonNames {
+using namespace game::keys;
 using core::Name;
-inline const Name Object{"Object"};
 inline const Name BalloonDialog{"BalloonDialog"};
 inline const Name SmsBalloonDialog{"SmsBalloonDialog"};
 inline const Name TypeLabel{"TypeLabel"};
 inline const Name Label{"Label"};
-inline const Name Sprite{"Sprite"};
 inline const Name Button{"Button"};
 
 // description keys
-inline const Name text{"text"};
 inline const Name textId{"textId"};
 inline const Name dialogId{"dialogId"};
 inline const Name tipType{"tipType"};
@@ -24,7 +23,6 @@ inline const Name customTip{"customTip"};
 inline const Name maxLineCount{"maxLineCount"};
 inline const Name labelWidth{"labelWidth"};
 inline const Name labelX{"labelX"};
-inline const Name anchor{"anchor"};
 inline const Name textSize{"textSize"};
 inline const Name font{"font"};
 inline const Name color0{"color0"};
@@ -45,7 +43,6 @@ inline const Name restrictScreenPosition{"restrictScreenPosition"};
 inline const Name doPopIn{"doPopIn"};
 inline const Name doPopOut{"doPopOut"};
 inline const Name onTaskSkip{"onTaskSkip"};
-inline const Name onClick{"onClick"};
 inline const Name task{"task"};
 inline const Name delayBeforeHide{"delayBeforeHide"};
 inline const Name spacing{"spacing"};
@@ -54,30 +51,19 @@ inline const Name avatarNameID{"avatarNameID"};
 inline const Name avatarName{"avatarName"};
 
 // setup keys
-inline const Name class_{"class"};
-inline const Name name{"name"};
 inline const Name owner{"owner"};
 inline const Name children{"children"};
-inline const Name label{"label"};
 inline const Name maxWidth{"maxWidth"};
 inline const Name wrapStyle{"wrapStyle"};
-inline const Name image{"image"};
-inline const Name scale{"scale"};
 inline const Name height{"height"};
-inline const Name x{"x"};
-inline const Name y{"y"};
 inline const Name def{"def"};
 inline const Name desc{"desc"};
 
 // globals
 inline const Name defaultMessageBalloonWidth{"defaultMessageBalloonWidth"};
-inline const Name isPhone{"isPhone"};
 inline const Name phoneTextSize{"phoneTextSize"};
 inline const Name texts{"texts"};
 inline const Name setups{"setups"};
-inline const Name level{"level"};
-inline const Name event{"event"};
-inline const Name scene{"scene"};
 inline const Name currentLoadedChapter{"currentLoadedChapter"};
 inline const Name currentLoadedLevel{"currentLoadedLevel"};
 

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "core/Str.hpp"
+#include "game/keys.hpp"
 
 // Names the game's customer spawning and customer additions use beyond the engine's.
 namespace atelier::game::customerSpawnNames {
+using namespace game::keys;
 using core::Name;
-inline const Name class_{"class"};
-inline const Name name{"name"};
-inline const Name default_{"default"};
 inline const Name man{"man"};
 inline const Name used_{"__used"};
 inline const Name defaultValues{"defaultValues"};
@@ -26,33 +25,16 @@ inline const Name alternateHair{"alternateHair"};
 // the looks drawn for the model customers of this level, by type id
 inline const Name modelAppearances{"modelAppearances"};
 inline const Name systemLayer{"systemLayer"};
-inline const Name spawnCustomerGroup{"spawnCustomerGroup"};
 inline const Name getGenderTraits{"getGenderTraits"};
 
 // customer additions
-inline const Name onClick{"onClick"};
-inline const Name station{"station"};
-inline const Name activeMiniGame{"activeMiniGame"};
-inline const Name miniGameQueue{"miniGameQueue"};
-inline const Name workCharacter{"workCharacter"};
 inline const Name originalWorkCharacter{"originalWorkCharacter"};
-inline const Name helpCustomers{"helpCustomers"};
 inline const Name minigamesThisDelivery{"minigamesThisDelivery"};
 inline const Name minigamesOnThisDelivery{"minigamesOnThisDelivery"};
 inline const Name deliverMiniGamesPosition{"deliverMiniGamesPosition"};
-inline const Name minigameProduct{"minigameProduct"};
 inline const Name traitsCustomer{"traitsCustomer"};
 inline const Name minigameBlockingTask{"minigameBlockingTask"};
-inline const Name createWorkMiniGame{"createWorkMiniGame"};
 inline const Name setCustomerTraitForMinigame{"setCustomerTraitForMinigame"};
 inline const Name createMiniGameOnDelivery{"createMiniGameOnDelivery"};
-inline const Name createMiniGame{"createMiniGame"};
-inline const Name onMiniGameComplete{"onMiniGameComplete"};
-inline const Name miniGameFailed{"miniGameFailed"};
 inline const Name isMiniGameOnDeliveryRunning{"isMiniGameOnDeliveryRunning"};
-inline const Name doWrongAnimation{"doWrongAnimation"};
-inline const Name shakeno{"shakeno"};
-inline const Name actor{"actor"};
-inline const Name duration{"duration"};
-inline const Name addTaskAtFront{"addTaskAtFront"};
 }  // namespace atelier::game::customerSpawnNames

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "core/Str.hpp"
+#include "game/keys.hpp"
 
 // Names the staging and decorative objects bind and read.
 namespace atelier::game::decorNames {
+using namespace game::keys;
 using core::Name;
-inline const Name SpriteExt{"SpriteExt"};
-inline const Name Sprite{"Sprite"};
-inline const Name GameNode{"GameNode"};
 inline const Name ParticleEffect{"ParticleEffect"};
 inline const Name Camera{"Camera"};
 inline const Name ParticleObject{"ParticleObject"};
@@ -16,36 +15,25 @@ inline const Name SimpleCutscenePoints{"SimpleCutscenePoints"};
 inline const Name RotatingObject{"RotatingObject"};
 inline const Name TransformObject{"TransformObject"};
 inline const Name Wheel{"Wheel"};
-inline const Name class_{"class"};
-inline const Name name{"name"};
 inline const Name camera{"camera"};
 inline const Name isMobile{"isMobile"};
 inline const Name onTick{"onTick"};
 
 // Camera
 inline const Name levelCenter{"levelCenter"};
-inline const Name active{"active"};
 inline const Name RepositionLevel{"RepositionLevel"};
 
 // ParticleObject
 inline const Name library{"library"};
-inline const Name emitter{"emitter"};
 inline const Name initialTime{"initialTime"};
-inline const Name start{"start"};
-inline const Name play{"play"};
 inline const Name emitterLocation{"emitterLocation"};
 inline const Name emitterEnabled{"emitterEnabled"};
 inline const Name removeWhenFinished{"removeWhenFinished"};
-inline const Name loop{"loop"};
 inline const Name speedMultiplier{"speedMultiplier"};
 inline const Name particleScale{"particleScale"};
 inline const Name hideMobile{"hideMobile"};
-inline const Name particle{"particle"};
-inline const Name location{"location"};
-inline const Name scale{"scale"};
 
 // PointCollection
-inline const Name points{"points"};
 inline const Name startPoints{"startPoints"};
 inline const Name endPoints{"endPoints"};
 inline const Name randomPoints{"randomPoints"};
@@ -64,8 +52,6 @@ inline const Name leftPoint{"leftPoint"};
 inline const Name rightPoint{"rightPoint"};
 inline const Name slotPoints{"slotPoints"};
 inline const Name getSlot{"getSlot"};
-inline const Name left{"left"};
-inline const Name right{"right"};
 
 // RotatingObject
 inline const Name rotationSpeed{"rotationSpeed"};
@@ -74,7 +60,6 @@ inline const Name rotateType{"rotateType"};
 inline const Name sinBase{"sinBase"};
 inline const Name sinAngle{"sinAngle"};
 inline const Name startRandom{"startRandom"};
-inline const Name totalTime{"totalTime"};
 inline const Name sinCount{"sinCount"};
 inline const Name Circle{"Circle"};
 inline const Name Sinus{"Sinus"};
@@ -98,7 +83,6 @@ inline const Name startScaleY{"startScaleY"};
 inline const Name startX{"startX"};
 inline const Name startY{"startY"};
 inline const Name startRotation{"startRotation"};
-inline const Name startAlpha{"startAlpha"};
 
 // Wheel
 inline const Name rotSpeed{"rotSpeed"};

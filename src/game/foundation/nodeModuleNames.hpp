@@ -1,47 +1,37 @@
 #pragma once
 
 #include "core/Str.hpp"
+#include "game/keys.hpp"
 #include "core/names.hpp"
 
 // Names the foundation modules read and bind, interned once.
 namespace atelier::game::nodeModuleNames {
+using namespace game::keys;
 using core::Name;
 inline const Name DO_PR{"DO_PR"};
-inline const Name GameNode{"GameNode"};
 inline const Name Modifier{"Modifier"};
-inline const Name ModifierAlpha{"ModifierAlpha"};
 inline const Name ModifierDelay{"ModifierDelay"};
 inline const Name ModifierFraction{"ModifierFraction"};
 inline const Name ModifierGroup{"ModifierGroup"};
 inline const Name ModifierRoot{"ModifierRoot"};
-inline const Name Sprite{"Sprite"};
 inline const Name animate{"animate"};
 inline const Name back{"back"};
-inline const Name call{"call"};
-inline const Name delay{"delay"};
 inline const Name doEvery{"doEvery"};
 inline const Name endClip{"endClip"};
 inline const Name finish{"finish"};
 inline const Name fraction{"fraction"};
-inline const Name frame{"frame"};
 inline const Name front{"front"};
 inline const Name horizontal{"horizontal"};
 inline const Name isGreen{"isGreen"};
-inline const Name isPhone{"isPhone"};
 inline const Name kInitialized{"kInitialized"};
 inline const Name kIsDone{"kIsDone"};
-inline const Name label{"label"};
 inline const Name maxPercentage{"maxPercentage"};
 inline const Name pointer{"pointer"};
 inline const Name pppn{"pppn"};
 inline const Name pppp{"pppp"};
 inline const Name print{"print"};
-inline const Name progress{"progress"};
-inline const Name scene{"scene"};
-inline const Name setFraction{"setFraction"};
 inline const Name setProgress{"setProgress"};
 inline const Name startClip{"startClip"};
-inline const Name text{"text"};
 inline const Name traverse{"traverse"};
 inline const Name update{"update"};
 }  // namespace atelier::game::nodeModuleNames

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/Str.hpp"
+#include "game/keys.hpp"
 
 // Names the game's product buttons read and bind, interned once.
 namespace atelier::game::productButtonNames {
+using namespace game::keys;
 using core::Name;
 
 // fields
@@ -38,8 +40,6 @@ inline const Name dummyProducts{"dummyProducts"};
 inline const Name onStockChangedCallback{"onStockChangedCallback"};
 inline const Name availableBlink{"availableBlink"};
 inline const Name attentionBlink{"attentionBlink"};
-inline const Name blink{"blink"};
-inline const Name startAlpha{"startAlpha"};
 inline const Name endAlpha{"endAlpha"};
 inline const Name fadeIn{"fadeIn"};
 inline const Name fadeOut{"fadeOut"};
@@ -58,14 +58,12 @@ inline const Name allowIngredientWork{"allowIngredientWork"};
 inline const Name onWorkStart_doNotify{"onWorkStart_doNotify"};
 inline const Name startIngredient{"startIngredient"};
 inline const Name checkTrayAvailable{"checkTrayAvailable"};
-inline const Name onWorkUpdate{"onWorkUpdate"};
 inline const Name onWorkFinish_doNotify{"onWorkFinish_doNotify"};
 inline const Name onIngredientFinished{"onIngredientFinished"};
 inline const Name startMiniGameFromFinish{"startMiniGameFromFinish"};
 inline const Name onCommit{"onCommit"};
 inline const Name defaultOnCommit{"defaultOnCommit"};
 inline const Name getProductToCommit{"getProductToCommit"};
-inline const Name onRemoveProductFromTray{"onRemoveProductFromTray"};
 inline const Name handleRemoveProductFromTray{"handleRemoveProductFromTray"};
 inline const Name onStockChange{"onStockChange"};
 inline const Name onCompoundInterrupt{"onCompoundInterrupt"};
@@ -85,15 +83,9 @@ inline const Name notify_onCommit{"notify_onCommit"};
 // elsewhere in the level
 inline const Name self{"self"};
 inline const Name baseAnimation{"baseAnimation"};
-inline const Name defaultAnimation{"defaultAnimation"};
 inline const Name inactive{"inactive"};
-inline const Name available{"available"};
 inline const Name prepare{"prepare"};
-inline const Name stay{"stay"};
 inline const Name restocker{"restocker"};
-inline const Name miniGameFailed{"miniGameFailed"};
-inline const Name onMiniGameComplete{"onMiniGameComplete"};
-inline const Name createMiniGame{"createMiniGame"};
 inline const Name deliverMinigame{"deliverMinigame"};
 inline const Name posMinigame{"posMinigame"};
 inline const Name anchorMinigame{"anchorMinigame"};

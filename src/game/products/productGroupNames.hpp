@@ -1,54 +1,26 @@
 #pragma once
 
 #include "core/Str.hpp"
+#include "game/keys.hpp"
 
 // Names the product-button group and browser read and bind, interned once.
 namespace atelier::game::productGroupNames {
+using namespace game::keys;
 using core::Name;
 inline const Name IngredientButtonGroup{"IngredientButtonGroup"};
 inline const Name IngredientButtonBrowser{"IngredientButtonBrowser"};
-inline const Name SpriteExt{"SpriteExt"};
 inline const Name BorderSprite{"BorderSprite"};
-inline const Name GameNode{"GameNode"};
-inline const Name class_{"class"};
-inline const Name name{"name"};
 inline const Name balloon{"balloon"};
-inline const Name image{"image"};
 inline const Name borders{"borders"};
-inline const Name left{"left"};
-inline const Name right{"right"};
-inline const Name top{"top"};
 inline const Name bottom{"bottom"};
-inline const Name center{"center"};
-inline const Name anchor{"anchor"};
 inline const Name floor{"floor"};
-inline const Name x{"x"};
-inline const Name y{"y"};
-inline const Name scale{"scale"};
 inline const Name scaleX{"scaleX"};
 inline const Name scaleY{"scaleY"};
-inline const Name duration{"duration"};
-inline const Name delay{"delay"};
 inline const Name ease{"ease"};
-inline const Name call{"call"};
 inline const Name easeIn{"easeIn"};
 inline const Name easeInOvershoot{"easeInOvershoot"};
-inline const Name visible{"visible"};
-inline const Name clickable{"clickable"};
-inline const Name initialClickable{"initialClickable"};
-inline const Name frame{"frame"};
-inline const Name workPos{"workPos"};
 inline const Name isUsed{"isUsed"};
-inline const Name ingredientName{"ingredientName"};
-inline const Name defaultAnimation{"defaultAnimation"};
-inline const Name playDefaultAnimation{"playDefaultAnimation"};
 inline const Name doAttentionBlink{"doAttentionBlink"};
-inline const Name getSpriteExt{"getSpriteExt"};
-inline const Name addOnClickListener{"addOnClickListener"};
-inline const Name getWorkCharacter{"getWorkCharacter"};
-inline const Name allowWork{"allowWork"};
-inline const Name onClick{"onClick"};
-inline const Name onWorkStart{"onWorkStart"};
 inline const Name searchbin{"searchbin"};
 inline const Name c0Suffix{"_c0"};
 
@@ -86,7 +58,6 @@ inline const Name closed{"closed"};
 inline const Name resetGroupOpenTimer{"resetGroupOpenTimer"};
 inline const Name isShowingIngredients{"isShowingIngredients"};
 inline const Name tryOpen{"tryOpen"};
-inline const Name onClicked{"onClicked"};
 
 // the browser
 inline const Name ingredientButtonIds{"ingredientButtonIds"};

@@ -1,19 +1,17 @@
 #pragma once
 
 #include "core/Str.hpp"
+#include "game/keys.hpp"
 
 // Names the notify protocol, the stock delivery and the restockers read and bind, interned once.
 namespace atelier::game::restockerNames {
+using namespace game::keys;
 using core::Name;
 
 // classes
 inline const Name Restocker{"Restocker"};
 inline const Name AutoRestocker{"AutoRestocker"};
-inline const Name Object{"Object"};
-inline const Name SpriteExt{"SpriteExt"};
 inline const Name BorderSprite{"BorderSprite"};
-inline const Name GameNode{"GameNode"};
-inline const Name CallTask{"CallTask"};
 
 // the notify protocol
 inline const Name getIngredientNameForLogic{"getIngredientNameForLogic"};
@@ -31,8 +29,6 @@ inline const Name commitTo{"commitTo"};
 inline const Name onReceiveNotifyCommit{"onReceiveNotifyCommit"};
 inline const Name getProductGlobalPositionCenter{"getProductGlobalPositionCenter"};
 inline const Name defaultOnCommit{"defaultOnCommit"};
-inline const Name defaultOnWorkStart{"defaultOnWorkStart"};
-inline const Name doWrongAnimation{"doWrongAnimation"};
 inline const Name doAttentionBlink{"doAttentionBlink"};
 inline const Name doAvailableBlink{"doAvailableBlink"};
 
@@ -40,18 +36,12 @@ inline const Name doAvailableBlink{"doAvailableBlink"};
 inline const Name throwCopy{"throwCopy"};
 inline const Name incStock{"incStock"};
 inline const Name updateStockVisuals{"updateStockVisuals"};
-inline const Name atEnd{"atEnd"};
-inline const Name func{"func"};
-inline const Name class_{"class"};
 inline const Name mod{"mod"};
 
 // product-button fields
-inline const Name ingredientName{"ingredientName"};
 inline const Name isUsed{"isUsed"};
 inline const Name restocker{"restocker"};
 inline const Name baseAnimation{"baseAnimation"};
-inline const Name defaultAnimation{"defaultAnimation"};
-inline const Name available{"available"};
 inline const Name Restock{"Restock"};
 inline const Name allow{"allow ="};
 
@@ -64,11 +54,9 @@ inline const Name progressBarOffset{"progressBarOffset"};
 inline const Name customizationImage{"customizationImage"};
 inline const Name restockObjects{"restockObjects"};
 inline const Name progressBar{"progressBar"};
-inline const Name progress{"progress"};
 inline const Name isRestockAvailable{"isRestockAvailable"};
 inline const Name increaseStock{"increaseStock"};
 inline const Name throwRestockObjectCopies{"throwRestockObjectCopies"};
-inline const Name onWorkUpdate{"onWorkUpdate"};
 inline const Name c0Suffix{"_c0"};
 inline const Name shakeNoSound{"sound/gameplay/hero/shake_no"};
 inline const Name progressbar_big{"blueprints.progressbar_big"};
@@ -97,45 +85,19 @@ inline const Name onBalloonButtonClick{"onBalloonButtonClick"};
 inline const Name startRestocking{"startRestocking"};
 inline const Name restockingEnded{"restockingEnded"};
 inline const Name Restock_{"Restock"};
-inline const Name onClicked{"onClicked"};
-inline const Name onClick{"onClick"};
-inline const Name addOnClickListener{"addOnClickListener"};
 inline const Name getGameplayStage{"getGameplayStage"};
-inline const Name actor{"actor"};
 inline const Name autorestockIngredientButton_{"autorestockIngredientButton_"};
 inline const Name button{"button"};
 inline const Name balloon{"balloon"};
 inline const Name searchbin{"searchbin"};
 
 // node setup keys
-inline const Name name{"name"};
-inline const Name image{"image"};
 inline const Name borders{"borders"};
-inline const Name left{"left"};
-inline const Name right{"right"};
-inline const Name top{"top"};
 inline const Name bottom{"bottom"};
-inline const Name center{"center"};
-inline const Name anchor{"anchor"};
 inline const Name floor{"floor"};
-inline const Name x{"x"};
-inline const Name y{"y"};
-inline const Name scale{"scale"};
-inline const Name duration{"duration"};
-inline const Name delay{"delay"};
 inline const Name ease{"ease"};
-inline const Name call{"call"};
 inline const Name easeIn{"easeIn"};
 inline const Name easeInOvershoot{"easeInOvershoot"};
-inline const Name clickable{"clickable"};
-inline const Name visible{"visible"};
-inline const Name workAnimation{"workAnimation"};
-inline const Name workFrameTime{"workFrameTime"};
-inline const Name workDirection{"workDirection"};
 inline const Name workDuration{"workDuration"};
-inline const Name direction{"direction"};
-inline const Name playAnimation{"playAnimation"};
-inline const Name playDefaultAnimation{"playDefaultAnimation"};
-inline const Name work{"work"};
 inline const Name idle{"idle"};
 }  // namespace atelier::game::restockerNames

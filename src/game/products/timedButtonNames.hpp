@@ -1,18 +1,18 @@
 #pragma once
 
 #include "core/Str.hpp"
+#include "game/keys.hpp"
 
 // Names the timed product buttons and their timer displays read and bind, interned once.
 namespace atelier::game::timedButtonNames {
+using namespace game::keys;
 using core::Name;
 
 // classes
 inline const Name TimedIngredientButton{"TimedIngredientButton"};
-inline const Name IngredientButton{"IngredientButton"};
 inline const Name TimerVisualisation{"TimerVisualisation"};
 inline const Name TimerDisk{"TimerDisk"};
 inline const Name TimerParticleVisualisation{"TimerParticleVisualisation"};
-inline const Name SpriteExt{"SpriteExt"};
 
 // button fields
 inline const Name stepEmpty{"stepEmpty"};
@@ -22,7 +22,6 @@ inline const Name stepCooldown{"stepCooldown"};
 inline const Name waitTime{"waitTime"};
 inline const Name availableTime{"availableTime"};
 inline const Name cooldownTime{"cooldownTime"};
-inline const Name totalTime{"totalTime"};
 inline const Name time{"time"};
 inline const Name stepFraction{"stepFraction"};
 inline const Name currentStep{"currentStep"};
@@ -53,25 +52,15 @@ inline const Name stopTimer{"stopTimer"};
 inline const Name eventDecay{"eventDecay"};
 
 // display fields and operations
-inline const Name target{"target"};
 inline const Name timer{"timer"};
 inline const Name waitID{"waitID"};
 inline const Name availableID{"availableID"};
 inline const Name cooldownID{"cooldownID"};
 inline const Name particleSteps{"particleSteps"};
-inline const Name particle{"particle"};
-inline const Name play{"play"};
-inline const Name stop{"stop"};
 inline const Name updateProgress{"updateProgress"};
-inline const Name setFraction{"setFraction"};
-inline const Name onClick{"onClick"};
-inline const Name onLevelInitialized{"onLevelInitialized"};
 
 // elsewhere in the level
-inline const Name state{"state"};
 inline const Name blueprints{"blueprints"};
 inline const Name coffee_timer{"coffee_timer"};
-inline const Name getSpriteExt{"getSpriteExt"};
 inline const Name storyFadeAlpha{"storyFadeAlpha"};
-inline const Name beingWorkedOnBy{"beingWorkedOnBy"};
 }  // namespace atelier::game::timedButtonNames

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "core/Str.hpp"
+#include "game/keys.hpp"
 
 // Names the table station reads, binds and sends, interned once.
 namespace atelier::game::tableStationNames {
+using namespace game::keys;
 using core::Name;
 
 inline const Name TableStation{"TableStation"};
 inline const Name OrderBalloon{"OrderBalloon"};
 inline const Name OrderTask{"OrderTask"};
 inline const Name UpdateFuncTask{"UpdateFuncTask"};
-inline const Name Sprite{"Sprite"};
 
 // setup keys and fields
 inline const Name thinkAnimation{"thinkAnimation"};
@@ -40,10 +41,8 @@ inline const Name plates{"plates"};
 inline const Name stateObjects{"stateObjects"};
 inline const Name isDirty{"isDirty"};
 inline const Name hasEaten{"hasEaten"};
-inline const Name state{"state"};
 inline const Name occupantsAtTable{"occupantsAtTable"};
 inline const Name currentGroup{"currentGroup"};
-inline const Name entertainable{"entertainable"};
 inline const Name orderBalloon{"orderBalloon"};
 inline const Name originalMainOverheadPos{"originalMainOverheadPos"};
 inline const Name customEatingTime{"customEatingTime"};
@@ -81,7 +80,6 @@ inline const Name entertainObject{"entertainObject"};
 inline const Name entertainCharacterAtCounter{"entertainCharacterAtCounter"};
 
 // states
-inline const Name available{"available"};
 inline const Name occupiedState{"occupied"};
 inline const Name thinking{"thinking"};
 inline const Name ordered{"ordered"};
@@ -93,7 +91,6 @@ inline const Name dirty{"dirty"};
 // operations
 inline const Name mayOccupy{"mayOccupy"};
 inline const Name behaviourComeInTasks{"behaviourComeInTasks"};
-inline const Name behaviourOccupyTasks{"behaviourOccupyTasks"};
 inline const Name onStationLeave{"onStationLeave"};
 inline const Name setDirty{"setDirty"};
 inline const Name checkMaySit{"checkMaySit"};
@@ -109,7 +106,6 @@ inline const Name setPlateState{"setPlateState"};
 inline const Name changeObjectStates{"changeObjectStates"};
 inline const Name onDirty{"onDirty"};
 inline const Name onClean{"onClean"};
-inline const Name blink{"blink"};
 
 // what the table sends and plays
 inline const Name DirtyStation{"DirtyStation"};
@@ -118,17 +114,8 @@ inline const Name soundThink{"sound/gameplay/customer/balloon_think"};
 inline const Name soundCleanLoop{"sound/gameplay/hero/clean_fittingroom"};
 inline const Name soundCleanSparkle{"sound/gameplay/hero/clean_sparkle"};
 inline const Name sparkleEmitter{"sparkle_fittingroom"};
-inline const Name sparkleLibrary{"particles/effects"};
-inline const Name particle{"particle"};
-inline const Name emitter{"emitter"};
+inline const Name& sparkleLibrary = keys::particlesEffects;
 inline const Name ex{"ex"};
-inline const Name ey{"ey"};
-inline const Name loop{"loop"};
-inline const Name delay{"delay"};
-inline const Name call{"call"};
-inline const Name image{"image"};
-inline const Name anchor{"anchor"};
-inline const Name center{"center"};
 inline const Name dirtySign{"dirtySign"};
 
 }  // namespace atelier::game::tableStationNames

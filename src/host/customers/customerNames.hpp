@@ -1,26 +1,22 @@
 #pragma once
 
 #include "core/Str.hpp"
+#include "host/keys.hpp"
 
 // Names the customer simulation reads, binds and sends, interned once.
 namespace atelier::host::customerNames {
+using namespace host::keys;
 using core::Name;
 // classes
-inline const Name Customer{"Customer"};
 inline const Name CustomerGroup{"CustomerGroup"};
 inline const Name OrderBalloon{"OrderBalloon"};
-inline const Name OrderTask{"OrderTask"};
-inline const Name WalkToTask{"WalkToTask"};
-inline const Name Task{"Task"};
 inline const Name TableStation{"TableStation"};
 
 // setup and description keys
 inline const Name customers{"customers"};
 inline const Name size{"size"};
 inline const Name startMood{"startMood"};
-inline const Name behaviourID{"behaviourID"};
 inline const Name quickBonus{"quickBonus"};
-inline const Name traits{"traits"};
 inline const Name groupSize{"groupSize"};
 inline const Name orderSize{"orderSize"};
 inline const Name orderProducts{"orderProducts"};
@@ -29,14 +25,10 @@ inline const Name customerPositions{"customerPositions"};
 inline const Name spawnPositions{"spawnPositions"};
 inline const Name angryLeavePosition{"angryLeavePosition"};
 inline const Name checkout{"checkout"};
-inline const Name station{"station"};
 inline const Name mandatory{"mandatory"};
 inline const Name revisit{"revisit"};
 inline const Name onStart{"onStart"};
-inline const Name stationType{"stationType"};
 inline const Name customerGroupId{"customerGroupId"};
-inline const Name characterTypes{"characterTypes"};
-inline const Name customerBehaviours{"customerBehaviours"};
 inline const Name thinkTime{"thinkTime"};
 inline const Name eatingTime{"eatingTime"};
 inline const Name checkoutBonus{"checkoutBonus"};
@@ -44,16 +36,13 @@ inline const Name moodDropMultiplier{"moodDropMultiplier"};
 inline const Name cleanDuration{"cleanDuration"};
 inline const Name becomesDirty{"becomesDirty"};
 inline const Name isDirty{"isDirty"};
-inline const Name points{"points"};
 inline const Name customersServed{"customersServed"};
 inline const Name customersLost{"customersLost"};
 
 // members
 inline const Name main{"main"};
 inline const Name setMoodDropEnabled{"setMoodDropEnabled"};
-inline const Name onInitialized{"onInitialized"};
 inline const Name customerIndex{"customerIndex"};
-inline const Name group{"group"};
 inline const Name moodDropEnabled{"moodDropEnabled"};
 inline const Name getMood{"getMood"};
 inline const Name mood{"mood"};
@@ -87,25 +76,20 @@ inline const Name addSlot{"addSlot"};
 inline const Name addSlots{"addSlots"};
 inline const Name removeSlot{"removeSlot"};
 inline const Name slotCount{"slotCount"};
-inline const Name update{"update"};
 inline const Name showTimeBar{"showTimeBar"};
 inline const Name hideTimeBar{"hideTimeBar"};
 inline const Name SetFraction{"SetFraction"};
 inline const Name hide{"hide"};
 inline const Name showDuringStory{"showDuringStory"};
 inline const Name slots{"slots"};
-inline const Name fraction{"fraction"};
 inline const Name timeBarShown{"timeBarShown"};
 
 // chair
 inline const Name place{"place"};
 inline const Name standUp{"standUp"};
-inline const Name worldFloor{"worldFloor"};
 inline const Name customer{"customer"};
 
 // event triggers
-inline const Name AddProduct{"AddProduct"};
-inline const Name DropProduct{"DropProduct"};
 inline const Name ProductOrdered{"ProductOrdered"};
 inline const Name CompleteOrder{"CompleteOrder"};
 inline const Name IncompleteOrder{"IncompleteOrder"};

@@ -1,18 +1,17 @@
 #pragma once
 
 #include "core/Str.hpp"
+#include "host/keys.hpp"
 
 // Names the event side of the level core reads and binds, interned once.
 namespace atelier::host::eventNames {
+using namespace host::keys;
 using core::Name;
 inline const Name Event{"Event"};
 inline const Name EventBar{"EventBar"};
 inline const Name EventManager{"EventManager"};
 inline const Name eventManager{"eventManager"};
-inline const Name event{"event"};
-inline const Name level{"level"};
 inline const Name bar{"bar"};
-inline const Name name{"name"};
 inline const Name eventSteps{"eventSteps"};
 inline const Name eventStepsPassed{"eventStepsPassed"};
 inline const Name eventStepsFailed{"eventStepsFailed"};
@@ -20,7 +19,6 @@ inline const Name eventStepsAdded{"eventStepsAdded"};
 inline const Name ended{"ended"};
 inline const Name passed{"passed"};
 inline const Name progress{"progress"};
-inline const Name image{"image"};
 inline const Name eventText{"eventText"};
 inline const Name scoreOneDone{"scoreOneDone"};
 inline const Name scoreAllDone{"scoreAllDone"};
@@ -28,10 +26,6 @@ inline const Name passStep{"passStep"};
 inline const Name failStep{"failStep"};
 inline const Name removeStep{"removeStep"};
 inline const Name setProgress{"setProgress"};
-inline const Name playSample{"playSample"};
-inline const Name tick{"tick"};
-inline const Name onTick{"onTick"};
-inline const Name handleTrigger{"handleTrigger"};
 inline const Name eventTrigger{"eventTrigger"};
 inline const Name onEventInitialize{"onEventInitialize"};
 inline const Name onEventStart{"onEventStart"};

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/Str.hpp"
+#include "host/keys.hpp"
 
 // Names the level core reads and binds, interned once.
 namespace atelier::host::levelNames {
+using namespace host::keys;
 using core::Name;
 // classes
 inline const Name Level{"Level"};
@@ -16,34 +18,23 @@ inline const Name Chair{"Chair"};
 inline const Name Character{"Character"};
 inline const Name MirtCharacter{"MirtCharacter"};
 inline const Name StationaryCharacter{"StationaryCharacter"};
-inline const Name Customer{"Customer"};
 inline const Name Hints{"Hints"};
 inline const Name FloaterManager{"FloaterManager"};
 inline const Name Floater{"Floater"};
-inline const Name WorkTask{"WorkTask"};
-inline const Name SpriteExt{"SpriteExt"};
-inline const Name Sprite{"Sprite"};
-inline const Name GameNode{"GameNode"};
-inline const Name LuaObject{"LuaObject"};
 
 // globals
-inline const Name level{"level"};
 inline const Name levelDesc{"levelDesc"};
 inline const Name hero{"hero"};
 inline const Name player{"player"};
-inline const Name taskSystem{"taskSystem"};
 inline const Name hints{"hints"};
 inline const Name floaterManager{"floaterManager"};
-inline const Name event{"event"};
 inline const Name LARK{"LARK"};
 inline const Name SKIP_STORY{"SKIP_STORY"};
 
 // level description and LARK keys
 inline const Name values{"values"};
 inline const Name eventValues{"eventValues"};
-inline const Name characterTypes{"characterTypes"};
 inline const Name objects{"objects"};
-inline const Name customerBehaviours{"customerBehaviours"};
 inline const Name productSettings{"productSettings"};
 inline const Name defaultProductSettings{"defaultProductSettings"};
 inline const Name eventProductSettings{"eventProductSettings"};
@@ -59,25 +50,16 @@ inline const Name layoutPath{"layoutPath"};
 inline const Name defaultsPath{"defaultsPath"};
 inline const Name chapterPath{"chapterPath"};
 inline const Name levelPath{"levelPath"};
-inline const Name scenes{"scenes"};
 inline const Name gameplayScene{"gameplayScene"};
-inline const Name location{"location"};
-inline const Name name{"name"};
 inline const Name scores{"scores"};
 inline const Name rewards{"rewards"};
 inline const Name challenge{"challenge"};
 inline const Name endless{"endless"};
 inline const Name default_{"default"};
-inline const Name traits{"traits"};
 
 // trigger entries
 inline const Name trigger{"trigger"};
-inline const Name delay{"delay"};
-inline const Name func{"func"};
 inline const Name spawn{"spawn"};
-inline const Name params{"params"};
-inline const Name behaviourID{"behaviourID"};
-inline const Name call{"call"};
 inline const Name startShift{"startShift"};
 inline const Name finishShift{"finishShift"};
 
@@ -111,7 +93,6 @@ inline const Name cleanChain{"cleanChain"};
 inline const Name levelInfo{"levelInfo"};
 inline const Name levelSpec{"levelSpec"};
 inline const Name locationName{"locationName"};
-inline const Name possibleProducts{"possibleProducts"};
 
 // level hooks and operations
 inline const Name init{"init"};
@@ -124,9 +105,7 @@ inline const Name onLevelEnd{"onLevelEnd"};
 inline const Name createPostShiftAnimation{"createPostShiftAnimation"};
 inline const Name onShiftFinishEnd{"onShiftFinishEnd"};
 inline const Name shiftPendingFinish{"shiftPendingFinish"};
-inline const Name onInitialized{"onInitialized"};
 inline const Name fireTrigger{"fireTrigger"};
-inline const Name handleTrigger{"handleTrigger"};
 inline const Name spawnCustomerGroup{"spawnCustomerGroup"};
 inline const Name getDifficultyValue{"getDifficultyValue"};
 inline const Name createAnimation{"createAnimation"};
@@ -143,9 +122,6 @@ inline const Name getObjectsByExactType{"getObjectsByExactType"};
 inline const Name getTray{"getTray"};
 inline const Name getDefaultTray{"getDefaultTray"};
 inline const Name addTray{"addTray"};
-inline const Name add{"add"};
-inline const Name incPaused{"incPaused"};
-inline const Name decPaused{"decPaused"};
 inline const Name getGameplayStage{"getGameplayStage"};
 inline const Name calcCompletionState{"calcCompletionState"};
 inline const Name layoutLevel{"layoutLevel"};
@@ -159,11 +135,8 @@ inline const Name hasNextCustomer{"hasNextCustomer"};
 inline const Name countNonLeavingCustomers{"countNonLeavingCustomers"};
 inline const Name selectObject{"selectObject"};
 inline const Name resolveSprite{"resolveSprite"};
-inline const Name getSpriteExt{"getSpriteExt"};
 inline const Name onMinigameStarted{"onMinigameStarted"};
 inline const Name onOrderPlaced{"onOrderPlaced"};
-inline const Name onAnimationStarted{"onAnimationStarted"};
-inline const Name onAnimationFinished{"onAnimationFinished"};
 
 // objects and work
 inline const Name workPos{"workPos"};
@@ -172,31 +145,16 @@ inline const Name workAnimation{"workAnimation"};
 inline const Name forceConstantWorkDuration{"forceConstantWorkDuration"};
 inline const Name beingWorkedOnBy{"beingWorkedOnBy"};
 inline const Name workCharacter{"workCharacter"};
-inline const Name station{"station"};
-inline const Name stationType{"stationType"};
 inline const Name actorWorkDurationMultiplier{"actorWorkDurationMultiplier"};
-inline const Name getWorkPos{"getWorkPos"};
 inline const Name getWorkCharacter{"getWorkCharacter"};
 inline const Name getWorkTarget{"getWorkTarget"};
 inline const Name addWorkTaskFor{"addWorkTaskFor"};
-inline const Name onClick{"onClick"};
-inline const Name onWorkStart{"onWorkStart"};
-inline const Name onWorkFinish{"onWorkFinish"};
-inline const Name onWorkCancel{"onWorkCancel"};
-inline const Name onActorWorkStart{"onActorWorkStart"};
-inline const Name onActorWorkFinish{"onActorWorkFinish"};
-inline const Name onActorWorkCancel{"onActorWorkCancel"};
 inline const Name cpp_onClick{"cpp_onClick"};
 inline const Name cpp_getWorkCharacter{"cpp_getWorkCharacter"};
 inline const Name cpp_onWorkStart{"cpp_onWorkStart"};
 inline const Name cpp_onWorkFinish{"cpp_onWorkFinish"};
 inline const Name cpp_onLevelInitialized{"cpp_onLevelInitialized"};
 inline const Name onCharacterWorkAssigned{"onCharacterWorkAssigned"};
-inline const Name actor{"actor"};
-inline const Name target{"target"};
-inline const Name duration{"duration"};
-inline const Name addTask{"addTask"};
-inline const Name addTaskAtFront{"addTaskAtFront"};
 
 // animation on objects and characters
 inline const Name baseAnimation{"baseAnimation"};
@@ -205,16 +163,11 @@ inline const Name defaultAnim{"defaultAnim"};
 inline const Name currentAnimation{"currentAnimation"};
 inline const Name currentCycles{"currentCycles"};
 inline const Name currentFrameTime{"currentFrameTime"};
-inline const Name playAnimation{"playAnimation"};
-inline const Name playDefaultAnimation{"playDefaultAnimation"};
 inline const Name startMimic{"startMimic"};
 inline const Name stopMimic{"stopMimic"};
 inline const Name matchFrameTimeTo{"matchFrameTimeTo"};
-inline const Name getAnimationDuration{"getAnimationDuration"};
-inline const Name direction{"direction"};
 inline const Name emotion{"emotion"};
 inline const Name frames{"frames"};
-inline const Name frameTime{"frameTime"};
 inline const Name animationFrames{"animationFrames"};
 inline const Name setAppearance{"setAppearance"};
 inline const Name removeAppearance{"removeAppearance"};
@@ -222,10 +175,8 @@ inline const Name appearances{"appearances"};
 inline const Name createOverhead{"createOverhead"};
 inline const Name removeOverhead{"removeOverhead"};
 inline const Name overhead{"overhead"};
-inline const Name id{"id"};
 
 // characters
-inline const Name walkSpeed{"walkSpeed"};
 inline const Name selected{"selected"};
 inline const Name blockWork{"blockWork"};
 inline const Name workActive{"workActive"};
@@ -263,13 +214,7 @@ inline const Name createArrow{"createArrow"};
 inline const Name removeArrow{"removeArrow"};
 inline const Name removeArrowFrom{"removeArrowFrom"};
 inline const Name kind{"kind"};
-inline const Name object{"object"};
 inline const Name callback{"callback"};
 inline const Name addFloater{"addFloater"};
-inline const Name text{"text"};
-inline const Name textId{"textId"};
-inline const Name x{"x"};
-inline const Name y{"y"};
 inline const Name type{"type"};
-inline const Name points{"points"};
 }  // namespace atelier::host::levelNames

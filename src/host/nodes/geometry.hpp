@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Convert.hpp"
 #include "core/Function.hpp"
 #include "core/Table.hpp"
 
@@ -43,3 +44,35 @@ core::Value colorToValue(const Color& c);
 bool colorFromValue(const core::Value& v, Color& out);
 
 }  // namespace atelier::host
+
+// Points, rectangles and colours as bound arguments, results and fields; a value that is no
+// such shape reads as the default one.
+namespace atelier::core {
+template <>
+struct Convert<host::Point> {
+    static host::Point from(const Value& v) {
+        host::Point p;
+        host::pointFromValue(v, p);
+        return p;
+    }
+    static Value to(host::Point p) { return host::pointToValue(p); }
+};
+template <>
+struct Convert<host::Rect> {
+    static host::Rect from(const Value& v) {
+        host::Rect r;
+        host::rectFromValue(v, r);
+        return r;
+    }
+    static Value to(const host::Rect& r) { return host::rectToValue(r); }
+};
+template <>
+struct Convert<host::Color> {
+    static host::Color from(const Value& v) {
+        host::Color c;
+        host::colorFromValue(v, c);
+        return c;
+    }
+    static Value to(const host::Color& c) { return host::colorToValue(c); }
+};
+}  // namespace atelier::core

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/Str.hpp"
+#include "host/keys.hpp"
 
 // Names the product side of the level core reads and binds, interned once.
 namespace atelier::host::productNames {
+using namespace host::keys;
 using core::Name;
 inline const Name ProductManager{"ProductManager"};
 inline const Name IngredientButton{"IngredientButton"};
@@ -12,7 +14,6 @@ inline const Name Product{"Product"};
 inline const Name productManager{"productManager"};
 
 // product manager
-inline const Name possibleProducts{"possibleProducts"};
 inline const Name isValidProduct{"isValidProduct"};
 inline const Name getProductSettings{"getProductSettings"};
 inline const Name getProductIconId{"getProductIconId"};
@@ -20,14 +21,12 @@ inline const Name getProductButtonId{"getProductButtonId"};
 inline const Name getProductMainCustomization{"getProductMainCustomization"};
 inline const Name getProductWithCustomization{"getProductWithCustomization"};
 inline const Name determineFirstDressCustomizations{"determineFirstDressCustomizations"};
-inline const Name points{"points"};
 
 // product buttons
 inline const Name ingredientName{"ingredientName"};
 inline const Name stock{"stock"};
 inline const Name maxStock{"maxStock"};
 inline const Name usesStock{"usesStock"};
-inline const Name state{"state"};
 inline const Name available{"available"};
 inline const Name prepare{"prepare"};
 inline const Name inactive{"inactive"};
@@ -44,7 +43,6 @@ inline const Name incStock{"incStock"};
 inline const Name decStock{"decStock"};
 inline const Name updateStockVisuals{"updateStockVisuals"};
 inline const Name setIngredientState{"setIngredientState"};
-inline const Name throwCopy{"throwCopy"};
 inline const Name onStartPreparing{"onStartPreparing"};
 inline const Name onDecay{"onDecay"};
 inline const Name onDeactivate{"onDeactivate"};
@@ -81,6 +79,4 @@ inline const Name removeProductsToTarget{"removeProductsToTarget"};
 inline const Name createDropProductEffect{"createDropProductEffect"};
 inline const Name getProductGlobalPositionCenter{"getProductGlobalPositionCenter"};
 inline const Name onProductAdded{"onProductAdded"};
-inline const Name AddProduct{"AddProduct"};
-inline const Name DropProduct{"DropProduct"};
 }  // namespace atelier::host::productNames

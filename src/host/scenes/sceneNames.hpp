@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/Str.hpp"
+#include "host/keys.hpp"
 
 // The names the scenes and dialogs read and bind; kept apart from the node names.
 namespace atelier::host::sceneNames {
+using namespace host::keys;
 using core::Name;
 inline const Name Scene{"Scene"};
 inline const Name SplashScene{"SplashScene"};
@@ -16,7 +18,6 @@ inline const Name MirtDialog{"MirtDialog"};
 inline const Name YesNoDialog{"YesNoDialog"};
 
 inline const Name scene{"scene"};
-inline const Name scenes{"scenes"};
 inline const Name dialogs{"dialogs"};
 inline const Name yes_no{"yes_no"};
 inline const Name HEADER{"HEADER"};
@@ -25,9 +26,7 @@ inline const Name BUTTON_YES{"BUTTON_YES"};
 inline const Name BUTTON_NO{"BUTTON_NO"};
 inline const Name yes{"yes"};
 inline const Name no{"no"};
-inline const Name time{"time"};
 inline const Name mode{"mode"};
-inline const Name setup{"setup"};
 inline const Name main_menu{"main_menu"};
 
 inline const Name onActivate{"onActivate"};
@@ -37,8 +36,4 @@ inline const Name onClose{"onClose"};
 inline const Name layout{"layout"};
 inline const Name onPlayerChanged{"onPlayerChanged"};
 inline const Name onKeyDown{"onKeyDown"};
-inline const Name onClick{"onClick"};
-inline const Name incPaused{"incPaused"};
-inline const Name decPaused{"decPaused"};
-inline const Name level{"level"};
 }  // namespace atelier::host::sceneNames
