@@ -1,6 +1,8 @@
 #include "core/Registry.hpp"
 #include "host/Engine.hpp"
+#include "host/anim/animClasses.hpp"
 #include "host/customers/customerClasses.hpp"
+#include "host/keys.hpp"
 #include "host/level/levelClasses.hpp"
 #include "host/nodes/nodeClasses.hpp"
 #include "host/profile/profileClasses.hpp"
@@ -11,8 +13,9 @@ namespace atelier::host {
 
 void registerEngineClasses(core::Runtime& rt) {
     core::Registry& reg = rt.registry();
-    reg.defineEngineClass<core::Object>("LuaObject");
+    reg.defineEngineClass<core::Object>(keys::LuaObject);
     registerNodeClasses(rt);
+    registerAnimClasses(rt);
     registerTaskClasses(rt);
     registerProfileClasses(rt);
     registerSceneClasses(rt);
