@@ -2,7 +2,8 @@
 
 #include "core/Str.hpp"
 
-// Kept apart from the node names: each area lists its own.
+// The globals the texts live in and the build's forced language.
 namespace atelier::host::textNames {
 inline const core::Name texts{"texts"};
+inline const core::Name forceLocale{"forceLocale"};
 }  // namespace atelier::host::textNames
