@@ -29,7 +29,8 @@ LevelInfo LevelInfo::from(const core::Value& record) {
 }
 
 core::TablePtr LevelInfo::toTable() const {
-    return core::Table::of({{names::seasonID, seasonID}, {names::chapterID, chapterID}, {names::levelID, levelID}, {names::bonusID, bonusID}});
+    return core::Table::of(
+        {{names::seasonID, seasonID}, {names::chapterID, chapterID}, {names::levelID, levelID}, {names::bonusID, bonusID}});
 }
 
 core::Value LevelInfo::toValue() const { return core::Value(toTable()); }

@@ -13,7 +13,9 @@ BorderSprite::BorderSprite(core::Runtime& rt, core::ClassInfo* cls) : Sprite(rt,
     setHeight(0);
 }
 
-Value BorderSprite::borders() const { return Table::of({{nn::left, left_}, {nn::right, right_}, {nn::top, top_}, {nn::bottom, bottom_}}); }
+Value BorderSprite::borders() const {
+    return Table::of({{nn::left, left_}, {nn::right, right_}, {nn::top, top_}, {nn::bottom, bottom_}});
+}
 
 void BorderSprite::setBorders(const Value& v) {
     const core::TablePtr& t = v.asTable();

@@ -1,11 +1,8 @@
 #include "host/nodes/ClipFanSprite.hpp"
 
 #include "core/Error.hpp"
-#include "host/nodes/nodeNames.hpp"
 
 namespace atelier::host {
-
-namespace nn = nodeNames;
 
 void ClipFanSprite::setClipFanPointLocation(std::size_t i, Point p) {
     if (i < 1 || i > points_.size()) {

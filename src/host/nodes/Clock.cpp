@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-#include "host/nodes/nodeNames.hpp"
-
 namespace atelier::host {
-
-namespace nn = nodeNames;
 
 double Clock::fraction() const {
     if (endTime_ <= 0) return 0;

@@ -41,7 +41,9 @@ void collectHit(GameNode& node, Point p, Hit& best) {
 
 Input::Input(core::Runtime& rt) : rt_(rt) {}
 
-GameNode* Input::find(std::string_view nameOrPath) const { return rt_.service<NodeWorld>().stage().findChild(std::string(nameOrPath)); }
+GameNode* Input::find(std::string_view nameOrPath) const {
+    return rt_.service<NodeWorld>().stage().findChild(std::string(nameOrPath));
+}
 
 GameNode* Input::hitTest(Point p) const {
     Hit best;

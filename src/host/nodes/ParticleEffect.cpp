@@ -2,11 +2,8 @@
 
 #include "core/Runtime.hpp"
 #include "host/Log.hpp"
-#include "host/nodes/nodeNames.hpp"
 
 namespace atelier::host {
-
-namespace nn = nodeNames;
 
 void ParticleEffect::play() {
     playing_ = true;

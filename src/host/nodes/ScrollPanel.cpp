@@ -47,7 +47,9 @@ void ScrollPanel::onMouseLeftUp(double /*x*/, double /*y*/) { touching_ = false;
 namespace {
 
 // The scroll node goes back by hand: the binder gives results by value.
-core::Values createScrollNodeFromArgs(ScrollPanel& p, const core::Values& a) { return {&p.createScrollNode(core::arg(a, 0).truthy())}; }
+core::Values createScrollNodeFromArgs(ScrollPanel& p, const core::Values& a) {
+    return {&p.createScrollNode(core::arg(a, 0).truthy())};
+}
 
 }  // namespace
 

@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-#include "host/nodes/nodeNames.hpp"
-
 namespace atelier::host {
-
-namespace nn = nodeNames;
 
 Slider::Slider(core::Runtime& rt, core::ClassInfo* cls) : Sprite(rt, cls) { setClickable(true); }
 

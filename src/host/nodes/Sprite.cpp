@@ -2,11 +2,8 @@
 
 #include "core/Runtime.hpp"
 #include "host/nodes/NodeWorld.hpp"
-#include "host/nodes/nodeNames.hpp"
 
 namespace atelier::host {
-
-namespace nn = nodeNames;
 
 void Sprite::setImage(const core::Str& image) {
     image_ = image;

@@ -1,10 +1,6 @@
 #include "host/nodes/TypeLabel.hpp"
 
-#include "host/nodes/nodeNames.hpp"
-
 namespace atelier::host {
-
-namespace nn = nodeNames;
 
 void TypeLabel::setText(std::string text) {
     Label::setText(std::move(text));

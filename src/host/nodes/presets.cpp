@@ -15,11 +15,18 @@ constexpr double kBrown = 0x471E1A;
 constexpr double kCream = 0xFFF88A;
 
 TablePtr label(const char* font, double size, Value color0, Value color1) {
-    return Table::of({{core::names::class_, nn::Label}, {nn::font, font}, {nn::textSize, size}, {nn::color0, std::move(color0)}, {nn::color1, std::move(color1)}});
+    return Table::of({{core::names::class_, nn::Label},
+                      {nn::font, font},
+                      {nn::textSize, size},
+                      {nn::color0, std::move(color0)},
+                      {nn::color1, std::move(color1)}});
 }
 
 TablePtr button(const char* sound) {
-    auto t = Table::of({{core::names::class_, nn::Button}, {nn::hasHighlightFrame, true}, {nn::hasPressedDownFrame, true}, {nn::downScale, 0.95}});
+    auto t = Table::of({{core::names::class_, nn::Button},
+                        {nn::hasHighlightFrame, true},
+                        {nn::hasPressedDownFrame, true},
+                        {nn::downScale, 0.95}});
     if (sound) t->set(nn::soundId, sound);
     return t;
 }

@@ -63,7 +63,8 @@ void Dialog::show() {
     if (doShowAnimation) {
         shownScale_ = scaleX();
         setScale(kPoppedScale);
-        beginAnimation(sn::dialogShow).addStep(Table::of({{sn::scale, shownScale_}, {sn::duration, kPopTime}, {sn::ease, sn::easeInOvershoot}}));
+        beginAnimation(sn::dialogShow)
+            .addStep(Table::of({{sn::scale, shownScale_}, {sn::duration, kPopTime}, {sn::ease, sn::easeInOvershoot}}));
     }
     playSound("show");
     ops::onShow(*this);
