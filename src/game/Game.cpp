@@ -9,10 +9,6 @@
 #include "game/level/MirtLevel.hpp"
 #include "game/objects/objectClasses.hpp"
 #include "game/products/productClasses.hpp"
-#include "game/products/productGroupClasses.hpp"
-#include "game/products/restockerClasses.hpp"
-#include "game/products/timedProductClasses.hpp"
-#include "game/products/workstationProductClasses.hpp"
 #include "game/stations/stationClasses.hpp"
 
 namespace atelier::game {
@@ -23,14 +19,10 @@ void loadGame(host::Engine& engine) {
     registerLevelRuntime(engine.runtime());
     registerObjectClasses(engine.runtime());
     registerProductClasses(engine.runtime());
-    registerRestockerClasses(engine.runtime());
-    registerTimedProductClasses(engine.runtime());
     registerBalloonClasses(engine.runtime());
     registerStationClasses(engine.runtime());
     registerAreaClasses(engine.runtime());
-    registerWorkstationProductClasses(engine.runtime());
     registerDecorClasses(engine.runtime());
-    registerProductGroupClasses(engine.runtime());
     registerCustomerClasses(engine.runtime());
 }
 
