@@ -6,7 +6,6 @@
 #include "core/protocol.hpp"
 #include "core/valueHelpers.hpp"
 #include "game/customers/customerNames.hpp"
-#include "game/level/levelHelpers.hpp"
 #include "host/customers/CustomerGroup.hpp"
 #include "host/level/Level.hpp"
 #include "host/tasks/Task.hpp"
@@ -15,6 +14,7 @@
 namespace atelier::game {
 
 namespace n = customerNames;
+using core::fieldOf;
 using core::Table;
 using core::TablePtr;
 using core::Value;

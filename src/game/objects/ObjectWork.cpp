@@ -129,7 +129,7 @@ Value ObjectWork::getWorkCharacter() {
         me.set(n::workCharacter, fixed);
     }
     if (auto* character = fixed.as<host::Character>()) {
-        if (character->get(n::blockWork).truthy()) return {};
+        if (character->blockWork) return {};
         Value active = character->get(n::isWorkActive);
         if (core::isCallable(active)) active = core::first(me.runtime().call(active, {fixed}));
         if (!active.isFalse()) return fixed;
@@ -163,7 +163,7 @@ Value ObjectWork::addWorkTaskFor(const Value& worker, bool atFront) {
     host::LevelObject& me = self();
     core::Object* actor = worker.asObject();
     if (!actor) return {};
-    host::EventManager::of(me.runtime()).eventTrigger(n::onCharacterWorkAssigned, Value(&me));
+    host::EventManager::of(me.runtime()).eventTrigger(n::onCharacterWorkAssigned, &me);
     const Value target = ops::getWorkTarget(*this, worker);
     const TablePtr desc = Table::of({{n::class_, n::WorkTask}, {n::target, target}});
     const bool front = atFront || addWorkTasksAtFront;
@@ -286,7 +286,7 @@ double ObjectWork::getWorkDurationWith(const Value& actor, const Value& keyword)
         me.runtime().assertion(false, "A work duration needs a keyword text, got " + keyword.describe());
         return 0;
     }
-    const double base = me.calcValue(keysFor(keyword.asStr()).duration, Value(0)).asNumber();
+    const double base = me.calcValue(keysFor(keyword.asStr()).duration, 0).asNumber();
     double multiplier = 1;
     core::Object* worker = actor.asObject();
     if (!me.get(n::forceConstantWorkDuration).truthy() && worker && core::respondsTo(*worker, n::calcValue)) {
@@ -301,7 +301,7 @@ void ObjectWork::playAnimationWithKeyword(const Value& keywordArg, const Value& 
     const KeywordKeys keys = keysFor(keywordArg.asStr());
     const Value actor = actorArg.asObject() ? actorArg : Value(&me);
     if (Value dir = me.get(keys.direction); !dir.isNil()) {
-        if (dir.isString() && dir.asStr() == n::auto_) dir = Value(getDirectionBetween(actor, Value(&me)));
+        if (dir.isString() && dir.asStr() == n::auto_) dir = getDirectionBetween(actor, &me);
         setFieldOf(actor, n::direction, dir);
     }
     if (const Value anim = me.get(keys.animation); !anim.isNil()) {

@@ -4,7 +4,6 @@
 #include "core/protocol.hpp"
 #include "game/stations/stationNames.hpp"
 #include "host/level/levelLog.hpp"
-#include "host/tasks/taskHelpers.hpp"
 
 namespace atelier::game {
 

@@ -301,7 +301,7 @@ void TableStation::onFinishedEating() {
         auto until = core::makeFunction(n::waitForPayment, [me, paying](const Values&) -> Values {
             auto* table = me.as<TableStation>();
             core::Object* m = paying.get();
-            return {Value(!table || table->currentGroup.asObject() == nullptr || !m || m->get(n::hasPaid).truthy())};
+            return {!table || table->currentGroup.asObject() == nullptr || !m || m->get(n::hasPaid).truthy()};
         });
         queueAtFront(*c, Table::of({{n::class_, n::UpdateFuncTask}, {n::func, until}}));
     }
