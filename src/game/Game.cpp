@@ -5,8 +5,8 @@
 #include "game/customers/customerClasses.hpp"
 #include "game/decor/decorClasses.hpp"
 #include "game/foundation/nodeModules.hpp"
-#include "game/level/ChapterHelpers.hpp"
-#include "game/level/MirtLevel.hpp"
+#include "game/level/levelClasses.hpp"
+#include "game/minigames/MiniGame.hpp"
 #include "game/objects/objectClasses.hpp"
 #include "game/products/productClasses.hpp"
 #include "game/products/productGroupClasses.hpp"
@@ -19,8 +19,8 @@ namespace atelier::game {
 
 void loadGame(host::Engine& engine) {
     registerNodeModules(engine.runtime());
-    installChapterHelpers(engine);
-    registerLevelRuntime(engine.runtime());
+    registerLevelClasses(engine);
+    registerMiniGame(engine.runtime());
     registerObjectClasses(engine.runtime());
     registerProductClasses(engine.runtime());
     registerRestockerClasses(engine.runtime());
