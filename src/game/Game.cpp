@@ -13,12 +13,14 @@
 #include "game/products/restockerClasses.hpp"
 #include "game/products/timedProductClasses.hpp"
 #include "game/products/workstationProductClasses.hpp"
+#include "game/scenes/sceneClasses.hpp"
 #include "game/stations/stationClasses.hpp"
 
 namespace atelier::game {
 
 void loadGame(host::Engine& engine) {
     registerNodeModules(engine.runtime());
+    registerSceneClasses(engine.runtime());
     registerLevelClasses(engine);
     registerMiniGame(engine.runtime());
     registerObjectClasses(engine.runtime());
