@@ -65,6 +65,7 @@ inline const Name silent_btn{"silent_btn"};
 inline const Name yes{"yes"};
 inline const Name no{"no"};
 inline const Name ok{"ok"};
+inline const Name unnamedDialog{"Unnamed Message Dialog"};
 
 // globals
 inline const Name defaultMessageBalloonWidth{"defaultMessageBalloonWidth"};

@@ -154,7 +154,7 @@ Value setupBalloonDialog(host::GameNode* owner, host::GameNode& balloon, const V
     });
 
     balloon.call(n::onShow);
-    if (balloon.name().empty()) balloon.setName(core::Str(dialogId.isNil() ? std::string("Unnamed Message Dialog") : rt.toText(dialogId)));
+    if (balloon.name().empty()) balloon.setName(dialogId.isNil() ? n::unnamedDialog : core::Str(rt.toText(dialogId)));
 
     core::callIfBound(owner, n::calcMessagePosition);
     return Value(&balloon);

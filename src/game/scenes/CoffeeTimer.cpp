@@ -16,8 +16,7 @@ bool CoffeeTimer::isGreen() const { return fraction_ > 0.33 && fraction_ < 0.66;
 void CoffeeTimer::setFraction(double f) {
     if (host::GameNode* p = pointer()) p->setRotation(360 * f);
     fraction_ = f;
-    const core::Value frame(isGreen() ? 1 : 0);
-    if (get(n::frame) != frame) set(n::frame, frame);
+    setFrame(isGreen() ? 1 : 0);
 }
 
 void CoffeeTimer::bind(core::ClassBuilder<CoffeeTimer>& b) {
