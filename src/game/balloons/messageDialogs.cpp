@@ -178,10 +178,10 @@ std::pair<Value, Value> getMessageDialogAndId(host::GameNode& owner, const Value
     }
     if (!x.isString()) return {};
     for (const auto& [key, node] : keptBalloons(owner)) {
-        if (key == x) return {Value(node), x};
+        if (key == x) return {node, x};
     }
     for (const auto& [key, node] : keptBalloons(owner)) {
-        if (node->get(n::dialogId) == x) return {Value(node), x};
+        if (node->get(n::dialogId) == x) return {node, x};
     }
     return {Value(), x};
 }

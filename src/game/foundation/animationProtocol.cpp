@@ -124,7 +124,7 @@ void registerAnimationProtocol(core::Runtime& rt) {
         if (!node) throw core::Error("traverse: bad self " + core::arg(a, 0).describe());
         const Value fn = core::arg(a, 1);
         return {traverse(*node, [&](host::GameNode& root, host::GameNode& cur) {
-            return core::first(rt.call(fn, {Value(&root), Value(&cur)}));
+            return core::first(rt.call(fn, {&root, &cur}));
         })};
     })));
     reg.require(nn::Sprite).setRaw(nn::doEvery, Value(core::makeFunction(nn::doEvery, [](const Values& a) -> Values {

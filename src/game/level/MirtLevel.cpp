@@ -54,11 +54,11 @@ void MirtLevel::preInitializeLevel() {
 void MirtLevel::shuffleTriggers() { game::shuffleTriggers(runtime(), get(n::triggers_).asTable()); }
 
 void MirtLevel::initializeLevel() {
-    if (get(n::closeDelay).isNil()) set(n::closeDelay, Value(4000));
+    if (get(n::closeDelay).isNil()) set(n::closeDelay, 4000);
     TablePtr settings = get(n::productSettings).asTable();
     if (!settings) {
         settings = Table::make();
-        set(n::productSettings, Value(settings));
+        set(n::productSettings, settings);
     }
     const Value possible = fieldOf(runtime().global(n::productManager), n::possibleProducts);
     completeProductSettings(settings, get(n::defaultProductSettings).asTable(), possible.asTable(),
@@ -68,7 +68,7 @@ void MirtLevel::initializeLevel() {
 void MirtLevel::onLevelInitialized() {
     host::Level::onLevelInitialized();
     if (core::Object* h = heroValue().asObject()) {
-        h->set(n::doWalkToLock, Value(true));
+        h->set(n::doWalkToLock, true);
         h->set(n::positionLock, h->get(n::location));
     }
 }
@@ -292,7 +292,7 @@ void MirtLevel::activateMiniGame(const Value& dialog) {
 void MirtLevel::deActivateMiniGame(const Value& dialog) {
     core::Runtime& rt = runtime();
     miniGameFailed_ = fieldOf(dialog, n::failed).truthy();
-    setField(dialog, n::started, Value(false));
+    setField(dialog, n::started, false);
     if (answers(dialog, n::remove)) callOn(rt, dialog, n::remove, {});
     activeMiniGame_ = {};
     if (const TablePtr queue = miniGameQueue_.asTable(); queue && queue->length() > 0) activateMiniGame(core::pop_front(queue));
@@ -384,7 +384,7 @@ Value MirtLevel::resolveDescription(const TablePtr& description) {
     if (rt.global(n::isTestingAnimation).truthy() && character->x() <= -9999) {
         if (std::optional<host::Point> valid = host::readPoint(get(n::validPosition))) character->setPosition(*valid);
     }
-    character->set(n::createdInAnimation, Value(true));
+    character->set(n::createdInAnimation, true);
     return made;
 }
 
@@ -411,7 +411,7 @@ void MirtLevel::onAnimationStarted(const Value& animation) {
     }
     if (core::Object* selected = selectedObject().asObject()) {
         wasSelected_ = selected->get(n::selected);
-        selected->set(n::selected, Value(false));
+        selected->set(n::selected, false);
     }
     anim_ = animation;
 }
@@ -466,7 +466,7 @@ void TutorialLevel::onArrowObjectClick(const Value& object) {
     runtime().call(old, {object});
     o->set(n::onClick, old);
     o->set(n::oldOnClick, Value());
-    o->set(n::inputActive, Value(false));
+    o->set(n::inputActive, false);
 }
 
 Value MirtLevel::getDifficultyValue(const Value& value) { return game::getDifficultyValue(runtime(), value); }
