@@ -26,7 +26,7 @@ public:
     void handleClick(const core::Values& args);
     // The answer and whether it was taken.
     core::Values onRemoveProductFromTray(const core::Value& tray, const core::Value& product);
-    // The level creates every trigger and ends no work of its own; data may decide otherwise.
+    // Data asks these of every level; the game's level answers nothing.
     void shouldCreateTrigger() {}
     void onWorkFinish() {}
 
