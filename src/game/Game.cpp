@@ -5,18 +5,20 @@
 #include "game/customers/customerClasses.hpp"
 #include "game/decor/decorClasses.hpp"
 #include "game/foundation/nodeModules.hpp"
-#include "game/level/ChapterHelpers.hpp"
-#include "game/level/MirtLevel.hpp"
+#include "game/level/levelClasses.hpp"
+#include "game/minigames/MiniGame.hpp"
 #include "game/objects/objectClasses.hpp"
 #include "game/products/productClasses.hpp"
+#include "game/scenes/sceneClasses.hpp"
 #include "game/stations/stationClasses.hpp"
 
 namespace atelier::game {
 
 void loadGame(host::Engine& engine) {
     registerNodeModules(engine.runtime());
-    installChapterHelpers(engine);
-    registerLevelRuntime(engine.runtime());
+    registerSceneClasses(engine.runtime());
+    registerLevelClasses(engine);
+    registerMiniGame(engine.runtime());
     registerObjectClasses(engine.runtime());
     registerProductClasses(engine.runtime());
     registerBalloonClasses(engine.runtime());
