@@ -42,8 +42,8 @@ void AchievementManager::restore(const core::TablePtr& saved) {
 }
 
 void AchievementManager::bind(core::ClassBuilder<AchievementManager>& b) {
-    b.method("getAchievement", &AchievementManager::getAchievement);
-    b.field("hasNewAchievementToCollect", &AchievementManager::hasNewAchievementToCollect);
+    b.method<&AchievementManager::getAchievement>("getAchievement");
+    b.field<&AchievementManager::hasNewAchievementToCollect>("hasNewAchievementToCollect");
 }
 
 }  // namespace atelier::host

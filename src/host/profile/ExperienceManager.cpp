@@ -15,9 +15,9 @@ void ExperienceManager::restore(const core::TablePtr& saved) {
 }
 
 void ExperienceManager::bind(core::ClassBuilder<ExperienceManager>& b) {
-    b.field("level", &ExperienceManager::level);
-    b.field("xp", &ExperienceManager::xp);
-    b.field("prevXp", &ExperienceManager::prevXp);
+    b.field<&ExperienceManager::level>("level");
+    b.field<&ExperienceManager::xp>("xp");
+    b.field<&ExperienceManager::prevXp>("prevXp");
 }
 
 }  // namespace atelier::host

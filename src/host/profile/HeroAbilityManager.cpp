@@ -29,6 +29,6 @@ void HeroAbilityManager::restore(const core::TablePtr& saved) {
     });
 }
 
-void HeroAbilityManager::bind(core::ClassBuilder<HeroAbilityManager>& b) { b.method("getAbilityLevel", &HeroAbilityManager::getAbilityLevel); }
+void HeroAbilityManager::bind(core::ClassBuilder<HeroAbilityManager>& b) { b.method<&HeroAbilityManager::getAbilityLevel>("getAbilityLevel"); }
 
 }  // namespace atelier::host

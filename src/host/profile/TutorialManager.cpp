@@ -32,8 +32,8 @@ void TutorialManager::restore(const core::TablePtr& saved) {
 }
 
 void TutorialManager::bind(core::ClassBuilder<TutorialManager>& b) {
-    b.method("hasSeenTutorial", &TutorialManager::hasSeenTutorial);
-    b.method("addSeenTutorial", &TutorialManager::addSeenTutorial);
+    b.method<&TutorialManager::hasSeenTutorial>("hasSeenTutorial");
+    b.method<&TutorialManager::addSeenTutorial>("addSeenTutorial");
 }
 
 }  // namespace atelier::host

@@ -77,12 +77,13 @@ void UpgradeManager::restore(const core::TablePtr& saved) {
 }
 
 void UpgradeManager::bind(core::ClassBuilder<UpgradeManager>& b) {
-    b.method("getChapterUpgradesLevel", &UpgradeManager::getChapterUpgradesLevel);
-    b.method("getChapterUpgradesType", &UpgradeManager::getChapterUpgradesType);
-    b.method("getUpgradeLevel", &UpgradeManager::getUpgradeLevel);
-    b.method("setUpgradeType", &UpgradeManager::setUpgradeType);
-    b.method("getFirstDressType", &UpgradeManager::getFirstDressType);
-    b.method("setFirstDressType", &UpgradeManager::setFirstDressType);
+    using T = UpgradeManager;
+    b.method<&T::getChapterUpgradesLevel>("getChapterUpgradesLevel");
+    b.method<&T::getChapterUpgradesType>("getChapterUpgradesType");
+    b.method<&T::getUpgradeLevel>("getUpgradeLevel");
+    b.method<&T::setUpgradeType>("setUpgradeType");
+    b.method<&T::getFirstDressType>("getFirstDressType");
+    b.method<&T::setFirstDressType>("setFirstDressType");
 }
 
 }  // namespace atelier::host
