@@ -115,7 +115,7 @@ void Customer::nextStep() {
     }
     if (currentBehaviourIndex == count) isLeaving = true;
     const core::TablePtr step = currentStep();
-    if (step && core::isCallable(step->get(n::onStart))) runtime().call(step->get(n::onStart), {Value(step), Value(this)});
+    if (step && core::isCallable(step->get(n::onStart))) runtime().call(step->get(n::onStart), {step, this});
     phase_ = Phase::Seeking;
 }
 
@@ -129,7 +129,7 @@ bool Customer::tryStation(const core::TablePtr& step) {
     }
     for (Station* st : found) {
         if (!customerSim::stationHook(*st, n::mayOccupy, *this).truthy()) continue;
-        st->occupants()->append(Value(this));
+        st->occupants()->append(this);
         station_ = st->ref();
         set(n::station, st);
         const Value pair = customerSim::stationHook(*st, n::getEntranceOverride, *this);

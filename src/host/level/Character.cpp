@@ -27,7 +27,7 @@ Value Character::addTaskAtFront(const Value& desc) { return queue(desc, true); }
 
 bool Character::isWorkActive() {
     const Value active = get(n::workActive);
-    if (core::isCallable(active)) return !core::first(runtime().call(active, {Value(this)})).isFalse();
+    if (core::isCallable(active)) return !core::first(runtime().call(active, {this})).isFalse();
     return !active.isFalse();
 }
 

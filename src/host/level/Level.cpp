@@ -38,7 +38,7 @@ template <class Test>
 core::TablePtr collect(const GameNode& root, Test test) {
     core::TablePtr out = core::Table::make();
     for (const GameNode* node = &root; node; node = node->getNext(&root)) {
-        if (live(*node) && test(*node)) out->append(Value(node));
+        if (live(*node) && test(*node)) out->append(node);
     }
     return out;
 }
@@ -190,7 +190,7 @@ void Level::advanceShift(double dt) {
 void Level::fireEntry(const core::TablePtr& entry) {
     const Value type = entry->get(n::trigger);
     levelLog(runtime(), "trigger", type.isString() ? type.asString() : std::string("?"));
-    call(n::fireTrigger, {type, Value(entry)});
+    call(n::fireTrigger, {type, entry});
 }
 
 void Level::tickEvent(double dt) {

@@ -105,6 +105,7 @@ public:
     int countNonLeavingCustomers() const;
     const TriggerSchedule& schedule() const { return schedule_; }
 
+    // --- music ---
     // options: {music = id (default: the level's music), mood = text or nil, quickFade = flag}
     void setMusicAndMood(const core::TablePtr& options);
 
@@ -165,6 +166,7 @@ public:
 
 private:
     GameNode* layer(int i) const;
+    // A layer as data reads it: nil once it is gone.
     template <std::size_t I>
     static core::Value layerValue(const Level& level) {
         return core::Value(level.layers_[I]);

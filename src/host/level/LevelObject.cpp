@@ -246,7 +246,7 @@ void LevelObject::tick(double dt) {
     whenFinished_ = {};
     if (then.isString() && then.asString() == "stay") return;
     if (core::isCallable(then)) {
-        runtime().call(then, {Value(this)});
+        runtime().call(then, {this});
         return;
     }
     playDefaultAnimation();

@@ -36,7 +36,7 @@ std::vector<Product*> Tray::products() const {
 
 core::TablePtr Tray::getProducts() const {
     core::TablePtr list = core::Table::make();
-    for (Product* p : products()) list->append(Value(p));
+    for (Product* p : products()) list->append(p);
     return list;
 }
 
@@ -83,7 +83,7 @@ core::Str Tray::getCurrentIngredients(const Value& /*actor*/) const { return cor
 
 core::TablePtr Tray::getCurrentIngredientList(const Value& /*actor*/) const {
     core::TablePtr list = core::Table::make();
-    for (const Ingredient& i : current_) list->append(Value(i.button));
+    for (const Ingredient& i : current_) list->append(i.button);
     return list;
 }
 

@@ -34,7 +34,7 @@ inline const Name stock{"stock"};
 inline const Name maxStock{"maxStock"};
 inline const Name usesStock{"usesStock"};
 
-// trays and products
+// trays and products; the game reads a product's source by name
 inline const Name source{"source"};
 inline const Name onProductAdded{"onProductAdded"};
 }  // namespace atelier::host::productNames

@@ -5,7 +5,7 @@
 namespace atelier::host {
 
 core::TablePtr ExperienceManager::save() const {
-    return core::Table::of({{"level", level}, {"xp", core::Value(static_cast<double>(xp))}, {"prevXp", core::Value(static_cast<double>(prevXp))}});
+    return core::Table::of({{"level", level}, {"xp", xp}, {"prevXp", prevXp}});
 }
 
 void ExperienceManager::restore(const core::TablePtr& saved) {

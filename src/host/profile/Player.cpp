@@ -161,18 +161,18 @@ void Player::changePlayer(const Value& slot) {
 
 core::TablePtr Player::save() const {
     core::TablePtr t = Table::make();
-    t->set("version", Value(kSaveVersion));
-    t->set("id", Value(id));
-    t->set("currentLevel", Value(LevelInfo::from(Value(currentLevel_)).toTable()));
-    t->set("unlockedLevel", Value(LevelInfo::from(Value(unlockedLevel_)).toTable()));
-    t->set("sceneID", Value(sceneID));
+    t->set("version", kSaveVersion);
+    t->set("id", id);
+    t->set("currentLevel", LevelInfo::from(currentLevel_).toTable());
+    t->set("unlockedLevel", LevelInfo::from(unlockedLevel_).toTable());
+    t->set("sceneID", sceneID);
     if (!currentEndlessChapter.isNil()) {
         if (!currentEndlessChapter.isInteger()) throw core::Error("the player's currentEndlessChapter should be a chapter number, got " + currentEndlessChapter.describe());
         t->set("currentEndlessChapter", currentEndlessChapter);
     }
     const std::pair<const char*, bool> flags[] = {{"seenIntroduction", seenIntroduction}, {"showHints", showHints}, {"hasNewPresent", hasNewPresent},
                                                   {"sawEndlessFeedback", sawEndlessFeedback}, {"skipAllStory", skipAllStory}};
-    for (const auto& [key, on] : flags) t->set(key, Value(on));
+    for (const auto& [key, on] : flags) t->set(key, on);
     const std::pair<const char*, std::int64_t> counts[] = {{"stars", stars},
                                                            {"coins", coins},
                                                            {"diamonds", diamonds},
@@ -181,30 +181,30 @@ core::TablePtr Player::save() const {
                                                            {"bigPresents", bigPresents_},
                                                            {"dailyChallengeDone", dailyChallengeDone_}};
     for (const auto& [key, n] : counts) t->set(key, whole(n));
-    t->set("difficultyFrac", Value(difficultyFrac));
-    t->set("metaDifficultyFrac", Value(metaDifficultyFrac));
-    t->set("endlessSpinReadyAt", Value(endlessSpinReadyAt_));
+    t->set("difficultyFrac", difficultyFrac);
+    t->set("metaDifficultyFrac", metaDifficultyFrac);
+    t->set("endlessSpinReadyAt", endlessSpinReadyAt_);
 
     core::TablePtr boosts = Table::make();
-    for (const auto& [type, n] : boosts_) boosts->set(Value(type), whole(n));
-    t->set("boosts", Value(boosts));
+    for (const auto& [type, n] : boosts_) boosts->set(type, whole(n));
+    t->set("boosts", boosts);
     core::TablePtr selections = Table::make();
-    for (const auto& [sel, suffix] : upgradeSelections_) selections->set(Value(sel), Value(suffix));
-    t->set("upgradeSelections", Value(selections));
+    for (const auto& [sel, suffix] : upgradeSelections_) selections->set(sel, suffix);
+    t->set("upgradeSelections", selections);
     core::TablePtr stats = Table::make();
     for (const auto& [key, s] : levelStats_) {
         core::TablePtr record = key.toTable();
         s.toTable()->forEach([&](const Value& k, const Value& v) { record->set(k, v); });
-        stats->append(Value(record));
+        stats->append(record);
     }
-    t->set("levelStats", Value(stats));
+    t->set("levelStats", stats);
 
-    t->set("tutorialManager", Value(tutorialManager_->save()));
-    t->set("achievementManager", Value(achievementManager_->save()));
-    t->set("experienceManager", Value(experienceManager_->save()));
-    t->set("heroAbilityManager", Value(heroAbilityManager_->save()));
-    t->set("upgradeManager", Value(upgradeManager_->save()));
-    t->set("hintManager", Value(hintManager_->save()));
+    t->set("tutorialManager", tutorialManager_->save());
+    t->set("achievementManager", achievementManager_->save());
+    t->set("experienceManager", experienceManager_->save());
+    t->set("heroAbilityManager", heroAbilityManager_->save());
+    t->set("upgradeManager", upgradeManager_->save());
+    t->set("hintManager", hintManager_->save());
     return t;
 }
 

@@ -142,7 +142,7 @@ core::TablePtr Profiles::players() const {
     for (const auto& p : slots_) {
         if (!p) continue;
         const LevelInfo furthest = LevelInfo::from(Value(p->unlockedLevel()));
-        list->append(Value(Table::of({{"id", p->id}, {"season", furthest.seasonID}, {"chapter", furthest.chapterID}, {"level", furthest.levelID}})));
+        list->append(Table::of({{"id", p->id}, {"season", furthest.seasonID}, {"chapter", furthest.chapterID}, {"level", furthest.levelID}}));
     }
     return list;
 }

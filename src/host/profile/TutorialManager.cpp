@@ -17,8 +17,8 @@ void TutorialManager::addSeenTutorial(const core::Value& id) {
 
 core::TablePtr TutorialManager::save() const {
     core::TablePtr seen = core::Table::make();
-    for (const std::string& id : seen_) seen->append(core::Value(id));
-    return core::Table::of({{"seen", core::Value(seen)}});
+    for (const std::string& id : seen_) seen->append(id);
+    return core::Table::of({{"seen", seen}});
 }
 
 void TutorialManager::restore(const core::TablePtr& saved) {

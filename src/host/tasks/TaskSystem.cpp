@@ -74,7 +74,7 @@ std::unique_ptr<Task> TaskSystem::makeTask(const core::TablePtr& desc) {
     registry.copySetupTable(*task, desc);
     const core::Value initFn = task->get(core::names::init);
     if (initFn.isFunction() || initFn.isTable()) {
-        runtime().call(initFn, {core::Value(task.get()), core::Value(desc)});
+        runtime().call(initFn, {task.get(), desc});
     } else {
         task->init(desc);
     }
@@ -149,10 +149,10 @@ core::TablePtr TaskSystem::addTasks(const core::Value& descs) {
         if (!key.isNumber() || !value.isTable()) isList = false;
     });
     if (!isList) {
-        made->append(core::Value(addTask(table)));
+        made->append(addTask(table));
         return made;
     }
-    for (const auto& [key, value] : table->entries()) made->append(core::Value(addTask(value.asTable())));
+    for (const auto& [key, value] : table->entries()) made->append(addTask(value.asTable()));
     return made;
 }
 

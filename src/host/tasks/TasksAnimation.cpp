@@ -24,7 +24,7 @@ void TasksAnimation::setup(const core::TablePtr& desc) {
     runtime().registry().copySetupTable(*this, desc);
     const core::Value initFn = get(core::names::init);
     if (initFn.isFunction() || initFn.isTable()) {
-        runtime().call(initFn, {core::Value(this), core::Value(desc)});
+        runtime().call(initFn, {this, desc});
     } else {
         init(desc);
     }
@@ -117,7 +117,7 @@ core::TablePtr TasksAnimation::getActors() const {
     core::TablePtr out = core::Table::make();
     std::unordered_set<const core::Object*> seen;
     auto put = [&](core::Object* o) {
-        if (o && seen.insert(o).second) out->append(core::Value(o));
+        if (o && seen.insert(o).second) out->append(o);
     };
     if (const core::TablePtr described = get(n::actors).asTable()) {
         described->forEach([&](const core::Value& key, const core::Value& actorId) {
