@@ -22,8 +22,8 @@ inline std::filesystem::path levelData() { return std::filesystem::path(ATELIER_
 // location builds with the engine's own behaviour in tests that do not have the game layer.
 inline void declareChapterOneClasses(core::Runtime& rt) {
     static const std::pair<const char*, const char*> kClasses[] = {
-        {"EntranceStation", "Station"}, {"ExitStation", "Station"}, {"TableStation", "Station"}, {"HelperCharacter", "StationaryCharacter"},
-        {"Restocker", "Object"},        {"Mouse", "Object"},        {"FixableObject", "Object"},
+        {"EntranceStation", "Station"}, {"ExitStation", "Station"}, {"TableStation", "Station"},
+        {"HelperCharacter", "StationaryCharacter"}, {"Restocker", "Object"}, {"Mouse", "Object"}, {"FixableObject", "Object"},
     };
     for (const auto& [name, base] : kClasses) {
         if (!rt.registry().getClass(name)) rt.registry().deriveLuaClass(core::Value(name), core::Value(base));
