@@ -8,13 +8,13 @@
 #include "app/engineSetup.hpp"
 #include "core/Runtime.hpp"
 #include "core/valueHelpers.hpp"
+#include "game/level/placeholderClasses.hpp"
 #include "host/Log.hpp"
 #include "host/autoplay/AutoPlayer.hpp"
 #include "host/content/Content.hpp"
 #include "host/events/EventManager.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/LevelHost.hpp"
-#include "host/level/levelClasses.hpp"
 
 namespace atelier::app {
 namespace {
@@ -114,7 +114,7 @@ int runPlay(Invocation& inv) {
         host::Engine& engine = *enginePtr;
         core::Runtime& rt = engine.runtime();
         engine.content().loadLevelCatalogue();
-        host::declareStandInClasses(rt);
+        game::declarePlaceholderClasses(rt);
         host::LevelRequest request;
         // A description file is played at the first level's place and goals.
         request.info = id ? *id : host::LevelInfo{2, 1, 1, 0};

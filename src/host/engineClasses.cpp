@@ -2,9 +2,11 @@
 #include "host/Engine.hpp"
 #include "host/anim/animClasses.hpp"
 #include "host/customers/customerClasses.hpp"
+#include "host/events/eventClasses.hpp"
 #include "host/keys.hpp"
 #include "host/level/levelClasses.hpp"
 #include "host/nodes/nodeClasses.hpp"
+#include "host/products/productClasses.hpp"
 #include "host/profile/profileClasses.hpp"
 #include "host/scenes/sceneClasses.hpp"
 #include "host/tasks/taskClasses.hpp"
@@ -20,6 +22,8 @@ void registerEngineClasses(core::Runtime& rt) {
     registerProfileClasses(rt);
     registerSceneClasses(rt);
     registerLevelClasses(rt);
+    registerProductClasses(rt);
+    registerEventClasses(rt);
     registerCustomerClasses(rt);
 }
 

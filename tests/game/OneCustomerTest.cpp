@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/level/placeholderClasses.hpp"
 #include "game/objects/HelperCharacter.hpp"
 #include "game/products/IngredientButton.hpp"
 #include "game/stations/EntranceStation.hpp"
@@ -14,7 +15,6 @@
 #include "host/content/Content.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/LevelHost.hpp"
-#include "host/level/levelClasses.hpp"
 #include "host/level/levelLog.hpp"
 
 namespace atelier::game {
@@ -55,7 +55,7 @@ TEST(OneCustomer, WalksThroughTheShopEndToEnd) {
     testing::Game game;
     core::Runtime& rt = game.rt;
     game.engine.content().loadLevelCatalogue();
-    host::declareStandInClasses(rt);
+    declarePlaceholderClasses(rt);
     host::LevelRequest request;
     request.info = host::LevelInfo{2, 1, 4, 0};
     host::Level& level = rt.service<host::LevelHost>().load(request, game.engine.content().modules());

@@ -2,13 +2,13 @@
 
 #include <functional>
 
+#include "game/level/placeholderClasses.hpp"
 #include "game/objects/ProgressBar.hpp"
 #include "game/products/AutoRestocker.hpp"
 #include "game/products/Restocker.hpp"
 #include "host/content/Content.hpp"
 #include "host/level/LevelHints.hpp"
 #include "host/level/LevelHost.hpp"
-#include "host/level/levelClasses.hpp"
 #include "host/products/IngredientButton.hpp"
 #include "productLevelSupport.hpp"
 
@@ -330,7 +330,7 @@ TEST(Restocker, TheChapterOneStockRoomRefillsTheShoes) {
     core::Runtime& rt = engine.runtime();
     loadGame(engine);
     engine.content().loadLevelCatalogue();
-    host::declareStandInClasses(rt);
+    declarePlaceholderClasses(rt);
     host::LevelRequest request;
     request.info = host::LevelInfo{2, 1, 4, 0};
     host::Level& level = rt.service<host::LevelHost>().load(request, engine.content().modules());

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/level/placeholderClasses.hpp"
 #include "game/stations/TableStation.hpp"
 #include "host/autoplay/AutoPlayer.hpp"
 #include "host/content/Content.hpp"
@@ -13,7 +14,6 @@
 #include "host/level/Chair.hpp"
 #include "host/level/LevelHints.hpp"
 #include "host/level/LevelHost.hpp"
-#include "host/level/levelClasses.hpp"
 #include "host/tasks/OrderTask.hpp"
 #include "objectWorkSupport.hpp"
 
@@ -349,7 +349,7 @@ TEST(TableStation, ChapterOneTablesSeatServeAndGetCleaned) {
     testing::Game game;
     core::Runtime& rt = game.rt;
     game.engine.content().loadLevelCatalogue();
-    host::declareStandInClasses(rt);
+    declarePlaceholderClasses(rt);
     host::LevelRequest request;
     request.info = host::LevelInfo{2, 1, 4, 0};
     host::Level& level = rt.service<host::LevelHost>().load(request, game.engine.content().modules());

@@ -13,8 +13,8 @@
 #include "host/level/Level.hpp"
 #include "host/level/LevelBuilder.hpp"
 #include "host/level/LevelHost.hpp"
-#include "host/level/levelClasses.hpp"
 #include "host/products/Tray.hpp"
+#include "levelFixture.hpp"
 
 namespace atelier::host {
 namespace {
@@ -316,7 +316,7 @@ TEST_F(ChapterOneDescriptionsTest, OverridesSitOnTheirShiftsOnly) {
 
 // Built as levels: the one-slot tray and the customers' low start mood reach the level.
 TEST_F(ChapterOneDescriptionsTest, ChallengeRulesReachTheBuiltLevel) {
-    declareStandInClasses(rt);
+    testing::declareChapterOneClasses(rt);
     const auto load = [&](int levelNumber) -> Level& {
         LevelRequest request;
         request.info = LevelInfo{2, 1, levelNumber, 1};

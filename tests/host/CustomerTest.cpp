@@ -5,7 +5,6 @@
 #include "host/customers/OrderBalloon.hpp"
 #include "host/events/EventManager.hpp"
 #include "host/level/Station.hpp"
-#include "host/level/levelClasses.hpp"
 #include "host/nodes/Input.hpp"
 #include "host/products/Product.hpp"
 #include "host/products/Tray.hpp"
@@ -34,7 +33,7 @@ protected:
     std::vector<std::string> triggers;
 
     void SetUp() override {
-        declareStandInClasses(rt);
+        testing::declareChapterOneClasses(rt);
         EventManager::of(rt).addListener([this](const core::Str& type, const Value&) { triggers.push_back(type.str()); });
         LevelRequest r;
         r.info = LevelInfo{2, 1, 4, 0};

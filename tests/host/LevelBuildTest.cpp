@@ -2,7 +2,6 @@
 
 #include "host/content/ContentError.hpp"
 #include "host/level/Character.hpp"
-#include "host/level/levelClasses.hpp"
 #include "host/products/ProductManager.hpp"
 #include "levelFixture.hpp"
 
@@ -57,7 +56,7 @@ protected:
     core::Runtime& rt = engine.runtime();
 
     Level& load() {
-        declareStandInClasses(rt);
+        testing::declareChapterOneClasses(rt);
         LevelRequest r;
         r.info = LevelInfo{2, 1, 4, 0};
         r.spec = core::first(engine.content().modules().run("chapters/season02/chapter01/level04/level")).asTable();

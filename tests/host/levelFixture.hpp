@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "core/Runtime.hpp"
 #include "host/Engine.hpp"
@@ -16,6 +17,18 @@
 namespace atelier::host::testing {
 
 inline std::filesystem::path levelData() { return std::filesystem::path(ATELIER_TEST_DATA_DIR) / "level"; }
+
+// The game's classes that chapter 1's location names, declared on their engine bases, so the
+// location builds with the engine's own behaviour in tests that do not have the game layer.
+inline void declareChapterOneClasses(core::Runtime& rt) {
+    static const std::pair<const char*, const char*> kClasses[] = {
+        {"EntranceStation", "Station"}, {"ExitStation", "Station"}, {"TableStation", "Station"},
+        {"HelperCharacter", "StationaryCharacter"}, {"Restocker", "Object"}, {"Mouse", "Object"}, {"FixableObject", "Object"},
+    };
+    for (const auto& [name, base] : kClasses) {
+        if (!rt.registry().getClass(name)) rt.registry().deriveLuaClass(core::Value(name), core::Value(base));
+    }
+}
 
 // An engine on the level fixtures' content folder, with a level loaded from one of the
 // fixture descriptions at one of the fixture locations.

@@ -4,6 +4,7 @@
 
 #include "core/Runtime.hpp"
 #include "host/Frame.hpp"
+#include "host/autoplay/autoplayNames.hpp"
 #include "host/customers/Customer.hpp"
 #include "host/customers/customerSim.hpp"
 #include "host/level/Level.hpp"
@@ -127,7 +128,7 @@ double AutoPlayer::play(double frameMs, double limitMs) {
         Level* lv = level();
         if (!lv || lv->result()) break;
         // The shift's start is the start dialog's to give; nothing shows it here.
-        if (lv->stage() == LevelStage::Started) lv->call(core::Str("shiftStart"));
+        if (lv->stage() == LevelStage::Started) lv->call(autoplayNames::shiftStart);
         step();
         frame.tick(frameMs);
         played += frameMs;

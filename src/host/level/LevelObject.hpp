@@ -122,4 +122,13 @@ private:
     void followMimic();
 };
 
+// The work protocol's steps that data or a game class may take over on one object.
+namespace ops {
+inline const core::Op<&LevelObject::getWorkPos> getWorkPos{"getWorkPos"};
+inline const core::Op<&LevelObject::cpp_onClick> cpp_onClick{"cpp_onClick"};
+inline const core::Op<&LevelObject::getWorkCharacter> getWorkCharacter{"getWorkCharacter"};
+inline const core::Op<&LevelObject::addWorkTaskFor> addWorkTaskFor{"addWorkTaskFor"};
+inline const core::Op<&LevelObject::getWorkTarget> getWorkTarget{"getWorkTarget"};
+}  // namespace ops
+
 }  // namespace atelier::host

@@ -41,6 +41,8 @@ public:
     // A customized product id ends in "_" and the customization; the suffix keeps the "_": "#d1_red" gives "_red".
     core::Str getProductMainCustomization(const core::Str& name) const;
     core::Str getProductWithCustomization(const core::Str& name, const core::Value& customization) const;
+    // The engine chooses no first dress customizations: an empty list.
+    core::TablePtr determineFirstDressCustomizations() const;
 
     static void bind(core::ClassBuilder<ProductManager>& b);
 

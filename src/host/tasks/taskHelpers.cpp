@@ -26,7 +26,7 @@ std::optional<Point> readPoint(const core::Value& v) {
     return Point{x.asNumber(), y.asNumber()};
 }
 
-core::TablePtr pointTable(Point p) { return core::Table::of({{"x", p.x}, {"y", p.y}}); }
+core::TablePtr pointTable(Point p) { return core::Table::of({{taskNames::x, p.x}, {taskNames::y, p.y}}); }
 
 bool hasOp(const core::Object& object, const core::Str& name) { return core::isCallable(object.get(name)); }
 
@@ -49,9 +49,9 @@ void setTaskDuration(const core::Value& task, double ms) {
     if (auto* t = task.as<Task>()) {
         t->setDuration(ms);
     } else if (core::Object* o = task.asObject()) {
-        o->set(taskNames::duration, core::Value(ms));
+        o->set(taskNames::duration, ms);
     } else if (const core::TablePtr& d = task.asTable()) {
-        d->set(core::Value(taskNames::duration), core::Value(ms));
+        d->set(taskNames::duration, ms);
     }
 }
 
