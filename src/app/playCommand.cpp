@@ -8,6 +8,7 @@
 #include "app/engineSetup.hpp"
 #include "core/Runtime.hpp"
 #include "core/valueHelpers.hpp"
+#include "host/GameInfo.hpp"
 #include "host/Log.hpp"
 #include "host/autoplay/AutoPlayer.hpp"
 #include "host/content/Content.hpp"
@@ -44,13 +45,26 @@ std::string levelName(const host::LevelInfo& li) {
 
 std::string number(double v) { return core::numberToString(v); }
 
+// Each reward with its amount; a table of boosters gives each booster with its count.
 std::string rewardsText(const core::TablePtr& rewards) {
     if (!rewards || rewards->empty()) return "none";
     std::string out;
-    rewards->forEach([&out](const Value& k, const Value& v) {
-        out += (out.empty() ? "" : ", ") + k.describe() + " " + (v.isTable() ? std::string("(table)") : v.describe());
+    const auto add = [&out](const Value& k, const Value& v) { out += (out.empty() ? "" : ", ") + k.describe() + " " + v.describe(); };
+    rewards->forEach([&add](const Value& k, const Value& v) {
+        if (const core::TablePtr& inner = v.asTable()) {
+            inner->forEach(add);
+        } else {
+            add(k, v);
+        }
     });
     return out;
+}
+
+// The kind of a catalogue level the engine cannot play yet, or nothing.
+std::optional<std::string> unplayableKind(host::GameInfo& info, const host::LevelInfo& level) {
+    if (info.isEndlessLevel(level)) return "endless";
+    if (info.isTailorLevel(level)) return "tailor";
+    return std::nullopt;
 }
 
 void printResult(std::ostream& out, const std::string& name, const host::Level& level, const host::LevelResult& r) {
@@ -121,6 +135,13 @@ int runPlay(Invocation& inv) {
         if (!engine.content().gameInfo().isValidLevel(request.info)) {
             inv.err << "atelier: no level " << o.level << " in the catalogue of " << inv.contentDir << "\n";
             return 1;
+        }
+        if (id) {
+            if (const std::optional<std::string> kind = unplayableKind(engine.content().gameInfo(), *id)) {
+                inv.err << "atelier: level " << o.level << (*kind == "endless" ? " is an " : " is a ") << *kind << " level, and "
+                        << *kind << " levels cannot be played yet\n";
+                return 1;
+            }
         }
         if (!id) request.descriptionFile = o.level;
         if (o.log) {

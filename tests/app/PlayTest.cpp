@@ -77,5 +77,14 @@ TEST(PlayTest, ALevelThatCannotBeBuiltSaysWhy) {
     EXPECT_EQ(noLocation.out, "");
 }
 
+TEST(PlayTest, RewardBoostersShowEachBoosterWithItsCount) {
+    const PlayRun r = play({"1.15"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_THAT(r.out, HasSubstr("rewards: WalkSpeedBoost 1, FastCleanBoost 1, ScoreMultiplierBoost 1\n"));
+    const PlayRun mixed = play({"1.7"});
+    ASSERT_EQ(mixed.code, 0) << mixed.err;
+    EXPECT_THAT(mixed.out, HasSubstr("rewards: smallPresents 1, ScoreMultiplierBoost 3\n"));
+}
+
 }  // namespace
 }  // namespace atelier::app
