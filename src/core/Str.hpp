@@ -46,8 +46,8 @@ private:
 // An interned name: the form C++ code uses for the keys it reads, made once and compared by pointer.
 using Name = Str;
 
-// How many texts the intern pool holds: it only grows, so a loop that interns new texts
-// shows here.
+// How many texts the intern pool holds (those somebody still holds): a loop that keeps new
+// texts alive shows here.
 std::size_t internedCount();
 
 // Texts up to this length are interned.
