@@ -1,6 +1,9 @@
 #include "app/Cli.hpp"
 
+#include <charconv>
 #include <ostream>
+
+#include "host/settings/EngineFlags.hpp"
 
 #ifndef ATELIER_VERSION
 #define ATELIER_VERSION "0.0.0"
@@ -28,10 +31,61 @@ void printUsage(std::ostream& os) {
 }
 
 int usageError(Invocation& inv, const std::string& message) {
-    inv.err << "atelier: " << message << "\n\n";
+    inv.err << "atelier: " << shown(message) << "\n\n";
     printUsage(inv.err);
     return 2;
 }
+
+std::string shown(const std::string& text) {
+    static const char* const kHex = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7f) {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
+void reportAssertions(Invocation& inv, const std::vector<std::string>& assertions) {
+    for (const std::string& a : assertions) inv.err << "atelier: assertion failed: " << shown(a) << "\n";
+}
+
+namespace {
+
+// Why a --set assignment cannot be taken, or nothing: the name must be a known flag and the
+// value of its kind.
+std::string badFlag(const std::string& assignment) {
+    const auto eq = assignment.find('=');
+    if (eq == std::string::npos) return "--set needs NAME=VALUE, got '" + assignment + "'";
+    const std::string name = assignment.substr(0, eq);
+    const std::string value = assignment.substr(eq + 1);
+    for (const host::EngineFlag& f : host::kEngineFlags) {
+        if (f.name != name) continue;
+        if (f.kind == host::EngineFlag::Kind::Boolean && value != "true" && value != "false") {
+            return "--set: the flag '" + name + "' is true or false, got '" + value + "'";
+        }
+        if (f.kind == host::EngineFlag::Kind::Number) {
+            double n = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+            if (value.empty() || ec != std::errc() || end != value.data() + value.size()) {
+                return "--set: the flag '" + name + "' is a number, got '" + value + "'";
+            }
+        }
+        return {};
+    }
+    std::string known;
+    for (const host::EngineFlag& f : host::kEngineFlags) known += (known.empty() ? "" : ", ") + std::string(f.name);
+    return "--set: unknown engine flag '" + name + "'; the flags are " + known;
+}
+
+}  // namespace
 
 int runCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err) {
 #ifdef ATELIER_DEFAULT_CONTENT_DIR
@@ -61,7 +115,9 @@ int runCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream
         }
         if (a == "--set") {
             if (i + 1 >= argv.size()) return usageError(inv, "--set needs NAME=VALUE");
-            inv.flags.push_back(argv[++i]);
+            const std::string& assignment = argv[++i];
+            if (const std::string bad = badFlag(assignment); !bad.empty()) return usageError(inv, bad);
+            inv.flags.push_back(assignment);
             continue;
         }
         if (!a.empty() && a[0] == '-') return usageError(inv, "unknown option '" + a + "'");

@@ -34,4 +34,11 @@ int runCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream
 void printUsage(std::ostream& os);
 int usageError(Invocation& inv, const std::string& message);
 
+// A text from outside (an argument, a path) as it may be echoed: control bytes as \xNN, so
+// they cannot move the cursor or rewrite the terminal.
+std::string shown(const std::string& text);
+
+// Prints the engine assertions recorded so far on the error stream, one line each.
+void reportAssertions(Invocation& inv, const std::vector<std::string>& assertions);
+
 }  // namespace atelier::app

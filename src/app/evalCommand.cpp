@@ -97,12 +97,14 @@ int runEval(Invocation& inv) {
         const auto engine = makeEngine(inv);
         core::Runtime& rt = engine->runtime();
         const core::expr::Expression e = core::expr::Expression::compile(inv.args[0]);
-        inv.out << show(rt, e.evaluate(rt)) << "\n";
-        return 0;
+        const core::Value v = e.evaluate(rt);
+        inv.out << show(rt, v) << "\n";
+        reportAssertions(inv, rt.assertions());
+        return rt.assertions().empty() ? 0 : 1;
     } catch (const core::expr::ParseError& e) {
-        inv.err << "atelier: " << e.what() << " at column " << e.column() << "\n";
+        inv.err << "atelier: " << shown(e.what()) << " at column " << e.column() << "\n";
     } catch (const core::Error& e) {
-        inv.err << "atelier: " << e.what() << "\n";
+        inv.err << "atelier: " << shown(e.what()) << "\n";
     }
     return 1;
 }

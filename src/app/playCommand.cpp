@@ -1,3 +1,4 @@
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <ostream>
@@ -9,6 +10,7 @@
 #include "core/Runtime.hpp"
 #include "core/valueHelpers.hpp"
 #include "game/level/placeholderClasses.hpp"
+#include "host/GameInfo.hpp"
 #include "host/Log.hpp"
 #include "host/autoplay/AutoPlayer.hpp"
 #include "host/content/Content.hpp"
@@ -24,6 +26,7 @@ struct PlayOptions {
     std::string level;
     std::uint64_t seed = 1;
     bool log = false;
+    bool strict = false;
 };
 
 // "C.L" or "C.Lb": a level of the catalogue; chapter and level from 1 to 99.
@@ -44,13 +47,26 @@ std::string levelName(const host::LevelInfo& li) {
 
 std::string number(double v) { return core::numberToString(v); }
 
+// Each reward with its amount; a table of boosters gives each booster with its count.
 std::string rewardsText(const core::TablePtr& rewards) {
     if (!rewards || rewards->empty()) return "none";
     std::string out;
-    rewards->forEach([&out](const Value& k, const Value& v) {
-        out += (out.empty() ? "" : ", ") + k.describe() + " " + (v.isTable() ? std::string("(table)") : v.describe());
+    const auto add = [&out](const Value& k, const Value& v) { out += (out.empty() ? "" : ", ") + k.describe() + " " + v.describe(); };
+    rewards->forEach([&add](const Value& k, const Value& v) {
+        if (const core::TablePtr& inner = v.asTable()) {
+            inner->forEach(add);
+        } else {
+            add(k, v);
+        }
     });
     return out;
+}
+
+// The kind of a catalogue level the engine cannot play yet, or nothing.
+std::optional<std::string> unplayableKind(host::GameInfo& info, const host::LevelInfo& level) {
+    if (info.isEndlessLevel(level)) return "endless";
+    if (info.isTailorLevel(level)) return "tailor";
+    return std::nullopt;
 }
 
 void printResult(std::ostream& out, const std::string& name, const host::Level& level, const host::LevelResult& r) {
@@ -63,6 +79,11 @@ void printResult(std::ostream& out, const std::string& name, const host::Level& 
     out << "customers served " << number(level.get(core::Str("customersServed")).asNumber(0)) << ", lost "
         << number(level.get(core::Str("customersLost")).asNumber(0)) << "\n";
     out << "rewards: " << rewardsText(r.rewards) << "\n";
+}
+
+// The result's last line when the engine recorded assertions during the shift.
+void printAssertionCount(std::ostream& out, std::size_t count) {
+    if (count > 0) out << "assertions failed " << count << "\n";
 }
 
 bool notable(const std::string& kind) {
@@ -82,6 +103,8 @@ int parseOptions(Invocation& inv, PlayOptions& o) {
         const std::string& a = inv.args[i];
         if (a == "--log") {
             o.log = true;
+        } else if (a == "--strict") {
+            o.strict = true;
         } else if (a == "--seed") {
             if (i + 1 >= inv.args.size()) return usageError(inv, "play: --seed needs a number");
             const std::string& s = inv.args[++i];
@@ -89,6 +112,8 @@ int parseOptions(Invocation& inv, PlayOptions& o) {
                 return usageError(inv, "play: --seed must be a whole number, got '" + s + "'");
             }
             o.seed = std::stoull(s);
+        } else if (a.size() > 1 && a[0] == '-' && !std::isdigit(static_cast<unsigned char>(a[1]))) {
+            return usageError(inv, "play: unknown option '" + a + "'");
         } else if (o.level.empty()) {
             o.level = a;
         } else {
@@ -113,14 +138,22 @@ int runPlay(Invocation& inv) {
         const auto enginePtr = makeEngine(inv, o.seed);
         host::Engine& engine = *enginePtr;
         core::Runtime& rt = engine.runtime();
+        rt.setStrictAssertions(o.strict);
         engine.content().loadLevelCatalogue();
         game::declarePlaceholderClasses(rt);
         host::LevelRequest request;
         // A description file is played at the first level's place and goals.
         request.info = id ? *id : host::LevelInfo{2, 1, 1, 0};
         if (!engine.content().gameInfo().isValidLevel(request.info)) {
-            inv.err << "atelier: no level " << o.level << " in the catalogue of " << inv.contentDir << "\n";
+            inv.err << "atelier: no level " << shown(o.level) << " in the catalogue of " << inv.contentDir << "\n";
             return 1;
+        }
+        if (id) {
+            if (const std::optional<std::string> kind = unplayableKind(engine.content().gameInfo(), *id)) {
+                inv.err << "atelier: level " << o.level << (*kind == "endless" ? " is an " : " is a ") << *kind << " level, and "
+                        << *kind << " levels cannot be played yet\n";
+                return 1;
+            }
         }
         if (!id) request.descriptionFile = o.level;
         if (o.log) {
@@ -130,7 +163,7 @@ int runPlay(Invocation& inv) {
         try {
             level = &rt.service<host::LevelHost>().load(request, engine.content().modules());
         } catch (const std::exception& e) {
-            inv.err << "atelier: level " << o.level << " cannot be built: " << e.what() << "\n";
+            inv.err << "atelier: level " << shown(o.level) << " cannot be built: " << shown(e.what()) << "\n";
             return 1;
         }
         host::AutoPlayer player(rt);
@@ -138,13 +171,15 @@ int runPlay(Invocation& inv) {
         player.play(100, limit);
         if (o.log) printLog(inv.out, rt.service<host::Log>());
         if (!level->result()) {
-            inv.err << "atelier: the shift of level " << o.level << " did not end within " << number(limit / 1000) << " s\n";
+            inv.err << "atelier: the shift of level " << shown(o.level) << " did not end within " << number(limit / 1000) << " s\n";
             return 1;
         }
-        printResult(inv.out, id ? levelName(*id) : o.level, *level, *level->result());
+        printResult(inv.out, id ? levelName(*id) : shown(o.level), *level, *level->result());
+        reportAssertions(inv, rt.assertions());
+        printAssertionCount(inv.out, rt.assertions().size());
         return 0;
     } catch (const std::exception& e) {
-        inv.err << "atelier: " << e.what() << "\n";
+        inv.err << "atelier: " << shown(e.what()) << "\n";
         return 1;
     }
 }

@@ -68,7 +68,7 @@ const ClassInfo::Slot& ClassInfo::resolve(const Str& name) const {
         scratch = slot;
         return scratch;
     }
-    cache_[i] = CacheEntry{key, std::move(slot)};
+    cache_[i] = CacheEntry{key, name, std::move(slot)};
     ++cacheUsed_;
     return cache_[i].slot;
 }

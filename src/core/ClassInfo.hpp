@@ -99,6 +99,7 @@ private:
     // this sits under every by-name read.
     struct CacheEntry {
         const void* key = nullptr;
+        Str name;  // keeps the text behind `key` alive, so its address is not reused for another
         Slot slot;
     };
     mutable std::vector<CacheEntry> cache_;

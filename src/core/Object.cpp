@@ -70,9 +70,24 @@ FunctionPtr Object::replacement(const Str& name) const {
 
 void Object::init(const TablePtr& /*setup*/) {}
 
+namespace {
+
+double idOf(const Object& o) { return static_cast<double>(o.id()); }
+
+// `LuaObject.copySetupTable(object, setup)`: the engine's copy of a setup's keys, called with
+// a dot and the object given explicitly.
+Values copySetupTableOf(const void*, const Values& args) {
+    Object& object = selfObject(args, "LuaObject.copySetupTable");
+    object.runtime().registry().copySetupTable(object, arg(args, 1).asTable());
+    return {};
+}
+
+}  // namespace
+
 void Object::bind(ClassBuilder<Object>& b) {
-    b.method(names::init, &Object::init);
-    b.getter(Name("id"), [](const Object& o) { return static_cast<double>(o.id()); });
+    b.method<&Object::init>(names::init);
+    b.getter<&idOf>("id");
+    b.constant("copySetupTable", Value(makeFunction("copySetupTable", &copySetupTableOf, nullptr)));
 }
 
 std::string Object::toText() const {

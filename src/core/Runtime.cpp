@@ -108,6 +108,9 @@ Values Runtime::call(const Value& fn, const Values& args) {
         ~Depth() { --d; }
     } depth(callDepth_);
     if (callDepth_ > kMaxCallDepth) throw Error("stack overflow (calls nested too deeply)");
+    if (callDepth_ == 1) callsLeft_ = kCallBudget;
+    if (callsLeft_ == 0) throw Error("the computation made more than " + std::to_string(kCallBudget) + " calls without ending");
+    --callsLeft_;
     if (const FunctionPtr& f = fn.asFunction()) return f->call(args);
     if (const TablePtr& t = fn.asTable()) {
         if (t->handlers()) {

@@ -41,6 +41,10 @@ public:
     // Calls a function value, or a table with a `__call` handler; guarded by a depth limit.
     Values call(const Value& fn, const Values& args);
     static constexpr int kMaxCallDepth = 200;
+    // The calls one call from outside data may make, nested ones included: data has no loops,
+    // so only recursion can run on, and this bounds it (an endless recursion that stays
+    // shallow would never meet the depth limit).
+    static constexpr std::uint64_t kCallBudget = 5'000'000;
 
     // The engine's assertion: recorded, and raised as an error when strict.
     void assertion(bool condition, const std::string& message);
@@ -80,6 +84,7 @@ private:
     std::vector<std::string> assertions_;
     bool strict_ = false;
     int callDepth_ = 0;
+    std::uint64_t callsLeft_ = kCallBudget;
     std::uint64_t lastObjectId_ = 0;
     std::unordered_map<const Object*, std::unique_ptr<Object>> adopted_;
     struct ServiceSlot {

@@ -6,11 +6,18 @@
 namespace atelier::core {
 namespace {
 
-// The intern pool only ever grows and never changes what a text maps to, so sharing it between
-// runtimes cannot make one runtime observe another: it is a cache of immutable values.
+// The intern pool never changes what a text maps to while the text is held, so sharing it
+// between runtimes cannot make one runtime observe another: it is a cache of immutable values.
+// It holds its texts weakly: a text nobody holds any more leaves the pool, so texts that data
+// makes and drops (keys of a parsed file, a fuzzer's inputs) do not pile up.
 struct InternPool {
+    struct Entry {
+        std::weak_ptr<const Str::Data> data;
+        const Str::Data* raw;
+    };
     std::mutex mutex;
-    std::unordered_map<std::string_view, std::shared_ptr<const Str::Data>> entries;
+    std::unordered_map<std::string_view, Entry> entries;
+    InternStats stats;
 };
 
 InternPool& pool() {
@@ -25,10 +32,23 @@ std::shared_ptr<const Str::Data> makeData(std::string_view text) {
     }
     InternPool& p = pool();
     std::lock_guard lock(p.mutex);
+    ++p.stats.lookups;
     auto it = p.entries.find(text);
-    if (it != p.entries.end()) return it->second;
-    auto data = std::make_shared<const Str::Data>(Str::Data{std::string(text), h, true});
-    p.entries.emplace(std::string_view(data->text), data);
+    if (it != p.entries.end()) {
+        if (std::shared_ptr<const Str::Data> held = it->second.data.lock()) return held;
+        p.entries.erase(it);  // its last holder is on the way out; this text starts anew
+    }
+    std::shared_ptr<const Str::Data> data(new Str::Data{std::string(text), h, true}, [](const Str::Data* d) {
+        InternPool& pl = pool();
+        {
+            std::lock_guard l(pl.mutex);
+            auto found = pl.entries.find(std::string_view(d->text));
+            if (found != pl.entries.end() && found->second.raw == d) pl.entries.erase(found);
+        }
+        delete d;
+    });
+    p.entries.emplace(std::string_view(data->text), InternPool::Entry{data, data.get()});
+    ++p.stats.added;
     return data;
 }
 
@@ -38,6 +58,12 @@ std::size_t internedCount() {
     InternPool& p = pool();
     std::lock_guard lock(p.mutex);
     return p.entries.size();
+}
+
+InternStats internStats() {
+    InternPool& p = pool();
+    std::lock_guard lock(p.mutex);
+    return p.stats;
 }
 
 Str::Str() {

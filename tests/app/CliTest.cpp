@@ -33,9 +33,27 @@ TEST(CliTest, HelpVersionAndBadUsage) {
 TEST(CliTest, EngineFlagsFromTheCommandLine) {
     EXPECT_EQ(run({"--set", "isMobile=true", "eval", "isMobile"}).out, "true\n");
     EXPECT_EQ(run({"eval", "isMobile"}).out, "false\n");
-    const CliRun bad = run({"--set", "noSuchFlag=1", "eval", "1"});
-    EXPECT_EQ(bad.code, 1);
-    EXPECT_NE(bad.err.find("noSuchFlag"), std::string::npos);
+    // A flag that does not exist, or a value of the wrong kind, is bad usage; the known flags are listed.
+    const std::pair<const char*, const char*> bad[] = {
+        {"noSuchFlag=1", "unknown engine flag 'noSuchFlag'; the flags are isDevelopment, isMobile"},
+        {"isMobile=maybe", "the flag 'isMobile' is true or false, got 'maybe'"},
+        {"phoneTextSize=big", "the flag 'phoneTextSize' is a number, got 'big'"},
+        {"isMobile", "--set needs NAME=VALUE"},
+    };
+    for (const auto& [assignment, message] : bad) {
+        SCOPED_TRACE(assignment);
+        const CliRun r = run({"--set", assignment, "eval", "1"});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST(CliTest, ControlBytesInEchoedInputAreEscaped) {
+    const CliRun r = run({"bo\x1b[2Jgus"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("unknown command 'bo\\x1b[2Jgus'"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
 }
 
 TEST(CliTest, ClassesPrintsTheTree) {

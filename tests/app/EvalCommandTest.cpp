@@ -51,6 +51,11 @@ TEST(EvalCommandTest, ReportsBadTextsOnStderr) {
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, "atelier: attempt to index a nil value (global 'x')\n");
 
+    // An assertion the engine recorded is a failure, shown with its message.
+    r = eval({"math.Random(-1)"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "atelier: assertion failed: The range must be >= 0\n");
+
     EXPECT_EQ(eval({}).code, 2);
     EXPECT_EQ(eval({"1", "2"}).code, 2);
 }

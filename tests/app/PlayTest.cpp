@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "app/Cli.hpp"
@@ -57,7 +58,7 @@ TEST(PlayTest, TheLogShowsTheShiftsEventsWithTheirTimes) {
 
 TEST(PlayTest, BadArgumentsAreUsageErrors) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {}, {"1.x"}, {"0.4"}, {"1.4c"}, {"1.4", "--seed"}, {"1.4", "--seed", "-3"}, {"1.4", "2.1"}}) {
+             {}, {"1.x"}, {"0.4"}, {"1.4c"}, {"1.4", "--seed"}, {"1.4", "--seed", "-3"}, {"1.4", "2.1"}, {"1.4", "--bogus"}}) {
         const PlayRun r = play(args);
         EXPECT_EQ(r.code, 2) << ::testing::PrintToString(args);
         EXPECT_THAT(r.err, HasSubstr("atelier: play")) << ::testing::PrintToString(args);
@@ -75,6 +76,37 @@ TEST(PlayTest, ALevelThatCannotBeBuiltSaysWhy) {
     EXPECT_THAT(noLocation.err, HasSubstr("level 2.7b cannot be built"));
     EXPECT_THAT(noLocation.err, HasSubstr("gameplay_chapter2_concept"));
     EXPECT_EQ(noLocation.out, "");
+}
+
+// Level 1.4's description with an assertion that fails when the description loads.
+std::string descriptionWithFailedAssertion() {
+    std::ifstream in(std::string(ATELIER_CONTENT_DIR) + "/chapters/season02/chapter01/level04/gameplay.tbl");
+    std::stringstream text;
+    text << in.rdbuf() << "\nassert(false, \"boom\")\n";
+    const std::string path = ::testing::TempDir() + "atelier_play_assertion.tbl";
+    std::ofstream(path) << text.str();
+    return path;
+}
+
+TEST(PlayTest, FailedAssertionsAreReportedAndStrictMakesTheFirstFatal) {
+    const std::string file = descriptionWithFailedAssertion();
+    const PlayRun r = play({file});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_THAT(r.err, HasSubstr("atelier: assertion failed: boom\n"));
+    EXPECT_THAT(r.out, HasSubstr("assertions failed 1\n"));
+
+    const PlayRun strict = play({file, "--strict"});
+    EXPECT_EQ(strict.code, 1);
+    EXPECT_THAT(strict.err, HasSubstr("boom"));
+}
+
+TEST(PlayTest, RewardBoostersShowEachBoosterWithItsCount) {
+    const PlayRun r = play({"1.15"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_THAT(r.out, HasSubstr("rewards: WalkSpeedBoost 1, FastCleanBoost 1, ScoreMultiplierBoost 1\n"));
+    const PlayRun mixed = play({"1.7"});
+    ASSERT_EQ(mixed.code, 0) << mixed.err;
+    EXPECT_THAT(mixed.out, HasSubstr("rewards: smallPresents 1, ScoreMultiplierBoost 3\n"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Runtime.hpp"
+#include "core/expr/Expression.hpp"
 #include "core/protocol.hpp"
 
 namespace atelier::core {
@@ -121,6 +122,15 @@ TEST_F(BindTest, AGlobalObjectIsBuiltOnceFromItsClass) {
     EXPECT_EQ(&rt.globalObject<Gadget>("gadget", "Gadget"), &a);
     EXPECT_EQ(rt.global("gadget").asObject(), &a);
     EXPECT_THROW(rt.globalObject<Gadget>("other", "LuaObject"), Error);
+}
+
+TEST_F(BindTest, DataCopiesASetupOntoAnObjectThroughTheRootClass) {
+    Gadget* g = make();
+    rt.setGlobal("gadget", Value(g));
+    expr::Expression::compile("getClass('LuaObject').copySetupTable(gadget, {width = 3, class = 'Other', colour = 'red'})").evaluate(rt);
+    EXPECT_EQ(g->width, 3);
+    EXPECT_EQ(g->rawget("colour"), Value("red"));
+    EXPECT_TRUE(g->rawget("class").isNil());
 }
 
 }  // namespace

@@ -84,6 +84,16 @@ TEST(ModuleTest, RunErrorsNameFileLineAndColumn) {
     EXPECT_EQ(rt.global("a"), Value(1));
 }
 
+TEST(ModuleTest, AComputationThatDoesNotEndIsStoppedWithAnError) {
+    Runtime rt;
+    // Doubling recursion: shallow enough for the depth limit, far too long to wait for.
+    const std::string err = runError(rt, "f = function(g, n) return n == 0 and 1 or g(g, n - 1) + g(g, n - 1) end\nx = f(f, 40)");
+    EXPECT_EQ(err.rfind("mod.tbl:2:", 0), 0u) << err;
+    EXPECT_NE(err.find("calls without ending"), std::string::npos) << err;
+    // Each call from outside has a budget of its own: a later, modest one runs.
+    EXPECT_EQ(run(rt, "return f(f, 10)").front(), Value(1024));
+}
+
 TEST(ModuleTest, ParseErrorsNameFileLineAndColumn) {
     const std::tuple<const char*, int, int, const char*> cases[] = {
         {"a = 1\nb = = 2", 2, 5, "mod.tbl:2:5: unexpected symbol near '='"},
