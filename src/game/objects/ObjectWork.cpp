@@ -145,7 +145,7 @@ Value ObjectWork::getWorkCharacter() {
 }
 
 Value ObjectWork::onClick() {
-    const Value handled = ops::cpp_onClick(self());
+    const Value handled = host::ops::cpp_onClick(self());
     if (!handled.truthy()) ops::onClickAddWorkTask(*this);
     return handled;
 }

@@ -125,8 +125,6 @@ R callOp(ObjectWork& w, const core::Str& name, R (ObjectWork::*member)(P...), A&
 // the game's own on "Object"; the engine binds the hooks it shares with the protocol. Call them
 // on any object with the protocol: `ops::allowWork(object, actor)`.
 namespace ops {
-// The engine's own handling of a click, as the protocol reaches it.
-inline const core::Op<&host::LevelObject::cpp_onClick> cpp_onClick{"cpp_onClick"};
 inline const core::Op<&ObjectWork::getWorkCharacter> getWorkCharacter{"getWorkCharacter"};
 inline const core::Op<&ObjectWork::addWorkTaskFor> addWorkTaskFor{"addWorkTaskFor"};
 inline const core::Op<&ObjectWork::getWorkTarget> getWorkTarget{"getWorkTarget"};

@@ -215,7 +215,7 @@ Value IngredientButton::onWorkStart(const Value& task) {
     isDoingWrongAnimation = false;
     stopLoopSample();
     auto refuse = [&](const Value& animation) {
-        core::callOp(*this, n::doWrongAnimation, &ObjectWork::doWrongAnimation, task, animation);
+        ops::doWrongAnimation(*this, task, animation);
         return Value(false);
     };
     if (!checkStock()) {
@@ -238,7 +238,7 @@ Value IngredientButton::onWorkStart(const Value& task) {
     if (!ops::checkTrayAvailable(*this, task)) return refuse(n::shakeno);
     if (state() != n::available) return Value(false);
     if (!allowed) return refuse(Value());
-    core::callOp(*this, n::defaultOnWorkStart, &ObjectWork::defaultOnWorkStart, task, Value(), Value());
+    ops::defaultOnWorkStart(*this, task, Value(), Value());
     ops::startIngredient(*this, task);
     return Value(true);
 }
@@ -332,7 +332,7 @@ void IngredientButton::startMiniGameFromFinish(const Value& task, const Value& t
     const Value where = minigamePosition.isNil() ? pointOf(x(), y()) : minigamePosition;
     const Value worker(taskActor(task));
     const Str product = core::fromValue<Str>(name);
-    const bool created = core::callOp(*this, n::createMiniGameIngredient, &ObjectWork::createMiniGameIngredient, minigameId, where, minigameAnchor, name);
+    const bool created = ops::createMiniGameIngredient(*this, minigameId, where, minigameAnchor, name);
     host::Level* lv = host::Level::current(runtime());
     auto* tray = trayArg.as<host::Tray>();
     // A minigame that could not be made would leave the product to whichever minigame ends next.

@@ -244,7 +244,7 @@ void IngredientButtonGroup::closeGroup(bool instant) {
 
 bool IngredientButtonGroup::dependencyMet() {
     if (dependsOnIngredientName.isNil()) return true;
-    const Value worker = core::callOp(static_cast<Base&>(*this), n::getWorkCharacter, &Base::getWorkCharacter);
+    const Value worker = ops::getWorkCharacter(*this);
     host::Level* lv = host::Level::current(runtime());
     host::Tray* tray = lv ? lv->getTray(worker) : nullptr;
     if (!tray) return false;

@@ -21,7 +21,7 @@ void TimerDisk::init(const core::TablePtr& setup) {
         dial.set(n::onClick, core::makeFunction(n::onClick, [disk](const Values&) -> Values {
             auto* self = disk.as<TimerDisk>();
             if (!self) return {false};
-            return {core::callOp(*self, n::onClick, &host::GameNode::onClick)};
+            return {host::ops::onClick(*self)};
         }));
     }
     setVisible(false);

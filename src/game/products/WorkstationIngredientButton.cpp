@@ -57,7 +57,7 @@ Value WorkstationIngredientButton::getWorkCharacter() {
 Value WorkstationIngredientButton::onClick() {
     core::Object* at = station();
     if (!at) return Value(false);
-    const Value worker = core::callOp(*this, n::getWorkCharacter, &WorkstationIngredientButton::getWorkCharacter);
+    const Value worker = ops::getWorkCharacter(*this);
     // A blocked or missing worker gets no task, as at any other object.
     if (!worker.asObject()) return Value(false);
     if (!core::first(at->call(n::allowWork, {worker})).truthy()) return Value(false);
