@@ -14,7 +14,6 @@ inline const Name Label{"Label"};
 inline const Name Button{"Button"};
 
 // description keys
-inline const Name textId{"textId"};
 inline const Name dialogId{"dialogId"};
 inline const Name tipType{"tipType"};
 inline const Name tipSide{"tipSide"};
@@ -59,8 +58,6 @@ inline const Name height{"height"};
 inline const Name def{"def"};
 inline const Name desc{"desc"};
 // presets in `setups` and the question buttons
-inline const Name outline{"outline"};
-inline const Name btn{"btn"};
 inline const Name silent_btn{"silent_btn"};
 inline const Name yes{"yes"};
 inline const Name no{"no"};

@@ -11,27 +11,20 @@ using core::Name;
 // classes
 inline const Name Customer{"Customer"};
 inline const Name CustomerGroup{"CustomerGroup"};
-inline const Name Level{"Level"};
-inline const Name MirtLevel{"MirtLevel"};
-inline const Name TutorialLevel{"TutorialLevel"};
-inline const Name TailorLevel{"TailorLevel"};
 
 // the level's customer types and group numbers
-inline const Name characterTypes{"characterTypes"};
 inline const Name customerGroupId{"customerGroupId"};
 // the looks drawn for the model customers of this level, by type id
 inline const Name modelAppearances{"modelAppearances"};
 
 // a group spec and its members
 inline const Name customers{"customers"};
-inline const Name traits{"traits"};
 inline const Name behaviourID{"behaviourID"};
 inline const Name groupSize{"groupSize"};
 inline const Name orderProducts{"orderProducts"};
 inline const Name orderSize{"orderSize"};
 inline const Name startMood{"startMood"};
 inline const Name quickBonus{"quickBonus"};
-inline const Name size{"size"};
 inline const Name defaultValues{"defaultValues"};
 inline const Name mixedGenders{"mixedGenders"};
 inline const Name used_{"__used"};

@@ -16,10 +16,8 @@ inline const Name ModifierRoot{"ModifierRoot"};
 inline const Name animate{"animate"};
 inline const Name back{"back"};
 inline const Name doEvery{"doEvery"};
-inline const Name endClip{"endClip"};
 inline const Name finish{"finish"};
 inline const Name front{"front"};
-inline const Name horizontal{"horizontal"};
 inline const Name kInitialized{"kInitialized"};
 inline const Name kIsDone{"kIsDone"};
 inline const Name maxPercentage{"maxPercentage"};
@@ -27,7 +25,5 @@ inline const Name pppn{"pppn"};
 inline const Name pppp{"pppp"};
 inline const Name print{"print"};
 inline const Name setProgress{"setProgress"};
-inline const Name startClip{"startClip"};
 inline const Name traverse{"traverse"};
-inline const Name update{"update"};
 }  // namespace atelier::game::nodeModuleNames

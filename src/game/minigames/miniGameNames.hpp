@@ -16,5 +16,4 @@ inline const Name sewingQuickBonus{"sewingQuickBonus"};
 inline const Name Minigame{"Minigame"};
 inline const Name createBonusFloater{"createBonusFloater"};
 inline const Name score{"score"};
-inline const Name textId{"textId"};
 }  // namespace atelier::game::miniGameNames

@@ -18,14 +18,10 @@ inline const Name WorkTask{"WorkTask"};
 
 // globals
 inline const Name CurrentHelper{"CurrentHelper"};
-inline const Name taskSystem{"taskSystem"};
 
 // setup keys and fields read by name
 inline const Name startWithWorkAvailable{"startWithWorkAvailable"};
-inline const Name hasWorkAvailable{"hasWorkAvailable"};
 inline const Name forceConstantWorkDuration{"forceConstantWorkDuration"};
-inline const Name workMiniGameID{"workMiniGameID"};
-inline const Name triggeredBy{"triggeredBy"};
 inline const Name workObject{"workObject"};
 inline const Name workSoundId{"workSoundId"};
 inline const Name workSoundLooping{"workSoundLooping"};
@@ -33,15 +29,11 @@ inline const Name workParticle{"workParticle"};
 inline const Name blockWork{"blockWork"};
 inline const Name isWorkActive{"isWorkActive"};
 inline const Name finished{"finished"};
-inline const Name worldFloor{"worldFloor"};
 inline const Name worldY{"worldY"};
 inline const Name screenY{"screenY"};
 inline const Name parent{"parent"};
 inline const Name arriveAtWaitPos{"arriveAtWaitPos"};
 // the progress bar's setup
-inline const Name horizontal{"horizontal"};
-inline const Name startClip{"startClip"};
-inline const Name endClip{"endClip"};
 // the default idle animation: name, frame time, cycles
 inline const Name a{"a"};
 inline const Name f{"f"};
@@ -58,10 +50,6 @@ inline const Name backToWaitPosition{"backToWaitPosition"};
 inline const Name evaluateAtStationaryPosition{"evaluateAtStationaryPosition"};
 inline const Name arrivedAtWaitPosition{"arrivedAtWaitPosition"};
 inline const Name onCharacterWorkAssigned{"onCharacterWorkAssigned"};
-inline const Name canOrStartWorkOnBy{"canOrStartWorkOnBy"};
-inline const Name createMiniGameIngredient{"createMiniGameIngredient"};
-inline const Name doWrongAnimationOnCharacter{"doWrongAnimationOnCharacter"};
-inline const Name onClickAddWorkTask{"onClickAddWorkTask"};
 
 // texts the protocol sets and plays
 inline const Name exclamation{"exclamation"};

@@ -27,7 +27,6 @@ inline const Name baseAnimation{"baseAnimation"};
 inline const Name isUsed{"isUsed"};
 inline const Name maxStock{"maxStock"};
 inline const Name restocker{"restocker"};
-inline const Name source{"source"};
 inline const Name stock{"stock"};
 inline const Name usesStock{"usesStock"};
 inline const Name worth{"worth"};
@@ -67,14 +66,7 @@ inline const Name throwCopy{"throwCopy"};
 inline const Name updateStockVisuals{"updateStockVisuals"};
 
 // the work protocol of level objects and stations
-inline const Name canOrStartWorkOnBy{"canOrStartWorkOnBy"};
-inline const Name createMiniGameIngredient{"createMiniGameIngredient"};
-inline const Name doWrongAnimationOnCharacter{"doWrongAnimationOnCharacter"};
-inline const Name hasWorkAvailable{"hasWorkAvailable"};
-inline const Name onClickAddWorkTask{"onClickAddWorkTask"};
-inline const Name triggeredBy{"triggeredBy"};
 inline const Name workDuration{"workDuration"};
-inline const Name workMiniGameID{"workMiniGameID"};
 
 // the level
 inline const Name getGameplayStage{"getGameplayStage"};

@@ -9,6 +9,4 @@ using namespace game::keys;
 using core::Name;
 inline const Name pointer{"pointer"};
 inline const Name txt_outline_number{"txt_outline_number"};
-inline const Name outline{"outline"};
-inline const Name btn{"btn"};
 }  // namespace atelier::game::sceneNames

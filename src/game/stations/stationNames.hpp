@@ -33,12 +33,10 @@ inline const Name freeTableChair{"freeTableChair"};
 inline const Name chair{"chair"};
 inline const Name group{"group"};
 inline const Name main{"main"};
-inline const Name size{"size"};
 inline const Name isNextStationSame{"isNextStationSame"};
 inline const Name hasPaid{"hasPaid"};
 inline const Name overheadPosition{"overheadPosition"};
 inline const Name frameCount{"frameCount"};
-inline const Name worldFloor{"worldFloor"};
 inline const Name getMood{"getMood"};
 inline const Name setMoodDropEnabled{"setMoodDropEnabled"};
 inline const Name setOrderStateThinking{"setOrderStateThinking"};
@@ -61,7 +59,6 @@ inline const Name entertainCharacterAtCounter{"entertainCharacterAtCounter"};
 // the dirty sign
 inline const Name dirtySign{"dirtySign"};
 inline const Name addSlot{"addSlot"};
-inline const Name update{"update"};
 
 // the table's steps, run later by name
 inline const Name placeOrder{"placeOrder"};

@@ -8,5 +8,4 @@ namespace atelier::host::autoplayNames {
 using namespace host::keys;
 using core::Name;
 // The level's start of the shift: the game's level class may replace it.
-inline const Name shiftStart{"shiftStart"};
 }  // namespace atelier::host::autoplayNames

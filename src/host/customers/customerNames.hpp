@@ -13,7 +13,6 @@ inline const Name OrderBalloon{"OrderBalloon"};
 inline const Name TableStation{"TableStation"};
 
 // setup and description keys
-inline const Name class_{"class"};
 inline const Name default_{"default"};
 inline const Name customers{"customers"};
 inline const Name size{"size"};
@@ -26,7 +25,6 @@ inline const Name offeredProducts{"offeredProducts"};
 inline const Name customerPositions{"customerPositions"};
 inline const Name spawnPositions{"spawnPositions"};
 inline const Name angryLeavePosition{"angryLeavePosition"};
-inline const Name checkout{"checkout"};
 inline const Name mandatory{"mandatory"};
 inline const Name revisit{"revisit"};
 inline const Name onStart{"onStart"};

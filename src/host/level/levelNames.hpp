@@ -21,10 +21,8 @@ inline const Name Tray{"Tray"};
 // globals
 inline const Name levelDesc{"levelDesc"};
 inline const Name hero{"hero"};
-inline const Name player{"player"};
 inline const Name hints{"hints"};
 inline const Name floaterManager{"floaterManager"};
-inline const Name gameInfo{"gameInfo"};
 inline const Name blueprints{"blueprints"};
 inline const Name guiBar{"guiBar"};
 inline const Name LARK{"LARK"};
@@ -33,11 +31,9 @@ inline const Name LARK{"LARK"};
 inline const Name values{"values"};
 inline const Name eventValues{"eventValues"};
 inline const Name objects{"objects"};
-inline const Name productSettings{"productSettings"};
 inline const Name defaultProductSettings{"defaultProductSettings"};
 inline const Name compoundProducts{"compoundProducts"};
 inline const Name triggers{"triggers"};
-inline const Name class_{"class"};
 inline const Name autoStartShift{"autoStartShift"};
 inline const Name heroId{"heroId"};
 inline const Name eventDesc{"eventDesc"};
@@ -48,11 +44,6 @@ inline const Name layoutPath{"layoutPath"};
 inline const Name defaultsPath{"defaultsPath"};
 inline const Name chapterPath{"chapterPath"};
 inline const Name levelPath{"levelPath"};
-inline const Name gameplayScene{"gameplayScene"};
-inline const Name scores{"scores"};
-inline const Name rewards{"rewards"};
-inline const Name challenge{"challenge"};
-inline const Name endless{"endless"};
 inline const Name closeDelay{"closeDelay"};
 inline const Name animationFrames{"animationFrames"};
 inline const Name InGameUIDialog{"InGameUIDialog"};
@@ -99,7 +90,6 @@ inline const Name getDifficultyValue{"getDifficultyValue"};
 inline const Name createAnimation{"createAnimation"};
 inline const Name preShift{"preShift"};
 inline const Name hasWon{"hasWon"};
-inline const Name shiftStart{"shiftStart"};
 inline const Name resolveActor{"resolveActor"};
 inline const Name handleClick{"handleClick"};
 inline const Name onCharacterWorkAssigned{"onCharacterWorkAssigned"};
@@ -121,8 +111,6 @@ inline const Name workDuration{"workDuration"};
 inline const Name actorWorkDurationMultiplier{"actorWorkDurationMultiplier"};
 inline const Name defaultAnim{"defaultAnim"};
 inline const Name idle{"idle"};
-inline const Name shakeno{"shakeno"};
-inline const Name playDefaultOnFinish{"playDefaultOnFinish"};
 inline const Name isUsed{"isUsed"};
 inline const Name tray{"tray"};
 inline const Name isDefaultTray{"isDefaultTray"};
@@ -135,7 +123,6 @@ inline const Name onCreated{"onCreated"};
 inline const Name isLeaving{"isLeaving"};
 
 // stations
-inline const Name checkout{"checkout"};
 inline const Name cleanDuration{"cleanDuration"};
 
 // the player's record and rewards
@@ -163,7 +150,5 @@ inline const Name kind{"kind"};
 inline const Name callback{"callback"};
 inline const Name type{"type"};
 inline const Name score{"score"};
-inline const Name bonus{"bonus"};
 inline const Name floater{"floater"};
-inline const Name obsolete{"obsolete"};
 }  // namespace atelier::host::levelNames

@@ -11,10 +11,8 @@ inline const Name ProductManager{"ProductManager"};
 inline const Name IngredientButton{"IngredientButton"};
 inline const Name Product{"Product"};
 inline const Name productManager{"productManager"};
-inline const Name class_{"class"};
 
 // level description keys and values
-inline const Name productSettings{"productSettings"};
 inline const Name defaultProductValue{"defaultProductValue"};
 
 // product buttons: their states, sounds and the hooks the game extends
@@ -22,7 +20,6 @@ inline const Name ingredientName{"ingredientName"};
 inline const Name available{"available"};
 inline const Name prepare{"prepare"};
 inline const Name inactive{"inactive"};
-inline const Name shakeno{"shakeno"};
 inline const Name stockEmptySound{"sound/gameplay/hero/stock_empty"};
 inline const Name onStartPreparing{"onStartPreparing"};
 inline const Name onDecay{"onDecay"};

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/Str.hpp"
+#include "host/keys.hpp"
 
 // Names the profile reads and builds by, interned once.
 namespace atelier::host::profileNames {
+using namespace host::keys;
 using core::Name;
-inline const Name player{"player"};
 // the classes each slot and its managers are built from (a game class on the name takes over)
 inline const Name MirtPlayer{"MirtPlayer"};
 inline const Name TutorialManager{"TutorialManager"};

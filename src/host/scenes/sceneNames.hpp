@@ -33,9 +33,6 @@ inline const Name closeDialog{"closeDialog"};
 inline const Name content{"content"};
 inline const Name dialogHide{"dialogHide"};
 inline const Name dialogShow{"dialogShow"};
-inline const Name ease{"ease"};
-inline const Name easeIn{"easeIn"};
-inline const Name easeInOvershoot{"easeInOvershoot"};
 inline const Name inGame{"in-game"};
 inline const Name main_menu{"main_menu"};
 inline const Name message{"message"};
@@ -44,8 +41,6 @@ inline const Name minWidth{"minWidth"};
 inline const Name mode{"mode"};
 inline const Name no{"no"};
 inline const Name onActivate{"onActivate"};
-inline const Name scale{"scale"};
-inline const Name visible{"visible"};
 inline const Name yes{"yes"};
 inline const Name yes_no{"yes_no"};
 }  // namespace atelier::host::sceneNames

@@ -15,13 +15,10 @@ inline const Name overriddenWalkSpeed{"overriddenWalkSpeed"};
 inline const Name walkAnimation{"walkAnimation"};
 inline const Name walk{"walk"};
 // facings
-inline const Name left{"left"};
-inline const Name right{"right"};
 inline const Name up{"up"};
 inline const Name down{"down"};
 // walk, animation and slide settings
 inline const Name animation{"animation"};
-inline const Name playDefaultOnFinish{"playDefaultOnFinish"};
 inline const Name directionOnFinish{"directionOnFinish"};
 inline const Name newAnimationWalkSpeed{"newAnimationWalkSpeed"};
 inline const Name cycles{"cycles"};
