@@ -2,6 +2,7 @@
 
 #include "core/Runtime.hpp"
 #include "core/protocol.hpp"
+#include "testValues.hpp"
 
 namespace atelier::core {
 namespace {

@@ -6,6 +6,7 @@
 #include "core/Registry.hpp"
 #include "core/Runtime.hpp"
 #include "core/expr/Expression.hpp"
+#include "testValues.hpp"
 
 namespace atelier::core::expr {
 namespace {
@@ -211,15 +212,15 @@ TEST_F(ExpressionTest, TryParseGivesNothingOnAnyFailureSilently) {
     EXPECT_EQ(tryParse(rt, Value("cfg.a.b")), std::optional<Value>(Value(5)));
     EXPECT_TRUE(tryParse(rt, Value("function(actor, task) return actor end"))->isFunction());
 
-    testing::internal::CaptureStderr();
-    testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
     for (const char* bad : {"{1, 2", "", "1 +", "x.y.z", "nofn()", "'open", "a b", "(((((("}) {
         EXPECT_FALSE(tryParse(rt, Value(bad))) << bad;
     }
     EXPECT_FALSE(tryParse(rt, Value(Table::make())));
     EXPECT_FALSE(tryParse(rt, Value(std::string(500, '{'))));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 
     // The same from data.
     EXPECT_EQ(eval(rt, "tryParse('1 + 1')"), Value(2));

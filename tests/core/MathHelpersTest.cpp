@@ -7,6 +7,9 @@
 namespace atelier::core {
 namespace {
 
+using testing::L;
+using testing::raisedBy;
+
 class MathHelpersTest : public FoundationTest {};
 
 struct NumericCase {
@@ -32,7 +35,7 @@ TEST_F(MathHelpersTest, NumericHelpers) {
         {"math.arrayMod", {Value(4), Value(3)}, Value(1)},
         {"math.arrayMod", {Value(3), Value(3)}, Value(3)},
         {"math.arrayMod", {Value(-1), Value(3)}, Value(2)},
-        {"math.arrayMod", {Value(5), Value(listOf({Value(1), Value(2)}))}, Value(1)},
+        {"math.arrayMod", {Value(5), Value(L({Value(1), Value(2)}))}, Value(1)},
         {"math.mod", {Value(-1), Value(3)}, Value(2)},
         {"math.mod", {Value(1), Value(-3)}, Value(-2)},
         {"math.mod", {Value(5.5), Value(2)}, Value(1.5)},
@@ -75,7 +78,7 @@ Point at(const Value& v) { return pointOf(v); }
 TEST_F(MathHelpersTest, DistancesAndPathLengthCache) {
     EXPECT_EQ(call1("math.distance", {Value(pt(0, 0)), Value(pt(3, 4))}), Value(5));
     EXPECT_EQ(call1("math.distanceSquared", {Value(pt(1, 1)), Value(pt(4, 5))}), Value(25));
-    const auto path = listOf({Value(pt(0, 0)), Value(pt(3, 4)), Value(pt(3, 10))});
+    const auto path = L({Value(pt(0, 0)), Value(pt(3, 4)), Value(pt(3, 10))});
     EXPECT_EQ(call1("math.pathLength", {Value(path)}), Value(11));
     EXPECT_EQ(path->get(1).asTable()->get("distance"), Value(5));
     EXPECT_EQ(path->get(2).asTable()->get("distance"), Value(6));
@@ -86,7 +89,7 @@ TEST_F(MathHelpersTest, DistancesAndPathLengthCache) {
 }
 
 TEST_F(MathHelpersTest, PositionAlongAPath) {
-    const auto path = listOf({Value(pt(0, 0)), Value(pt(10, 0))});
+    const auto path = L({Value(pt(0, 0)), Value(pt(10, 0))});
     const Value mid = call1("math.positionAlong", {Value(path), Value(5)});
     EXPECT_EQ(at(mid).x, 5);
     EXPECT_EQ(at(mid).y, 0);
@@ -97,13 +100,13 @@ TEST_F(MathHelpersTest, PositionAlongAPath) {
     EXPECT_TRUE(path->get(1).asTable()->get("distance").isNil());  // lengths are not cached here
 
     // The cached length counts even when the points say otherwise.
-    const auto cached = listOf({Value(pt(0, 0)), Value(pt(10, 0)), Value(pt(20, 0))});
+    const auto cached = L({Value(pt(0, 0)), Value(pt(10, 0)), Value(pt(20, 0))});
     cached->get(1).asTable()->set("distance", Value(20));
     EXPECT_EQ(at(positionAlong(cached, 10)).x, 5);
     EXPECT_EQ(at(positionAlong(cached, 25)).x, 15);
 
     // A segment of no length gives its point, not NaN.
-    const auto still = listOf({Value(pt(2, 3)), Value(pt(2, 3)), Value(pt(9, 3))});
+    const auto still = L({Value(pt(2, 3)), Value(pt(2, 3)), Value(pt(9, 3))});
     const Point p = at(positionAlong(still, 0));
     EXPECT_EQ(p.x, 2);
     EXPECT_EQ(p.y, 3);
@@ -111,7 +114,7 @@ TEST_F(MathHelpersTest, PositionAlongAPath) {
 }
 
 TEST_F(MathHelpersTest, SmoothenedPathShape) {
-    const auto path = listOf({Value(pt(0, 0)), Value(pt(10, 0)), Value(pt(10, 10)), Value(pt(0, 10))});
+    const auto path = L({Value(pt(0, 0)), Value(pt(10, 0)), Value(pt(10, 10)), Value(pt(0, 10))});
     pathLength(path);  // leaves cached lengths on the points
     const TablePtr out = call1("math.smoothened", {Value(path), Value(5)}).asTable();
     ASSERT_TRUE(out);
@@ -127,7 +130,7 @@ TEST_F(MathHelpersTest, SmoothenedPathShape) {
     for (std::size_t i = 1; i <= out->length(); ++i) EXPECT_TRUE(out->get(static_cast<std::int64_t>(i)).asTable()->get("distance").isNil());
 
     // Flat ends start and finish slower; the curve is symmetric either way.
-    const auto line = listOf({Value(pt(0, 0)), Value(pt(10, 0))});
+    const auto line = L({Value(pt(0, 0)), Value(pt(10, 0))});
     const TablePtr round = smoothened(rt, line, 4, false);
     const TablePtr flat = smoothened(rt, line, 4, true);
     ASSERT_EQ(flat->length(), 5u);
@@ -135,7 +138,7 @@ TEST_F(MathHelpersTest, SmoothenedPathShape) {
     EXPECT_DOUBLE_EQ(at(flat->get(3)).x, 5);
     EXPECT_DOUBLE_EQ(at(round->get(3)).x, 5);
 
-    EXPECT_EQ(smoothened(rt, listOf({Value(pt(1, 2))}), 3, false)->length(), 1u);
+    EXPECT_EQ(smoothened(rt, L({Value(pt(1, 2))}), 3, false)->length(), 1u);
     EXPECT_TRUE(rt.assertions().empty());
     smoothened(rt, line, 0, false);
     EXPECT_EQ(rt.assertions().size(), 1u);

@@ -2,6 +2,7 @@
 
 #include "core/Runtime.hpp"
 #include "core/expr/Expression.hpp"
+#include "testValues.hpp"
 
 namespace atelier::core::expr {
 namespace {

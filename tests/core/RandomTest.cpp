@@ -8,6 +8,9 @@
 namespace atelier::core {
 namespace {
 
+using testing::L;
+using testing::raisedBy;
+
 class RandomTest : public FoundationTest {
 protected:
     // How often each drawn value came up in n calls.
@@ -111,7 +114,7 @@ TEST_F(RandomTest, WeightedTableDrawsInProportion) {
     // A table of entries gives the entry; an entry of weight 0 never comes up.
     const auto never = Table::of({{Value("weight"), Value(0)}, {Value("id"), Value("never")}});
     const auto always = Table::of({{Value("weight"), Value(2)}, {Value("id"), Value("always")}});
-    const auto entries = listOf({Value(never), Value(always)});
+    const auto entries = L({Value(never), Value(always)});
     for (int i = 0; i < 50; ++i) EXPECT_EQ(randomFromWeightedTable(rt, entries), Value(always));
     EXPECT_TRUE(rt.assertions().empty());
 }
@@ -134,7 +137,7 @@ TEST_F(RandomTest, WeightedTableOfTheWrongShapeFailsTheAssertion) {
         Table::make(),
         Table::of({{Value("a"), Value("heavy")}}),
         Table::of({{Value("a"), Value(1)}, {Value("b"), Value(Table::make())}}),
-        listOf({Value(Table::of({{Value("id"), Value(1)}}))}),
+        L({Value(Table::of({{Value("id"), Value(1)}}))}),
         Table::of({{Value("a"), Value(-1)}}),
     };
     for (const auto& t : bad) {
@@ -148,7 +151,7 @@ TablePtr weighted(double w) { return Table::of({{Value("weight"), Value(w)}}); }
 double weightOf(const TablePtr& list, int i) { return list->get(i).asTable()->get("weight").asNumber(); }
 
 TEST_F(RandomTest, WeightedListSpreadsTheDrawnWeight) {
-    const auto list = listOf({Value(weighted(2)), Value(weighted(2)), Value(weighted(2))});
+    const auto list = L({Value(weighted(2)), Value(weighted(2)), Value(weighted(2))});
     const TablePtr drawn = getRandomItemFromWeightedList(rt, list, true);
     ASSERT_TRUE(drawn);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(weightOf(list, i), list->get(i).asTable() == drawn ? 0 : 3);
@@ -156,7 +159,7 @@ TEST_F(RandomTest, WeightedListSpreadsTheDrawnWeight) {
     getRandomItemFromWeightedList(rt, list, false);
     EXPECT_EQ(weightOf(list, 1) + weightOf(list, 2) + weightOf(list, 3), 6);
 
-    const auto one = listOf({Value(weighted(4))});
+    const auto one = L({Value(weighted(4))});
     EXPECT_EQ(call1("math.getRandomItemFromWeightedList", {Value(one), Value(true)}), Value(one->get(1)));
     EXPECT_EQ(weightOf(one, 1), 0);
     EXPECT_EQ(raisedBy([&] { call("math.getRandomItemFromWeightedList", {Value(one), Value(true)}); }),
@@ -165,7 +168,7 @@ TEST_F(RandomTest, WeightedListSpreadsTheDrawnWeight) {
 
 TEST_F(RandomTest, WeightedListWithFractionalWeights) {
     // Spreading 1 over two entries leaves halves, and a total below 1 is still a weight to draw from.
-    const auto list = listOf({Value(weighted(0)), Value(weighted(1.5)), Value(weighted(1.5))});
+    const auto list = L({Value(weighted(0)), Value(weighted(1.5)), Value(weighted(1.5))});
     std::map<int, int> counts;
     for (int i = 0; i < 4000; ++i) {
         const TablePtr d = getRandomItemFromWeightedList(rt, list, false);
@@ -174,7 +177,7 @@ TEST_F(RandomTest, WeightedListWithFractionalWeights) {
     EXPECT_EQ(counts[1], 0);
     EXPECT_NEAR(counts[2], 2000, 200);
     EXPECT_NEAR(counts[3], 2000, 200);
-    const auto small = listOf({Value(weighted(0.3)), Value(weighted(0.4))});
+    const auto small = L({Value(weighted(0.3)), Value(weighted(0.4))});
     EXPECT_NE(getRandomItemFromWeightedList(rt, small, false), nullptr);
 }
 

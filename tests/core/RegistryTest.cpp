@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "core/Runtime.hpp"
+#include "testChecks.hpp"
+#include "testValues.hpp"
 
 namespace atelier::core {
 namespace {
+
+using testing::raisedBy;
 
 // A small bound class: a typed field, a method and an operation data may take over.
 class Widget : public Object {
@@ -41,14 +45,6 @@ protected:
         reg.defineEngineClass<Widget>("Widget", "LuaObject");
     }
     Values callGlobal(const char* name, const Values& args) { return rt.call(rt.global(name), args); }
-    std::string raisedBy(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const Error& e) {
-            return e.what();
-        }
-        return "";
-    }
 };
 
 TEST_F(RegistryTest, CreateCppClassOnlyOnce) {

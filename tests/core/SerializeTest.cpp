@@ -10,6 +10,9 @@
 namespace atelier::core {
 namespace {
 
+using testing::L;
+using testing::raisedBy;
+
 class SerializeTest : public FoundationTest {
 protected:
     SerializeTest() {
@@ -41,7 +44,7 @@ TEST_F(SerializeTest, MetaForm) {
 TablePtr levelLike() {
     return Table::of({{Value("name"), Value("x")},
                       {Value("values"), Value(Table::of({{Value("b"), Value(2)}, {Value("a"), Value(1)}}))},
-                      {Value("list"), Value(listOf({Value(1), Value(2), Value(3)}))}});
+                      {Value("list"), Value(L({Value(1), Value(2), Value(3)}))}});
 }
 
 TEST_F(SerializeTest, ExpandedAndCompactAtDepth) {
@@ -103,7 +106,7 @@ TEST_F(SerializeTest, SharedTablesAreWrittenOnceAndReferencedAfter) {
     EXPECT_TRUE(printed.empty());
 
     // Inside a constructor a table met again is left out and reported.
-    const auto twice = Table::of({{Value("a"), Value(listOf({Value(1)}))}});
+    const auto twice = Table::of({{Value("a"), Value(L({Value(1)}))}});
     twice->set("b", twice->get("a"));
     EXPECT_EQ(ser(Value(twice), Value(0)), "t = {\n\ta = { 1, },\n}");
     EXPECT_EQ(printed, (std::vector<std::string>{"Error: value marked as 'illegal' ({1})"}));
@@ -125,10 +128,10 @@ TEST_F(SerializeTest, HandlersDecideCompactAndInline) {
 }
 
 TEST_F(SerializeTest, NestedConstructorsIndentOneTabDeeper) {
-    const auto t = Table::of({{Value("words"), Value(listOf({Value("p"), Value("q")}))},
+    const auto t = Table::of({{Value("words"), Value(L({Value("p"), Value("q")}))},
                               {Value("n"), Value(1)},
                               {Value("empty"), Value(Table::make())},
-                              {Value("inner"), Value(Table::of({{Value("list"), Value(listOf({Value(1), Value(2)}))},
+                              {Value("inner"), Value(Table::of({{Value("list"), Value(L({Value(1), Value(2)}))},
                                                                 {Value("a"), Value("x")}}))}});
     EXPECT_EQ(ser(Value(t), Value(0)),
               "t = {\n"
@@ -181,7 +184,7 @@ TEST_F(SerializeTest, NumbersReadBackExactly) {
 }
 
 TEST_F(SerializeTest, OneLinePrinters) {
-    const auto t = listOf({Value(1), Value("two")});
+    const auto t = L({Value(1), Value("two")});
     t->set("x", Value(true));
     t->set("self", held(Value(t)));
     t->set(Value("a b"), Value(3));
@@ -189,7 +192,7 @@ TEST_F(SerializeTest, OneLinePrinters) {
     EXPECT_EQ(call1("table.tostring", {Value(t)}), Value("{1,\"two\",x=true,self=<table>,[\"a b\"]=3,[<table>]=4}"));
     EXPECT_EQ(call1("table.tostring", {Value(5)}), Value("5"));
     EXPECT_EQ(call1("table.val_to_str", {Value("s")}), Value("\"s\""));
-    EXPECT_EQ(call1("table.val_to_str", {Value(listOf({Value(2)}))}), Value("{2}"));
+    EXPECT_EQ(call1("table.val_to_str", {Value(L({Value(2)}))}), Value("{2}"));
     EXPECT_EQ(call1("table.key_to_str", {Value("name_1")}), Value("name_1"));
     EXPECT_EQ(call1("table.key_to_str", {Value("1name")}), Value("[\"1name\"]"));
     EXPECT_EQ(call1("table.key_to_str", {Value(5)}), Value("[5]"));
@@ -200,7 +203,7 @@ TEST_F(SerializeTest, OneLinePrinters) {
 
 TablePtr jsonSample() {
     return Table::of({{Value("name"), Value("x")},
-                      {Value("list"), Value(listOf({Value(1), Value(2.5), Value(3)}))},
+                      {Value("list"), Value(L({Value(1), Value(2.5), Value(3)}))},
                       {Value("nested"), Value(Table::of({{Value("a"), Value(true)}}))},
                       {Value("empty"), Value(Table::make())}});
 }
@@ -222,13 +225,13 @@ TEST_F(SerializeTest, JSON) {
                     "}"));
     EXPECT_EQ(serializeToJSON(Value()), "null");
     EXPECT_EQ(serializeToJSON(Value("a\"b\\\n\x01/")), "\"a\\\"b\\\\\\n\\u0001/\"");
-    const auto shared = listOf({Value(1)});
-    EXPECT_EQ(serializeToJSON(Value(listOf({Value(shared), Value(shared)}))), "[[1],[1]]");
+    const auto shared = L({Value(1)});
+    EXPECT_EQ(serializeToJSON(Value(L({Value(shared), Value(shared)}))), "[[1],[1]]");
 }
 
 TEST_F(SerializeTest, JSONErrors) {
     const auto loop = Table::of({{Value("a"), Value(1)}});
-    loop->set("me", held(Value(listOf({Value(loop)}))));
+    loop->set("me", held(Value(L({Value(loop)}))));
     EXPECT_EQ(raisedBy([&] { serializeToJSON(Value(loop)); }), "Trying to save a recursive table into JSON. Impossibru!");
     EXPECT_EQ(raisedBy([&] { serializeToJSON(Value(Table::of({{Value(5), Value(2)}}))); }), "Cannot serialize a 'number' key: '5");
     EXPECT_NE(raisedBy([&] { call("serializeToJSON", {rt.path("math.round")}); }), "");

@@ -9,6 +9,9 @@
 namespace atelier::core {
 namespace {
 
+using testing::L;
+using testing::raisedBy;
+
 class TableHelpersTest : public FoundationTest {};
 
 std::vector<std::string> texts(const TablePtr& list) {
@@ -19,7 +22,7 @@ std::vector<std::string> texts(const TablePtr& list) {
 using Texts = std::vector<std::string>;
 
 TEST_F(TableHelpersTest, ListOperations) {
-    const auto list = listOf({Value("b")});
+    const auto list = L({Value("b")});
     EXPECT_EQ(call1("table.push_back", {Value(list), Value("c")}), Value("c"));
     EXPECT_EQ(call1("table.push_front", {Value(list), Value("a")}), Value("a"));
     EXPECT_EQ(texts(list), (Texts{"a", "b", "c"}));
@@ -42,7 +45,7 @@ TEST_F(TableHelpersTest, CountsAndShapes) {
     };
     const Case cases[] = {
         {Table::make(), 0, true, true, true},
-        {listOf({Value(1), Value(2)}), 2, false, false, true},
+        {L({Value(1), Value(2)}), 2, false, false, true},
         {Table::of({{Value("x"), Value(1)}}), 1, false, true, false},
         {Table::of({{Value(1), Value(1)}, {Value(3), Value(3)}}), 2, false, false, false},
         {Table::of({{Value(1), Value(1)}, {Value(0.5), Value(3)}}), 2, false, false, false},
@@ -79,8 +82,8 @@ TEST_F(TableHelpersTest, CopyIntoWithoutOverwriteKeepsValuesButMergesTables) {
 }
 
 TEST_F(TableHelpersTest, CopyDepths) {
-    const auto inner = listOf({Value(1)});
-    const auto list = listOf({Value(inner)});
+    const auto inner = L({Value(1)});
+    const auto list = L({Value(inner)});
     const auto t = Table::of({{Value("list"), Value(list)}});
     EXPECT_EQ(call1("table.copy", {Value(t)}).asTable()->get("list"), Value(list));
     const TablePtr deep = call1("table.copy", {Value(t), Value(true)}).asTable();
@@ -121,7 +124,7 @@ TEST_F(TableHelpersTest, SharedAndCyclicTablesAreCopiedOnce) {
 }
 
 TEST_F(TableHelpersTest, DeepcopyCopiesHandlersAndKeys) {
-    const auto key = listOf({Value(1)});
+    const auto key = L({Value(1)});
     const auto t = Table::of({{Value(key), Value("k")}});
     const auto handlers = Table::of({{Value("__allowInlineSerialize"), Value(false)}});
     t->setHandlers(handlers);
@@ -136,7 +139,7 @@ TEST_F(TableHelpersTest, DeepcopyCopiesHandlersAndKeys) {
 }
 
 TEST_F(TableHelpersTest, Contains) {
-    const auto list = listOf({Value(5)});
+    const auto list = L({Value(5)});
     const auto t = Table::of({{Value("list"), Value(list)}});
     t->set("self", held(Value(t)));
     struct Case {
@@ -165,7 +168,7 @@ TEST_F(TableHelpersTest, Contains) {
 }
 
 TEST_F(TableHelpersTest, IndexOfMaxIndexRemoveItem) {
-    const auto t = listOf({Value("a"), Value("b"), Value("c")});
+    const auto t = L({Value("a"), Value("b"), Value("c")});
     t->set("x", Value("b"));
     EXPECT_EQ(call1("table.index_of", {Value(t), Value("b")}), Value(2));
     EXPECT_TRUE(call1("table.index_of", {Value(t), Value("z")}).isNil());
@@ -177,19 +180,19 @@ TEST_F(TableHelpersTest, IndexOfMaxIndexRemoveItem) {
     const auto odd = Table::of({{Value(-2), Value("neg")}, {Value(0.5), Value("half")}});
     EXPECT_EQ(max_index(odd)->second, Value("half"));
 
-    const auto list = listOf({Value(1), Value(7), Value(7), Value(2), Value(7)});
+    const auto list = L({Value(1), Value(7), Value(7), Value(2), Value(7)});
     EXPECT_EQ(call1("table.remove_item", {Value(list), Value(7)}), Value(1));
     EXPECT_EQ(texts(list), (Texts{"1", "7", "2", "7"}));
     EXPECT_EQ(call1("table.remove_item", {Value(list), Value(7), Value(true)}), Value(2));
     EXPECT_EQ(texts(list), (Texts{"1", "2"}));
     EXPECT_EQ(call1("table.remove_item", {Value(list), Value(7), Value(true)}), Value(false));
-    const auto twice = listOf({Value(3), Value(3)});
+    const auto twice = L({Value(3), Value(3)});
     EXPECT_EQ(call1("table.remove_item", {Value(twice), Value(3), Value(true)}), Value(2));
     EXPECT_EQ(twice->length(), 0u);
 }
 
 TEST_F(TableHelpersTest, RandomizeDrawsOncePerElement) {
-    const auto list = listOf({Value("a"), Value("b"), Value("c"), Value("d"), Value("e")});
+    const auto list = L({Value("a"), Value("b"), Value("c"), Value("d"), Value("e")});
     Runtime twin(7);
     call("table.randomize", {Value(list)});
     // The order drawn by hand from the same seed: Random(5), Random(4), ... Random(1).

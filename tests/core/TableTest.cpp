@@ -4,6 +4,7 @@
 
 #include "core/Error.hpp"
 #include "core/Table.hpp"
+#include "testValues.hpp"
 
 namespace atelier::core {
 namespace {

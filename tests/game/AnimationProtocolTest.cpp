@@ -11,6 +11,7 @@ namespace {
 using core::Value;
 using core::Values;
 using testing::L;
+using testing::raisedBy;
 using testing::T;
 
 class AnimationProtocolTest : public ::testing::Test, public testing::Game {
@@ -40,7 +41,7 @@ TEST_F(AnimationProtocolTest, StepsRunInSequenceAndListsSideBySide) {
 TEST_F(AnimationProtocolTest, EveryStepMustBeATable) {
     for (const Values& args : {Values{Value(T({{"x", 1}})), Value(5)}, Values{Value("name"), Value("second text")},
                                Values{Value(L({Value(T({})), Value(7)}))}}) {
-        EXPECT_EQ(raised([&] { animate(args); }), "Must specify each animation as a table");
+        EXPECT_EQ(raisedBy([&] { animate(args); }), "Must specify each animation as a table");
     }
     // Nothing is queued by a refused call.
     EXPECT_EQ(rt.service<host::AnimationEngine>().runningCount(), 0u);
@@ -59,10 +60,10 @@ TEST_F(AnimationProtocolTest, DoEveryFollowsTheAnswers) {
     // 1000, then 500 as answered, then the same 500 again; false ends it.
     EXPECT_EQ(at, (std::vector<double>{1000, 1500, 2000}));
 
-    EXPECT_EQ(raised([&] { node.call("doEvery", {Value(-5), fn}); }), "doEvery time can't be negative (-5)");
+    EXPECT_EQ(raisedBy([&] { node.call("doEvery", {Value(-5), fn}); }), "doEvery time can't be negative (-5)");
     auto failing = Value(core::makeFunction("bad", [](const Values&) -> Values { throw core::Error("inner trouble"); }));
     node.call("doEvery", {Value(10), failing});
-    EXPECT_EQ(raised([&] { tick(16); }), "inner trouble");
+    EXPECT_EQ(raisedBy([&] { tick(16); }), "inner trouble");
     tick(100);  // the failed repetition does not come back
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/level/ChapterHelpers.hpp"
 #include "host/content/ContentError.hpp"
+#include "testValues.hpp"
 
 namespace atelier::game {
 namespace {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/expr/Expression.hpp"
 #include "core/random.hpp"
 #include "core/serialize.hpp"
 #include "core/tableHelpers.hpp"
@@ -18,22 +17,11 @@ using core::Str;
 using core::TablePtr;
 using core::Value;
 using core::Values;
+using testing::lit;
 using testing::point;
+using testing::sameValue;
 using testing::T;
 using testing::WorkLevel;
-
-TablePtr lit(const char* text) { return core::expr::parseLiteral(text).asTable(); }
-
-bool sameValue(const Value& a, const Value& b) {
-    const TablePtr ta = a.asTable();
-    const TablePtr tb = b.asTable();
-    if (!ta || !tb) return a == b;
-    if (ta->entries().size() != tb->entries().size()) return false;
-    for (const auto& [k, v] : ta->entries()) {
-        if (!sameValue(v, tb->get(k))) return false;
-    }
-    return true;
-}
 
 constexpr const char* kTypes = R"({
     default = { thinkTime = 3000 },
@@ -58,14 +46,14 @@ struct SpawnLevel : WorkLevel {
             order = { { station = "entrance" }, { station = "counter", mandatory = true }, { station = "exit" } },
         })")));
     }
-    TablePtr setup(const char* spec) { return customerGroupSetup(*level, lit(spec)); }
+    TablePtr setup(const char* spec) { return customerGroupSetup(*level, lit(spec).asTable()); }
     void buildStations() {
         object(lit(R"({ class = "EntranceStation", name = "entrance", x = 1950, y = 760, spawnDelay = 500,
-            spawnPositions = { { x = 2200, y = 720 }, { x = 2200, y = 800 }, { x = 2200, y = 880 } } })"));
+            spawnPositions = { { x = 2200, y = 720 }, { x = 2200, y = 800 }, { x = 2200, y = 880 } } })").asTable());
         object(lit(R"({ class = "Station", name = "counter", x = 1000, y = 760, offeredProducts = { "#a1" },
-            customerPositions = { { x = 1000, y = 840 } } })"));
+            customerPositions = { { x = 1000, y = 840 } } })").asTable());
         object(lit(R"({ class = "ExitStation", name = "exit", x = 1950, y = 660,
-            defaultEntrancePosition = { x = 2200, y = 660 }, angryLeavePosition = { x = 2246, y = 369 } })"));
+            defaultEntrancePosition = { x = 2200, y = 660 }, angryLeavePosition = { x = 2246, y = 369 } })").asTable());
     }
     host::CustomerGroup* spawn(const char* spec) {
         auto* group = core::first(level->call(Str("spawnCustomerGroup"), {Value(lit(spec))})).as<host::CustomerGroup>();

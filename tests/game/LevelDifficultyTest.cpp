@@ -4,6 +4,7 @@
 
 #include "core/Runtime.hpp"
 #include "game/level/difficultyValues.hpp"
+#include "testValues.hpp"
 
 namespace atelier::game {
 namespace {

@@ -5,12 +5,10 @@
 #include "game/objects/ProgressBar.hpp"
 #include "game/products/AutoRestocker.hpp"
 #include "game/products/Restocker.hpp"
-#include "host/content/Content.hpp"
 #include "host/level/LevelHints.hpp"
-#include "host/level/LevelHost.hpp"
-#include "host/level/levelClasses.hpp"
 #include "host/products/IngredientButton.hpp"
 #include "productLevelSupport.hpp"
+#include "testLevels.hpp"
 
 namespace atelier::game {
 namespace {
@@ -329,11 +327,7 @@ TEST(Restocker, TheChapterOneStockRoomRefillsTheShoes) {
     host::Engine engine;
     core::Runtime& rt = engine.runtime();
     loadGame(engine);
-    engine.content().loadLevelCatalogue();
-    host::declareStandInClasses(rt);
-    host::LevelRequest request;
-    request.info = host::LevelInfo{2, 1, 4, 0};
-    host::Level& level = rt.service<host::LevelHost>().load(request, engine.content().modules());
+    host::Level& level = host::testing::loadCatalogueLevel(engine, host::LevelInfo{2, 1, 4, 0});
     host::Frame& frame = rt.service<host::Frame>();
     for (int ms = 0; ms < 60000 && level.stage() < host::LevelStage::Started; ms += 100) frame.tick(100);
     level.call(Str("shiftStart"));

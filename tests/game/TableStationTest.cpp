@@ -4,7 +4,6 @@
 
 #include "game/stations/TableStation.hpp"
 #include "host/autoplay/AutoPlayer.hpp"
-#include "host/content/Content.hpp"
 #include "host/customers/Customer.hpp"
 #include "host/customers/CustomerGroup.hpp"
 #include "host/customers/OrderBalloon.hpp"
@@ -12,10 +11,9 @@
 #include "host/events/EventManager.hpp"
 #include "host/level/Chair.hpp"
 #include "host/level/LevelHints.hpp"
-#include "host/level/LevelHost.hpp"
-#include "host/level/levelClasses.hpp"
 #include "host/tasks/OrderTask.hpp"
 #include "objectWorkSupport.hpp"
+#include "testLevels.hpp"
 
 namespace atelier::game {
 namespace {
@@ -25,19 +23,11 @@ using core::Table;
 using core::TablePtr;
 using core::Value;
 using core::Values;
+using testing::inOrder;
 using testing::L;
 using testing::point;
 using testing::T;
 using testing::WorkLevel;
-
-// True when `want` appears in `seen` in that order, with anything between.
-bool inOrder(const std::vector<std::string>& seen, const std::vector<std::string>& want) {
-    std::size_t at = 0;
-    for (const std::string& s : seen) {
-        if (at < want.size() && s == want[at]) ++at;
-    }
-    return at == want.size();
-}
 
 // A level with one table, its chairs and a register; customers come as real groups.
 struct TableLevel : WorkLevel {
@@ -348,11 +338,7 @@ TEST(TableStation, TheTableBlinksWhileASelectedEntertainerCouldEntertainItsGroup
 TEST(TableStation, ChapterOneTablesSeatServeAndGetCleaned) {
     testing::Game game;
     core::Runtime& rt = game.rt;
-    game.engine.content().loadLevelCatalogue();
-    host::declareStandInClasses(rt);
-    host::LevelRequest request;
-    request.info = host::LevelInfo{2, 1, 4, 0};
-    host::Level& level = rt.service<host::LevelHost>().load(request, game.engine.content().modules());
+    host::Level& level = host::testing::loadCatalogueLevel(game.engine, host::LevelInfo{2, 1, 4, 0});
     std::vector<TableStation*> tables;
     for (const char* name : {"stationFitting1", "stationFitting2", "stationShoes1", "stationShoes2"}) {
         auto* t = dynamic_cast<TableStation*>(level.getObject(Str(name)));

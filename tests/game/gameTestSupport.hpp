@@ -9,11 +9,12 @@
 #include "host/Frame.hpp"
 #include "host/nodes/GameNode.hpp"
 #include "host/nodes/NodeWorld.hpp"
+#include "testChecks.hpp"
+#include "testValues.hpp"
 
 namespace atelier::game::testing {
 
-inline core::TablePtr T(std::initializer_list<std::pair<core::Value, core::Value>> entries) { return core::Table::of(entries); }
-inline core::TablePtr L(std::initializer_list<core::Value> items) { return core::Table::list(items); }
+using namespace atelier::testing;
 
 // An engine with the game loaded; `before` runs on the runtime first (flags the modules read).
 struct Game {
@@ -33,14 +34,6 @@ struct Game {
     }
     // Calls a global or a method by name as data would.
     core::Values call(const char* dotted, const core::Values& args) { return rt.call(rt.path(dotted), args); }
-    std::string raised(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const core::Error& e) {
-            return e.what();
-        }
-        return "";
-    }
 };
 
 }  // namespace atelier::game::testing

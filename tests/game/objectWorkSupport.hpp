@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/Registry.hpp"
-#include "host/Log.hpp"
 #include "host/level/Character.hpp"
 #include "host/tasks/Task.hpp"
 #include "host/tasks/TaskSystem.hpp"
 #include "levelRuntimeSupport.hpp"
+#include "testLevels.hpp"
 
 namespace atelier::game::testing {
 
@@ -38,11 +38,7 @@ struct WorkLevel : LevelGame {
         t->set(core::Value("actor"), core::Value(actor));
         return core::Value(t);
     }
-    std::size_t logged(const std::string& kind, const std::string& name) const {
-        std::size_t count = 0;
-        for (const host::LogEntry& e : rt.service<host::Log>().entries()) count += (e.kind == kind && e.name == name) ? 1u : 0u;
-        return count;
-    }
+    std::size_t logged(const std::string& kind, const std::string& name) const { return host::testing::logged(rt, kind, name); }
     // The work task at the front of an actor's queue, or null.
     host::Task* firstTaskOf(core::Object* actor) const {
         for (host::Task* t : host::TaskSystem::of(rt)->runningTasks()) {

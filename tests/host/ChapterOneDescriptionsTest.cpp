@@ -15,10 +15,12 @@
 #include "host/level/LevelHost.hpp"
 #include "host/level/levelClasses.hpp"
 #include "host/products/Tray.hpp"
+#include "testValues.hpp"
 
 namespace atelier::host {
 namespace {
 using core::Value;
+using testing::sameValue;
 using Counts = std::map<std::string, int>;
 
 // One shift of chapter 1 as its description must come out, in the order the shifts are played.
@@ -89,17 +91,6 @@ const std::vector<Row>& rows() {
          10, 6, 137.5, 5.7, 11.3, {}},
     };
     return all;
-}
-
-bool sameValue(const Value& a, const Value& b) {
-    const core::TablePtr ta = a.asTable();
-    const core::TablePtr tb = b.asTable();
-    if (!ta || !tb) return a == b;
-    if (ta->entries().size() != tb->entries().size()) return false;
-    for (const auto& [k, v] : ta->entries()) {
-        if (!sameValue(v, tb->get(k))) return false;
-    }
-    return true;
 }
 
 bool tenZeros(const Value& v) {

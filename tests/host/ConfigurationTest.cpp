@@ -2,6 +2,7 @@
 
 #include "host/Engine.hpp"
 #include "host/content/Content.hpp"
+#include "testValues.hpp"
 
 namespace atelier::host {
 namespace {

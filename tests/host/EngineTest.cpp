@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/Engine.hpp"
+#include "testValues.hpp"
 
 namespace atelier::host {
 namespace {

@@ -2,12 +2,15 @@
 
 #include "host/GameInfo.hpp"
 #include "host/RemoteConfig.hpp"
+#include "testChecks.hpp"
+#include "testValues.hpp"
 
 namespace atelier::host {
 namespace {
 using core::Table;
 using core::TablePtr;
 using core::Value;
+using testing::raisedBy;
 
 TablePtr spec(std::initializer_list<std::pair<Value, Value>> flags) {
     TablePtr s = Table::of(flags);
@@ -111,18 +114,10 @@ TEST(RemoteConfigTest, KeysAreCheckedWhenRead) {
     EXPECT_EQ(rt.global("remoteConfig").asTable(), remote.table());
     EXPECT_EQ(remote.scoreGoals("levelspec_scores_ch01_lvl01"), (std::array<double, 5>{300, 420, 510, 620, 780}));
     EXPECT_EQ(remote.number("boosts_TimeStop_duration"), 8000);
-    auto message = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const core::Error& e) {
-            return std::string(e.what());
-        }
-        return std::string();
-    };
-    EXPECT_EQ(message([&] { remote.scoreGoals("levelspec_scores_ch09_lvl01"); }), "remoteConfig has no key \"levelspec_scores_ch09_lvl01\"");
-    EXPECT_EQ(message([&] { remote.scoreGoals("levelspec_scores_ch01_lvl02"); }),
+    EXPECT_EQ(raisedBy([&] { remote.scoreGoals("levelspec_scores_ch09_lvl01"); }), "remoteConfig has no key \"levelspec_scores_ch09_lvl01\"");
+    EXPECT_EQ(raisedBy([&] { remote.scoreGoals("levelspec_scores_ch01_lvl02"); }),
               "remoteConfig key \"levelspec_scores_ch01_lvl02\": expected a list of five ascending numbers, got { 300, 420, 420, 620, 780 }");
-    EXPECT_EQ(message([&] { remote.number("boosts_TimeStop_cooldown"); }), "remoteConfig key \"boosts_TimeStop_cooldown\": expected a number, got \"soon\"");
+    EXPECT_EQ(raisedBy([&] { remote.number("boosts_TimeStop_cooldown"); }), "remoteConfig key \"boosts_TimeStop_cooldown\": expected a number, got \"soon\"");
     EXPECT_EQ(RemoteConfig::scoreKey(1, 2, 0), "levelspec_scores_ch01_lvl02");
     EXPECT_EQ(RemoteConfig::scoreKey(6, 10, 1), "levelspec_scores_ch06_lvl10_bns1");
 }

@@ -7,6 +7,7 @@
 
 namespace atelier::host {
 namespace {
+using testing::raisedBy;
 
 using core::Value;
 using testing::L;
@@ -60,14 +61,7 @@ TEST_F(NodeTreeTest, NestedSetupsBuildChildrenInOrder) {
 }
 
 TEST_F(NodeTreeTest, BadSetupsRaiseClearErrors) {
-    auto message = [&](const Value& v) {
-        try {
-            stage.addChild(v);
-        } catch (const core::Error& e) {
-            return std::string(e.what());
-        }
-        return std::string();
-    };
+    auto message = [&](const Value& v) { return raisedBy([&] { stage.addChild(v); }); };
     EXPECT_EQ(message(Value(T({{"class", "Nope"}}))), "Unknown class: 'Nope'");
     EXPECT_EQ(message(Value(T({{"class", "LuaObject"}}))), "newChild of GameNode #" + std::to_string(stage.id()) +
                                                                ": class 'LuaObject' is not a node class");

@@ -12,7 +12,7 @@
 #include "host/scenes/Scenes.hpp"
 #include "host/scenes/Transition.hpp"
 #include "host/texts/Texts.hpp"
-#include "printValue.hpp"
+#include "testValues.hpp"
 
 namespace atelier::host {
 namespace {

@@ -4,8 +4,8 @@
 #include "host/Log.hpp"
 #include "host/settings/Settings.hpp"
 #include "host/texts/Texts.hpp"
-#include "printValue.hpp"
 #include "saveFolderFixture.hpp"
+#include "testValues.hpp"
 
 namespace atelier::host {
 namespace {

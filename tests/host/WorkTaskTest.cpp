@@ -67,7 +67,7 @@ protected:
         return b;
     }
     Task* addWork(const char* label = "w") {
-        return ts.addTask(desc({{"class", "WorkTask"}, {"actor", "hero"}, {"target", core::Value(&bench)}, {"label", label}}));
+        return ts.addTask(T({{"class", "WorkTask"}, {"actor", "hero"}, {"target", core::Value(&bench)}, {"label", label}}));
     }
 };
 
@@ -101,7 +101,7 @@ TEST_F(WorkTaskTest, ARefusalThatSetsADurationHoldsTheWorkerThatLong) {
     bench.accept = false;
     bench.refuseMs = 50;
     addWork();
-    ts.addTask(desc({{"actor", "hero"}, {"label", "next"}}));
+    ts.addTask(T({{"actor", "hero"}, {"label", "next"}}));
     runUntil(300);
     EXPECT_THAT(log, ElementsAre("start w@10", "onWorkStart@110", "onActorWorkStart(false)@110", "onWorkCancel@110",
                                  "onActorWorkCancel@110", "finish w@160", "start next@160", "finish next@160"));

@@ -8,12 +8,12 @@
 #include "host/Frame.hpp"
 #include "host/nodes/GameNode.hpp"
 #include "host/nodes/NodeWorld.hpp"
+#include "testChecks.hpp"
+#include "testValues.hpp"
 
 namespace atelier::host::testing {
 
-// A setup or step table written inline: T({{"class", "Sprite"}, {"x", 3}}).
-inline core::TablePtr T(std::initializer_list<std::pair<core::Value, core::Value>> entries) { return core::Table::of(entries); }
-inline core::TablePtr L(std::initializer_list<core::Value> items) { return core::Table::list(items); }
+using namespace atelier::testing;
 
 // A native function for data slots (onClick, call, update) that records into a list.
 inline core::Value recorder(std::vector<std::string>& out, std::string what, core::Value answer = {}) {

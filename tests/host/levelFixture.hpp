@@ -12,6 +12,7 @@
 #include "host/content/Content.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/LevelHost.hpp"
+#include "testLevels.hpp"
 
 namespace atelier::host::testing {
 
@@ -52,13 +53,7 @@ protected:
         }
         return done();
     }
-    std::size_t logged(const std::string& kind, const std::string& name) const {
-        std::size_t count = 0;
-        for (const LogEntry& e : rt.service<Log>().entries()) {
-            if (e.kind == kind && e.name == name) ++count;
-        }
-        return count;
-    }
+    std::size_t logged(const std::string& kind, const std::string& name) const { return testing::logged(rt, kind, name); }
 };
 
 }  // namespace atelier::host::testing

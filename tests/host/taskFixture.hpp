@@ -12,8 +12,11 @@
 #include "host/tasks/Task.hpp"
 #include "host/tasks/TaskSystem.hpp"
 #include "host/tasks/TasksAnimation.hpp"
+#include "testValues.hpp"
 
 namespace atelier::host::testing {
+
+using namespace atelier::testing;
 
 // The smallest actor the engine task classes can drive: position, speeds, facing, and the
 // animation calls, which it records.
@@ -100,9 +103,6 @@ protected:
         while (now + ms <= until + 1e-9) tick(ms);
     }
 
-    static core::TablePtr desc(std::initializer_list<std::pair<core::Value, core::Value>> entries) {
-        return core::Table::of(entries);
-    }
     static core::Value fn(std::function<core::Values(const core::Values&)> f) {
         return core::Value(core::makeFunction("test", std::move(f)));
     }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+#include "host/Engine.hpp"
+#include "host/LevelInfo.hpp"
+#include "host/level/Level.hpp"
+#include "testChecks.hpp"
+#include "testValues.hpp"
+
+namespace atelier::host::testing {
+
+using namespace atelier::testing;
+
+// A level of the catalogue of the real content, as the game starts it; the game must be loaded,
+// since it files the levels' specs. Classes the layout names and the game lacks are stand-ins.
+Level& loadCatalogueLevel(Engine& engine, LevelInfo info);
+
+// A level of the real content whose spec is read from its module (no game needed) and whose
+// description comes from a file, with stand-ins for the classes of its layout.
+Level& loadContentLevel(Engine& engine, LevelInfo info, const std::string& specModule, const std::filesystem::path& description);
+
+// How many log entries of this kind and name the engine wrote.
+std::size_t logged(core::Runtime& rt, const std::string& kind, const std::string& name);
+
+}  // namespace atelier::host::testing
