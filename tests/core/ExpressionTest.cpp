@@ -137,8 +137,8 @@ public:
     double count = 0;
     double add(double n) { return count += n; }
     static void bind(ClassBuilder<Counter>& b) {
-        b.field(Name("count"), &Counter::count);
-        b.method(Name("add"), &Counter::add);
+        b.field<&Counter::count>("count");
+        b.method<&Counter::add>("add");
     }
 };
 

@@ -21,13 +21,19 @@ public:
         ++clicks;
         return true;
     }
-    static void bind(ClassBuilder<Widget>& b) {
-        b.field("width", &Widget::width);
-        b.method("label", &Widget::label);
-        b.method("area", &Widget::area);
-        b.method("onClick", &Widget::onClick);
-    }
+    static void bind(ClassBuilder<Widget>& b);
 };
+
+namespace ops {
+inline const Op<&Widget::onClick> onClick{"onClick"};
+}  // namespace ops
+
+void Widget::bind(ClassBuilder<Widget>& b) {
+    b.field<&Widget::width>("width");
+    b.method<&Widget::label>("label");
+    b.method<&Widget::area>("area");
+    b.op(ops::onClick);
+}
 
 class WideWidget : public Widget {
 public:
@@ -198,8 +204,8 @@ TEST_F(RegistryTest, PerObjectReplacement) {
                   ++replaced;
                   return {Value(false)};
               })));
-    EXPECT_FALSE(callOp(wa, onClick, &Widget::onClick));
-    EXPECT_TRUE(callOp(wb, onClick, &Widget::onClick));
+    EXPECT_FALSE(ops::onClick(wa));
+    EXPECT_TRUE(ops::onClick(wb));
     EXPECT_EQ(replaced, 1);
     EXPECT_EQ(wa.clicks, 0);
     EXPECT_EQ(wb.clicks, 1);
@@ -209,9 +215,9 @@ TEST_F(RegistryTest, PerObjectReplacement) {
     const SavedMember first_ = saveMember(wa, onClick);
     wa.rawset(onClick, Value(false));
     restoreMember(wa, onClick, first_);
-    EXPECT_FALSE(callOp(wa, onClick, &Widget::onClick));
+    EXPECT_FALSE(ops::onClick(wa));
     restoreMember(wa, onClick, saved);
-    EXPECT_TRUE(callOp(wa, onClick, &Widget::onClick));
+    EXPECT_TRUE(ops::onClick(wa));
     EXPECT_EQ(wa.clicks, 1);
 }
 

@@ -36,10 +36,10 @@ public:
         if (claimedBy.get() == task->get("actor").asObject()) claimedBy = core::ObjectRef();
     }
     static void bind(core::ClassBuilder<Bench>& b) {
-        b.method("getWorkPos", &Bench::getWorkPos);
-        b.method("onWorkStart", &Bench::onWorkStart);
-        b.method("onWorkFinish", &Bench::onWorkFinish);
-        b.method("onWorkCancel", &Bench::onWorkCancel);
+        b.method<&Bench::getWorkPos>("getWorkPos");
+        b.method<&Bench::onWorkStart>("onWorkStart");
+        b.method<&Bench::onWorkFinish>("onWorkFinish");
+        b.method<&Bench::onWorkCancel>("onWorkCancel");
     }
 };
 

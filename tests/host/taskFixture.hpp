@@ -40,16 +40,16 @@ public:
     double getAnimationDuration(const core::Value&, double frameTime) { return frameTime > 0 ? 4 * frameTime : runMs; }
 
     static void bind(core::ClassBuilder<TestActor>& b) {
-        b.field("x", &TestActor::x);
-        b.field("y", &TestActor::y);
-        b.field("walkSpeed", &TestActor::walkSpeed);
-        b.field("overriddenWalkSpeed", &TestActor::overriddenWalkSpeed);
-        b.field("direction", &TestActor::direction);
-        b.field("flipHorizontal", &TestActor::flipHorizontal);
-        b.field("alpha", &TestActor::alpha);
-        b.method("playAnimation", &TestActor::playAnimation);
-        b.method("playDefaultAnimation", &TestActor::playDefaultAnimation);
-        b.method("getAnimationDuration", &TestActor::getAnimationDuration);
+        b.field<&TestActor::x>("x");
+        b.field<&TestActor::y>("y");
+        b.field<&TestActor::walkSpeed>("walkSpeed");
+        b.field<&TestActor::overriddenWalkSpeed>("overriddenWalkSpeed");
+        b.field<&TestActor::direction>("direction");
+        b.field<&TestActor::flipHorizontal>("flipHorizontal");
+        b.field<&TestActor::alpha>("alpha");
+        b.method<&TestActor::playAnimation>("playAnimation");
+        b.method<&TestActor::playDefaultAnimation>("playDefaultAnimation");
+        b.method<&TestActor::getAnimationDuration>("getAnimationDuration");
     }
 };
 
