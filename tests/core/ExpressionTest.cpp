@@ -17,15 +17,15 @@ Value eval(Runtime& rt, std::string_view text) { return Expression::compile(text
 class ExpressionTest : public ::testing::Test {
 protected:
     ExpressionTest() {
-        rt.setGlobal("cfg", Value(Table::of({{"a", Value(Table::of({{"b", 5}}))}, {"list", Value(Table::list({10, 20}))}})));
+        rt.setGlobal("cfg", Value(Table::of({{"a", Table::of({{"b", 5}})}, {"list", Table::list({10, 20})}})));
         rt.defineFunction("two", [](const Values&) -> Values { return {1, 2}; });
         rt.defineFunction("count", [](const Values& a) -> Values { return {static_cast<double>(a.size())}; });
         rt.defineFunction("first", [](const Values& a) -> Values { return {arg(a, 0)}; });
         rt.defineFunction("string.twice", [](const Values& a) -> Values { return {arg(a, 0).asString() + arg(a, 0).asString()}; });
         TablePtr callable = Table::make();
-        callable->setHandlers(Table::of({{"__call", Value(makeFunction("call", [](const Values& a) -> Values {
+        callable->setHandlers(Table::of({{"__call", makeFunction("call", [](const Values& a) -> Values {
                                               return {arg(a, 0).isTable() ? arg(a, 1) : Value()};
-                                          }))}}));
+                                          })}}));
         rt.setGlobal("callable", Value(callable));
     }
     Runtime rt;
@@ -158,9 +158,9 @@ TEST_F(ExpressionTest, ObjectsAreReadThroughGetAndCalledWithSelf) {
     EXPECT_EQ(eval(rt, "counter == other"), Value(false));
 
     // A function stored on one object replaces the class's method for it alone.
-    counter->rawset("add", Value(makeFunction("add", [](const Values& a) -> Values {
+    counter->rawset("add", makeFunction("add", [](const Values& a) -> Values {
         return {arg(a, 0).asObject() ? arg(a, 1).asNumber() * 100 : -1};
-    })));
+    }));
     EXPECT_EQ(eval(rt, "counter:add(2)"), Value(200));
     EXPECT_EQ(eval(rt, "other:add(2)"), Value(2));
 

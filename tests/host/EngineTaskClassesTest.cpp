@@ -34,7 +34,7 @@ TEST_F(EngineTaskClassesTest, WalkSpeedsAndArrival) {
         TestActor& ann = makeActor("ann");
         ann.walkSpeed = 200;
         if (c.overridden > 0) ann.overriddenWalkSpeed = core::Value(c.overridden);
-        core::TablePtr d = T({{"class", "WalkToTask"}, {"actor", "ann"}, {"label", "walk"}, {"target", core::Value(T({{"x", 100}, {"y", 0}}))}});
+        core::TablePtr d = T({{"class", "WalkToTask"}, {"actor", "ann"}, {"label", "walk"}, {"target", T({{"x", 100}, {"y", 0}})}});
         for (const auto& [k, v] : c.extra) d->set(k, v);
         ts.addTask(d);
         runUntil(600);
@@ -46,7 +46,7 @@ TEST_F(EngineTaskClassesTest, WalkSpeedsAndArrival) {
 
 TEST_F(EngineTaskClassesTest, WalkAnimationFacingAndTheEnd) {
     TestActor& ann = makeActor("ann", 100, 100);
-    ts.addTask(T({{"class", "WalkToTask"}, {"actor", "ann"}, {"target", core::Value(core::Table::list({core::Value(100), core::Value(0)}))},
+    ts.addTask(T({{"class", "WalkToTask"}, {"actor", "ann"}, {"target", core::Table::list({100, 0})},
                   {"animation", "walk_box"}, {"playDefaultOnFinish", true}, {"directionOnFinish", "right"}}));
     tick(10);
     EXPECT_EQ(ann.direction, core::Value("up"));
@@ -59,7 +59,7 @@ TEST_F(EngineTaskClassesTest, WalkAnimationFacingAndTheEnd) {
 TEST_F(EngineTaskClassesTest, ASkippedWalkLandsOnItsTarget) {
     TestActor& ann = makeActor("ann");
     TasksAnimation* a = ts.newAnimation(T({{"id", "s"}}), nullptr);
-    a->add(T({{"class", "WalkToTask"}, {"actor", "ann"}, {"target", core::Value(T({{"x", 900}, {"y", 0}}))}, {"playDefaultOnFinish", true}}));
+    a->add(T({{"class", "WalkToTask"}, {"actor", "ann"}, {"target", T({{"x", 900}, {"y", 0}})}, {"playDefaultOnFinish", true}}));
     tick(10, 3);
     ts.skipAnimation(a);
     EXPECT_DOUBLE_EQ(ann.x, 900);
@@ -106,9 +106,9 @@ TEST_F(EngineTaskClassesTest, PlayAnimationMirrorsOnlyWhenAsked) {
 
 TEST_F(EngineTaskClassesTest, SlideToAStorySlot) {
     TestActor& ann = makeActor("ann");
-    ts.storySlots()->set("2", core::Value(T({{"x", 500}, {"y", 300}})));
+    ts.storySlots()->set("2", T({{"x", 500}, {"y", 300}}));
     ts.addTask(T({{"class", "SlideTask"}, {"actor", "ann"}, {"label", "slide"}, {"slotId", "2"}, {"slideDurationMs", 100},
-                  {"startOffset", core::Value(T({{"x", -100}, {"y", 0}}))}, {"alphaFade", "fadeOut"}}));
+                  {"startOffset", T({{"x", -100}, {"y", 0}})}, {"alphaFade", "fadeOut"}}));
     tick(10, 6);
     EXPECT_DOUBLE_EQ(ann.x, 450);
     EXPECT_DOUBLE_EQ(ann.alpha, 0.5);
@@ -118,7 +118,7 @@ TEST_F(EngineTaskClassesTest, SlideToAStorySlot) {
     EXPECT_DOUBLE_EQ(ann.y, 300);
     EXPECT_DOUBLE_EQ(ann.alpha, 0);
     // no time: there at once
-    ts.storySlots()->set(1, core::Value(T({{"x", 10}, {"y", 20}})));
+    ts.storySlots()->set(1, T({{"x", 10}, {"y", 20}}));
     ts.addTask(T({{"class", "SlideTask"}, {"actor", "ann"}, {"slotId", "1"}}));
     tick(10);
     EXPECT_DOUBLE_EQ(ann.x, 10);
@@ -128,7 +128,7 @@ TEST_F(EngineTaskClassesTest, TasksThatNeedWhatIsMissingEndWithAnAssertion) {
     rt.setStrictAssertions(false);
     makeActor("ann");
     ts.addTask(T({{"class", "SlideTask"}, {"actor", "ann"}, {"slotId", "9"}, {"label", "s"}}));
-    ts.addTask(T({{"class", "WalkToTask"}, {"actor", "nobody"}, {"target", core::Value(T({{"x", 1}, {"y", 1}}))}, {"label", "w"}}));
+    ts.addTask(T({{"class", "WalkToTask"}, {"actor", "nobody"}, {"target", T({{"x", 1}, {"y", 1}})}, {"label", "w"}}));
     ts.addTask(T({{"class", "CallTask"}, {"func", 42}, {"label", "c"}}));
     tick(10);
     EXPECT_THAT(rt.assertions(), ElementsAre("unknown story slot: 9", "WalkToTask without an actor: nobody", "Uncallable in CallTask: 42"));
@@ -147,8 +147,7 @@ TEST_F(EngineTaskClassesTest, CallTaskCallsItsFunction) {
         });
     };
     ts.addTask(T({{"class", "CallTask"}, {"func", recorder("alone")}}));
-    ts.addTask(T({{"class", "CallTask"}, {"object", core::Value(&ann)}, {"call", recorder("object")},
-                  {"params", core::Value(core::Table::list({core::Value(1), core::Value("two")}))}}));
+    ts.addTask(T({{"class", "CallTask"}, {"object", &ann}, {"call", recorder("object")}, {"params", core::Table::list({1, "two"})}}));
     ann.rawset("wave", recorder("method"));
     ts.addTask(T({{"class", "CallTask"}, {"actor", "ann"}, {"func", "wave"}}));
     tick(10);
@@ -159,10 +158,10 @@ TEST_F(EngineTaskClassesTest, UpdateFuncAndOrderTasksRunUntilTold) {
     int updates = 0;
     ts.addTask(T({{"class", "UpdateFuncTask"}, {"label", "u"}, {"func", fn([&](const core::Values& a) -> core::Values {
                       EXPECT_EQ(core::arg(a, 1), core::Value(10));
-                      return {core::Value(++updates == 4)};
+                      return {++updates == 4};
                   })}}));
     TestActor& guest = makeActor("guest");
-    Task* order = ts.addTask(T({{"class", "OrderTask"}, {"actor", core::Value(&guest)}, {"label", "order"}}));
+    Task* order = ts.addTask(T({{"class", "OrderTask"}, {"actor", &guest}, {"label", "order"}}));
     runUntil(100);
     EXPECT_DOUBLE_EQ(finishedAt("u"), 50);
     EXPECT_DOUBLE_EQ(finishedAt("order"), -1);

@@ -73,8 +73,8 @@ TEST_F(LoaderTest, PathsThatLeaveTheContentFolderAreRefused) {
 
 TEST_F(LoaderTest, RegisteredModulesComeFirstAndFilesAreNamedInErrors) {
     write(dir / "tutorials" / "step.tbl", "this file is not run\n");
-    loader->registerModule("tutorials\\step", [](const core::Values& args) -> core::Values { return {Value("native"), core::arg(args, 0)}; });
-    const core::Values got = loader->run("tutorials/step", {Value(7)});
+    loader->registerModule("tutorials\\step", [](const core::Values& args) -> core::Values { return {"native", core::arg(args, 0)}; });
+    const core::Values got = loader->run("tutorials/step", {7});
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0], Value("native"));
     EXPECT_EQ(got[1], Value(7));
@@ -92,10 +92,10 @@ TEST_F(LoaderTest, RegisteredModulesComeFirstAndFilesAreNamedInErrors) {
 
 TEST_F(LoaderTest, DofileGoesThroughTheLoader) {
     loader->installLoadfile();
-    loader->registerModule("script/answer", [](const core::Values& args) -> core::Values { return {Value(40 + core::arg(args, 0).asNumber())}; });
-    EXPECT_EQ(core::first(rt.call(rt.global("dofile"), {Value("script\\answer"), Value(2)})), Value(42));
-    EXPECT_NE(raisedBy([&] { rt.call(rt.global("dofile"), {Value("../outside/secret")}); }).find("leaves the content folder"), std::string::npos);
-    EXPECT_NE(raisedBy([&] { rt.call(rt.path("Brim.loadfile"), {Value(5)}); }).find("Brim.loadfile needs a module path, got 5"), std::string::npos);
+    loader->registerModule("script/answer", [](const core::Values& args) -> core::Values { return {40 + core::arg(args, 0).asNumber()}; });
+    EXPECT_EQ(core::first(rt.call(rt.global("dofile"), {"script\\answer", 2})), Value(42));
+    EXPECT_NE(raisedBy([&] { rt.call(rt.global("dofile"), {"../outside/secret"}); }).find("leaves the content folder"), std::string::npos);
+    EXPECT_NE(raisedBy([&] { rt.call(rt.path("Brim.loadfile"), {5}); }).find("Brim.loadfile needs a module path, got 5"), std::string::npos);
 }
 
 TEST_F(LoaderTest, FileModulesRunAgainstTheGlobals) {

@@ -16,7 +16,7 @@ TEST_F(TaskSystemTest, EachActorRunsItsQueueInOrderBesideTheOthers) {
     TestActor& bob = makeActor("bob");
     ts.addTask(T({{"actor", "ann"}, {"label", "A1"}, {"duration", 100}}));
     ts.addTask(T({{"actor", "ann"}, {"label", "A2"}, {"duration", 50}}));
-    ts.addTask(T({{"actor", core::Value(&bob)}, {"label", "B1"}, {"duration", 30}}));
+    ts.addTask(T({{"actor", &bob}, {"label", "B1"}, {"duration", 30}}));
     EXPECT_TRUE(ts.hasTaskFor(core::Value(&ann)));
     runUntil(200);
     EXPECT_THAT(log, ElementsAre("start A1@10", "start B1@10", "finish B1@40", "finish A1@110", "start A2@110", "finish A2@160"));
@@ -91,7 +91,7 @@ TEST_F(TaskSystemTest, DescriptionKeysAndActorAreOnTheTaskBeforeInit) {
     auto* byId = static_cast<ProbeTask*>(ts.addTask(T({{"class", "ProbeTask"}, {"actor", "ann"}, {"speed", 3}})));
     EXPECT_EQ(byId->seenActor, core::Value(&ann));
     EXPECT_EQ(byId->seenSpeed, core::Value(3));
-    auto* byObject = static_cast<ProbeTask*>(ts.addTask(T({{"class", "ProbeTask"}, {"actor", core::Value(&ann)}})));
+    auto* byObject = static_cast<ProbeTask*>(ts.addTask(T({{"class", "ProbeTask"}, {"actor", &ann}})));
     EXPECT_EQ(byObject->seenActor, core::Value(&ann));
     // an id nobody knows yet resolves when the task starts
     auto* later = static_cast<ProbeTask*>(ts.addTask(T({{"class", "ProbeTask"}, {"actor", "cat"}, {"duration", -1}})));
@@ -111,7 +111,7 @@ TEST_F(TaskSystemTest, ProtocolCallsGoThroughTheTaskSoDataCanTakeThemOver) {
     int finishes = 0;
     // start answering false ends the task at once, without an update
     auto* quick = static_cast<ProbeTask*>(ts.addTask(T({{"class", "ProbeTask"}, {"label", "q"}, {"duration", -1}})));
-    quick->rawset("start", fn([](const core::Values&) -> core::Values { return {core::Value(false)}; }));
+    quick->rawset("start", fn([](const core::Values&) -> core::Values { return {false}; }));
     quick->rawset("finish", fn([&](const core::Values&) -> core::Values {
         ++finishes;
         return {};
@@ -124,7 +124,7 @@ TEST_F(TaskSystemTest, ProtocolCallsGoThroughTheTaskSoDataCanTakeThemOver) {
     // update answering true on its third call ends it
     int calls = 0;
     Task* third = ts.addTask(T({{"label", "u"}, {"duration", -1}, {"update", fn([&](const core::Values&) -> core::Values {
-                                    return {core::Value(++calls == 3)};
+                                    return {++calls == 3};
                                 })}}));
     tick(10, 5);
     EXPECT_EQ(quickUpdates, 0);
@@ -146,13 +146,13 @@ TEST_F(TaskSystemTest, ClicksGoToRunningTasksAnimationsFirst) {
     int queueClicks = 0;
     ts.addTask(T({{"label", "q"}, {"duration", -1}, {"click", fn([&](const core::Values&) -> core::Values {
                       ++queueClicks;
-                      return {core::Value(true)};
+                      return {true};
                   })}}));
     TasksAnimation* story = ts.newAnimation(T({{"id", "s"}}), nullptr);
     // a balloon that takes one click and then ends itself
     story->add(T({{"class", "LuaTask"}, {"label", "balloon"}, {"duration", -1}, {"click", fn([](const core::Values& a) -> core::Values {
                       core::arg(a, 0).asObject()->call("finish");
-                      return {core::Value(true)};
+                      return {true};
                   })}}));
     ts.addTask(T({{"label", "waiting"}, {"duration", -1}}));  // queued behind q: never offered
     EXPECT_FALSE(ts.click());  // nothing runs before the first tick
@@ -168,12 +168,12 @@ TEST_F(TaskSystemTest, TriggersGoToRunningTasksThatHandleThem) {
     std::vector<std::string> seen;
     ts.addTask(T({{"duration", -1}, {"handleTrigger", fn([&](const core::Values& a) -> core::Values {
                       seen.push_back(core::arg(a, 1).asString() + ":" + core::arg(a, 2).asTable()->get("n").describe());
-                      return {core::Value(core::arg(a, 1) == core::Value("mine"))};
+                      return {core::arg(a, 1) == core::Value("mine")};
                   })}}));
-    ts.addTask(T({{"actor", core::Value(&makeActor("ann"))}, {"duration", -1}}));  // no handler
+    ts.addTask(T({{"actor", &makeActor("ann")}, {"duration", -1}}));  // no handler
     tick(10);
-    EXPECT_FALSE(ts.handleTrigger({core::Value("other"), core::Value(T({{"n", 1}}))}));
-    EXPECT_TRUE(ts.handleTrigger({core::Value("mine"), core::Value(T({{"n", 2}}))}));
+    EXPECT_FALSE(ts.handleTrigger({"other", T({{"n", 1}})}));
+    EXPECT_TRUE(ts.handleTrigger({"mine", T({{"n", 2}})}));
     EXPECT_THAT(seen, ElementsAre("other:1", "mine:2"));
 }
 
@@ -227,7 +227,7 @@ TEST_F(TaskSystemTest, AnErrorRaisedByATaskEndsItWithoutBlockingItsQueue) {
 TEST_F(TaskSystemTest, AddTasksTakesOneDescriptionOrAList) {
     core::TablePtr one = ts.addTasks(core::Value(T({{"label", "x"}})));
     EXPECT_EQ(one->length(), 1u);
-    core::TablePtr two = ts.addTasks(core::Value(core::Table::list({core::Value(T({})), core::Value(T({}))})));
+    core::TablePtr two = ts.addTasks(core::Value(core::Table::list({T({}), T({})})));
     EXPECT_EQ(two->length(), 2u);
     EXPECT_EQ(ts.addTasks(core::Value(core::Table::make()))->length(), 0u);
 }

@@ -22,7 +22,7 @@ protected:
     }
     // A node call by name, as data makes it.
     static core::Object* node(core::Object* on, const char* call, const core::TablePtr& d = nullptr) {
-        return core::first(on->call(call, d ? core::Values{core::Value(d)} : core::Values{})).asObject();
+        return core::first(on->call(call, d ? core::Values{d} : core::Values{})).asObject();
     }
 };
 
@@ -82,9 +82,9 @@ TEST_F(TaskTreeTest, FieldsFromTheDescriptionAndTheActors) {
     TestActor& bob = makeActor("bob");
     TestActor& cid = makeActor("cid");
     core::TablePtr d = T({{"class", "TasksAnimation"}, {"id", "intro"}, {"name", ""}, {"musicMoodStart", "calm"},
-                          {"allowAutoSkip", false}, {"actors", core::Value(core::Table::list({"ann", "bob"}))}});
-    TasksAnimation* a = ts.newAnimation(d, T({{1, core::Value(&cid)}}));  // key 1 resolved by the caller
-    a->add(T({{"actor", core::Value(&ann)}, {"duration", 10}}));
+                          {"allowAutoSkip", false}, {"actors", core::Table::list({"ann", "bob"})}});
+    TasksAnimation* a = ts.newAnimation(d, T({{1, &cid}}));  // key 1 resolved by the caller
+    a->add(T({{"actor", &ann}, {"duration", 10}}));
     EXPECT_EQ(a->get("id"), core::Value("intro"));
     EXPECT_EQ(a->get("name"), core::Value("intro"));
     EXPECT_EQ(a->get("musicMoodStart"), core::Value("calm"));

@@ -26,7 +26,7 @@ protected:
     core::Runtime& rt = engine.runtime();
 
     static core::TablePtr specWithGoals(std::initializer_list<core::Value> goals) {
-        return core::Table::of({{core::Value("scores"), core::Value(core::Table::list(goals))}});
+        return core::Table::of({{"scores", core::Table::list(goals)}});
     }
 
     LevelRequest request(const std::string& description, const std::string& location = "shop") const {

@@ -74,12 +74,12 @@ protected:
     void record(const std::string& what) { log.push_back(what + "@" + core::numberToString(now)); }
 
     void recordHook(const char* hook, std::string word) {
-        ts.rawset(hook, core::Value(core::makeFunction(hook, [this, word](const core::Values& a) -> core::Values {
+        ts.rawset(hook, core::makeFunction(hook, [this, word](const core::Values& a) -> core::Values {
             if (core::Object* task = core::arg(a, 1).asObject(); task && task->get("label").isString()) {
                 record(word + " " + task->get("label").asString());
             }
             return {};
-        })));
+        }));
     }
 
     TestActor& makeActor(const char* id, double x = 0, double y = 0) {
