@@ -95,7 +95,6 @@ TEST_F(SharedBlueprintsTest, CoffeeTimerTurnsGreenInTheMiddleZone) {
 }
 
 TEST_F(SharedBlueprintsTest, ProgressBarLabelAndClip) {
-    host::NodeWorld& world = rt.service<host::NodeWorld>();
     world.defineImage("progressbar_fix_fill", host::ImageInfo{200, 20, 1});
     auto& bar = dynamic_cast<ProgressBar&>(addBlueprint("progressbar_fix_label"));  // startClip 12, endClip 13
     auto& text = dynamic_cast<host::Label&>(*bar.label());
