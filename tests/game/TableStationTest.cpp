@@ -68,18 +68,11 @@ struct TableLevel : WorkLevel {
                                {"eatingTime", 2000}, {"orderProducts", L({"#a1"})}}));
         }
         auto* g = dynamic_cast<host::CustomerGroup*>(&level->systemLayer().newChild(
-            T({{"class", "CustomerGroup"}, {"customers", members}, {"size", size},
-               {"behaviourID", "dine"}})));
+            T({{"class", "CustomerGroup"}, {"customers", members}, {"size", size}, {"behaviourID", "dine"}})));
         g->onInitialized();
         return g;
     }
-    bool tickUntil(const std::function<bool()>& done, double limitMs) {
-        for (double t = 0; t < limitMs; t += 100) {
-            if (done()) return true;
-            tick(100);
-        }
-        return done();
-    }
+    bool tickUntil(const std::function<bool()>& done, double limitMs) { return host::testing::tickUntil(rt, done, limitMs); }
     host::OrderTask* orderOf(host::Customer* c) const { return dynamic_cast<host::OrderTask*>(firstTaskOf(c)); }
     std::string state() const { return table->state.str(); }
 };

@@ -30,13 +30,7 @@ protected:
                                            testing::levelData() / "descriptions" / "oneCustomer.tbl");
     }
     void tick(double ms) { rt.service<Frame>().tick(ms); }
-    bool tickUntil(const std::function<bool()>& done, double limitMs) {
-        for (double t = 0; t < limitMs; t += 100) {
-            if (done()) return true;
-            tick(100);
-        }
-        return done();
-    }
+    bool tickUntil(const std::function<bool()>& done, double limitMs) { return testing::tickUntil(rt, done, limitMs); }
     Customer* customer() const {
         for (GameNode* node = &level->systemLayer(); node; node = node->getNext(&level->systemLayer())) {
             if (auto* c = dynamic_cast<Customer*>(node); c && !c->obsolete()) return c;

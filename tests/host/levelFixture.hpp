@@ -47,11 +47,7 @@ protected:
     }
     // Ticks until the test holds; false when it never did within the time.
     bool tickUntil(const std::function<bool()>& done, double limitMs, double step = 100) {
-        for (double t = 0; t < limitMs; t += step) {
-            if (done()) return true;
-            tick(step);
-        }
-        return done();
+        return testing::tickUntil(rt, done, limitMs, step);
     }
     std::size_t logged(const std::string& kind, const std::string& name) const { return testing::logged(rt, kind, name); }
 };

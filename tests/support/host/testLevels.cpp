@@ -1,5 +1,6 @@
 #include "testLevels.hpp"
 
+#include "host/Frame.hpp"
 #include "host/Log.hpp"
 #include "host/content/Content.hpp"
 #include "host/level/LevelHost.hpp"
@@ -24,6 +25,14 @@ Level& loadContentLevel(Engine& engine, LevelInfo info, const std::string& specM
     request.spec = core::first(engine.content().modules().run(specModule)).asTable();
     request.descriptionFile = description;
     return rt.service<LevelHost>().load(request, engine.content().modules());
+}
+
+bool tickUntil(core::Runtime& rt, const std::function<bool()>& done, double limitMs, double step) {
+    for (double t = 0; t < limitMs; t += step) {
+        if (done()) return true;
+        rt.service<Frame>().tick(step);
+    }
+    return done();
 }
 
 std::size_t logged(core::Runtime& rt, const std::string& kind, const std::string& name) {

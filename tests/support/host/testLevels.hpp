@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "host/Engine.hpp"
@@ -21,6 +22,9 @@ Level& loadCatalogueLevel(Engine& engine, LevelInfo info);
 // A level of the real content whose spec is read from its module (no game needed) and whose
 // description comes from a file, with stand-ins for the classes of its layout.
 Level& loadContentLevel(Engine& engine, LevelInfo info, const std::string& specModule, const std::filesystem::path& description);
+
+// Ticks the frame by `step` until `done` holds; false when it never did within the time.
+bool tickUntil(core::Runtime& rt, const std::function<bool()>& done, double limitMs, double step = 100);
 
 // How many log entries of this kind and name the engine wrote.
 std::size_t logged(core::Runtime& rt, const std::string& kind, const std::string& name);
