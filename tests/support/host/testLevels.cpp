@@ -17,12 +17,12 @@ Level& loadCatalogueLevel(Engine& engine, LevelInfo info) {
     return rt.service<LevelHost>().load(request, engine.content().modules());
 }
 
-Level& loadContentLevel(Engine& engine, LevelInfo info, const std::string& specModule, const std::filesystem::path& description) {
+Level& loadContentLevel(Engine& engine, LevelInfo info, const std::string& levelModule, const std::filesystem::path& description) {
     core::Runtime& rt = engine.runtime();
     declareStandInClasses(rt);
     LevelRequest request;
     request.info = info;
-    request.spec = core::first(engine.content().modules().run(specModule)).asTable();
+    request.spec = core::first(engine.content().modules().run(levelModule)).asTable();
     request.descriptionFile = description;
     return rt.service<LevelHost>().load(request, engine.content().modules());
 }

@@ -16,12 +16,12 @@ namespace atelier::host::testing {
 using namespace atelier::testing;
 
 // A level of the catalogue of the real content, as the game starts it; the game must be loaded,
-// since it files the levels' specs. Classes the layout names and the game lacks are stand-ins.
+// since it files the catalogue's levels. Classes the layout names and the game lacks are stand-ins.
 Level& loadCatalogueLevel(Engine& engine, LevelInfo info);
 
-// A level of the real content whose spec is read from its module (no game needed) and whose
-// description comes from a file, with stand-ins for the classes of its layout.
-Level& loadContentLevel(Engine& engine, LevelInfo info, const std::string& specModule, const std::filesystem::path& description);
+// A level of the real content read straight from its level module (no game needed to file it),
+// played from a description file, with stand-ins for the classes of its layout.
+Level& loadContentLevel(Engine& engine, LevelInfo info, const std::string& levelModule, const std::filesystem::path& description);
 
 // Ticks the frame by `step` until `done` holds; false when it never did within the time.
 bool tickUntil(core::Runtime& rt, const std::function<bool()>& done, double limitMs, double step = 100);
