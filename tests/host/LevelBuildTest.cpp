@@ -56,12 +56,8 @@ protected:
     core::Runtime& rt = engine.runtime();
 
     Level& load() {
-        testing::declareChapterOneClasses(rt);
-        LevelRequest r;
-        r.info = LevelInfo{2, 1, 4, 0};
-        r.spec = core::first(engine.content().modules().run("chapters/season02/chapter01/level04/level")).asTable();
-        r.descriptionFile = testing::levelData() / "descriptions" / "chapter1Level4.tbl";
-        return rt.service<LevelHost>().load(r, engine.content().modules());
+        return testing::loadContentLevel(engine, LevelInfo{2, 1, 4, 0}, "chapters/season02/chapter01/level04/level",
+                                         testing::levelData() / "descriptions" / "chapter1Level4.tbl");
     }
 };
 

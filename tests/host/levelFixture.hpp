@@ -13,22 +13,11 @@
 #include "host/content/Content.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/LevelHost.hpp"
+#include "testLevels.hpp"
 
 namespace atelier::host::testing {
 
 inline std::filesystem::path levelData() { return std::filesystem::path(ATELIER_TEST_DATA_DIR) / "level"; }
-
-// The game's classes that chapter 1's location names, declared on their engine bases, so the
-// location builds with the engine's own behaviour in tests that do not have the game layer.
-inline void declareChapterOneClasses(core::Runtime& rt) {
-    static const std::pair<const char*, const char*> kClasses[] = {
-        {"EntranceStation", "Station"}, {"ExitStation", "Station"}, {"TableStation", "Station"},
-        {"HelperCharacter", "StationaryCharacter"}, {"Restocker", "Object"}, {"Mouse", "Object"}, {"FixableObject", "Object"},
-    };
-    for (const auto& [name, base] : kClasses) {
-        if (!rt.registry().getClass(name)) rt.registry().deriveLuaClass(core::Value(name), core::Value(base));
-    }
-}
 
 // An engine on the level fixtures' content folder, with a level loaded from one of the
 // fixture descriptions at one of the fixture locations.
@@ -38,7 +27,7 @@ protected:
     core::Runtime& rt = engine.runtime();
 
     static core::TablePtr specWithGoals(std::initializer_list<core::Value> goals) {
-        return core::Table::of({{core::Value("scores"), core::Value(core::Table::list(goals))}});
+        return core::Table::of({{"scores", core::Table::list(goals)}});
     }
 
     LevelRequest request(const std::string& description, const std::string& location = "shop") const {
@@ -59,19 +48,9 @@ protected:
     }
     // Ticks until the test holds; false when it never did within the time.
     bool tickUntil(const std::function<bool()>& done, double limitMs, double step = 100) {
-        for (double t = 0; t < limitMs; t += step) {
-            if (done()) return true;
-            tick(step);
-        }
-        return done();
+        return testing::tickUntil(rt, done, limitMs, step);
     }
-    std::size_t logged(const std::string& kind, const std::string& name) const {
-        std::size_t count = 0;
-        for (const LogEntry& e : rt.service<Log>().entries()) {
-            if (e.kind == kind && e.name == name) ++count;
-        }
-        return count;
-    }
+    std::size_t logged(const std::string& kind, const std::string& name) const { return testing::logged(rt, kind, name); }
 };
 
 }  // namespace atelier::host::testing
