@@ -1,5 +1,7 @@
 #include "game/objects/ObjectWork.hpp"
 
+#include <unordered_map>
+
 #include "core/Runtime.hpp"
 #include "core/protocol.hpp"
 #include "core/valueHelpers.hpp"
@@ -56,9 +58,12 @@ struct KeywordKeys {
           whenFinished(k + "WhenFinished"), duration(k + "Duration"), sound(k + "Sound"), loop(k + "Loop") {}
 };
 
-KeywordKeys keysFor(const Str& keyword) {
-    static const KeywordKeys work("work");  // immutable, interned once
-    return keyword == n::work ? work : KeywordKeys(keyword.str());
+// The keys of each keyword, made once: the same few keywords come back at every work start.
+const KeywordKeys& keysFor(const Str& keyword) {
+    static std::unordered_map<std::string, KeywordKeys> known;  // immutable entries of interned names
+    auto it = known.find(keyword.str());
+    if (it == known.end()) it = known.emplace(keyword.str(), KeywordKeys(keyword.str())).first;
+    return it->second;
 }
 
 }  // namespace

@@ -188,7 +188,20 @@ void LevelObject::playAnimation(const Value& name, double cycles, double frameTi
     currentFrameTime_ = frameTime > 0 ? frameTime : kDefaultFrameTime;
     whenFinished_ = whenFinished;
     animationLeft_ = cycles > 0 ? cycles * getAnimationDuration(name, currentFrameTime_) : -1;
-    if (baseAnimation_.isString()) setImage(core::Str(baseAnimation_.asString() + name.asString()));
+    if (baseAnimation_.isString()) setImage(imageFor(name.asStr()));
+}
+
+const core::Str& LevelObject::imageFor(const core::Str& animation) {
+    const core::Str& base = baseAnimation_.asStr();
+    if (!(imagesBase_ == base)) {
+        imagesBase_ = base;
+        images_.clear();
+    }
+    for (const auto& [anim, image] : images_) {
+        if (anim == animation) return image;
+    }
+    images_.emplace_back(animation, core::Str(base.str() + animation.str()));
+    return images_.back().second;
 }
 
 void LevelObject::playDefaultAnimation() {

@@ -85,8 +85,17 @@ double ProductManager::pointsOf(const core::Str& name) const {
     return level ? level->calcValue(n::defaultProductValue, Value(0)).asNumber() : 0;
 }
 
-core::Str ProductManager::getProductIconId(const core::Str& name) const { return core::Str("icon" + name.str()); }
-core::Str ProductManager::getProductButtonId(const core::Str& name) const { return core::Str("button" + name.str()); }
+core::Str ProductManager::getProductIconId(const core::Str& name) const { return derivedId(iconIds_, "icon", name); }
+core::Str ProductManager::getProductButtonId(const core::Str& name) const { return derivedId(buttonIds_, "button", name); }
+
+// The products are few and asked for often: each id is made once.
+core::Str ProductManager::derivedId(IdCache& cache, std::string_view prefix, const core::Str& name) {
+    for (const auto& [product, id] : cache) {
+        if (product == name) return id;
+    }
+    cache.emplace_back(name, core::Str(std::string(prefix) + name.str()));
+    return cache.back().second;
+}
 
 core::Str ProductManager::getProductMainCustomization(const core::Str& name) const {
     const std::size_t cut = name.str().rfind('_');

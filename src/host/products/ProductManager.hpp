@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/Bind.hpp"
@@ -47,6 +49,10 @@ public:
     static void bind(core::ClassBuilder<ProductManager>& b);
 
 private:
+    using IdCache = std::vector<std::pair<core::Str, core::Str>>;
+    static core::Str derivedId(IdCache& cache, std::string_view prefix, const core::Str& name);
+    mutable IdCache iconIds_;
+    mutable IdCache buttonIds_;
     bool compoundPossible(const std::vector<core::Str>& parts) const;
 
     std::vector<core::Str> possible_;
