@@ -71,11 +71,12 @@ TEST(PlayTest, ALevelThatCannotBeBuiltSaysWhy) {
     EXPECT_EQ(missing.code, 1);
     EXPECT_THAT(missing.err, HasSubstr("no level 1.44 in the catalogue"));
 
-    const PlayRun noLocation = play({"2.7b"});  // chapter 2's location has no data yet
-    EXPECT_EQ(noLocation.code, 1);
-    EXPECT_THAT(noLocation.err, HasSubstr("level 2.7b cannot be built"));
-    EXPECT_THAT(noLocation.err, HasSubstr("gameplay_chapter2_concept"));
-    EXPECT_EQ(noLocation.out, "");
+    const std::string file = std::string(ATELIER_TEST_DATA_DIR) + "/level/descriptions/unknownLevelClass.tbl";
+    const PlayRun bad = play({file});
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_THAT(bad.err, HasSubstr("cannot be built"));
+    EXPECT_THAT(bad.err, HasSubstr("unknownLevelClass.tbl: the level class 'Nowhere' is not registered"));
+    EXPECT_EQ(bad.out, "");
 }
 
 // Level 1.4's description with an assertion that fails when the description loads.

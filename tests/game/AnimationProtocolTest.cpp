@@ -133,5 +133,13 @@ TEST_F(AnimationProtocolTest, BrimAnimCalls) {
     EXPECT_EQ(rt.path("Brim.Modifier.kIsDone"), Value(2));
 }
 
+TEST_F(AnimationProtocolTest, BrimAliasesTheEngineClasses) {
+    for (const char* cls : {"LuaObject", "GameNode", "Sprite", "Button", "Label", "Dialog", "ParticleEffect"}) {
+        SCOPED_TRACE(cls);
+        EXPECT_EQ(rt.path(std::string("Brim.") + cls).asObject(), rt.registry().getClass(cls));
+        EXPECT_NE(rt.registry().getClass(cls), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace atelier::game

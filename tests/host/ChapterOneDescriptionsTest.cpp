@@ -265,7 +265,6 @@ TEST_F(ChapterOneDescriptionsTest, OverridesSitOnTheirShiftsOnly) {
         } else {
             EXPECT_TRUE(desc->get("scores").isNil());
         }
-        EXPECT_TRUE(desc->get("class").isNil());  // tutorial steps are not in yet
     }
 
     EXPECT_EQ(describe(byName("1.2b"))->get("values").asTable()->get("startMood"), Value(0));

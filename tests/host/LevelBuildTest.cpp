@@ -28,7 +28,7 @@ TEST_F(LevelBuildErrorTest, BadDataIsReportedWithItsModule) {
         {"shop", "missingLayoutId.tbl", {"missingLayoutId.tbl:3:", "levelDesc.objects[999]"}},
         {"shop", "missingBehaviour.tbl", {"missingBehaviour.tbl:2:", "levelDesc.customerBehaviours.fitting"}},
         {"shop", "freshTable.tbl", {"freshTable.tbl", "levelDesc was replaced"}},
-        {"shop", "replacedValues.tbl", {"replacedValues.tbl", "levelDesc.values was replaced"}},
+        {"shop", "valuesNotATable.tbl", {"valuesNotATable.tbl", "levelDesc.values must stay a table, got 5"}},
         {"shop", "unknownBehaviour.tbl", {"unknownBehaviour.tbl", "triggers[2].behaviourID", "'fitting'"}},
         {"shop", "unknownType.tbl", {"unknownType.tbl", "triggers[1].traits", "'c9nobody'"}},
         {"shop", "syntax.tbl", {"syntax.tbl:2:"}},
@@ -46,6 +46,18 @@ TEST_F(LevelBuildErrorTest, BadDataIsReportedWithItsModule) {
             for (const char* part : c.said) EXPECT_THAT(e.what(), HasSubstr(part));
         }
     }
+}
+
+// A description may replace a pre-filled table whole: the level takes it as given, and the log
+// says once that the defaults went.
+TEST_F(LevelBuildErrorTest, APrefilledTableReplacedWholeStandsAndIsLogged) {
+    Level& level = load("replacedValues.tbl", "shop");
+    EXPECT_EQ(level.calcValue("startMood", Value(-1)), Value(0));
+    std::size_t said = 0;
+    for (const LogEntry& e : rt.service<Log>().entries()) {
+        if (e.kind == "description" && e.name == "replaces" && e.detail == "levelDesc.values whole") ++said;
+    }
+    EXPECT_EQ(said, 1u);
 }
 
 // Chapter 1's location from the real content: what the chapter's levels name is there, and a

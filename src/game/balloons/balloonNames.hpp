@@ -10,8 +10,6 @@ using core::Name;
 inline const Name BalloonDialog{"BalloonDialog"};
 inline const Name SmsBalloonDialog{"SmsBalloonDialog"};
 inline const Name TypeLabel{"TypeLabel"};
-inline const Name Label{"Label"};
-inline const Name Button{"Button"};
 
 // description keys
 inline const Name dialogId{"dialogId"};

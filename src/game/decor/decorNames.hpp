@@ -7,7 +7,6 @@
 namespace atelier::game::decorNames {
 using namespace game::keys;
 using core::Name;
-inline const Name ParticleEffect{"ParticleEffect"};
 inline const Name camera{"camera"};
 inline const Name isMobile{"isMobile"};
 

@@ -7,7 +7,10 @@
 namespace atelier::game::nodeModuleNames {
 using namespace game::keys;
 using core::Name;
+inline const Name Brim{"Brim"};
 inline const Name DO_PR{"DO_PR"};
+inline const Name Dialog{"Dialog"};
+inline const Name LuaObject{"LuaObject"};
 inline const Name Modifier{"Modifier"};
 inline const Name ModifierDelay{"ModifierDelay"};
 inline const Name ModifierFraction{"ModifierFraction"};

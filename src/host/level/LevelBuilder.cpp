@@ -14,6 +14,7 @@
 #include "host/events/EventBar.hpp"
 #include "host/level/Character.hpp"
 #include "host/level/Level.hpp"
+#include "host/level/levelLog.hpp"
 #include "host/level/levelNames.hpp"
 #include "host/products/IngredientButton.hpp"
 #include "host/products/ProductManager.hpp"
@@ -172,9 +173,14 @@ void LevelBuilder::checkDescription(const core::TablePtr& desc, const std::vecto
     if (!now.isTable()) throw ContentError(shown, "levelDesc must stay a table, got " + now.describe());
     if (now.asTable() != desc) throw ContentError(shown, "levelDesc was replaced; a description keeps the pre-filled table (levelDesc = levelDesc or {})");
     for (std::size_t i = 0; i < prefilled.size(); ++i) {
-        if (desc->get(*kPrefilledTables[i]) != prefilled[i]) {
-            throw ContentError(shown, "levelDesc." + kPrefilledTables[i]->str() + " was replaced; a description sets its entries one by one");
+        // A description may replace a pre-filled table whole (its defaults then go); it must
+        // stay a table, and the log says so, since the defaults are easy to lose unaware.
+        const Value now = desc->get(*kPrefilledTables[i]);
+        if (now == prefilled[i]) continue;
+        if (!now.isTable()) {
+            throw ContentError(shown, "levelDesc." + kPrefilledTables[i]->str() + " must stay a table, got " + now.describe());
         }
+        levelLog(rt_, "description", "replaces", "levelDesc." + kPrefilledTables[i]->str() + " whole");
     }
     const core::TablePtr triggers = desc->get(n::triggers).asTable();
     if (!triggers) return;
