@@ -38,17 +38,35 @@ function(atelier_layer name)
   target_link_libraries(${name} PUBLIC atelier_options ${ARGN})
 endfunction()
 
-# atelier_test_suite(NAME DIR DEPS...): one GoogleTest program per test folder.
+# atelier_test_support(NAME DIR DEPS...): the test helpers of one layer, a static library of
+# every source in DIR. Its folder is on the include path of whatever links it, so a suite sees
+# the helpers of the layers it links and no others.
+function(atelier_test_support name dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC "${dir}")
+  target_link_libraries(${name} PUBLIC ${ARGN} GTest::gtest GTest::gmock)
+endfunction()
+
+# atelier_test_suite(NAME DIR DEPS...): one GoogleTest program per test folder. CTest runs each
+# test on its own, named "folder.Suite.Test", so a failure names the test; the tests are listed
+# when CTest starts rather than after each link, which keeps sanitizer builds quick.
+include(GoogleTest)
 function(atelier_test_suite name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
   if(NOT srcs)
     return()
   endif()
+  get_filename_component(folder "${dir}" NAME)
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     ATELIER_CONTENT_DIR="${ATELIER_CONTENT_DIR}"
     ATELIER_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  gtest_discover_tests(${name}
+    TEST_PREFIX "${folder}."
+    EXTRA_ARGS --gtest_brief=1
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60)
 endfunction()

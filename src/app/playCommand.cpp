@@ -10,6 +10,7 @@
 #include "app/engineSetup.hpp"
 #include "core/Runtime.hpp"
 #include "core/valueHelpers.hpp"
+#include "game/level/placeholderClasses.hpp"
 #include "host/GameInfo.hpp"
 #include "host/Log.hpp"
 #include "host/autoplay/AutoPlayer.hpp"
@@ -17,7 +18,6 @@
 #include "host/events/EventManager.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/LevelHost.hpp"
-#include "host/level/levelClasses.hpp"
 
 namespace atelier::app {
 namespace {
@@ -151,7 +151,7 @@ int runPlay(Invocation& inv) {
         core::Runtime& rt = engine.runtime();
         rt.setStrictAssertions(o.strict);
         engine.content().loadLevelCatalogue();
-        host::declareStandInClasses(rt);
+        game::declarePlaceholderClasses(rt);
         host::LevelRequest request;
         // A description file is played at the first level's place and goals.
         request.info = id ? *id : host::LevelInfo{2, 1, 1, 0};

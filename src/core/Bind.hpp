@@ -262,55 +262,7 @@ public:
         return *this;
     }
 
-    // --- the former by-argument forms, kept while callers move to the forms above ---
-    template <class M>
-    ClassBuilder& field(const Str& name, M T::*member) {
-        cls_.setGetter(name, std::function<Value(const Object&)>([member](const Object& o) { return toValue(static_cast<const T&>(o).*member); }));
-        cls_.setSetter(name, [member](Object& o, const Value& v) { static_cast<T&>(o).*member = fromValue<M>(v); });
-        return *this;
-    }
-    template <class G>
-    ClassBuilder& getter(const Str& name, G g) {
-        cls_.setGetter(name, std::function<Value(const Object&)>([g](const Object& o) { return toValue(g(static_cast<const T&>(o))); }));
-        return *this;
-    }
-    template <class G, class S>
-    ClassBuilder& property(const Str& name, G g, S s) {
-        getter(name, g);
-        cls_.setSetter(name, [s](Object& o, const Value& v) { s(static_cast<T&>(o), v); });
-        return *this;
-    }
-    template <class R, class... A>
-    ClassBuilder& method(const Str& name, R (T::*fn)(A...)) {
-        return legacyMethod<R, std::tuple<A...>>(name, [fn](T& self) { return [fn, &self](auto&&... a) -> R { return (self.*fn)(std::forward<decltype(a)>(a)...); }; });
-    }
-    template <class R, class... A>
-    ClassBuilder& method(const Str& name, R (T::*fn)(A...) const) {
-        return legacyMethod<R, std::tuple<A...>>(name, [fn](T& self) { return [fn, &self](auto&&... a) -> R { return (self.*fn)(std::forward<decltype(a)>(a)...); }; });
-    }
-    ClassBuilder& rawMethod(const Str& name, std::function<Values(T&, const Values&)> fn) { return rawClosure(name, std::move(fn)); }
-
 private:
-    template <class R, class Args, class MakeCall, std::size_t... I>
-    static Values legacyInvoke(MakeCall& make, T& self, const Values& args, std::index_sequence<I...>) {
-        auto f = make(self);
-        if constexpr (std::is_void_v<R>) {
-            f(fromValue<std::tuple_element_t<I, Args>>(arg(args, I + 1))...);
-            return {};
-        } else {
-            return detail::resultsOf<R>(f(fromValue<std::tuple_element_t<I, Args>>(arg(args, I + 1))...));
-        }
-    }
-    template <class R, class Args, class MakeCall>
-    ClassBuilder& legacyMethod(const Str& name, MakeCall make) {
-        ClassInfo* cls = &cls_;
-        const Str n = name;
-        cls_.setRaw(name, Value(makeFunction(name, [cls, make, n](const Values& args) mutable -> Values {
-            T& self = selfOf<T>(*cls, args, n);
-            return legacyInvoke<R, Args>(make, self, args, std::make_index_sequence<std::tuple_size_v<Args>>{});
-        })));
-        return *this;
-    }
     ClassBuilder& install(const Str& name, Function::Thunk thunk);
 
     ClassInfo& cls_;

@@ -160,7 +160,8 @@ void Registry::copySetupTable(Object& object, const TablePtr& setup) {
         return false;
     };
     const bool development = runtime_.global(names::isDevelopment).truthy();
-    const Value forbidding = runtime_.path("Brim.errorFunction");
+    const TablePtr brim = runtime_.global(names::Brim).asTable();
+    const Value forbidding = brim ? brim->get(names::errorFunction) : Value();
     for (const auto& [key, value] : setup->entries()) {
         if (skipped(key)) continue;
         if (!key.isString()) {

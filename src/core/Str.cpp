@@ -17,6 +17,7 @@ struct InternPool {
     };
     std::mutex mutex;
     std::unordered_map<std::string_view, Entry> entries;
+    InternStats stats;
 };
 
 InternPool& pool() {
@@ -31,6 +32,7 @@ std::shared_ptr<const Str::Data> makeData(std::string_view text) {
     }
     InternPool& p = pool();
     std::lock_guard lock(p.mutex);
+    ++p.stats.lookups;
     auto it = p.entries.find(text);
     if (it != p.entries.end()) {
         if (std::shared_ptr<const Str::Data> held = it->second.data.lock()) return held;
@@ -46,6 +48,7 @@ std::shared_ptr<const Str::Data> makeData(std::string_view text) {
         delete d;
     });
     p.entries.emplace(std::string_view(data->text), InternPool::Entry{data, data.get()});
+    ++p.stats.added;
     return data;
 }
 
@@ -55,6 +58,12 @@ std::size_t internedCount() {
     InternPool& p = pool();
     std::lock_guard lock(p.mutex);
     return p.entries.size();
+}
+
+InternStats internStats() {
+    InternPool& p = pool();
+    std::lock_guard lock(p.mutex);
+    return p.stats;
 }
 
 Str::Str() {

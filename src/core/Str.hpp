@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,6 +50,14 @@ using Name = Str;
 // How many texts the intern pool holds (those somebody still holds): a loop that keeps new
 // texts alive shows here.
 std::size_t internedCount();
+
+// What the intern pool has done: texts looked up (every Str made from a short text) and texts
+// it had to add. A path that runs every frame should do neither.
+struct InternStats {
+    std::uint64_t lookups = 0;
+    std::uint64_t added = 0;
+};
+InternStats internStats();
 
 // Texts up to this length are interned.
 inline constexpr std::size_t kInternLimit = 64;

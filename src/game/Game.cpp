@@ -5,32 +5,26 @@
 #include "game/customers/customerClasses.hpp"
 #include "game/decor/decorClasses.hpp"
 #include "game/foundation/nodeModules.hpp"
-#include "game/level/ChapterHelpers.hpp"
-#include "game/level/MirtLevel.hpp"
+#include "game/level/levelClasses.hpp"
+#include "game/minigames/MiniGame.hpp"
 #include "game/objects/objectClasses.hpp"
 #include "game/products/productClasses.hpp"
-#include "game/products/productGroupClasses.hpp"
-#include "game/products/restockerClasses.hpp"
-#include "game/products/timedProductClasses.hpp"
-#include "game/products/workstationProductClasses.hpp"
+#include "game/scenes/sceneClasses.hpp"
 #include "game/stations/stationClasses.hpp"
 
 namespace atelier::game {
 
 void loadGame(host::Engine& engine) {
     registerNodeModules(engine.runtime());
-    installChapterHelpers(engine);
-    registerLevelRuntime(engine.runtime());
+    registerSceneClasses(engine.runtime());
+    registerLevelClasses(engine);
+    registerMiniGame(engine.runtime());
     registerObjectClasses(engine.runtime());
     registerProductClasses(engine.runtime());
-    registerRestockerClasses(engine.runtime());
-    registerTimedProductClasses(engine.runtime());
     registerBalloonClasses(engine.runtime());
     registerStationClasses(engine.runtime());
     registerAreaClasses(engine.runtime());
-    registerWorkstationProductClasses(engine.runtime());
     registerDecorClasses(engine.runtime());
-    registerProductGroupClasses(engine.runtime());
     registerCustomerClasses(engine.runtime());
 }
 

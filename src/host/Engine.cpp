@@ -13,6 +13,7 @@
 #include "host/texts/Texts.hpp"
 #include "host/texts/contentTexts.hpp"
 #include "host/texts/locales.hpp"
+#include "host/texts/textNames.hpp"
 
 namespace atelier::host {
 
@@ -40,7 +41,7 @@ void Engine::openSaves(const std::optional<std::filesystem::path>& folder) {
     settings.open(saves);
     // The stored choice, else the build's forced locale, else the fallback language.
     std::optional<std::string> language = settings.language();
-    if (const core::Value forced = rt.global("forceLocale"); !language && forced.isString() && isKnownLocale(forced.asString())) {
+    if (const core::Value forced = rt.global(textNames::forceLocale); !language && forced.isString() && isKnownLocale(forced.asString())) {
         language = forced.asString();
     }
     if (language) rt.service<Texts>().loadLocale(*language);

@@ -5,12 +5,9 @@
 #include "host/nodes/GameNode.hpp"
 #include "host/nodes/Input.hpp"
 #include "host/nodes/NodeWorld.hpp"
-#include "host/nodes/nodeNames.hpp"
 #include "host/tasks/TaskSystem.hpp"
 
 namespace atelier::host {
-
-namespace nn = nodeNames;
 
 Frame::Frame(core::Runtime& rt) : rt_(rt) {}
 
@@ -62,7 +59,7 @@ void Frame::tickNodes(double dt) {
     for (const core::ObjectRef& ref : order) {
         auto* node = static_cast<GameNode*>(ref.get());  // collected from nodes only
         if (!node || node->obsolete() || node->isDeleted()) continue;
-        core::callOp(*node, nn::onTick, &GameNode::onTick, dt);
+        ops::onTick(*node, dt);
     }
 }
 

@@ -10,7 +10,6 @@ bool flag(const core::TablePtr& spec, const core::Str& key) { return spec && spe
 
 }  // namespace
 
-
 core::TablePtr GameInfo::chapter(int season, int chapterNumber) const {
     const core::TablePtr registry = runtime().global(names::seasonsChapters).asTable();
     if (!registry) return nullptr;
@@ -88,17 +87,17 @@ int GameInfo::getDisplayLevelIdentifier(const LevelInfo& info) const {
 }
 
 void GameInfo::bind(core::ClassBuilder<GameInfo>& b) {
-    b.method("getLevelSpec", &GameInfo::getLevelSpec);
-    b.method("isChallengeLevel", &GameInfo::isChallengeLevel);
-    b.method("isEndlessLevel", &GameInfo::isEndlessLevel);
-    b.method("isTailorLevel", &GameInfo::isTailorLevel);
-    b.method("isRewardLevel", &GameInfo::isRewardLevel);
-    b.method("hasChallengeLevel", &GameInfo::hasChallengeLevel);
-    b.method("isValidLevel", &GameInfo::isValidLevel);
-    b.method("totalLevelsInChapter", &GameInfo::totalLevelsInChapter);
-    b.method("getLevelNumber", &GameInfo::getLevelNumber);
-    b.method("getLocationName", &GameInfo::getLocationName);
-    b.method("getDisplayLevelIdentifier", &GameInfo::getDisplayLevelIdentifier);
+    b.method<&GameInfo::getLevelSpec>("getLevelSpec");
+    b.method<&GameInfo::isChallengeLevel>("isChallengeLevel");
+    b.method<&GameInfo::isEndlessLevel>("isEndlessLevel");
+    b.method<&GameInfo::isTailorLevel>("isTailorLevel");
+    b.method<&GameInfo::isRewardLevel>("isRewardLevel");
+    b.method<&GameInfo::hasChallengeLevel>("hasChallengeLevel");
+    b.method<&GameInfo::isValidLevel>("isValidLevel");
+    b.method<&GameInfo::totalLevelsInChapter>("totalLevelsInChapter");
+    b.method<&GameInfo::getLevelNumber>("getLevelNumber");
+    b.method<&GameInfo::getLocationName>("getLocationName");
+    b.method<&GameInfo::getDisplayLevelIdentifier>("getDisplayLevelIdentifier");
 }
 
 }  // namespace atelier::host

@@ -29,12 +29,8 @@ LevelInfo LevelInfo::from(const core::Value& record) {
 }
 
 core::TablePtr LevelInfo::toTable() const {
-    core::TablePtr t = core::Table::make();
-    t->set(core::Value(names::seasonID), seasonID);
-    t->set(core::Value(names::chapterID), chapterID);
-    t->set(core::Value(names::levelID), levelID);
-    t->set(core::Value(names::bonusID), bonusID);
-    return t;
+    return core::Table::of(
+        {{names::seasonID, seasonID}, {names::chapterID, chapterID}, {names::levelID, levelID}, {names::bonusID, bonusID}});
 }
 
 core::Value LevelInfo::toValue() const { return core::Value(toTable()); }

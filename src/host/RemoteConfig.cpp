@@ -4,14 +4,10 @@
 #include <cstdio>
 
 #include "host/content/ModuleLoader.hpp"
+#include "host/content/contentNames.hpp"
 #include "host/content/dataText.hpp"
 
 namespace atelier::host {
-namespace {
-
-const core::Name remoteConfigName{"remoteConfig"};
-
-}  // namespace
 
 void RemoteConfig::load(ModuleLoader& loader) {
     table();
@@ -19,10 +15,10 @@ void RemoteConfig::load(ModuleLoader& loader) {
 }
 
 core::TablePtr RemoteConfig::table() const {
-    core::TablePtr t = runtime_.global(remoteConfigName).asTable();
+    core::TablePtr t = runtime_.global(names::remoteConfig).asTable();
     if (!t) {
         t = core::Table::make();
-        runtime_.setGlobal(remoteConfigName, core::Value(t));
+        runtime_.setGlobal(names::remoteConfig, core::Value(t));
     }
     return t;
 }

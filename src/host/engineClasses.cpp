@@ -1,8 +1,12 @@
 #include "core/Registry.hpp"
 #include "host/Engine.hpp"
+#include "host/anim/animClasses.hpp"
 #include "host/customers/customerClasses.hpp"
+#include "host/events/eventClasses.hpp"
+#include "host/keys.hpp"
 #include "host/level/levelClasses.hpp"
 #include "host/nodes/nodeClasses.hpp"
+#include "host/products/productClasses.hpp"
 #include "host/profile/profileClasses.hpp"
 #include "host/scenes/sceneClasses.hpp"
 #include "host/tasks/taskClasses.hpp"
@@ -11,12 +15,15 @@ namespace atelier::host {
 
 void registerEngineClasses(core::Runtime& rt) {
     core::Registry& reg = rt.registry();
-    reg.defineEngineClass<core::Object>("LuaObject");
+    reg.defineEngineClass<core::Object>(keys::LuaObject);
     registerNodeClasses(rt);
+    registerAnimClasses(rt);
     registerTaskClasses(rt);
     registerProfileClasses(rt);
     registerSceneClasses(rt);
     registerLevelClasses(rt);
+    registerProductClasses(rt);
+    registerEventClasses(rt);
     registerCustomerClasses(rt);
 }
 

@@ -3,6 +3,7 @@
 #include "core/Runtime.hpp"
 #include "core/expr/Expression.hpp"
 #include "core/protocol.hpp"
+#include "testValues.hpp"
 
 namespace atelier::core {
 namespace {
@@ -28,7 +29,7 @@ public:
     static Values sum(Gadget&, const Values& args) {
         double total = 0;
         for (const Value& v : args) total += v.asNumber(0);
-        return {Value(total), Value(static_cast<double>(args.size()))};
+        return {total, static_cast<double>(args.size())};
     }
     static void bind(ClassBuilder<Gadget>& b);
 };
@@ -62,32 +63,32 @@ protected:
 TEST_F(BindTest, FieldsGettersAndProperties) {
     Gadget* g = make();
     EXPECT_EQ(g->get("width"), Value(10));
-    g->set("width", Value(4));
+    g->set("width", 4);
     EXPECT_EQ(g->width, 4);
     EXPECT_EQ(g->get("twice"), Value(8));
     // The fallback reads while the field is unset, and the field once set.
     EXPECT_EQ(g->get("label"), Value("plain"));
-    g->set("label", Value("bold"));
+    g->set("label", "bold");
     EXPECT_EQ(g->get("label"), Value("bold"));
-    g->set("size", Value(7));
+    g->set("size", 7);
     EXPECT_EQ(g->width, 7);
     EXPECT_EQ(g->get("size"), Value(14));
 }
 
 TEST_F(BindTest, MethodsConvertArgumentsAndResults) {
     Gadget* g = make();
-    EXPECT_EQ(first(g->call("area", {Value(3)})), Value(30));
+    EXPECT_EQ(first(g->call("area", {3})), Value(30));
     Gadget* other = make();
     other->width = 5;
-    EXPECT_EQ(first(g->call("widthOf", {Value(other)})), Value(5));
-    EXPECT_THROW(g->call("widthOf", {Value(3)}), Error);
-    Values out = g->call("sum", {Value(1), Value(2), Value(4)});
+    EXPECT_EQ(first(g->call("widthOf", {other})), Value(5));
+    EXPECT_THROW(g->call("widthOf", {3}), Error);
+    Values out = g->call("sum", {1, 2, 4});
     ASSERT_EQ(out.size(), 2u);
     EXPECT_EQ(out[0], Value(7));
     EXPECT_EQ(out[1], Value(3));
     // A bound method checks its self.
     Value area = g->get("area");
-    EXPECT_THROW(rt.call(area, {Value(1), Value(2)}), Error);
+    EXPECT_THROW(rt.call(area, {1, 2}), Error);
 }
 
 TEST_F(BindTest, AnOpCallsTheMemberUnlessTheObjectHoldsAReplacement) {
@@ -95,8 +96,8 @@ TEST_F(BindTest, AnOpCallsTheMemberUnlessTheObjectHoldsAReplacement) {
     EXPECT_EQ(ops::area(*g, 2.0), 20);
     EXPECT_TRUE(ops::push(*g));
     EXPECT_EQ(g->pushes, 1);
-    g->set("area", Value(makeFunction("area", [](const Values& a) -> Values { return {Value(arg(a, 1).asNumber() + 1)}; })));
-    g->set("push", Value(makeFunction("push", [](const Values&) -> Values { return {Value(false)}; })));
+    g->set("area", makeFunction("area", [](const Values& a) -> Values { return {arg(a, 1).asNumber() + 1}; }));
+    g->set("push", makeFunction("push", [](const Values&) -> Values { return {false}; }));
     EXPECT_EQ(ops::area(*g, 2.0), 3);
     EXPECT_FALSE(ops::push(*g));
     EXPECT_EQ(g->pushes, 1);
@@ -108,10 +109,10 @@ TEST_F(BindTest, OptionalOperationsAnswerOnlyWhenBound) {
     EXPECT_FALSE(respondsTo(*g, "fly"));
     EXPECT_FALSE(respondsTo(static_cast<Object*>(nullptr), "area"));
     EXPECT_EQ(callIfBound(g, "fly"), std::nullopt);
-    EXPECT_EQ(askIfBound(Value(g), "area", {Value(2)}), Value(20));
+    EXPECT_EQ(askIfBound(Value(g), "area", {2}), Value(20));
     EXPECT_TRUE(askIfBound(Value(), "area").isNil());
     // A function stored on the object counts as much as a method of the class.
-    g->set("fly", Value(makeFunction("fly", [](const Values&) -> Values { return {Value(true)}; })));
+    g->set("fly", makeFunction("fly", [](const Values&) -> Values { return {true}; }));
     ASSERT_TRUE(callIfBound(g, "fly").has_value());
     EXPECT_EQ(askIfBound(g, "fly"), Value(true));
 }

@@ -6,6 +6,7 @@
 #include "core/Registry.hpp"
 #include "core/Runtime.hpp"
 #include "core/expr/Expression.hpp"
+#include "testValues.hpp"
 
 namespace atelier::core::expr {
 namespace {
@@ -16,15 +17,15 @@ Value eval(Runtime& rt, std::string_view text) { return Expression::compile(text
 class ExpressionTest : public ::testing::Test {
 protected:
     ExpressionTest() {
-        rt.setGlobal("cfg", Value(Table::of({{"a", Value(Table::of({{"b", 5}}))}, {"list", Value(Table::list({10, 20}))}})));
+        rt.setGlobal("cfg", Value(Table::of({{"a", Table::of({{"b", 5}})}, {"list", Table::list({10, 20})}})));
         rt.defineFunction("two", [](const Values&) -> Values { return {1, 2}; });
         rt.defineFunction("count", [](const Values& a) -> Values { return {static_cast<double>(a.size())}; });
         rt.defineFunction("first", [](const Values& a) -> Values { return {arg(a, 0)}; });
         rt.defineFunction("string.twice", [](const Values& a) -> Values { return {arg(a, 0).asString() + arg(a, 0).asString()}; });
         TablePtr callable = Table::make();
-        callable->setHandlers(Table::of({{"__call", Value(makeFunction("call", [](const Values& a) -> Values {
+        callable->setHandlers(Table::of({{"__call", makeFunction("call", [](const Values& a) -> Values {
                                               return {arg(a, 0).isTable() ? arg(a, 1) : Value()};
-                                          }))}}));
+                                          })}}));
         rt.setGlobal("callable", Value(callable));
     }
     Runtime rt;
@@ -136,8 +137,8 @@ public:
     double count = 0;
     double add(double n) { return count += n; }
     static void bind(ClassBuilder<Counter>& b) {
-        b.field(Name("count"), &Counter::count);
-        b.method(Name("add"), &Counter::add);
+        b.field<&Counter::count>("count");
+        b.method<&Counter::add>("add");
     }
 };
 
@@ -157,9 +158,9 @@ TEST_F(ExpressionTest, ObjectsAreReadThroughGetAndCalledWithSelf) {
     EXPECT_EQ(eval(rt, "counter == other"), Value(false));
 
     // A function stored on one object replaces the class's method for it alone.
-    counter->rawset("add", Value(makeFunction("add", [](const Values& a) -> Values {
+    counter->rawset("add", makeFunction("add", [](const Values& a) -> Values {
         return {arg(a, 0).asObject() ? arg(a, 1).asNumber() * 100 : -1};
-    })));
+    }));
     EXPECT_EQ(eval(rt, "counter:add(2)"), Value(200));
     EXPECT_EQ(eval(rt, "other:add(2)"), Value(2));
 
@@ -211,15 +212,15 @@ TEST_F(ExpressionTest, TryParseGivesNothingOnAnyFailureSilently) {
     EXPECT_EQ(tryParse(rt, Value("cfg.a.b")), std::optional<Value>(Value(5)));
     EXPECT_TRUE(tryParse(rt, Value("function(actor, task) return actor end"))->isFunction());
 
-    testing::internal::CaptureStderr();
-    testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
     for (const char* bad : {"{1, 2", "", "1 +", "x.y.z", "nofn()", "'open", "a b", "(((((("}) {
         EXPECT_FALSE(tryParse(rt, Value(bad))) << bad;
     }
     EXPECT_FALSE(tryParse(rt, Value(Table::make())));
     EXPECT_FALSE(tryParse(rt, Value(std::string(500, '{'))));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 
     // The same from data.
     EXPECT_EQ(eval(rt, "tryParse('1 + 1')"), Value(2));

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
 #include <string_view>
 
 #include "core/Runtime.hpp"
 #include "core/foundation.hpp"
+#include "testChecks.hpp"
+#include "testValues.hpp"
 
 namespace atelier::core {
 
@@ -25,18 +25,7 @@ protected:
         return v;
     }
 
-    static std::string raisedBy(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const Error& e) {
-            return e.what();
-        }
-        return "";
-    }
-
     Runtime rt;
 };
-
-inline TablePtr listOf(std::initializer_list<Value> items) { return Table::list(items); }
 
 }  // namespace atelier::core

@@ -2,6 +2,7 @@
 
 #include "core/Runtime.hpp"
 #include "core/expr/Expression.hpp"
+#include "testValues.hpp"
 
 namespace atelier::core::expr {
 namespace {
@@ -46,7 +47,7 @@ levelDesc.triggers = {
 
 TEST(ModuleTest, ReturnsItsValuesAndKeepsLocalsToItself) {
     Runtime rt;
-    rt.setGlobal("remoteConfig", Value(Table::of({{"scores", Value(Table::list({1, 2, 3}))}})));
+    rt.setGlobal("remoteConfig", Value(Table::of({{"scores", Table::list({1, 2, 3})}})));
     const Values spec = run(rt, R"(
 local base = 500
 local x = x  -- the global, read before the local exists

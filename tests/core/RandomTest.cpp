@@ -8,6 +8,9 @@
 namespace atelier::core {
 namespace {
 
+using testing::L;
+using testing::raisedBy;
+
 class RandomTest : public FoundationTest {
 protected:
     // How often each drawn value came up in n calls.
@@ -29,14 +32,14 @@ struct RangeCase {
 TEST_F(RandomTest, RandomStaysInItsRange) {
     const RangeCase cases[] = {
         {{}, 0, 1, false, false},
-        {{Value(6)}, 1, 6, true, true},
-        {{Value(0)}, 0, 0, true, true},
-        {{Value(2.5)}, 1, 2.5, false, false},
-        {{Value(0.5)}, 0, 0.5, false, false},
-        {{Value(3), Value(1)}, 1, 3, true, true},
-        {{Value(1.5), Value(2)}, 1.5, 2, false, false},
-        {{Value(0), Value(9)}, 0, 9, true, true},
-        {{Value(-2), Value(2)}, -2, 2, true, true},
+        {{6}, 1, 6, true, true},
+        {{0}, 0, 0, true, true},
+        {{2.5}, 1, 2.5, false, false},
+        {{0.5}, 0, 0.5, false, false},
+        {{3, 1}, 1, 3, true, true},
+        {{1.5, 2}, 1.5, 2, false, false},
+        {{0, 9}, 0, 9, true, true},
+        {{-2, 2}, -2, 2, true, true},
     };
     for (const auto& c : cases) {
         std::set<double> seen;
@@ -61,25 +64,25 @@ TEST_F(RandomTest, RandomStaysInItsRange) {
 }
 
 TEST_F(RandomTest, NegativeRangeFailsTheAssertion) {
-    call("math.Random", {Value(-1)});
+    call("math.Random", {-1});
     ASSERT_EQ(rt.assertions().size(), 1u);
     EXPECT_EQ(rt.assertions()[0], "The range must be >= 0");
     rt.setStrictAssertions(true);
-    EXPECT_NE(raisedBy([&] { call("math.Random", {Value(-1)}); }), "");
+    EXPECT_NE(raisedBy([&] { call("math.Random", {-1}); }), "");
 }
 
 TEST_F(RandomTest, EveryCallTakesExactlyOneNumberFromTheRuntimeGenerator) {
     // The same seed, read by hand: each draw is lower + floor(fraction * span) or lower + fraction * width.
     RandomSource reference(7);
-    EXPECT_EQ(call1("math.Random", {Value(6)}), Value(1 + std::floor(reference.fraction() * 6)));
-    EXPECT_EQ(call1("math.Random", {Value(1)}), Value(1));
+    EXPECT_EQ(call1("math.Random", {6}), Value(1 + std::floor(reference.fraction() * 6)));
+    EXPECT_EQ(call1("math.Random", {1}), Value(1));
     reference.fraction();
-    EXPECT_EQ(call1("math.Random", {Value(0)}), Value(0));
+    EXPECT_EQ(call1("math.Random", {0}), Value(0));
     reference.fraction();
     EXPECT_EQ(call1("math.Random"), Value(reference.fraction()));
-    EXPECT_EQ(call1("math.Random", {Value(5), Value(2)}), Value(2 + std::floor(reference.fraction() * 4)));
+    EXPECT_EQ(call1("math.Random", {5, 2}), Value(2 + std::floor(reference.fraction() * 4)));
     const double f = reference.fraction();
-    EXPECT_EQ(call1("math.Random", {Value(1.5), Value(2)}), Value(1.5 + f * 0.5));
+    EXPECT_EQ(call1("math.Random", {1.5, 2}), Value(1.5 + f * 0.5));
     // Whatever else the runtime does, only math.Random moves the generator.
     EXPECT_EQ(random(rt), reference.fraction());
 }
@@ -99,32 +102,32 @@ TEST_F(RandomTest, SameSeedSameSequence) {
 }
 
 TEST_F(RandomTest, WeightedTableDrawsInProportion) {
-    const auto zero = Table::of({{Value("a"), Value(0)}, {Value("b"), Value(0)}});
-    auto counts = tally("randomFromWeightedTable", {Value(zero)}, 4000);
+    const auto zero = Table::of({{"a", 0}, {"b", 0}});
+    auto counts = tally("randomFromWeightedTable", {zero}, 4000);
     EXPECT_NEAR(counts["a"], 2000, 200);
     EXPECT_NEAR(counts["b"], 2000, 200);
 
-    const auto oneToThree = Table::of({{Value("first"), Value(1)}, {Value("second"), Value(3)}});
-    counts = tally("randomFromWeightedTable", {Value(oneToThree)}, 4000);
+    const auto oneToThree = Table::of({{"first", 1}, {"second", 3}});
+    counts = tally("randomFromWeightedTable", {oneToThree}, 4000);
     EXPECT_NEAR(counts["first"], 1000, 150);
 
     // A table of entries gives the entry; an entry of weight 0 never comes up.
-    const auto never = Table::of({{Value("weight"), Value(0)}, {Value("id"), Value("never")}});
-    const auto always = Table::of({{Value("weight"), Value(2)}, {Value("id"), Value("always")}});
-    const auto entries = listOf({Value(never), Value(always)});
+    const auto never = Table::of({{"weight", 0}, {"id", "never"}});
+    const auto always = Table::of({{"weight", 2}, {"id", "always"}});
+    const auto entries = L({never, always});
     for (int i = 0; i < 50; ++i) EXPECT_EQ(randomFromWeightedTable(rt, entries), Value(always));
     EXPECT_TRUE(rt.assertions().empty());
 }
 
 TEST_F(RandomTest, WeightedTableWithFractionalWeights) {
     // A whole draw in 1..total would never reach the items below 1.
-    const auto halves = Table::of({{Value("a"), Value(0.5)}, {Value("b"), Value(0.5)}, {Value("c"), Value(1)}});
-    auto counts = tally("randomFromWeightedTable", {Value(halves)}, 4000);
+    const auto halves = Table::of({{"a", 0.5}, {"b", 0.5}, {"c", 1}});
+    auto counts = tally("randomFromWeightedTable", {halves}, 4000);
     EXPECT_NEAR(counts["a"], 1000, 150);
     EXPECT_NEAR(counts["b"], 1000, 150);
     EXPECT_NEAR(counts["c"], 2000, 200);
-    const auto small = Table::of({{Value("a"), Value(0.2)}, {Value("b"), Value(0.6)}});
-    counts = tally("randomFromWeightedTable", {Value(small)}, 4000);
+    const auto small = Table::of({{"a", 0.2}, {"b", 0.6}});
+    counts = tally("randomFromWeightedTable", {small}, 4000);
     EXPECT_NEAR(counts["a"], 1000, 150);
     EXPECT_TRUE(rt.assertions().empty());
 }
@@ -132,10 +135,10 @@ TEST_F(RandomTest, WeightedTableWithFractionalWeights) {
 TEST_F(RandomTest, WeightedTableOfTheWrongShapeFailsTheAssertion) {
     const TablePtr bad[] = {
         Table::make(),
-        Table::of({{Value("a"), Value("heavy")}}),
-        Table::of({{Value("a"), Value(1)}, {Value("b"), Value(Table::make())}}),
-        listOf({Value(Table::of({{Value("id"), Value(1)}}))}),
-        Table::of({{Value("a"), Value(-1)}}),
+        Table::of({{"a", "heavy"}}),
+        Table::of({{"a", 1}, {"b", Table::make()}}),
+        L({Table::of({{"id", 1}})}),
+        Table::of({{"a", -1}}),
     };
     for (const auto& t : bad) {
         rt.clearAssertions();
@@ -144,11 +147,11 @@ TEST_F(RandomTest, WeightedTableOfTheWrongShapeFailsTheAssertion) {
     }
 }
 
-TablePtr weighted(double w) { return Table::of({{Value("weight"), Value(w)}}); }
+TablePtr weighted(double w) { return Table::of({{"weight", w}}); }
 double weightOf(const TablePtr& list, int i) { return list->get(i).asTable()->get("weight").asNumber(); }
 
 TEST_F(RandomTest, WeightedListSpreadsTheDrawnWeight) {
-    const auto list = listOf({Value(weighted(2)), Value(weighted(2)), Value(weighted(2))});
+    const auto list = L({weighted(2), weighted(2), weighted(2)});
     const TablePtr drawn = getRandomItemFromWeightedList(rt, list, true);
     ASSERT_TRUE(drawn);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(weightOf(list, i), list->get(i).asTable() == drawn ? 0 : 3);
@@ -156,16 +159,16 @@ TEST_F(RandomTest, WeightedListSpreadsTheDrawnWeight) {
     getRandomItemFromWeightedList(rt, list, false);
     EXPECT_EQ(weightOf(list, 1) + weightOf(list, 2) + weightOf(list, 3), 6);
 
-    const auto one = listOf({Value(weighted(4))});
-    EXPECT_EQ(call1("math.getRandomItemFromWeightedList", {Value(one), Value(true)}), Value(one->get(1)));
+    const auto one = L({weighted(4)});
+    EXPECT_EQ(call1("math.getRandomItemFromWeightedList", {one, true}), Value(one->get(1)));
     EXPECT_EQ(weightOf(one, 1), 0);
-    EXPECT_EQ(raisedBy([&] { call("math.getRandomItemFromWeightedList", {Value(one), Value(true)}); }),
+    EXPECT_EQ(raisedBy([&] { call("math.getRandomItemFromWeightedList", {one, true}); }),
               "selectedWeight = 0 totalWeight = 0");
 }
 
 TEST_F(RandomTest, WeightedListWithFractionalWeights) {
     // Spreading 1 over two entries leaves halves, and a total below 1 is still a weight to draw from.
-    const auto list = listOf({Value(weighted(0)), Value(weighted(1.5)), Value(weighted(1.5))});
+    const auto list = L({weighted(0), weighted(1.5), weighted(1.5)});
     std::map<int, int> counts;
     for (int i = 0; i < 4000; ++i) {
         const TablePtr d = getRandomItemFromWeightedList(rt, list, false);
@@ -174,7 +177,7 @@ TEST_F(RandomTest, WeightedListWithFractionalWeights) {
     EXPECT_EQ(counts[1], 0);
     EXPECT_NEAR(counts[2], 2000, 200);
     EXPECT_NEAR(counts[3], 2000, 200);
-    const auto small = listOf({Value(weighted(0.3)), Value(weighted(0.4))});
+    const auto small = L({weighted(0.3), weighted(0.4)});
     EXPECT_NE(getRandomItemFromWeightedList(rt, small, false), nullptr);
 }
 

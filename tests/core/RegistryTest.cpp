@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "core/Runtime.hpp"
+#include "testChecks.hpp"
+#include "testValues.hpp"
 
 namespace atelier::core {
 namespace {
+
+using testing::raisedBy;
 
 // A small bound class: a typed field, a method and an operation data may take over.
 class Widget : public Object {
@@ -17,13 +21,19 @@ public:
         ++clicks;
         return true;
     }
-    static void bind(ClassBuilder<Widget>& b) {
-        b.field("width", &Widget::width);
-        b.method("label", &Widget::label);
-        b.method("area", &Widget::area);
-        b.method("onClick", &Widget::onClick);
-    }
+    static void bind(ClassBuilder<Widget>& b);
 };
+
+namespace ops {
+inline const Op<&Widget::onClick> onClick{"onClick"};
+}  // namespace ops
+
+void Widget::bind(ClassBuilder<Widget>& b) {
+    b.field<&Widget::width>("width");
+    b.method<&Widget::label>("label");
+    b.method<&Widget::area>("area");
+    b.op(ops::onClick);
+}
 
 class WideWidget : public Widget {
 public:
@@ -41,14 +51,6 @@ protected:
         reg.defineEngineClass<Widget>("Widget", "LuaObject");
     }
     Values callGlobal(const char* name, const Values& args) { return rt.call(rt.global(name), args); }
-    std::string raisedBy(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const Error& e) {
-            return e.what();
-        }
-        return "";
-    }
 };
 
 TEST_F(RegistryTest, CreateCppClassOnlyOnce) {
@@ -56,27 +58,27 @@ TEST_F(RegistryTest, CreateCppClassOnlyOnce) {
     ASSERT_NE(fresh, nullptr);
     fresh->setRaw("marker", Value(1));
     EXPECT_EQ(reg.createCppClass("Fresh"), nullptr);
-    EXPECT_TRUE(callGlobal("createCppClass", {Value("Fresh")}).empty());
+    EXPECT_TRUE(callGlobal("createCppClass", {"Fresh"}).empty());
     EXPECT_EQ(reg.getClass("Fresh")->get("marker"), Value(1));
 }
 
 TEST_F(RegistryTest, SetUpErrorsAndMessages) {
-    rt.globals()->get("classes").asTable()->set("Broken", Value(5));
+    rt.globals()->get("classes").asTable()->set("Broken", 5);
     struct Case {
         Value name, base;
         std::string message;
     };
     const std::vector<Case> cases = {
-        {Value(3), Value("LuaObject"), "You need to provide a class name"},
-        {Value("A"), Value(7), "You need to provide a super class via a string"},
-        {Value("Nope"), Value(), "This class does not exist yet: Nope"},
-        {Value("Broken"), Value(), "A non-table was stored... WTF?: Broken"},
-        {Value("Widget"), Value("Missing"), "Could not find the 'super' table: Missing (base: Widget)"},
+        {3, "LuaObject", "You need to provide a class name"},
+        {"A", 7, "You need to provide a super class via a string"},
+        {"Nope", Value(), "This class does not exist yet: Nope"},
+        {"Broken", Value(), "A non-table was stored... WTF?: Broken"},
+        {"Widget", "Missing", "Could not find the 'super' table: Missing (base: Widget)"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(raisedBy([&] { reg.classSetup(c.name, c.base); }), c.message) << c.message;
     }
-    EXPECT_EQ(raisedBy([&] { callGlobal("deriveLuaClass", {Value("Child"), Value("Missing")}); }),
+    EXPECT_EQ(raisedBy([&] { callGlobal("deriveLuaClass", {"Child", "Missing"}); }),
               "Could not find the 'super' table: Missing (base: Child)");
 }
 
@@ -107,7 +109,7 @@ TEST_F(RegistryTest, LookUpPrecedence) {
     EXPECT_TRUE(obj->get("label").isFunction());
     EXPECT_EQ(obj->get("shown"), Value("from getter"));
     // An own field shadows methods and getters, for that instance only.
-    obj->rawset("label", Value("own"));
+    obj->rawset("label", "own");
     EXPECT_EQ(obj->get("label"), Value("own"));
     EXPECT_TRUE(derived.create()->get("label").isFunction());
     EXPECT_EQ(obj->get("className"), Value("Derived"));
@@ -119,15 +121,15 @@ TEST_F(RegistryTest, AssignmentGoesThroughTheSetterUntilHeld) {
     std::vector<Value> seen;
     widget.setSetter("title", [&](Object&, const Value& v) { seen.push_back(v); });
     auto obj = widget.create();
-    obj->set("title", Value("a"));
+    obj->set("title", "a");
     EXPECT_EQ(seen.size(), 1u);
     EXPECT_FALSE(obj->holds("title"));
-    obj->rawset("title", Value("own"));
-    obj->set("title", Value("b"));  // held now: stored directly
+    obj->rawset("title", "own");
+    obj->set("title", "b");  // held now: stored directly
     EXPECT_EQ(seen.size(), 1u);
     EXPECT_EQ(obj->get("title"), Value("b"));
     // Bound typed fields are setters and getters over the member.
-    obj->set("width", Value(4));
+    obj->set("width", 4);
     EXPECT_EQ(static_cast<Widget&>(*obj).width, 4);
     EXPECT_FALSE(obj->holds("width"));
 }
@@ -136,7 +138,7 @@ TEST_F(RegistryTest, CopySetupTableSkipsKeys) {
     ClassInfo& widget = reg.require("Widget");
     widget.setRaw("skipKeys", Value(Table::of({{"secret", true}})));
     auto setup = Table::of({{"class", "Widget"}, {"className", "X"}, {"super", "Y"}, {"width", 3}, {"secret", 1},
-                            {"private", 2}, {"kept", "yes"}, {"skipKeys", Value(Table::of({{"private", true}}))}});
+                            {"private", 2}, {"kept", "yes"}, {"skipKeys", Table::of({{"private", true}})}});
     auto obj = reg.build(setup);
     EXPECT_EQ(static_cast<Widget&>(*obj).width, 3);
     EXPECT_EQ(obj->rawget("kept"), Value("yes"));
@@ -149,7 +151,7 @@ TEST_F(RegistryTest, CopySetupTableSkipsKeys) {
 TEST_F(RegistryTest, ForbiddenKeyInDevelopmentBuilds) {
     ClassInfo& widget = reg.require("Widget");
     widget.rawFields();
-    rt.call(widget.get("setSetter"), {Value("locked"), rt.path("Brim.errorFunction")});
+    rt.call(widget.get("setSetter"), {"locked", rt.path("Brim.errorFunction")});
     auto setup = Table::of({{"class", "Widget"}, {"locked", 5}});
     rt.setGlobal("isDevelopment", Value(true));
     const std::string msg = raisedBy([&] { reg.build(setup); });
@@ -171,22 +173,22 @@ TEST_F(RegistryTest, NewSuperInitAndClassInit) {
         return {};
     }));
     child.setRaw("init", childInit);
-    Value obj = first(rt.call(child.get("new"), {Value("x")}));
+    Value obj = first(rt.call(child.get("new"), {"x"}));
     EXPECT_EQ(calls, (std::vector<std::string>{"base:x", "child"}));
     EXPECT_EQ(obj.asObject()->classInfo(), &child);
     // superInit of a root class does nothing.
     ClassInfo& root = *reg.getClass("LuaObject");
     EXPECT_NO_THROW(rt.call(root.get("superInit"), {obj}));
-    EXPECT_TRUE(first(rt.call(rt.global("derivesFrom"), {obj, Value("Base")})).asBool());
-    EXPECT_TRUE(rt.call(rt.global("derivesFrom"), {obj, Value("Widget")}).empty());
+    EXPECT_TRUE(first(rt.call(rt.global("derivesFrom"), {obj, "Base"})).asBool());
+    EXPECT_TRUE(rt.call(rt.global("derivesFrom"), {obj, "Widget"}).empty());
 }
 
 TEST_F(RegistryTest, MethodsCallTheVirtualAndCheckSelf) {
     reg.defineEngineClass<WideWidget>("WideWidget", "Widget");
     auto wide = reg.build(Table::of({{"class", "WideWidget"}, {"width", 3}}));
-    EXPECT_EQ(first(wide->call("area", {Value(2)})), Value(12));
+    EXPECT_EQ(first(wide->call("area", {2})), Value(12));
     auto notWidget = reg.getClass("LuaObject")->create();
-    EXPECT_THROW(rt.call(wide->get("area"), {Value(notWidget.get()), Value(1)}), Error);
+    EXPECT_THROW(rt.call(wide->get("area"), {notWidget.get(), 1}), Error);
 }
 
 TEST_F(RegistryTest, PerObjectReplacement) {
@@ -198,12 +200,12 @@ TEST_F(RegistryTest, PerObjectReplacement) {
     int replaced = 0;
     const SavedMember saved = saveMember(wa, onClick);
     EXPECT_FALSE(saved.has_value());  // absent, not cleared
-    wa.rawset(onClick, Value(makeFunction("onClick", [&](const Values&) -> Values {
+    wa.rawset(onClick, makeFunction("onClick", [&](const Values&) -> Values {
                   ++replaced;
-                  return {Value(false)};
-              })));
-    EXPECT_FALSE(callOp(wa, onClick, &Widget::onClick));
-    EXPECT_TRUE(callOp(wb, onClick, &Widget::onClick));
+                  return {false};
+              }));
+    EXPECT_FALSE(ops::onClick(wa));
+    EXPECT_TRUE(ops::onClick(wb));
     EXPECT_EQ(replaced, 1);
     EXPECT_EQ(wa.clicks, 0);
     EXPECT_EQ(wb.clicks, 1);
@@ -211,11 +213,11 @@ TEST_F(RegistryTest, PerObjectReplacement) {
     EXPECT_EQ(first(wa.call(onClick)), Value(false));
     // Taking it over twice and undoing in order restores each step.
     const SavedMember first_ = saveMember(wa, onClick);
-    wa.rawset(onClick, Value(false));
+    wa.rawset(onClick, false);
     restoreMember(wa, onClick, first_);
-    EXPECT_FALSE(callOp(wa, onClick, &Widget::onClick));
+    EXPECT_FALSE(ops::onClick(wa));
     restoreMember(wa, onClick, saved);
-    EXPECT_TRUE(callOp(wa, onClick, &Widget::onClick));
+    EXPECT_TRUE(ops::onClick(wa));
     EXPECT_EQ(wa.clicks, 1);
 }
 
@@ -234,10 +236,10 @@ TEST_F(RegistryTest, CyclesDoNotLeak) {
     // Objects hold each other only weakly; tables in a cycle are cleared with the runtime.
     auto a = reg.build(Table::of({{"class", "Widget"}}));
     auto b = reg.build(Table::of({{"class", "Widget"}}));
-    a->rawset("peer", Value(b.get()));
-    b->rawset("peer", Value(a.get()));
+    a->rawset("peer", b.get());
+    b->rawset("peer", a.get());
     TablePtr t = Table::make();
-    t->set("self", Value(t));
+    t->set("self", t);
     rt.setGlobal("cyclic", Value(t));
     first(rt.call(reg.getClass("Widget")->get("new"), {}));  // adopted by the runtime
 }
@@ -247,18 +249,18 @@ TEST(RuntimeTest, GlobalReplacements) {
     EXPECT_TRUE(rt.path("math.random").isNil());
     EXPECT_TRUE(rt.path("loadfile").isNil());
     EXPECT_TRUE(rt.path("math.__old_random").isFunction());
-    EXPECT_TRUE(rt.call(rt.global("assert"), {Value(false), Value("boom")}).empty());
+    EXPECT_TRUE(rt.call(rt.global("assert"), {false, "boom"}).empty());
     ASSERT_EQ(rt.assertions().size(), 1u);
     EXPECT_EQ(rt.assertions()[0], "boom");
     rt.setStrictAssertions(true);
-    EXPECT_THROW(rt.call(rt.global("assert"), {Value(false), Value("again")}), Error);
+    EXPECT_THROW(rt.call(rt.global("assert"), {false, "again"}), Error);
     // dofile goes through the engine's loader.
-    EXPECT_TRUE(rt.call(rt.global("dofile"), {Value("x")}).empty());
+    EXPECT_TRUE(rt.call(rt.global("dofile"), {"x"}).empty());
     rt.defineFunction("Brim.loadfile", [](const Values& a) -> Values {
         const Value p = arg(a, 0);
-        return {Value(makeFunction("chunk", [p](const Values& b) -> Values { return {Value(p.asString() + ":" + arg(b, 0).describe())}; }))};
+        return {makeFunction("chunk", [p](const Values& b) -> Values { return {p.asString() + ":" + arg(b, 0).describe()}; })};
     });
-    EXPECT_EQ(first(rt.call(rt.global("dofile"), {Value("mod"), Value(3)})), Value("mod:3"));
+    EXPECT_EQ(first(rt.call(rt.global("dofile"), {"mod", 3})), Value("mod:3"));
 }
 
 TEST(RuntimeTest, TwoRuntimesAreIndependent) {

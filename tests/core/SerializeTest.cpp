@@ -10,6 +10,9 @@
 namespace atelier::core {
 namespace {
 
+using testing::L;
+using testing::raisedBy;
+
 class SerializeTest : public FoundationTest {
 protected:
     SerializeTest() {
@@ -19,19 +22,19 @@ protected:
         });
     }
     std::string ser(const Value& v, const Value& compactDepth = {}, const Value& ending = {}) {
-        return call1("serialize", {Value("t"), v, compactDepth, ending}).asString();
+        return call1("serialize", {"t", v, compactDepth, ending}).asString();
     }
     std::vector<std::string> printed;
 };
 
 TablePtr withHandler(TablePtr t, const char* key, bool allow) {
-    t->setHandlers(Table::of({{Value(key), Value(allow)}}));
+    t->setHandlers(Table::of({{key, allow}}));
     return t;
 }
 
 TEST_F(SerializeTest, MetaForm) {
-    const auto behaviour = Table::of({{Value("orderSize"), Value(1)}, {Value("behaviourID"), Value("counter")}});
-    EXPECT_EQ(call1("serialize", {Value("meta"), Value(behaviour), Value(0)}),
+    const auto behaviour = Table::of({{"orderSize", 1}, {"behaviourID", "counter"}});
+    EXPECT_EQ(call1("serialize", {"meta", behaviour, 0}),
               Value("meta = {\n"
                     "\tbehaviourID = \"counter\",\n"
                     "\torderSize = 1,\n"
@@ -39,13 +42,11 @@ TEST_F(SerializeTest, MetaForm) {
 }
 
 TablePtr levelLike() {
-    return Table::of({{Value("name"), Value("x")},
-                      {Value("values"), Value(Table::of({{Value("b"), Value(2)}, {Value("a"), Value(1)}}))},
-                      {Value("list"), Value(listOf({Value(1), Value(2), Value(3)}))}});
+    return Table::of({{"name", "x"}, {"values", Table::of({{"b", 2}, {"a", 1}})}, {"list", L({1, 2, 3})}});
 }
 
 TEST_F(SerializeTest, ExpandedAndCompactAtDepth) {
-    EXPECT_EQ(call1("table.serialize", {Value("level"), Value(levelLike())}),
+    EXPECT_EQ(call1("table.serialize", {"level", levelLike()}),
               Value("level = level or {}\n"
                     "level.list = level.list or {}\n"
                     "level.list[1] = 1\n"
@@ -55,24 +56,17 @@ TEST_F(SerializeTest, ExpandedAndCompactAtDepth) {
                     "level.values = level.values or {}\n"
                     "level.values.a = 1\n"
                     "level.values.b = 2\n"));
-    EXPECT_EQ(call1("serialize", {Value("level"), Value(levelLike()), Value(2)}),
+    EXPECT_EQ(call1("serialize", {"level", levelLike(), 2}),
               Value("level = level or {}\n"
                     "level.list = { 1, 2, 3, }\n"
                     "level.name = \"x\"\n"
                     "level.values = { a=1, b=2, }\n"));
     // A negative depth counts as none.
-    EXPECT_EQ(call1("serialize", {Value("level"), Value(levelLike()), Value(-1)}), call1("serialize", {Value("level"), Value(levelLike())}));
+    EXPECT_EQ(call1("serialize", {"level", levelLike(), -1}), call1("serialize", {"level", levelLike()}));
 }
 
 TEST_F(SerializeTest, KeysOfEveryKind) {
-    const auto t = Table::of({{Value("end"), Value(1)},
-                              {Value("a b"), Value(2)},
-                              {Value(2.5), Value(3)},
-                              {Value(true), Value(4)},
-                              {Value(10), Value(5)},
-                              {Value(9), Value(6)},
-                              {Value("item10"), Value(7)},
-                              {Value("item2"), Value(8)}});
+    const auto t = Table::of({{"end", 1}, {"a b", 2}, {2.5, 3}, {true, 4}, {10, 5}, {9, 6}, {"item10", 7}, {"item2", 8}});
     EXPECT_EQ(ser(Value(t)),
               "t = t or {}\n"
               "t.item2 = 8\n"
@@ -85,13 +79,13 @@ TEST_F(SerializeTest, KeysOfEveryKind) {
               "t[true] = 4\n");
     EXPECT_EQ(ser(Value(t), Value(0)), "t = { [2.5]=3, [9]=6, [10]=5, [\"a b\"]=2, [\"end\"]=1, [true]=4, item2=8, item10=7, }");
     const auto bad = Table::make();
-    bad->set(rt.path("math.round"), Value(1));
+    bad->set(rt.path("math.round"), 1);
     EXPECT_EQ(raisedBy([&] { ser(Value(bad)); }), "Trying to serialize a key that is a function");
 }
 
 TEST_F(SerializeTest, SharedTablesAreWrittenOnceAndReferencedAfter) {
-    const auto shared = Table::of({{Value("x"), Value(1)}});
-    const auto t = Table::of({{Value("z"), Value(shared)}, {Value("a"), Value(shared)}});
+    const auto shared = Table::of({{"x", 1}});
+    const auto t = Table::of({{"z", shared}, {"a", shared}});
     t->set("self", held(Value(t)));
     // The references come last, so reading the lines back finds what they point at.
     EXPECT_EQ(ser(Value(t)),
@@ -103,33 +97,33 @@ TEST_F(SerializeTest, SharedTablesAreWrittenOnceAndReferencedAfter) {
     EXPECT_TRUE(printed.empty());
 
     // Inside a constructor a table met again is left out and reported.
-    const auto twice = Table::of({{Value("a"), Value(listOf({Value(1)}))}});
+    const auto twice = Table::of({{"a", L({1})}});
     twice->set("b", twice->get("a"));
     EXPECT_EQ(ser(Value(twice), Value(0)), "t = {\n\ta = { 1, },\n}");
     EXPECT_EQ(printed, (std::vector<std::string>{"Error: value marked as 'illegal' ({1})"}));
 }
 
 TEST_F(SerializeTest, HandlersDecideCompactAndInline) {
-    const auto t = Table::of({{Value("pos"), Value(withHandler(Table::of({{Value("x"), Value(1)}, {Value("y"), Value(2)}}),
-                                                               "__allowCompactSerialize", true))},
-                              {Value("other"), Value(Table::of({{Value("k"), Value(1)}}))}});
+    const auto t = Table::of({{"pos", withHandler(Table::of({{"x", 1}, {"y", 2}}),
+                                                  "__allowCompactSerialize", true)},
+                              {"other", Table::of({{"k", 1}})}});
     EXPECT_EQ(ser(Value(t)),
               "t = t or {}\n"
               "t.other = t.other or {}\n"
               "t.other.k = 1\n"
               "t.pos = { x=1, y=2, }\n");
-    EXPECT_EQ(ser(Value(withHandler(Table::of({{Value("a"), Value(1)}}), "__allowCompactSerialize", false)), Value(0)),
+    EXPECT_EQ(ser(Value(withHandler(Table::of({{"a", 1}}), "__allowCompactSerialize", false)), Value(0)),
               "t = t or {}\nt.a = 1");
-    EXPECT_EQ(ser(Value(withHandler(Table::of({{Value("a"), Value(1)}}), "__allowInlineSerialize", false)), Value(0)),
+    EXPECT_EQ(ser(Value(withHandler(Table::of({{"a", 1}}), "__allowInlineSerialize", false)), Value(0)),
               "t = {\n\ta = 1,\n}");
 }
 
 TEST_F(SerializeTest, NestedConstructorsIndentOneTabDeeper) {
-    const auto t = Table::of({{Value("words"), Value(listOf({Value("p"), Value("q")}))},
-                              {Value("n"), Value(1)},
-                              {Value("empty"), Value(Table::make())},
-                              {Value("inner"), Value(Table::of({{Value("list"), Value(listOf({Value(1), Value(2)}))},
-                                                                {Value("a"), Value("x")}}))}});
+    const auto t = Table::of({{"words", L({"p", "q"})},
+                              {"n", 1},
+                              {"empty", Table::make()},
+                              {"inner", Table::of({{"list", L({1, 2})},
+                                                   {"a", "x"}})}});
     EXPECT_EQ(ser(Value(t), Value(0)),
               "t = {\n"
               "\tempty = {},\n"
@@ -145,7 +139,7 @@ TEST_F(SerializeTest, NestedConstructorsIndentOneTabDeeper) {
               "}");
     // More than 30 elements are written one per line.
     const auto longList = Table::make();
-    for (int i = 0; i < 31; ++i) longList->append(Value(i));
+    for (int i = 0; i < 31; ++i) longList->append(i);
     const std::string text = ser(Value(longList), Value(0));
     EXPECT_EQ(text.rfind("t = {\n\t0,\n\t1,\n", 0), 0u);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 32);
@@ -157,15 +151,15 @@ TEST_F(SerializeTest, PlainValuesEndingsAndMissingVariables) {
     EXPECT_EQ(ser(Value(1), Value(), Value(";")), "t = 1;");
     EXPECT_EQ(ser(Value("a\"b\\c\n\t\x01")), "t = \"a\\\"b\\\\c\\n\\t\\001\"\n");
     // Functions have no text to rebuild them: left out of lines, quoted inside constructors.
-    const auto withFn = Table::of({{Value("f"), rt.path("math.round")}, {Value("a"), Value(false)}});
+    const auto withFn = Table::of({{"f", rt.path("math.round")}, {"a", false}});
     EXPECT_EQ(ser(Value(withFn)), "t = t or {}\nt.a = false\n");
     EXPECT_EQ(ser(Value(withFn), Value(0)), "t = { a=false, f=\"function\", }");
 
-    rt.setGlobal("cfg", Value(Table::of({{Value("a"), Value(1)}})));
-    EXPECT_EQ(call1("serialize", {Value("cfg")}), Value("cfg = cfg or {}\ncfg.a = 1\n"));
-    EXPECT_EQ(call1("serialize", {Value("nope")}), Value(""));
+    rt.setGlobal("cfg", Value(Table::of({{"a", 1}})));
+    EXPECT_EQ(call1("serialize", {"cfg"}), Value("cfg = cfg or {}\ncfg.a = 1\n"));
+    EXPECT_EQ(call1("serialize", {"nope"}), Value(""));
     EXPECT_EQ(printed, (std::vector<std::string>{"Variable 'nope' does not exist"}));
-    EXPECT_EQ(call1("serialize", {Value(5), Value(1)}), Value(""));
+    EXPECT_EQ(call1("serialize", {5, 1}), Value(""));
     EXPECT_EQ(rt.assertions(), (std::vector<std::string>{"Argument to serialize should be the *name* of a variable"}));
 }
 
@@ -181,33 +175,30 @@ TEST_F(SerializeTest, NumbersReadBackExactly) {
 }
 
 TEST_F(SerializeTest, OneLinePrinters) {
-    const auto t = listOf({Value(1), Value("two")});
-    t->set("x", Value(true));
+    const auto t = L({1, "two"});
+    t->set("x", true);
     t->set("self", held(Value(t)));
-    t->set(Value("a b"), Value(3));
-    t->set(Value(t), Value(4));
-    EXPECT_EQ(call1("table.tostring", {Value(t)}), Value("{1,\"two\",x=true,self=<table>,[\"a b\"]=3,[<table>]=4}"));
-    EXPECT_EQ(call1("table.tostring", {Value(5)}), Value("5"));
-    EXPECT_EQ(call1("table.val_to_str", {Value("s")}), Value("\"s\""));
-    EXPECT_EQ(call1("table.val_to_str", {Value(listOf({Value(2)}))}), Value("{2}"));
-    EXPECT_EQ(call1("table.key_to_str", {Value("name_1")}), Value("name_1"));
-    EXPECT_EQ(call1("table.key_to_str", {Value("1name")}), Value("[\"1name\"]"));
-    EXPECT_EQ(call1("table.key_to_str", {Value(5)}), Value("[5]"));
+    t->set("a b", 3);
+    t->set(Value(t), 4);
+    EXPECT_EQ(call1("table.tostring", {t}), Value("{1,\"two\",x=true,self=<table>,[\"a b\"]=3,[<table>]=4}"));
+    EXPECT_EQ(call1("table.tostring", {5}), Value("5"));
+    EXPECT_EQ(call1("table.val_to_str", {"s"}), Value("\"s\""));
+    EXPECT_EQ(call1("table.val_to_str", {L({2})}), Value("{2}"));
+    EXPECT_EQ(call1("table.key_to_str", {"name_1"}), Value("name_1"));
+    EXPECT_EQ(call1("table.key_to_str", {"1name"}), Value("[\"1name\"]"));
+    EXPECT_EQ(call1("table.key_to_str", {5}), Value("[5]"));
     const auto seen = Table::make();
-    seen->set(Value(t), Value(true));
-    EXPECT_EQ(call1("table.val_to_str", {Value(t), Value(seen)}), Value("<table>"));
+    seen->set(Value(t), true);
+    EXPECT_EQ(call1("table.val_to_str", {t, seen}), Value("<table>"));
 }
 
 TablePtr jsonSample() {
-    return Table::of({{Value("name"), Value("x")},
-                      {Value("list"), Value(listOf({Value(1), Value(2.5), Value(3)}))},
-                      {Value("nested"), Value(Table::of({{Value("a"), Value(true)}}))},
-                      {Value("empty"), Value(Table::make())}});
+    return Table::of({{"name", "x"}, {"list", L({1, 2.5, 3})}, {"nested", Table::of({{"a", true}})}, {"empty", Table::make()}});
 }
 
 TEST_F(SerializeTest, JSON) {
-    EXPECT_EQ(call1("serializeToJSON", {Value(jsonSample())}), Value(R"({"name":"x","list":[1,2.5,3],"nested":{"a":true},"empty":[]})"));
-    EXPECT_EQ(call1("serializeToJSON", {Value(jsonSample()), Value(true)}),
+    EXPECT_EQ(call1("serializeToJSON", {jsonSample()}), Value(R"({"name":"x","list":[1,2.5,3],"nested":{"a":true},"empty":[]})"));
+    EXPECT_EQ(call1("serializeToJSON", {jsonSample(), true}),
               Value("{\n"
                     "\t\"name\": \"x\", \n"
                     "\t\"list\": [\n"
@@ -222,15 +213,15 @@ TEST_F(SerializeTest, JSON) {
                     "}"));
     EXPECT_EQ(serializeToJSON(Value()), "null");
     EXPECT_EQ(serializeToJSON(Value("a\"b\\\n\x01/")), "\"a\\\"b\\\\\\n\\u0001/\"");
-    const auto shared = listOf({Value(1)});
-    EXPECT_EQ(serializeToJSON(Value(listOf({Value(shared), Value(shared)}))), "[[1],[1]]");
+    const auto shared = L({1});
+    EXPECT_EQ(serializeToJSON(Value(L({shared, shared}))), "[[1],[1]]");
 }
 
 TEST_F(SerializeTest, JSONErrors) {
-    const auto loop = Table::of({{Value("a"), Value(1)}});
-    loop->set("me", held(Value(listOf({Value(loop)}))));
+    const auto loop = Table::of({{"a", 1}});
+    loop->set("me", held(Value(L({loop}))));
     EXPECT_EQ(raisedBy([&] { serializeToJSON(Value(loop)); }), "Trying to save a recursive table into JSON. Impossibru!");
-    EXPECT_EQ(raisedBy([&] { serializeToJSON(Value(Table::of({{Value(5), Value(2)}}))); }), "Cannot serialize a 'number' key: '5");
+    EXPECT_EQ(raisedBy([&] { serializeToJSON(Value(Table::of({{5, 2}}))); }), "Cannot serialize a 'number' key: '5");
     EXPECT_NE(raisedBy([&] { call("serializeToJSON", {rt.path("math.round")}); }), "");
 }
 
@@ -238,7 +229,7 @@ TEST_F(SerializeTest, SerializeTableWritesOnlyForCppCallers) {
     const auto dir = std::filesystem::temp_directory_path() / ("serialize-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto file = dir / "out.tbl";
-    const auto value = Table::of({{Value("a"), Value(1)}});
+    const auto value = Table::of({{"a", 1}});
     const SerializedTable written = serializeTable(rt, "t", Value(value), file, 0);
     EXPECT_EQ(written.text, "t = { a=1, }\n");
     EXPECT_EQ(written.error, "");
@@ -251,7 +242,7 @@ TEST_F(SerializeTest, SerializeTableWritesOnlyForCppCallers) {
 
     // From data the text comes back, with an error instead of a file.
     const auto data = dir / "from-data.tbl";
-    const Values r = call("serializeTable", {Value("t"), Value(value), Value(data.string()), Value(0)});
+    const Values r = call("serializeTable", {"t", value, data.string(), 0});
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0], Value("t = { a=1, }\n"));
     EXPECT_EQ(r[1], Value("serializeTable: files cannot be written from data"));

@@ -9,6 +9,9 @@
 namespace atelier::core {
 namespace {
 
+using testing::L;
+using testing::raisedBy;
+
 class TableHelpersTest : public FoundationTest {};
 
 std::vector<std::string> texts(const TablePtr& list) {
@@ -19,19 +22,19 @@ std::vector<std::string> texts(const TablePtr& list) {
 using Texts = std::vector<std::string>;
 
 TEST_F(TableHelpersTest, ListOperations) {
-    const auto list = listOf({Value("b")});
-    EXPECT_EQ(call1("table.push_back", {Value(list), Value("c")}), Value("c"));
-    EXPECT_EQ(call1("table.push_front", {Value(list), Value("a")}), Value("a"));
+    const auto list = L({"b"});
+    EXPECT_EQ(call1("table.push_back", {list, "c"}), Value("c"));
+    EXPECT_EQ(call1("table.push_front", {list, "a"}), Value("a"));
     EXPECT_EQ(texts(list), (Texts{"a", "b", "c"}));
-    EXPECT_EQ(call1("table.insert_if_unique", {Value(list), Value("b")}), Value(false));
-    EXPECT_EQ(call1("table.insert_if_unique", {Value(list), Value("d")}), Value(true));
-    EXPECT_EQ(call1("table.pop_back", {Value(list)}), Value("d"));
-    EXPECT_EQ(call1("table.pop_front", {Value(list)}), Value("a"));
+    EXPECT_EQ(call1("table.insert_if_unique", {list, "b"}), Value(false));
+    EXPECT_EQ(call1("table.insert_if_unique", {list, "d"}), Value(true));
+    EXPECT_EQ(call1("table.pop_back", {list}), Value("d"));
+    EXPECT_EQ(call1("table.pop_front", {list}), Value("a"));
     EXPECT_EQ(texts(list), (Texts{"b", "c"}));
-    call("table.append_table", {Value(list), Value(list)});
+    call("table.append_table", {list, list});
     EXPECT_EQ(texts(list), (Texts{"b", "c", "b", "c"}));
-    EXPECT_TRUE(call1("table.pop_back", {Value(Table::make())}).isNil());
-    EXPECT_EQ(raisedBy([&] { call("table.push_back", {Value(), Value(1)}); }), "bad argument #1 to 'push_back' (table expected, got nil)");
+    EXPECT_TRUE(call1("table.pop_back", {Table::make()}).isNil());
+    EXPECT_EQ(raisedBy([&] { call("table.push_back", {Value(), 1}); }), "bad argument #1 to 'push_back' (table expected, got nil)");
 }
 
 TEST_F(TableHelpersTest, CountsAndShapes) {
@@ -42,27 +45,24 @@ TEST_F(TableHelpersTest, CountsAndShapes) {
     };
     const Case cases[] = {
         {Table::make(), 0, true, true, true},
-        {listOf({Value(1), Value(2)}), 2, false, false, true},
-        {Table::of({{Value("x"), Value(1)}}), 1, false, true, false},
-        {Table::of({{Value(1), Value(1)}, {Value(3), Value(3)}}), 2, false, false, false},
-        {Table::of({{Value(1), Value(1)}, {Value(0.5), Value(3)}}), 2, false, false, false},
+        {L({1, 2}), 2, false, false, true},
+        {Table::of({{"x", 1}}), 1, false, true, false},
+        {Table::of({{1, 1}, {3, 3}}), 2, false, false, false},
+        {Table::of({{1, 1}, {0.5, 3}}), 2, false, false, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(call1("table.count", {Value(c.t)}), Value(c.count));
-        EXPECT_EQ(call1("table.empty", {Value(c.t)}), Value(c.empty));
-        EXPECT_EQ(call1("table.iempty", {Value(c.t)}), Value(c.iempty));
-        EXPECT_EQ(call1("table.is_array", {Value(c.t)}), Value(c.array));
+        EXPECT_EQ(call1("table.count", {c.t}), Value(c.count));
+        EXPECT_EQ(call1("table.empty", {c.t}), Value(c.empty));
+        EXPECT_EQ(call1("table.iempty", {c.t}), Value(c.iempty));
+        EXPECT_EQ(call1("table.is_array", {c.t}), Value(c.array));
     }
 }
 
 TEST_F(TableHelpersTest, CopyIntoWithoutOverwriteKeepsValuesButMergesTables) {
-    const auto keptSub = Table::of({{Value("x"), Value(1)}});
-    const auto dest = Table::of({{Value("a"), Value(1)}, {Value("sub"), Value(keptSub)}, {Value("slot"), Value(7)}});
-    const auto src = Table::of({{Value("a"), Value(2)},
-                                {Value("b"), Value(3)},
-                                {Value("sub"), Value(Table::of({{Value("x"), Value(2)}, {Value("y"), Value(2)}}))},
-                                {Value("slot"), Value(Table::of({{Value("z"), Value(1)}}))}});
-    EXPECT_EQ(call1("table.copy_into", {Value(dest), Value(src), Value(true), Value(false)}), Value(dest));
+    const auto keptSub = Table::of({{"x", 1}});
+    const auto dest = Table::of({{"a", 1}, {"sub", keptSub}, {"slot", 7}});
+    const auto src = Table::of({{"a", 2}, {"b", 3}, {"sub", Table::of({{"x", 2}, {"y", 2}})}, {"slot", Table::of({{"z", 1}})}});
+    EXPECT_EQ(call1("table.copy_into", {dest, src, true, false}), Value(dest));
     EXPECT_EQ(dest->get("a"), Value(1));
     EXPECT_EQ(dest->get("b"), Value(3));
     EXPECT_EQ(dest->get("sub"), Value(keptSub));
@@ -79,14 +79,14 @@ TEST_F(TableHelpersTest, CopyIntoWithoutOverwriteKeepsValuesButMergesTables) {
 }
 
 TEST_F(TableHelpersTest, CopyDepths) {
-    const auto inner = listOf({Value(1)});
-    const auto list = listOf({Value(inner)});
-    const auto t = Table::of({{Value("list"), Value(list)}});
-    EXPECT_EQ(call1("table.copy", {Value(t)}).asTable()->get("list"), Value(list));
-    const TablePtr deep = call1("table.copy", {Value(t), Value(true)}).asTable();
+    const auto inner = L({1});
+    const auto list = L({inner});
+    const auto t = Table::of({{"list", list}});
+    EXPECT_EQ(call1("table.copy", {t}).asTable()->get("list"), Value(list));
+    const TablePtr deep = call1("table.copy", {t, true}).asTable();
     EXPECT_NE(deep->get("list"), Value(list));
     EXPECT_NE(deep->get("list").asTable()->get(1), Value(inner));
-    const TablePtr two = call1("table.copy", {Value(t), Value(2)}).asTable();
+    const TablePtr two = call1("table.copy", {t, 2}).asTable();
     EXPECT_NE(two->get("list"), Value(list));
     EXPECT_EQ(two->get("list").asTable()->get(1), Value(inner));
 
@@ -94,36 +94,36 @@ TEST_F(TableHelpersTest, CopyDepths) {
         Value depth;
         int levels;
     };
-    for (const auto& c : {Case{Value(), 1}, Case{Value(false), 1}, Case{Value(0), 1}, Case{Value(true), kAllLevels},
-                          Case{Value(3), 3}, Case{Value(-1), kAllLevels}}) {
+    for (const auto& c : {Case{Value(), 1}, Case{false, 1}, Case{0, 1}, Case{true, kAllLevels},
+                          Case{3, 3}, Case{-1, kAllLevels}}) {
         EXPECT_EQ(copyLevels(c.depth), c.levels) << c.depth.describe();
     }
     // Not a table in: a new table, or the destination unchanged.
-    EXPECT_TRUE(call1("table.copy_into", {Value(5), Value(t)}).asTable()->get("list").isTable());
-    const auto dest = Table::of({{Value("k"), Value(1)}});
-    EXPECT_EQ(call1("table.copy_into", {Value(dest), Value("nope")}), Value(dest));
+    EXPECT_TRUE(call1("table.copy_into", {5, t}).asTable()->get("list").isTable());
+    const auto dest = Table::of({{"k", 1}});
+    EXPECT_EQ(call1("table.copy_into", {dest, "nope"}), Value(dest));
     EXPECT_EQ(dest->count(), 1u);
 }
 
 TEST_F(TableHelpersTest, SharedAndCyclicTablesAreCopiedOnce) {
-    const auto shared = Table::of({{Value("v"), Value(1)}});
-    const auto t = Table::of({{Value("a"), Value(shared)}, {Value("b"), Value(shared)}});
+    const auto shared = Table::of({{"v", 1}});
+    const auto t = Table::of({{"a", shared}, {"b", shared}});
     t->set("self", held(Value(t)));
     const TablePtr c = held(Value(copy(t, kAllLevels))).asTable();
     EXPECT_NE(c->get("a"), Value(shared));
     EXPECT_EQ(c->get("a"), c->get("b"));
     EXPECT_EQ(c->get("self"), Value(c));
 
-    const Value d = held(call1("deepcopy", {Value(t)}));
+    const Value d = held(call1("deepcopy", {t}));
     EXPECT_EQ(d.asTable()->get("a"), d.asTable()->get("b"));
     EXPECT_EQ(d.asTable()->get("self"), d);
     EXPECT_NE(d.asTable()->get("a"), Value(shared));
 }
 
 TEST_F(TableHelpersTest, DeepcopyCopiesHandlersAndKeys) {
-    const auto key = listOf({Value(1)});
-    const auto t = Table::of({{Value(key), Value("k")}});
-    const auto handlers = Table::of({{Value("__allowInlineSerialize"), Value(false)}});
+    const auto key = L({1});
+    const auto t = Table::of({{key, "k"}});
+    const auto handlers = Table::of({{"__allowInlineSerialize", false}});
     t->setHandlers(handlers);
     const TablePtr d = deepcopy(Value(t)).asTable();
     ASSERT_TRUE(d->handlers());
@@ -132,12 +132,12 @@ TEST_F(TableHelpersTest, DeepcopyCopiesHandlersAndKeys) {
     const auto entries = d->entries();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_NE(entries[0].first, Value(key));
-    EXPECT_EQ(call1("deepcopy", {Value("text")}), Value("text"));
+    EXPECT_EQ(call1("deepcopy", {"text"}), Value("text"));
 }
 
 TEST_F(TableHelpersTest, Contains) {
-    const auto list = listOf({Value(5)});
-    const auto t = Table::of({{Value("list"), Value(list)}});
+    const auto list = L({5});
+    const auto t = Table::of({{"list", list}});
     t->set("self", held(Value(t)));
     struct Case {
         Value t, v, recursive, inHandlers, inKeys;
@@ -145,19 +145,19 @@ TEST_F(TableHelpersTest, Contains) {
     };
     const Value nil, yes(true);
     const auto withHandlers = Table::make();
-    withHandlers->setHandlers(Table::of({{Value("__call"), Value("x")}}));
+    withHandlers->setHandlers(Table::of({{"__call", "x"}}));
     const Case cases[] = {
-        {Value(t), nil, yes, nil, nil, false},
-        {Value(5), Value(5), nil, nil, nil, false},
-        {Value(t), Value(5), nil, nil, nil, false},
-        {Value(t), Value(5), yes, nil, nil, true},
-        {Value(t), Value(6), yes, nil, nil, false},  // the cycle ends the search
-        {Value(t), Value(list), nil, nil, nil, true},
-        {Value(t), Value(t), nil, nil, nil, true},
-        {Value(t), Value("list"), nil, nil, nil, false},
-        {Value(t), Value("list"), nil, nil, yes, true},
-        {Value(withHandlers), Value("x"), nil, nil, nil, false},
-        {Value(withHandlers), Value("x"), nil, yes, nil, true},
+        {t, nil, yes, nil, nil, false},
+        {5, 5, nil, nil, nil, false},
+        {t, 5, nil, nil, nil, false},
+        {t, 5, yes, nil, nil, true},
+        {t, 6, yes, nil, nil, false},  // the cycle ends the search
+        {t, list, nil, nil, nil, true},
+        {t, t, nil, nil, nil, true},
+        {t, "list", nil, nil, nil, false},
+        {t, "list", nil, nil, yes, true},
+        {withHandlers, "x", nil, nil, nil, false},
+        {withHandlers, "x", nil, yes, nil, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(call1("table.contains", {c.t, c.v, c.recursive, c.inHandlers, c.inKeys}), Value(c.found)) << c.v.describe();
@@ -165,33 +165,33 @@ TEST_F(TableHelpersTest, Contains) {
 }
 
 TEST_F(TableHelpersTest, IndexOfMaxIndexRemoveItem) {
-    const auto t = listOf({Value("a"), Value("b"), Value("c")});
-    t->set("x", Value("b"));
-    EXPECT_EQ(call1("table.index_of", {Value(t), Value("b")}), Value(2));
-    EXPECT_TRUE(call1("table.index_of", {Value(t), Value("z")}).isNil());
-    const Values best = call("table.max_index", {Value(t)});
+    const auto t = L({"a", "b", "c"});
+    t->set("x", "b");
+    EXPECT_EQ(call1("table.index_of", {t, "b"}), Value(2));
+    EXPECT_TRUE(call1("table.index_of", {t, "z"}).isNil());
+    const Values best = call("table.max_index", {t});
     ASSERT_EQ(best.size(), 2u);
     EXPECT_EQ(best[0], Value(3));
     EXPECT_EQ(best[1], Value("c"));
-    EXPECT_TRUE(call("table.max_index", {Value(Table::of({{Value("x"), Value(1)}}))}).empty());
-    const auto odd = Table::of({{Value(-2), Value("neg")}, {Value(0.5), Value("half")}});
+    EXPECT_TRUE(call("table.max_index", {Table::of({{"x", 1}})}).empty());
+    const auto odd = Table::of({{-2, "neg"}, {0.5, "half"}});
     EXPECT_EQ(max_index(odd)->second, Value("half"));
 
-    const auto list = listOf({Value(1), Value(7), Value(7), Value(2), Value(7)});
-    EXPECT_EQ(call1("table.remove_item", {Value(list), Value(7)}), Value(1));
+    const auto list = L({1, 7, 7, 2, 7});
+    EXPECT_EQ(call1("table.remove_item", {list, 7}), Value(1));
     EXPECT_EQ(texts(list), (Texts{"1", "7", "2", "7"}));
-    EXPECT_EQ(call1("table.remove_item", {Value(list), Value(7), Value(true)}), Value(2));
+    EXPECT_EQ(call1("table.remove_item", {list, 7, true}), Value(2));
     EXPECT_EQ(texts(list), (Texts{"1", "2"}));
-    EXPECT_EQ(call1("table.remove_item", {Value(list), Value(7), Value(true)}), Value(false));
-    const auto twice = listOf({Value(3), Value(3)});
-    EXPECT_EQ(call1("table.remove_item", {Value(twice), Value(3), Value(true)}), Value(2));
+    EXPECT_EQ(call1("table.remove_item", {list, 7, true}), Value(false));
+    const auto twice = L({3, 3});
+    EXPECT_EQ(call1("table.remove_item", {twice, 3, true}), Value(2));
     EXPECT_EQ(twice->length(), 0u);
 }
 
 TEST_F(TableHelpersTest, RandomizeDrawsOncePerElement) {
-    const auto list = listOf({Value("a"), Value("b"), Value("c"), Value("d"), Value("e")});
+    const auto list = L({"a", "b", "c", "d", "e"});
     Runtime twin(7);
-    call("table.randomize", {Value(list)});
+    call("table.randomize", {list});
     // The order drawn by hand from the same seed: Random(5), Random(4), ... Random(1).
     Texts remaining{"a", "b", "c", "d", "e"}, expected;
     while (!remaining.empty()) {
@@ -206,8 +206,8 @@ TEST_F(TableHelpersTest, RandomizeDrawsOncePerElement) {
 TEST_F(TableHelpersTest, Unpack10) {
     for (const auto& [length, results] : {std::pair{0, 4}, {3, 4}, {4, 4}, {6, 10}, {10, 10}, {12, 12}}) {
         const auto list = Table::make();
-        for (int i = 1; i <= length; ++i) list->append(Value(i));
-        const Values out = call("unpack10", {Value(list)});
+        for (int i = 1; i <= length; ++i) list->append(i);
+        const Values out = call("unpack10", {list});
         ASSERT_EQ(out.size(), static_cast<std::size_t>(results));
         for (int i = 0; i < results; ++i) EXPECT_EQ(out[static_cast<std::size_t>(i)], i < length ? Value(i + 1) : Value());
     }
@@ -231,7 +231,7 @@ TEST_F(TableHelpersTest, Split) {
         {"a::b", "::", {"a", "b"}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(texts(call1("string.split", {Value(c.s), Value(c.sep)}).asTable()), c.pieces) << c.s;
+        EXPECT_EQ(texts(call1("string.split", {c.s, c.sep}).asTable()), c.pieces) << c.s;
     }
 }
 
@@ -247,55 +247,55 @@ TEST_F(TableHelpersTest, NaturalCompare) {
         {"", "a", -1},            {"x99999999999999999999", "x100000000000000000000", -1},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(call1("string.naturalCompare", {Value(c.a), Value(c.b)}), Value(c.order)) << c.a << " vs " << c.b;
+        EXPECT_EQ(call1("string.naturalCompare", {c.a, c.b}), Value(c.order)) << c.a << " vs " << c.b;
         EXPECT_EQ(naturalCompare(c.b, c.a), -c.order);
     }
 }
 
 TEST_F(TableHelpersTest, TextTestsAndSearch) {
-    EXPECT_EQ(call1("string.starts_with", {Value("prefix_rest"), Value("prefix")}), Value(true));
-    EXPECT_EQ(call1("string.starts_with", {Value("pre"), Value("prefix")}), Value(false));
-    EXPECT_EQ(call1("string.ends_with", {Value("file.png"), Value(".png")}), Value(true));
-    EXPECT_EQ(call1("string.ends_with", {Value("file.png"), Value(".jpg")}), Value(false));
+    EXPECT_EQ(call1("string.starts_with", {"prefix_rest", "prefix"}), Value(true));
+    EXPECT_EQ(call1("string.starts_with", {"pre", "prefix"}), Value(false));
+    EXPECT_EQ(call1("string.ends_with", {"file.png", ".png"}), Value(true));
+    EXPECT_EQ(call1("string.ends_with", {"file.png", ".jpg"}), Value(false));
 
     struct Case {
         Values args;
         Values found;
     };
     const Case cases[] = {
-        {{Value("hello world"), Value("o w")}, {Value(5), Value(7)}},
-        {{Value("abc123"), Value("%d+")}, {Value(4), Value(6)}},
-        {{Value("key=val"), Value("(%w+)=(%w+)")}, {Value(1), Value(7), Value("key"), Value("val")}},
-        {{Value("a.b"), Value(".")}, {Value(1), Value(1)}},
-        {{Value("a.b"), Value("."), Value(1), Value(true)}, {Value(2), Value(2)}},
-        {{Value("abc"), Value("^b")}, {Value()}},
-        {{Value("abcabc"), Value("b"), Value(3)}, {Value(5), Value(5)}},
-        {{Value("abcabc"), Value("b"), Value(-2)}, {Value(5), Value(5)}},
-        {{Value("f(a(b)c)d"), Value("%b()")}, {Value(2), Value(8)}},
-        {{Value("THE (quick) fox"), Value("%f[%a]%a+$")}, {Value(13), Value(15)}},
-        {{Value("xaax"), Value("(a)%1")}, {Value(2), Value(3), Value("a")}},
-        {{Value("aaab"), Value("a-b")}, {Value(1), Value(4)}},
-        {{Value("ab"), Value("()b")}, {Value(2), Value(2), Value(2)}},
-        {{Value("a]b"), Value("[]]")}, {Value(2), Value(2)}},
-        {{Value("x1-y"), Value("[%d%-]+")}, {Value(2), Value(3)}},
+        {{"hello world", "o w"}, {5, 7}},
+        {{"abc123", "%d+"}, {4, 6}},
+        {{"key=val", "(%w+)=(%w+)"}, {1, 7, "key", "val"}},
+        {{"a.b", "."}, {1, 1}},
+        {{"a.b", ".", 1, true}, {2, 2}},
+        {{"abc", "^b"}, {Value()}},
+        {{"abcabc", "b", 3}, {5, 5}},
+        {{"abcabc", "b", -2}, {5, 5}},
+        {{"f(a(b)c)d", "%b()"}, {2, 8}},
+        {{"THE (quick) fox", "%f[%a]%a+$"}, {13, 15}},
+        {{"xaax", "(a)%1"}, {2, 3, "a"}},
+        {{"aaab", "a-b"}, {1, 4}},
+        {{"ab", "()b"}, {2, 2, 2}},
+        {{"a]b", "[]]"}, {2, 2}},
+        {{"x1-y", "[%d%-]+"}, {2, 3}},
     };
     for (const auto& c : cases) EXPECT_EQ(call("string.contains", c.args), c.found) << arg(c.args, 1).describe();
     for (const char* bad : {"[a", "%", "(a", "%b", "%1", "%f"}) {
-        EXPECT_NE(raisedBy([&] { call("string.contains", {Value("abc"), Value(bad)}); }), "") << bad;
+        EXPECT_NE(raisedBy([&] { call("string.contains", {"abc", bad}); }), "") << bad;
     }
     std::string deep;
     for (int i = 0; i < 300; ++i) deep += "a?";
-    EXPECT_EQ(raisedBy([&] { call("string.contains", {Value(std::string(300, 'a')), Value(deep)}); }),
+    EXPECT_EQ(raisedBy([&] { call("string.contains", {std::string(300, 'a'), deep}); }),
               "pattern too complex");
 }
 
 TEST_F(TableHelpersTest, TypePredicates) {
     const auto callable = Table::make();
-    callable->setHandlers(Table::of({{Value("__call"), rt.path("math.round")}}));
+    callable->setHandlers(Table::of({{"__call", rt.path("math.round")}}));
     const auto viaTable = Table::make();
-    viaTable->setHandlers(Table::of({{Value("__call"), Value(callable)}}));
+    viaTable->setHandlers(Table::of({{"__call", callable}}));
     const auto loop = Table::make();
-    loop->setHandlers(Table::of({{Value("__call"), held(Value(loop))}}));
+    loop->setHandlers(Table::of({{"__call", held(Value(loop))}}));
     const auto plainHandlers = Table::make();
     plainHandlers->setHandlers(Table::make());
     struct Case {
@@ -304,14 +304,14 @@ TEST_F(TableHelpersTest, TypePredicates) {
     };
     const Case cases[] = {
         {Value(), false, false, false, false, false},
-        {Value(1), false, false, true, false, false},
-        {Value("1"), false, true, false, false, false},
-        {Value(false), false, false, false, true, false},
+        {1, false, false, true, false, false},
+        {"1", false, true, false, false, false},
+        {false, false, false, false, true, false},
         {rt.path("math.round"), false, false, false, false, true},
-        {Value(callable), true, false, false, false, true},
-        {Value(viaTable), true, false, false, false, true},
-        {Value(loop), true, false, false, false, false},
-        {Value(plainHandlers), true, false, false, false, false},
+        {callable, true, false, false, false, true},
+        {viaTable, true, false, false, false, true},
+        {loop, true, false, false, false, false},
+        {plainHandlers, true, false, false, false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(call1("isTable", {c.v}), Value(c.table)) << c.v.describe();
@@ -320,9 +320,9 @@ TEST_F(TableHelpersTest, TypePredicates) {
         EXPECT_EQ(call1("isBoolean", {c.v}), Value(c.boolean)) << c.v.describe();
         EXPECT_EQ(call1("isCallable", {c.v}), Value(c.callable)) << c.v.describe();
     }
-    EXPECT_EQ(call1("_iOS", {Value("phone"), Value("other")}), Value("other"));
+    EXPECT_EQ(call1("_iOS", {"phone", "other"}), Value("other"));
     rt.setGlobal("iOS", Value(true));
-    EXPECT_EQ(call1("_iOS", {Value("phone"), Value("other")}), Value("phone"));
+    EXPECT_EQ(call1("_iOS", {"phone", "other"}), Value("phone"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/Error.hpp"
 #include "core/Table.hpp"
+#include "testValues.hpp"
 
 namespace atelier::core {
 namespace {
@@ -16,13 +17,13 @@ std::vector<std::string> keysOf(const Table& t) {
 
 TEST(TableTest, ArrayAndHashParts) {
     auto t = Table::make();
-    t->set(2, Value("b"));  // not yet in the array part
-    t->set(1, Value("a"));  // 1 arrives and pulls 2 over
-    t->set(3, Value("c"));
+    t->set(2, "b");  // not yet in the array part
+    t->set(1, "a");  // 1 arrives and pulls 2 over
+    t->set(3, "c");
     EXPECT_EQ(t->length(), 3u);
-    t->set("z", Value(1));
-    t->set("y", Value(2));
-    t->set(Value(1.5), Value(3));
+    t->set("z", 1);
+    t->set("y", 2);
+    t->set(Value(1.5), 3);
     EXPECT_EQ(keysOf(*t), (std::vector<std::string>{"1", "2", "3", "z", "y", "1.5"}));
     t->set(3, Value());
     EXPECT_EQ(t->length(), 2u);
@@ -32,10 +33,10 @@ TEST(TableTest, ArrayAndHashParts) {
 
 TEST(TableTest, InsertionOrderSurvivesRemovalAndGrowth) {
     auto t = Table::make();
-    for (int i = 0; i < 40; ++i) t->set(Value("k" + std::to_string(i)), Value(i));
+    for (int i = 0; i < 40; ++i) t->set(Value("k" + std::to_string(i)), i);
     for (int i = 0; i < 40; i += 2) t->set(Value("k" + std::to_string(i)), Value());
-    t->set("k0", Value("back"));  // a key that comes back keeps its place
-    for (int i = 40; i < 60; ++i) t->set(Value("k" + std::to_string(i)), Value(i));
+    t->set("k0", "back");  // a key that comes back keeps its place
+    for (int i = 40; i < 60; ++i) t->set(Value("k" + std::to_string(i)), i);
     auto keys = keysOf(*t);
     EXPECT_EQ(keys.front(), "k0");
     EXPECT_EQ(keys[1], "k1");
@@ -60,15 +61,15 @@ TEST(TableTest, NextAllowsClearingWhileWalking) {
 TEST(TableTest, KeysFollowValueEquality) {
     auto t = Table::make();
     auto inner = Table::make();
-    t->set(Value(inner), Value("by identity"));
-    t->set(Value(-0.0), Value("zero"));
+    t->set(Value(inner), "by identity");
+    t->set(Value(-0.0), "zero");
     EXPECT_EQ(t->get(Value(0.0)), Value("zero"));
     EXPECT_EQ(t->get(Value(inner)), Value("by identity"));
     EXPECT_TRUE(t->get(Value(Table::make())).isNil());
-    EXPECT_THROW(t->set(Value(), Value(1)), Error);
-    EXPECT_THROW(t->set(Value(std::nan("")), Value(1)), Error);
+    EXPECT_THROW(t->set(Value(), 1), Error);
+    EXPECT_THROW(t->set(Value(std::nan("")), 1), Error);
     const std::string longKey(100, 'x');  // not interned, still equal by content
-    t->set(Value(longKey), Value(1));
+    t->set(Value(longKey), 1);
     EXPECT_EQ(t->get(Value(std::string(100, 'x'))), Value(1));
 }
 

@@ -26,20 +26,20 @@ struct AreaLevel : WorkLevel {
     std::vector<std::string> fired;  // "<type> <characterName>" of each trigger told to "a"
 
     TriggerObject& area(std::initializer_list<std::pair<Value, Value>> more = {}) {
-        core::TablePtr setup = T({{Value("class"), Value("TriggerObject")}, {Value("name"), Value("area")}, {Value("left"), Value(100)},
-                                  {Value("top"), Value(200)}, {Value("width"), Value(50)}, {Value("height"), Value(40)}});
+        core::TablePtr setup = T({{"class", "TriggerObject"}, {"name", "area"}, {"left", 100},
+                                  {"top", 200}, {"width", 50}, {"height", 40}});
         for (const auto& [k, v] : more) setup->set(k, v);
         return dynamic_cast<TriggerObject&>(level->gameLayer().newChild(setup));
     }
     // A target named "a" that notes what it is told.
     void target() {
-        host::LevelObject& a = object(T({{Value("name"), Value("a")}}));
-        a.set(Str("handleTrigger"), Value(core::makeFunction(Str("note"), [this](const Values& args) -> Values {
+        host::LevelObject& a = object(T({{"name", "a"}}));
+        a.set(Str("handleTrigger"), core::makeFunction(Str("note"), [this](const Values& args) -> Values {
                   const core::TablePtr p = core::arg(args, 2).asTable();
                   const Value who = p ? p->get(Str("characterName")) : Value();
                   fired.push_back(core::arg(args, 1).asString() + (who.isString() ? " " + who.asString() : ""));
                   return {};
-              })));
+              }));
     }
     std::vector<std::string> take() { return std::exchange(fired, {}); }
 };
@@ -47,7 +47,7 @@ struct AreaLevel : WorkLevel {
 TEST(TriggerArea, EnterAndLeaveAreToldOnceOnTheTickTheyHappen) {
     AreaLevel g;
     g.target();
-    TriggerObject& area = g.area({{Value("objectToTrigger1"), Value("a")}});
+    TriggerObject& area = g.area({{"objectToTrigger1", "a"}});
     host::Character* a = g.character("A");
     host::Character* b = g.character("B");
     struct Row {
@@ -80,28 +80,28 @@ TEST(TriggerArea, EnterAndLeaveAreToldOnceOnTheTickTheyHappen) {
 TEST(TriggerArea, AnInactiveAreaFreezesWhoIsInside) {
     AreaLevel g;
     g.target();
-    TriggerObject& area = g.area({{Value("objectToTrigger1"), Value("a")}});
+    TriggerObject& area = g.area({{"objectToTrigger1", "a"}});
     host::Character* a = g.character("A");
     place(*a, 120, 220);
     g.tick(16);
     g.take();
-    area.set(Str("active"), Value(false));
+    area.set(Str("active"), false);
     place(*a, 0, 0);
     g.tick(16, 3);
     EXPECT_TRUE(g.take().empty());
     EXPECT_EQ(area.getNumCharactersInside(), 1);
-    area.set(Str("active"), Value(true));
+    area.set(Str("active"), true);
     g.tick(16);
     EXPECT_EQ(g.take(), (std::vector<std::string>{"trigger_onLeave A", "trigger_onLastLeave"}));
 }
 
 TEST(TriggerArea, TellsEachSetTargetInOrderThenTheLevel) {
     AreaLevel g;
-    TriggerObject& area = g.area({{Value("triggerPrefix"), Value("zone")},
-                                  {Value("objectToTrigger1"), Value("a")},
-                                  {Value("objectToTrigger20"), Value("z")},
-                                  {Value("objectToTrigger3"), Value("c")},
-                                  {Value("fireToLevel"), Value(true)}});
+    TriggerObject& area = g.area({{"triggerPrefix", "zone"},
+                                  {"objectToTrigger1", "a"},
+                                  {"objectToTrigger20", "z"},
+                                  {"objectToTrigger3", "c"},
+                                  {"fireToLevel", true}});
     std::vector<Values> calls;
     g.record(*g.level, "fireTrigger", calls);
     host::Character* a = g.character("A");
@@ -129,8 +129,8 @@ TEST(TriggerArea, TellsEachSetTargetInOrderThenTheLevel) {
 
 struct DoorLevel : AreaLevel {
     OpenCloseDoor& door;
-    DoorLevel() : door(dynamic_cast<OpenCloseDoor&>(object(T({{Value("class"), Value("OpenCloseDoor")}, {Value("name"), Value("door")},
-                                                                {Value("defaultAnimation"), Value("door")}})))) {}
+    DoorLevel() : door(dynamic_cast<OpenCloseDoor&>(object(T({{"class", "OpenCloseDoor"}, {"name", "door"},
+                                                               {"defaultAnimation", "door"}})))) {}
     // What the door is doing: "open", "wait", "close" or "" when still.
     std::string phase() {
         host::Task* t = firstTaskOf(&door);
@@ -167,36 +167,36 @@ TEST(Door, SetsUpAsAOneRunNotClickableDoor) {
     EXPECT_EQ(anim->get(Str("animation")), Value("door"));
     EXPECT_EQ(anim->get(Str("cycles")), Value(1));
     EXPECT_EQ(anim->get(Str("holdFirstFrameTime")), Value(-150));
-    auto& other = dynamic_cast<OpenCloseDoor&>(g.object(T({{Value("class"), Value("OpenCloseDoor")}, {Value("revolvingFrameTime"), Value(120)}})));
+    auto& other = dynamic_cast<OpenCloseDoor&>(g.object(T({{"class", "OpenCloseDoor"}, {"revolvingFrameTime", 120}})));
     EXPECT_EQ(other.defaultFrameTime, 120);
 }
 
 TEST(Door, AnAreaInFrontOpensItAndATriggerWhileClosingStartsItOver) {
     DoorLevel g;
-    g.area({{Value("objectToTrigger1"), Value("door")}});
+    g.area({{"objectToTrigger1", "door"}});
     host::Character* a = g.character("A");
     place(*a, 120, 220);
     g.tick(1);  // the area tells the door after this tick's tasks have run
     EXPECT_EQ(g.swing(), phases(10, 10, 10));
     EXPECT_EQ(g.logged("sound", "sound/plumo4/story/revolving_doors"), 1u);
     // halfway through closing, told again
-    g.op(g.door, "handleTrigger", {Value("trigger_onFirstEnter"), Value(T({}))});
+    g.op(g.door, "handleTrigger", {"trigger_onFirstEnter", T({})});
     std::vector<std::string> first;
     for (int i = 0; i < 25; ++i) {
         g.g_tick();
         first.push_back(g.phase());
     }
     EXPECT_EQ(first.back(), "close");
-    g.op(g.door, "handleTrigger", {Value("trigger_onFirstEnter"), Value(T({}))});
+    g.op(g.door, "handleTrigger", {"trigger_onFirstEnter", T({})});
     EXPECT_EQ(g.swing(), phases(10, 10, 10));
     EXPECT_EQ(g.logged("sound", "sound/plumo4/story/revolving_doors"), 3u);
 }
 
 TEST(Door, IgnoresOtherTriggersAndOtherPrefixes) {
     DoorLevel g;
-    g.op(g.door, "handleTrigger", {Value("trigger_onEnter"), Value(T({}))});
-    g.op(g.door, "handleTrigger", {Value("trigger_onLastLeave"), Value(T({}))});
-    g.area({{Value("objectToTrigger1"), Value("door")}, {Value("triggerPrefix"), Value("zone")}});
+    g.op(g.door, "handleTrigger", {"trigger_onEnter", T({})});
+    g.op(g.door, "handleTrigger", {"trigger_onLastLeave", T({})});
+    g.area({{"objectToTrigger1", "door"}, {"triggerPrefix", "zone"}});
     place(*g.character("A"), 120, 220);
     g.tick(50, 4);
     EXPECT_EQ(g.phase(), "");
@@ -211,20 +211,20 @@ struct SewingLevel : WorkLevel {
     SewingMachine& machine;
     host::LevelObject& hands;
     SewingLevel()
-        : machine(dynamic_cast<SewingMachine&>(object(T({{Value("class"), Value("SewingMachine")},
-                                                          {Value("name"), Value("machine")},
-                                                          {Value("defaultAnimation"), Value("sewing")},
-                                                          {Value("workDuration"), Value(1000)},
-                                                          {Value("workMiniGameID"), Value("sew")},
-                                                          {Value("sewingHandsID"), Value("hands")}})))),
-          hands(object(T({{Value("name"), Value("hands")}, {Value("defaultAnimation"), Value("hands_idle")}}))) {
+        : machine(dynamic_cast<SewingMachine&>(object(T({{"class", "SewingMachine"},
+                                                          {"name", "machine"},
+                                                          {"defaultAnimation", "sewing"},
+                                                          {"workDuration", 1000},
+                                                          {"workMiniGameID", "sew"},
+                                                          {"sewingHandsID", "hands"}})))),
+          hands(object(T({{"name", "hands"}, {"defaultAnimation", "hands_idle"}}))) {
         rt.setGlobal(Str("minigames"),
-                     Value(T({{Value("sew"), Value(T({{Value("class"), Value("MiniGame")}, {Value("sewingMinigame"), Value(true)}}))},
-                              {Value("other"), Value(T({{Value("class"), Value("MiniGame")}}))}})));
+                     Value(T({{"sew", T({{"class", "MiniGame"}, {"sewingMinigame", true}})},
+                              {"other", T({{"class", "MiniGame"}})}})));
         op(machine, "onLevelInitialized");
     }
     MiniGame* createMiniGame(const char* id) {
-        return core::first(level->call(Str("createMiniGame"), {Value(id), point(0, 0)})).as<MiniGame>();
+        return core::first(level->call(Str("createMiniGame"), {id, point(0, 0)})).as<MiniGame>();
     }
     Value levelMiniGame() const { return level->get(Str("activeMiniGame")); }
     // Sends the heroine to the machine and lets the work begin.
@@ -328,16 +328,16 @@ TEST(SewingMachine, AWorkOffsetMovesOnlyThatWorker) {
     g.hero->set(Str("sewingMachineWorkOffset"), point(10, 0));
     host::Character* other = g.character("helper");
     for (int i = 0; i < 2; ++i) {
-        const std::optional<host::Point> at = host::readPoint(g.op(g.machine, "getWorkPos", {Value(g.hero)}));
+        const std::optional<host::Point> at = host::readPoint(g.op(g.machine, "getWorkPos", {g.hero}));
         ASSERT_TRUE(at);
         EXPECT_EQ(at->x, 310);
         EXPECT_EQ(at->y, 640);
     }
-    const std::optional<host::Point> plain = host::readPoint(g.op(g.machine, "getWorkPos", {Value(other)}));
+    const std::optional<host::Point> plain = host::readPoint(g.op(g.machine, "getWorkPos", {other}));
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->x, 300);
     g.machine.set(Str("workPos"), point(0, 0));
-    EXPECT_TRUE(g.op(g.machine, "getWorkPos", {Value(g.hero)}).isNil());
+    EXPECT_TRUE(g.op(g.machine, "getWorkPos", {g.hero}).isNil());
 }
 
 TEST(SewingMachine, ThrowsFromItsThrowPositionElseItsCentre) {

@@ -89,7 +89,7 @@ TEST_F(Balloons, GoldenSetupsForEachStyle) {
          T({{"text", "Hi!"}, {"dialogId", "d1"}, {"style", "jagged"}, {"tipType", "longPoint"}, {"tipSide", "left"}, {"tipX", 0.7},
             {"customTip", "images/balloon/default/balloon_pointer_left"}, {"maxLineCount", 2}, {"labelWidth", 450}, {"labelX", 5},
             {"anchor", "center"}, {"textSize", 30}, {"font", "f"}, {"color0", 255}, {"color1", "{r = 1}"}, {"alpha0", 0.5},
-            {"alpha1", 1}, {"offset", L({Value(3), Value(4)})}, {"choiceId", 2}, {"restrict", true}, {"doPopIn", true}, {"doPopOut", false},
+            {"alpha1", 1}, {"offset", L({3, 4})}, {"choiceId", 2}, {"restrict", true}, {"doPopIn", true}, {"doPopOut", false},
             {"content", T({{"image", "pic"}})}}),
          R"({)"
          R"(anchor="top",bottomPadding=45,children={{alpha0=0.5,alpha1=1,alpha2=0,alpha3=0,anchor="center",class="TypeLabel",color0=255,color1={r=1},font="f",maxWidth=450,name="message",text="Hi!",textSize=30,wrapStyle="word",x=5}},choiceId=2,class="BalloonDialog",content={class="Sprite",image="pic",y=10},customTip="images/balloon/default/balloon_pointer_left",dialogId="d1",doPopIn=true,doPopOut=false,)"
@@ -139,7 +139,7 @@ TEST_F(Balloons, PhoneTextSizeScalesOnlyOrdinaryBalloons) {
 
 TEST_F(Balloons, CompletionLeavesTheCallersDescriptionAlone) {
     const TablePtr content = T({{"image", "pic"}});
-    const TablePtr d = T({{"text", "x"}, {"content", Value(content)}, {"color0", ""}});
+    const TablePtr d = T({{"text", "x"}, {"content", content}, {"color0", ""}});
     const TablePtr done = completeDescription(*rt, Value(d), 1);
     EXPECT_EQ(show(Value(d)), R"({color0="",content={image="pic"},text="x"})");
     EXPECT_TRUE(done->get("color0").isNil());  // "" is no colour: the label takes its default
@@ -173,7 +173,7 @@ TEST_F(Balloons, AnObjectDescriptionIsReadByItsKeys) {
 // --- showing ---
 
 TEST_F(Balloons, AnOrdinaryBalloonIsBuiltKeptShownAndNamed) {
-    const Value b = op("showMessageDialog", {Value(T({{"textId", "BTN_OK"}}))});
+    const Value b = op("showMessageDialog", {T({{"textId", "BTN_OK"}})});
     host::GameNode* node = balloon(b);
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->parent(), owner);
@@ -192,22 +192,22 @@ TEST_F(Balloons, AnOrdinaryBalloonIsBuiltKeptShownAndNamed) {
 
 TEST_F(Balloons, AnOwnersOwnSetupIsUsedAndItsPlacementAsked) {
     std::vector<Values> setups, placed;
-    owner->set(core::Str("setupBalloonDialog"), Value(core::makeFunction("mine", [&](const Values& a) -> Values {
+    owner->set(core::Str("setupBalloonDialog"), core::makeFunction("mine", [&](const Values& a) -> Values {
         setups.push_back(a);
-        return {Value("mine")};
-    })));
-    EXPECT_EQ(op("showMessageDialog", {Value(T({{"textId", "A"}}))}), Value("mine"));
+        return {"mine"};
+    }));
+    EXPECT_EQ(op("showMessageDialog", {T({{"textId", "A"}})}), Value("mine"));
     ASSERT_EQ(setups.size(), 1u);
     EXPECT_EQ(setups[0][0], Value(owner));
     EXPECT_EQ(balloon(setups[0][1])->className().str(), "BalloonDialog");
     EXPECT_EQ(setups[0][2].asTable()->get("dialogId"), Value("A"));
 
     owner->set(core::Str("setupBalloonDialog"), Value());
-    owner->set(core::Str("calcMessagePosition"), Value(core::makeFunction("place", [&](const Values& a) -> Values {
+    owner->set(core::Str("calcMessagePosition"), core::makeFunction("place", [&](const Values& a) -> Values {
         placed.push_back(a);
         return {};
-    })));
-    op("showMessageDialog", {Value(T({{"textId", "B"}}))});
+    }));
+    op("showMessageDialog", {T({{"textId", "B"}})});
     EXPECT_EQ(placed.size(), 1u);
 }
 
@@ -219,11 +219,11 @@ TEST_F(Balloons, QuestionBalloonsCarryTheirButtonsAndSkipClicksThem) {
     for (const Case c : {Case{"showYesNoMessage", "no"}, Case{"showOkMessage", "ok"}}) {
         start();
         std::vector<std::string> clicked;
-        rt->setGlobal(core::Str("event"), Value(T({{"onMessageClick", Value(core::makeFunction("e", [&](const Values& a) -> Values {
+        rt->setGlobal(core::Str("event"), Value(T({{"onMessageClick", core::makeFunction("e", [&](const Values& a) -> Values {
                                                            clicked.push_back(a[1].asString());
-                                                           return {Value(true)};
-                                                       }))}})));
-        host::GameNode* node = balloon(op(c.op, {Value(T({{"textId", "Q"}}))}));
+                                                           return {true};
+                                                       })}})));
+        host::GameNode* node = balloon(op(c.op, {T({{"textId", "Q"}})}));
         ASSERT_NE(node, nullptr) << c.op;
         host::GameNode* button = node->getChild(core::Str(c.button));
         ASSERT_NE(button, nullptr) << c.op;
@@ -234,13 +234,13 @@ TEST_F(Balloons, QuestionBalloonsCarryTheirButtonsAndSkipClicksThem) {
 }
 
 TEST_F(Balloons, TypingInBalloonsIsReportedAndTheBalloonStillShows) {
-    const Value b = op("showInputMessage", {Value(T({{"textId", "TYPE"}}))});
+    const Value b = op("showInputMessage", {T({{"textId", "TYPE"}})});
     EXPECT_NE(balloon(b), nullptr);
     EXPECT_EQ(rt->assertions(), std::vector<std::string>{"Text typing in dialog bubbles has not been implemented yet!"});
 }
 
 TEST_F(Balloons, ATextMessageBalloonIsKeptLikeTheOthers) {
-    const Value b = op("showSmsMessageDialog", {Value(T({{"textId", "S"}, {"avatarName", "Nina"}, {"text", "hey"}}))});
+    const Value b = op("showSmsMessageDialog", {T({{"textId", "S"}, {"avatarName", "Nina"}, {"text", "hey"}})});
     ASSERT_NE(balloon(b), nullptr);
     EXPECT_EQ(balloon(b)->className().str(), "SmsBalloonDialog");
     EXPECT_EQ(kept()->get("S"), b);
@@ -290,12 +290,12 @@ TEST_F(Balloons, ClickRoutingOrder) {
         if (c.answers[3] != '-') rt->setGlobal(core::Str("event"), Value(T({{"onMessageClick", responder("event", c.answers[3], 1)}})));
         rt->setGlobal(core::Str("scene"), Value(T({{"cpp_handleCommand", responder("scene", 'n', 1)}})));
 
-        host::GameNode* node = balloon(op("showYesNoMessage", {Value(T({{"textId", "Q"}, {"task", Value(task)}, {"delayBeforeHide", 250}}))}));
+        host::GameNode* node = balloon(op("showYesNoMessage", {T({{"textId", "Q"}, {"task", task}, {"delayBeforeHide", 250}})}));
         ASSERT_NE(node, nullptr);
-        node->set(core::Str("onHide"), Value(core::makeFunction("hide", [&calls](const Values& a) -> Values {
+        node->set(core::Str("onHide"), core::makeFunction("hide", [&calls](const Values& a) -> Values {
             calls += (calls.empty() ? "" : " ") + std::string("hide(") + show(a[1]) + ")";
             return {};
-        })));
+        }));
         EXPECT_EQ(core::first(node->getChild(core::Str("yes"))->call(core::Str("onClick"))), Value(true)) << c.answers;
         EXPECT_EQ(calls, c.calls) << c.answers;
         EXPECT_EQ(kept()->get("Q"), Value(node)) << c.answers;  // hidden balloons stay kept
@@ -309,13 +309,13 @@ TEST_F(Balloons, ADescriptionsOwnClickHandlerIsUsed) {
         ++clicks;
         return {};
     }));
-    host::GameNode* node = balloon(op("showMessageDialog", {Value(T({{"textId", "A"}, {"onClick", mine}}))}));
+    host::GameNode* node = balloon(op("showMessageDialog", {T({{"textId", "A"}, {"onClick", mine}})}));
     node->getChild(core::Str("message"))->call(core::Str("onClick"));
     EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(Balloons, AnUnhandledClickHidesTheBalloonAfterItsDelay) {
-    auto* node = balloon(op("showMessageDialog", {Value(T({{"textId", "A"}, {"delayBeforeHide", 100}}))}));
+    auto* node = balloon(op("showMessageDialog", {T({{"textId", "A"}, {"delayBeforeHide", 100}})}));
     node->call(core::Str("onClick"));
     EXPECT_TRUE(node->visible());
     game->tick(150);
@@ -326,38 +326,38 @@ TEST_F(Balloons, AnUnhandledClickHidesTheBalloonAfterItsDelay) {
 // --- kept balloons ---
 
 TEST_F(Balloons, ANewBalloonUnderAKeptIdReplacesTheOld) {
-    const Value first = op("showMessageDialog", {Value(T({}))});
-    const Value second = op("showMessageDialog", {Value(T({}))});
+    const Value first = op("showMessageDialog", {T({})});
+    const Value second = op("showMessageDialog", {T({})});
     EXPECT_TRUE(balloon(first)->isDeleted());
     EXPECT_EQ(kept()->get(""), second);
     EXPECT_EQ(owner->children().size(), 1u);
 }
 
 TEST_F(Balloons, FindingBalloons) {
-    const Value a = op("showMessageDialog", {Value(T({{"textId", "A"}}))});
-    const Value numbered = op("showMessageDialog", {Value(T({{"text", "no id"}}))});
+    const Value a = op("showMessageDialog", {T({{"textId", "A"}})});
+    const Value numbered = op("showMessageDialog", {T({{"text", "no id"}})});
     const Value number = balloon(numbered)->get(core::Str("dialogId"));
-    EXPECT_EQ(op("findMessageDialog", {Value("A")}), a);
-    EXPECT_EQ(op("findMessageDialog", {Value(T({{"textId", "A"}}))}), a);
-    EXPECT_EQ(op("findMessageDialog", {Value(T({{"dialogId", "A"}, {"textId", "B"}}))}), a);
+    EXPECT_EQ(op("findMessageDialog", {"A"}), a);
+    EXPECT_EQ(op("findMessageDialog", {T({{"textId", "A"}})}), a);
+    EXPECT_EQ(op("findMessageDialog", {T({{"dialogId", "A"}, {"textId", "B"}})}), a);
     EXPECT_EQ(op("findMessageDialog", {number}), numbered);
-    EXPECT_TRUE(op("findMessageDialog", {Value("missing")}).isNil());
+    EXPECT_TRUE(op("findMessageDialog", {"missing"}).isNil());
 
     const Values byBalloon = owner->call(core::Str("getMessageDialogAndId"), {numbered});
     EXPECT_EQ(byBalloon, (Values{numbered, number}));
-    EXPECT_EQ(owner->call(core::Str("getMessageDialogAndId"), {Value("A")}), (Values{a, Value("A")}));
+    EXPECT_EQ(owner->call(core::Str("getMessageDialogAndId"), {"A"}), (Values{a, "A"}));
     EXPECT_EQ(core::first(owner->call(core::Str("getMessageDialogAndId"), {number})), Value());
 
     // a balloon kept under another key is found by its dialog id
     kept()->set("A", Value());
     kept()->set("elsewhere", a);
-    EXPECT_EQ(owner->call(core::Str("getMessageDialogAndId"), {Value("A")}), (Values{a, Value("A")}));
-    EXPECT_EQ(owner->call(core::Str("getMessageDialogAndId"), {a}), (Values{a, Value("elsewhere")}));
+    EXPECT_EQ(owner->call(core::Str("getMessageDialogAndId"), {"A"}), (Values{a, "A"}));
+    EXPECT_EQ(owner->call(core::Str("getMessageDialogAndId"), {a}), (Values{a, "elsewhere"}));
 }
 
 TEST_F(Balloons, RemovingBalloons) {
-    const Value a = op("showMessageDialog", {Value(T({{"textId", "A"}}))});
-    const Value numbered = op("showMessageDialog", {Value(T({{"text", "no id"}}))});
+    const Value a = op("showMessageDialog", {T({{"textId", "A"}})});
+    const Value numbered = op("showMessageDialog", {T({{"text", "no id"}})});
     const Value number = balloon(numbered)->get(core::Str("dialogId"));
     // a number id finds nothing to remove; the balloon itself does
     op("removeMessageDialog", {number});
@@ -367,55 +367,55 @@ TEST_F(Balloons, RemovingBalloons) {
     EXPECT_TRUE(kept()->get(number).isNil());
 
     // other balloons with the same dialog id go too, unless asked not to
-    const Value twin = op("showMessageDialog", {Value(T({{"textId", "A"}, {"dialogId", "A2"}}))});
-    balloon(twin)->set(core::Str("dialogId"), Value("A"));
-    op("removeMessageDialog", {Value("A"), Value(false)});
+    const Value twin = op("showMessageDialog", {T({{"textId", "A"}, {"dialogId", "A2"}})});
+    balloon(twin)->set(core::Str("dialogId"), "A");
+    op("removeMessageDialog", {"A", false});
     EXPECT_TRUE(balloon(a)->isDeleted());
     EXPECT_FALSE(balloon(twin)->isDeleted());
-    const Value b = op("showMessageDialog", {Value(T({{"textId", "A"}}))});
-    op("removeMessageDialog", {Value("A")});
+    const Value b = op("showMessageDialog", {T({{"textId", "A"}})});
+    op("removeMessageDialog", {"A"});
     EXPECT_TRUE(balloon(b)->isDeleted());
     EXPECT_TRUE(balloon(twin)->isDeleted());
     EXPECT_TRUE(kept()->empty());
-    op("removeMessageDialog", {Value("A")});  // nothing kept: nothing happens
+    op("removeMessageDialog", {"A"});  // nothing kept: nothing happens
 }
 
 TEST_F(Balloons, HidingBalloons) {
     std::vector<std::string> hidden;
     auto watch = [&](const Value& b, const char* tag) {
-        balloon(b)->set(core::Str("onHide"), Value(core::makeFunction("hide", [&hidden, tag](const Values& a) -> Values {
+        balloon(b)->set(core::Str("onHide"), core::makeFunction("hide", [&hidden, tag](const Values& a) -> Values {
             hidden.push_back(std::string(tag) + ":" + show(a[1]));
             return {};
-        })));
+        }));
     };
-    const Value a = op("showMessageDialog", {Value(T({{"textId", "A"}}))});
-    const Value twin = op("showMessageDialog", {Value(T({{"dialogId", "A2"}, {"textId", "x"}}))});
-    balloon(twin)->set(core::Str("dialogId"), Value("A"));
-    const Value c = op("showMessageDialog", {Value(T({{"textId", "C"}}))});
+    const Value a = op("showMessageDialog", {T({{"textId", "A"}})});
+    const Value twin = op("showMessageDialog", {T({{"dialogId", "A2"}, {"textId", "x"}})});
+    balloon(twin)->set(core::Str("dialogId"), "A");
+    const Value c = op("showMessageDialog", {T({{"textId", "C"}})});
     watch(a, "a");
     watch(twin, "twin");
     watch(c, "c");
 
-    op("hideMessageDialog", {Value("A")});
+    op("hideMessageDialog", {"A"});
     EXPECT_EQ(hidden, (std::vector<std::string>{"a:0", "twin:0"}));
     hidden.clear();
-    op("hideMessageDialog", {a, Value(false), Value(300)});
+    op("hideMessageDialog", {a, false, 300});
     EXPECT_EQ(hidden, (std::vector<std::string>{"a:300"}));
     hidden.clear();
     balloon(twin)->removeFromParent();  // deleted by the engine but still kept
-    op("hideMessageDialog", {Value("A")});
+    op("hideMessageDialog", {"A"});
     EXPECT_EQ(hidden, (std::vector<std::string>{"a:0"}));
     hidden.clear();
-    op("hideMessageDialog", {Value("missing")});
+    op("hideMessageDialog", {"missing"});
     EXPECT_TRUE(hidden.empty());
-    op("hideAllMessageDialogs", {Value(50)});
+    op("hideAllMessageDialogs", {50});
     EXPECT_EQ(hidden, (std::vector<std::string>{"a:50", "twin:50", "c:50"}));
     EXPECT_EQ(kept()->count(), 3u);
 }
 
 TEST_F(Balloons, SetupWithoutAnOwnerOrDescription) {
     host::GameNode& loose = game->add(T({{"class", "BalloonDialog"}}));
-    const Value result = core::first(rt->call(owner->get(core::Str("setupBalloonDialog")), {Value(), Value(&loose)}));
+    const Value result = core::first(rt->call(owner->get(core::Str("setupBalloonDialog")), {Value(), &loose}));
     EXPECT_EQ(result, Value(&loose));
     EXPECT_EQ(loose.name().str(), "Unnamed Message Dialog");
     EXPECT_TRUE(loose.rawget(core::Str("onClick")).isFunction());
@@ -437,11 +437,11 @@ TEST(BalloonTextIds, ChapterAndLevelIds) {
 }
 
 TEST_F(Balloons, TheIdGlobalsAreSet) {
-    EXPECT_EQ(game->call("MakeCurrentChapterGlobal", {Value("chapter02")}), (Values{Value("EP2")}));
-    EXPECT_EQ(game->call("MakeCurrentLevelGlobal", {Value("level12")}), (Values{Value("DAY12")}));
+    EXPECT_EQ(game->call("MakeCurrentChapterGlobal", {"chapter02"}), (Values{"EP2"}));
+    EXPECT_EQ(game->call("MakeCurrentLevelGlobal", {"level12"}), (Values{"DAY12"}));
     EXPECT_EQ(rt->global(core::Str("currentLoadedChapter")), Value("EP2"));
     EXPECT_EQ(rt->global(core::Str("currentLoadedLevel")), Value("DAY12"));
-    const TablePtr made = core::first(game->call("createMessageDialogDescription", {Value(T({{"textId", "A"}}))})).asTable();
+    const TablePtr made = core::first(game->call("createMessageDialogDescription", {T({{"textId", "A"}})})).asTable();
     ASSERT_TRUE(made);
     EXPECT_EQ(made->get("desc").asTable()->get("dialogId"), Value("A"));
     EXPECT_TRUE(made->get("def").asTable()->get("owner").isNil());

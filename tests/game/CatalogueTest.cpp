@@ -5,6 +5,7 @@
 
 #include "game/Game.hpp"
 #include "host/content/Content.hpp"
+#include "testValues.hpp"
 
 namespace atelier::game {
 namespace {

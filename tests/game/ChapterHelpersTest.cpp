@@ -4,6 +4,7 @@
 
 #include "game/level/ChapterHelpers.hpp"
 #include "host/content/ContentError.hpp"
+#include "testValues.hpp"
 
 namespace atelier::game {
 namespace {
@@ -43,18 +44,18 @@ TablePtr scenesOf(std::initializer_list<const char*> locations) {
     for (const char* loc : locations) {
         ++i;
         const std::string name = (i < 10 ? "scene_0" : "scene_") + std::to_string(i);
-        list->append(Value(Table::of({{"name", name}, {"location", loc}})));
+        list->append(Table::of({{"name", name}, {"location", loc}}));
     }
     return list;
 }
 
 TablePtr validSpec() {
     return Table::of({
-        {"scores", Value(Table::list({100, 200, 300, 400, 500}))},
+        {"scores", Table::list({100, 200, 300, 400, 500})},
         {"gameplayScene", "scene_02"},
-        {"scenes", Value(scenesOf({"location_tier3", "gameplay_chapter1_design"}))},
-        {"levelBoosts", Value(Table::list({Value(Table::of({{"type", "WalkSpeedBoost"}})), Value(Table::of({{"type", "FastCleanBoost"}}))}))},
-        {"rewards", Value(Table::list({Value(Table::of({{"coins", 500}, {"boosters", Value(Table::of({{"TraySizeBoost", 3}}))}}))}))},
+        {"scenes", scenesOf({"location_tier3", "gameplay_chapter1_design"})},
+        {"levelBoosts", Table::list({Table::of({{"type", "WalkSpeedBoost"}}), Table::of({{"type", "FastCleanBoost"}})})},
+        {"rewards", Table::list({Table::of({{"coins", 500}, {"boosters", Table::of({{"TraySizeBoost", 3}})}})})},
     });
 }
 
@@ -99,7 +100,7 @@ TEST_F(FilingTest, FilesMainBonusAndEndlessSpecs) {
 }
 
 TEST_F(FilingTest, MalformedSpecsAreRefusedNamingFileAndKey) {
-    auto remote = Table::of({{"levelspec_scores_ch01_lvl01", Value(Table::list({5, 4, 3, 2, 1}))}});
+    auto remote = Table::of({{"levelspec_scores_ch01_lvl01", Table::list({5, 4, 3, 2, 1})}});
     rt.setGlobal("remoteConfig", Value(remote));
     struct Case {
         const char* path;
@@ -114,13 +115,13 @@ TEST_F(FilingTest, MalformedSpecsAreRefusedNamingFileAndKey) {
          "scores: missing; remoteConfig has no key \"levelspec_scores_ch01_lvl03\""},
         {main, [&](auto& s) { s->set("scores", remote->get("levelspec_scores_ch01_lvl01")); },
          "scores (remoteConfig key \"levelspec_scores_ch01_lvl01\"): expected a list of five ascending numbers, got { 5, 4, 3, 2, 1 }"},
-        {main, [](auto& s) { s->set("scores", Value(Table::list({1, 2, 3, 4}))); }, "scores: expected a list of five ascending numbers"},
-        {main, [](auto& s) { s->set("scores", Value(Table::list({1, 2, "3", 4, 5}))); }, "scores: expected a list"},
+        {main, [](auto& s) { s->set("scores", Table::list({1, 2, 3, 4})); }, "scores: expected a list of five ascending numbers"},
+        {main, [](auto& s) { s->set("scores", Table::list({1, 2, "3", 4, 5})); }, "scores: expected a list"},
         {main, [](auto& s) { s->set("scores", "high"); }, "scores: expected a list of five ascending numbers, got \"high\""},
         {main, [](auto& s) { s->set("gameplayScene", "scene_05"); }, "gameplayScene: \"scene_05\" names no entry of scenes"},
         {main, [](auto& s) { s->set("gameplayScene", Value()); }, "gameplayScene: missing"},
-        {main, [](auto& s) { s->set("scenes", Value(Table::make())); }, "scenes: expected a list of 1 to 7 scenes"},
-        {main, [](auto& s) { s->set("scenes", Value(scenesOf({"a", "b", "c", "d", "e", "f", "g", "h"}))); }, "scenes: expected a list of 1 to 7"},
+        {main, [](auto& s) { s->set("scenes", Table::make()); }, "scenes: expected a list of 1 to 7 scenes"},
+        {main, [](auto& s) { s->set("scenes", scenesOf({"a", "b", "c", "d", "e", "f", "g", "h"})); }, "scenes: expected a list of 1 to 7"},
         {main, [](auto& s) { s->get("scenes").asTable()->get(2).asTable()->set("name", "scene_07"); },
          "scenes[2].name: expected \"scene_02\", got \"scene_07\""},
         {main, [](auto& s) { s->get("scenes").asTable()->get(1).asTable()->set("location", 4); }, "scenes[1].location: expected a location name"},
@@ -138,10 +139,10 @@ TEST_F(FilingTest, MalformedSpecsAreRefusedNamingFileAndKey) {
          "levelBoosts[1].duration: expected a number"},
         {main,
          [](auto& s) {
-             for (const char* t : {"TraySizeBoost", "TimeStopBoost", "QuickPickupBoost"}) s->get("levelBoosts").asTable()->append(Value(Table::of({{"type", t}})));
+             for (const char* t : {"TraySizeBoost", "TimeStopBoost", "QuickPickupBoost"}) s->get("levelBoosts").asTable()->append(Table::of({{"type", t}}));
          },
          "levelBoosts: expected a list of up to 4 boosters"},
-        {main, [](auto& s) { s->set("rewards", Value(Table::make())); }, "rewards: expected a list of one reward entry"},
+        {main, [](auto& s) { s->set("rewards", Table::make()); }, "rewards: expected a list of one reward entry"},
         {main, [](auto& s) { s->get("rewards").asTable()->get(1).asTable()->set("coins", -5); }, "rewards[1].coins: expected a whole number, got -5"},
         {main, [](auto& s) { s->get("rewards").asTable()->get(1).asTable()->set("gems", 1); }, "rewards[1].gems: unknown reward kind"},
         {main, [](auto& s) { s->get("rewards").asTable()->get(1).asTable()->get("boosters").asTable()->set("Nope", 1); },
@@ -166,8 +167,8 @@ TEST_F(FilingTest, MalformedSpecsAreRefusedNamingFileAndKey) {
 TEST_F(FilingTest, WellFormedVariantsAreAccepted) {
     // An empty booster list, an empty reward entry, a story scene at another chapter's location.
     TablePtr spec = validSpec();
-    spec->set("levelBoosts", Value(Table::make()));
-    spec->set("rewards", Value(Table::list({Value(Table::make())})));
+    spec->set("levelBoosts", Table::make());
+    spec->set("rewards", Table::list({Table::make()}));
     spec->get("scenes").asTable()->get(1).asTable()->set("chapterID", 4);
     EXPECT_EQ(levelSpecProblem(rt, "chapters/season02/chapter05/level01", Value(spec)), "");
     EXPECT_EQ(levelSpecProblem(rt, "x", Value(3)), "a level spec must be a table, got 3");

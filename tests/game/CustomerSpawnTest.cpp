@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/expr/Expression.hpp"
 #include "core/random.hpp"
 #include "core/serialize.hpp"
 #include "core/tableHelpers.hpp"
@@ -18,22 +17,11 @@ using core::Str;
 using core::TablePtr;
 using core::Value;
 using core::Values;
+using testing::lit;
 using testing::point;
+using testing::sameValue;
 using testing::T;
 using testing::WorkLevel;
-
-TablePtr lit(const char* text) { return core::expr::parseLiteral(text).asTable(); }
-
-bool sameValue(const Value& a, const Value& b) {
-    const TablePtr ta = a.asTable();
-    const TablePtr tb = b.asTable();
-    if (!ta || !tb) return a == b;
-    if (ta->entries().size() != tb->entries().size()) return false;
-    for (const auto& [k, v] : ta->entries()) {
-        if (!sameValue(v, tb->get(k))) return false;
-    }
-    return true;
-}
 
 constexpr const char* kTypes = R"({
     default = { thinkTime = 3000 },
@@ -51,24 +39,24 @@ constexpr const char* kTypes = R"({
 // entrance, a counter and an exit as chapter 1's location has them.
 struct SpawnLevel : WorkLevel {
     SpawnLevel() {
-        level->set(Str("characterTypes"), Value(lit(kTypes)));
-        level->set(Str("values"), Value(lit("{ startMood = 2, moodDropTime = 1000 }")));
-        level->set(Str("customerBehaviours"), Value(lit(R"({
+        level->set(Str("characterTypes"), lit(kTypes));
+        level->set(Str("values"), lit("{ startMood = 2, moodDropTime = 1000 }"));
+        level->set(Str("customerBehaviours"), lit(R"({
             walk = { { station = "entrance" }, { station = "exit" } },
             order = { { station = "entrance" }, { station = "counter", mandatory = true }, { station = "exit" } },
-        })")));
+        })"));
     }
-    TablePtr setup(const char* spec) { return customerGroupSetup(*level, lit(spec)); }
+    TablePtr setup(const char* spec) { return customerGroupSetup(*level, lit(spec).asTable()); }
     void buildStations() {
         object(lit(R"({ class = "EntranceStation", name = "entrance", x = 1950, y = 760, spawnDelay = 500,
-            spawnPositions = { { x = 2200, y = 720 }, { x = 2200, y = 800 }, { x = 2200, y = 880 } } })"));
+            spawnPositions = { { x = 2200, y = 720 }, { x = 2200, y = 800 }, { x = 2200, y = 880 } } })").asTable());
         object(lit(R"({ class = "Station", name = "counter", x = 1000, y = 760, offeredProducts = { "#a1" },
-            customerPositions = { { x = 1000, y = 840 } } })"));
+            customerPositions = { { x = 1000, y = 840 } } })").asTable());
         object(lit(R"({ class = "ExitStation", name = "exit", x = 1950, y = 660,
-            defaultEntrancePosition = { x = 2200, y = 660 }, angryLeavePosition = { x = 2246, y = 369 } })"));
+            defaultEntrancePosition = { x = 2200, y = 660 }, angryLeavePosition = { x = 2246, y = 369 } })").asTable());
     }
     host::CustomerGroup* spawn(const char* spec) {
-        auto* group = core::first(level->call(Str("spawnCustomerGroup"), {Value(lit(spec))})).as<host::CustomerGroup>();
+        auto* group = core::first(level->call(Str("spawnCustomerGroup"), {lit(spec)})).as<host::CustomerGroup>();
         if (group) group->onInitialized();
         return group;
     }
@@ -238,9 +226,9 @@ TEST(CustomerSpawn, AClickGoesToTheMainCustomerAndToTheStationsHelper) {
     main->set(Str("onClick"), Value());
 
     host::Character* helper = g.character("helper");
-    helper->set(Str("helpCustomers"), Value(true));
-    host::LevelObject& table = g.object(T({{Value("class"), Value("Station")}, {Value("workCharacter"), Value(helper)}}));
-    main->set(Str("station"), Value(&table));
+    helper->set(Str("helpCustomers"), true);
+    host::LevelObject& table = g.object(T({{"class", "Station"}, {"workCharacter", helper}}));
+    main->set(Str("station"), &table);
     std::vector<Values> work;
     g.record(*main, "addWorkTaskFor", work);
     g.op(*main, "onClick");
@@ -257,8 +245,7 @@ TEST(CustomerSpawn, AClickGoesToTheMainCustomerAndToTheStationsHelper) {
 struct MinigameCustomer : SpawnLevel {
     Customer* customer = nullptr;
     MinigameCustomer() {
-        rt.setGlobal(Str("minigames"), Value(T({{Value("sew"), Value(T({{Value("class"), Value("MiniGame")}}))},
-                                                  {Value("cut"), Value(T({{Value("class"), Value("MiniGame")}}))}})));
+        rt.setGlobal(Str("minigames"), Value(T({{"sew", T({{"class", "MiniGame"}})}, {"cut", T({{"class", "MiniGame"}})}})));
         host::CustomerGroup* group = spawn(R"({ behaviourID = "walk", traits = "a" })");
         customer = group ? dynamic_cast<Customer*>(group->main()) : nullptr;
     }
@@ -269,8 +256,8 @@ TEST(CustomerSpawn, WorkMinigamesOfADeliveryAreQueued) {
     MinigameCustomer g;
     ASSERT_NE(g.customer, nullptr);
     EXPECT_EQ(g.op(*g.customer, "createWorkMiniGame"), Value(false));
-    g.customer->set(Str("minigamesThisDelivery"), Value(testing::L({Value("sew"), Value("cut")})));
-    g.customer->set(Str("traitsCustomer"), Value("p1_d1"));
+    g.customer->set(Str("minigamesThisDelivery"), testing::L({"sew", "cut"}));
+    g.customer->set(Str("traitsCustomer"), "p1_d1");
     EXPECT_EQ(g.op(*g.customer, "createWorkMiniGame"), Value(true));
     MiniGame* first = g.active();
     ASSERT_NE(first, nullptr);
@@ -289,10 +276,10 @@ TEST(CustomerSpawn, DeliveryMinigamesHoldTheHeroineUntilTheLastEnds) {
     for (bool lose : {false, true}) {
         MinigameCustomer g;
         ASSERT_NE(g.customer, nullptr);
-        const TablePtr record = T({{Value("isMiniGameOnDeliveryRunning"), Value(true)}});
-        EXPECT_EQ(g.op(*g.customer, "createMiniGameOnDelivery", {Value(record)}), Value(false));
-        g.customer->minigamesOnThisDelivery = Value(testing::L({Value("sew"), Value("cut")}));
-        EXPECT_TRUE(g.op(*g.customer, "createMiniGameOnDelivery", {Value(record), point(5, 6)}).isNil());
+        const TablePtr record = T({{"isMiniGameOnDeliveryRunning", true}});
+        EXPECT_EQ(g.op(*g.customer, "createMiniGameOnDelivery", {record}), Value(false));
+        g.customer->minigamesOnThisDelivery = Value(testing::L({"sew", "cut"}));
+        EXPECT_TRUE(g.op(*g.customer, "createMiniGameOnDelivery", {record, point(5, 6)}).isNil());
         auto* hold = g.customer->minigameBlockingTask.as<host::Task>();
         ASSERT_NE(hold, nullptr);
         EXPECT_EQ(hold->actor(), g.hero);
@@ -319,8 +306,8 @@ TEST(CustomerSpawn, DeliveryMinigamesHoldTheHeroineUntilTheLastEnds) {
 TEST(CustomerSpawn, DeliveryWithoutAMinigameMadeDoesNotHoldTheHeroine) {
     MinigameCustomer g;
     ASSERT_NE(g.customer, nullptr);
-    g.customer->minigamesOnThisDelivery = Value(testing::L({Value("unknown")}));
-    EXPECT_TRUE(g.op(*g.customer, "createMiniGameOnDelivery", {Value(T({})), point(5, 6)}).isNil());
+    g.customer->minigamesOnThisDelivery = Value(testing::L({"unknown"}));
+    EXPECT_TRUE(g.op(*g.customer, "createMiniGameOnDelivery", {T({}), point(5, 6)}).isNil());
     EXPECT_TRUE(g.customer->minigameBlockingTask.isNil());
     EXPECT_EQ(host::TaskSystem::of(g.rt)->hasTaskFor(Value(g.hero)), false);
 }

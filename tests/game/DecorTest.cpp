@@ -40,7 +40,7 @@ N& build(testing::Game& g, TablePtr setup) {
 
 struct CameraLevel : testing::LevelGame {
     Camera& camera(TablePtr setup = T({})) {
-        setup->set(Value("class"), Value("Camera"));
+        setup->set("class", "Camera");
         return dynamic_cast<Camera&>(level->gameLayer().newChild(setup));
     }
     host::GameNode& layer() { return level->gameLayer(); }
@@ -61,7 +61,7 @@ TEST(Camera, PlacesTheGameLayerSoItsPointShowsAtTheCentre) {
     };
     for (const Case& c : cases) {
         CameraLevel g;
-        Camera& cam = g.camera(T({{Value("x"), Value(c.x)}, {Value("y"), Value(c.y)}}));
+        Camera& cam = g.camera(T({{"x", c.x}, {"y", c.y}}));
         cam.setScaleX(c.sx);
         cam.setScaleY(c.sy);
         g.tick(16);
@@ -75,24 +75,24 @@ TEST(Camera, PlacesTheGameLayerSoItsPointShowsAtTheCentre) {
 
 TEST(Camera, RepositionsAtInitAndFollowsOnlyWhileActive) {
     CameraLevel g;
-    Camera& cam = g.camera(T({{Value("x"), Value(1024)}, {Value("y"), Value(768)}, {Value("scale"), Value(2)}}));
+    Camera& cam = g.camera(T({{"x", 1024}, {"y", 768}, {"scale", 2}}));
     EXPECT_FALSE(cam.visible());
     EXPECT_DOUBLE_EQ(g.layer().x(), 512);  // placed at init, before any tick
     EXPECT_DOUBLE_EQ(g.layer().scaleX(), 0.5);
 
     cam.set(Str("position"), point(0, 0));
-    cam.set(Str("scale"), Value(1));
+    cam.set(Str("scale"), 1);
     g.tick(16);
     EXPECT_DOUBLE_EQ(g.layer().x(), 1024);
     EXPECT_DOUBLE_EQ(g.layer().y(), 768);
 
-    cam.set(Str("active"), Value(false));
+    cam.set(Str("active"), false);
     cam.set(Str("position"), point(500, 500));
     g.tick(16);
     EXPECT_DOUBLE_EQ(g.layer().x(), 1024);  // left where it was
 
     // A zero scale has no inverse: the layer stays put instead of going to infinity.
-    cam.set(Str("active"), Value(true));
+    cam.set(Str("active"), true);
     cam.setScaleX(0);
     g.tick(16);
     EXPECT_DOUBLE_EQ(g.layer().x(), 1024);
@@ -109,20 +109,20 @@ TEST(Camera, KeepsItsClassAndIsFoundByTheNameCamera) {
     EXPECT_TRUE(cam.derivesFrom(Str("SpriteExt")));
     // The class's own operation stays reachable through the object's `class`, as take-overs use it.
     cam.setX(0);
-    g.rt.call(cls->get(Str("RepositionLevel")), {Value(&cam)});
+    g.rt.call(cls->get(Str("RepositionLevel")), {&cam});
     EXPECT_DOUBLE_EQ(g.layer().x(), 1024);
     EXPECT_EQ(cam.get(Str("name")), Value("camera"));
     EXPECT_EQ(g.level->getObject(Str("camera")), &cam);
     EXPECT_EQ(g.level->getObjectsByExactType(Str("Camera"))->length(), 1u);
 
     // A layout that names its camera keeps the name.
-    Camera& other = g.camera(T({{Value("name"), Value("overview")}}));
+    Camera& other = g.camera(T({{"name", "overview"}}));
     EXPECT_EQ(other.name(), Str("overview"));
 }
 
 TEST(Camera, WithoutALevelDoesNothing) {
     testing::Game g;
-    Camera& cam = build<Camera>(g, T({{Value("class"), Value("Camera")}, {Value("x"), Value(10)}}));
+    Camera& cam = build<Camera>(g, T({{"class", "Camera"}, {"x", 10}}));
     g.tick(16);
     EXPECT_DOUBLE_EQ(cam.x(), 10);
 }
@@ -131,13 +131,13 @@ TEST(Camera, WithoutALevelDoesNothing) {
 
 TEST(ParticleObject, BuildsItsEffectFromTheSetup) {
     testing::Game g;
-    auto& p = build<ParticleObject>(g, T({{Value("class"), Value("ParticleObject")},
-                                          {Value("emitter"), Value("sparkle")},
-                                          {Value("emitterLocation"), point(5, 7)},
-                                          {Value("loop"), Value(true)},
-                                          {Value("speedMultiplier"), Value(2)},
-                                          {Value("particleScale"), Value(0.5)},
-                                          {Value("emitterEnabled"), Value(false)}}));
+    auto& p = build<ParticleObject>(g, T({{"class", "ParticleObject"},
+                                          {"emitter", "sparkle"},
+                                          {"emitterLocation", point(5, 7)},
+                                          {"loop", true},
+                                          {"speedMultiplier", 2},
+                                          {"particleScale", 0.5},
+                                          {"emitterEnabled", false}}));
     host::ParticleEffect* fx = p.particle();
     ASSERT_NE(fx, nullptr);
     EXPECT_EQ(p.get(Str("particle")), Value(static_cast<const core::Object*>(fx)));
@@ -159,17 +159,17 @@ TEST(ParticleObject, StartsUnlessStartOrPlayIsFalse) {
     };
     const Case cases[] = {
         {Value(), Value(), true},
-        {Value(false), Value(), false},
-        {Value(), Value(false), false},
-        {Value(true), Value(false), true},
-        {Value(false), Value(true), false},
-        {Value(0), Value(), true},  // only false holds it back
+        {false, Value(), false},
+        {Value(), false, false},
+        {true, false, true},
+        {false, true, false},
+        {0, Value(), true},  // only false holds it back
     };
     for (const Case& c : cases) {
         testing::Game g;
-        TablePtr setup = T({{Value("class"), Value("ParticleObject")}});
-        setup->set(Value("start"), c.start);
-        setup->set(Value("play"), c.play);
+        TablePtr setup = T({{"class", "ParticleObject"}});
+        setup->set("start", c.start);
+        setup->set("play", c.play);
         auto& p = build<ParticleObject>(g, setup);
         ASSERT_NE(p.particle(), nullptr);
         EXPECT_EQ(p.particle()->playing(), c.playing) << c.start.describe() << " / " << c.play.describe();
@@ -179,8 +179,8 @@ TEST(ParticleObject, StartsUnlessStartOrPlayIsFalse) {
 TEST(ParticleObject, HiddenOnMobileHasNoParticle) {
     for (bool mobile : {false, true}) {
         testing::Game g([mobile](core::Runtime& rt) { rt.setGlobal(Str("isMobile"), Value(mobile)); });
-        auto& hidden = build<ParticleObject>(g, T({{Value("class"), Value("ParticleObject")}, {Value("hideMobile"), Value(true)}}));
-        auto& shown = build<ParticleObject>(g, T({{Value("class"), Value("ParticleObject")}}));
+        auto& hidden = build<ParticleObject>(g, T({{"class", "ParticleObject"}, {"hideMobile", true}}));
+        auto& shown = build<ParticleObject>(g, T({{"class", "ParticleObject"}}));
         EXPECT_EQ(hidden.particle() == nullptr, mobile);
         EXPECT_EQ(hidden.get(Str("particle")).isNil(), mobile);
         EXPECT_EQ(hidden.children().empty(), mobile);
@@ -192,7 +192,7 @@ TEST(ParticleObject, HiddenOnMobileHasNoParticle) {
 
 struct Points : testing::Game {
     PointCollection& collection(TablePtr setup) {
-        setup->set(Value("class"), Value("PointCollection"));
+        setup->set("class", "PointCollection");
         return build<PointCollection>(*this, setup);
     }
     static TablePtr abc() { return L({point(1, 0), point(2, 0), point(3, 0)}); }
@@ -208,9 +208,7 @@ struct Points : testing::Game {
 
 TEST(PointCollection, HandsOutInTurnAndRepeatsTheLast) {
     Points g;
-    PointCollection& pc = g.collection(T({{Value("points"), Value(Points::abc())},
-                                          {Value("startPoints"), Value(Points::abc())},
-                                          {Value("endPoints"), Value(L({point(9, 0)}))}}));
+    PointCollection& pc = g.collection(T({{"points", Points::abc()}, {"startPoints", Points::abc()}, {"endPoints", L({point(9, 0)})}}));
     EXPECT_EQ(pc.pointsRequested, 0);
     EXPECT_EQ(Points::xs(pc, "getStartPoint", 5), (std::vector<double>{1, 2, 3, 3, 3}));
     // Each list keeps its own count.
@@ -223,7 +221,7 @@ TEST(PointCollection, HandsOutInTurnAndRepeatsTheLast) {
 
 TEST(PointCollection, RandomPicksFromTheListAndEmptyGivesNothing) {
     Points g;
-    PointCollection& pc = g.collection(T({{Value("points"), Value(Points::abc())}, {Value("randomPoints"), Value(true)}}));
+    PointCollection& pc = g.collection(T({{"points", Points::abc()}, {"randomPoints", true}}));
     std::set<double> seen;
     for (double x : Points::xs(pc, "getPoint", 60)) seen.insert(x);
     EXPECT_EQ(seen, (std::set<double>{1, 2, 3}));
@@ -238,7 +236,7 @@ TEST(PointCollection, RandomPicksFromTheListAndEmptyGivesNothing) {
 
 TEST(PointCollection, MissingEndPointsAreReportedAndGiveNothing) {
     Points g;
-    PointCollection& pc = g.collection(T({{Value("name"), Value("visitorPath")}}));
+    PointCollection& pc = g.collection(T({{"name", "visitorPath"}}));
     EXPECT_TRUE(pc.getEndPoint().isNil());
     ASSERT_EQ(g.rt.assertions().size(), 1u);
     EXPECT_NE(g.rt.assertions()[0].find("visitorPath"), std::string::npos);
@@ -249,18 +247,18 @@ TEST(PointCollection, MissingEndPointsAreReportedAndGiveNothing) {
 
 TEST(SimpleCutscenePoints, GivesSidesAndSlotsByIdAndReportsTheRest) {
     testing::Game g;
-    auto& pts = build<SimpleCutscenePoints>(g, T({{Value("class"), Value("SimpleCutscenePoints")},
-                                                 {Value("leftPoint"), point(-5, 1)},
-                                                 {Value("slotPoints"), Value(L({point(10, 0), point(20, 0)}))}}));
+    auto& pts = build<SimpleCutscenePoints>(g, T({{"class", "SimpleCutscenePoints"},
+                                                 {"leftPoint", point(-5, 1)},
+                                                 {"slotPoints", L({point(10, 0), point(20, 0)})}}));
     struct Case {
         Value id;
         host::Point expected;
         bool reported;
     };
     const Case cases[] = {
-        {Value("left"), {-5, 1}, false}, {Value("right"), {0, 0}, false}, {Value(1), {10, 0}, false},
-        {Value(2), {20, 0}, false},      {Value("2"), {20, 0}, false},    {Value(3), {0, 0}, true},
-        {Value(0), {0, 0}, true},        {Value(1.5), {0, 0}, true},      {Value("middle"), {0, 0}, true},
+        {"left", {-5, 1}, false}, {"right", {0, 0}, false}, {1, {10, 0}, false},
+        {2, {20, 0}, false},      {"2", {20, 0}, false},    {3, {0, 0}, true},
+        {0, {0, 0}, true},        {1.5, {0, 0}, true},      {"middle", {0, 0}, true},
         {Value(), {0, 0}, true},
     };
     for (const Case& c : cases) {
@@ -297,11 +295,11 @@ TEST(RotatingObject, TurnsByTypeOverTicks) {
     };
     for (const Case& c : cases) {
         testing::Game g;
-        auto& r = build<RotatingObject>(g, T({{Value("class"), Value("RotatingObject")},
-                                              {Value("rotateType"), Value(c.type)},
-                                              {Value("rotationSpeed"), Value(c.speed)},
-                                              {Value("sinAngle"), Value(c.sinAngle)},
-                                              {Value("rotation"), Value(c.rotation)}}));
+        auto& r = build<RotatingObject>(g, T({{"class", "RotatingObject"},
+                                              {"rotateType", c.type},
+                                              {"rotationSpeed", c.speed},
+                                              {"sinAngle", c.sinAngle},
+                                              {"rotation", c.rotation}}));
         g.tick(c.ms, c.ticks);
         EXPECT_NEAR(r.rotation(), c.expected, 1e-9) << c.type << " " << c.speed << " x" << c.ticks;
         EXPECT_DOUBLE_EQ(r.totalTime, c.ms * c.ticks);
@@ -310,11 +308,11 @@ TEST(RotatingObject, TurnsByTypeOverTicks) {
 
 TEST(RotatingObject, PerlinSpeedWandersWithTheNoise) {
     testing::Game g;
-    auto& r = build<RotatingObject>(g, T({{Value("class"), Value("RotatingObject")},
-                                          {Value("rotateType"), Value("Perlin")},
-                                          {Value("rotationSpeed"), Value(0.2)},
-                                          {Value("rotationNoiseVariation"), Value(0.75)},
-                                          {Value("rotation"), Value(7)}}));
+    auto& r = build<RotatingObject>(g, T({{"class", "RotatingObject"},
+                                          {"rotateType", "Perlin"},
+                                          {"rotationSpeed", 0.2},
+                                          {"rotationNoiseVariation", 0.75},
+                                          {"rotation", 7}}));
     double expected = 7;
     double total = 0;
     for (double dt : {100.0, 250.0, 16.0, 1000.0}) {
@@ -330,10 +328,10 @@ TEST(RotatingObject, StartRandomByType) {
         testing::Game g;
         g.rt.random().seed(static_cast<std::uint64_t>(seed));
         auto make = [&](const char* type) -> RotatingObject& {
-            return build<RotatingObject>(g, T({{Value("class"), Value("RotatingObject")},
-                                               {Value("rotateType"), Value(type)},
-                                               {Value("startRandom"), Value(true)},
-                                               {Value("rotation"), Value(0.5)}}));
+            return build<RotatingObject>(g, T({{"class", "RotatingObject"},
+                                               {"rotateType", type},
+                                               {"startRandom", true},
+                                               {"rotation", 0.5}}));
         };
         RotatingObject& circle = make("Circle");
         EXPECT_TRUE(Value(circle.rotation()).isInteger());
@@ -353,7 +351,7 @@ TEST(RotatingObject, StartRandomByType) {
 
 struct Transform : testing::Game {
     TransformObject& object(TablePtr setup) {
-        setup->set(Value("class"), Value("TransformObject"));
+        setup->set("class", "TransformObject");
         return build<TransformObject>(*this, setup);
     }
 };
@@ -388,9 +386,9 @@ TEST(TransformObject, ChannelsSwingAroundTheirStartValues) {
     };
     for (const Case& c : cases) {
         Transform g;
-        TransformObject& o = g.object(T({{Value("x"), Value(100)}, {Value("y"), Value(50)}, {Value("rotation"), Value(10)},
-                                         {Value("scale"), Value(c.objectScale)}, {Value(c.amountKey), Value(c.amount)},
-                                         {Value(c.speedKey), Value(c.speed)}}));
+        TransformObject& o = g.object(T({{"x", 100}, {"y", 50}, {"rotation", 10},
+                                         {"scale", c.objectScale}, {c.amountKey, c.amount},
+                                         {c.speedKey, c.speed}}));
         EXPECT_TRUE(o.initialized);
         g.tick(c.ms, c.ticks);
         EXPECT_NEAR(c.read(o), c.expected, 1e-9) << c.amountKey << " x" << c.ticks;
@@ -407,7 +405,7 @@ TEST(TransformObject, ChannelsSwingAroundTheirStartValues) {
 
 TEST(TransformObject, DefaultSpeedAndStartValues) {
     Transform g;
-    TransformObject& o = g.object(T({{Value("x"), Value(3)}, {Value("alpha"), Value(0.8)}, {Value("motionXAmount"), Value(4)}}));
+    TransformObject& o = g.object(T({{"x", 3}, {"alpha", 0.8}, {"motionXAmount", 4}}));
     EXPECT_DOUBLE_EQ(o.get(Str("motionXSpeed")).asNumber(), 0.001);
     EXPECT_EQ(o.get(Str("startX")), Value(3));
     EXPECT_EQ(o.get(Str("startAlpha")), Value(0.8));
@@ -417,7 +415,7 @@ TEST(TransformObject, DefaultSpeedAndStartValues) {
 
 TEST(TransformObject, AlphaStepsByAWholeRandomFactor) {
     Transform g;
-    TransformObject& o = g.object(T({{Value("alpha"), Value(0.5)}, {Value("alphaAmount"), Value(0.25)}, {Value("alphaSpeed"), Value(1)}}));
+    TransformObject& o = g.object(T({{"alpha", 0.5}, {"alphaAmount", 0.25}, {"alphaSpeed", 1}}));
     std::set<double> factors;
     double phase = 0;
     for (int i = 0; i < 40; ++i) {
@@ -433,7 +431,7 @@ TEST(TransformObject, AlphaStepsByAWholeRandomFactor) {
 
 TEST(TransformObject, HiddenOrUninitialisedItHoldsStillAndResumes) {
     Transform g;
-    TransformObject& o = g.object(T({{Value("motionXAmount"), Value(10)}, {Value("motionXSpeed"), Value(1)}}));
+    TransformObject& o = g.object(T({{"motionXAmount", 10}, {"motionXSpeed", 1}}));
     const double quarter = 50 * kPi;
     g.tick(quarter / 2);
     const double before = o.x();
@@ -446,14 +444,14 @@ TEST(TransformObject, HiddenOrUninitialisedItHoldsStillAndResumes) {
     g.tick(quarter / 2);
     EXPECT_NEAR(o.x(), 10, 1e-9);  // goes on from the phase where it stopped
 
-    o.set(Str("initialized"), Value(false));
+    o.set(Str("initialized"), false);
     g.tick(quarter);
     EXPECT_NEAR(o.x(), 10, 1e-9);
 }
 
 TEST(TransformObject, StartRandomDrawsAWholePhasePerChannel) {
     Transform g;
-    TransformObject& o = g.object(T({{Value("startRandom"), Value(true)}}));
+    TransformObject& o = g.object(T({{"startRandom", true}}));
     std::set<double> phases;
     for (std::size_t i = 0; i < TransformObject::kChannels; ++i) {
         const double p = o.channel(static_cast<TransformObject::ChannelId>(i)).phase;
@@ -469,8 +467,8 @@ TEST(TransformObject, StartRandomDrawsAWholePhasePerChannel) {
 
 TEST(Wheel, RollsWithItsCarrier) {
     testing::Game g;
-    host::GameNode& car = g.add(T({{Value("class"), Value("GameNode")}, {Value("x"), Value(300)}}));
-    auto& wheel = dynamic_cast<Wheel&>(car.newChild(T({{Value("class"), Value("Wheel")}, {Value("x"), Value(20)}, {Value("rotSpeed"), Value(2)}})));
+    host::GameNode& car = g.add(T({{"class", "GameNode"}, {"x", 300}}));
+    auto& wheel = dynamic_cast<Wheel&>(car.newChild(T({{"class", "Wheel"}, {"x", 20}, {"rotSpeed", 2}})));
     g.tick(16);
     EXPECT_DOUBLE_EQ(wheel.rotation(), 0);  // joining the carrier is no roll
     EXPECT_DOUBLE_EQ(wheel.previousX, 320);

@@ -26,28 +26,28 @@ struct GroupLevel : WorkLevel {
 
     GroupLevel() {
         // The heroine's tray is the level's default one, 300 x 100 around (1000, 1400).
-        auto& t = dynamic_cast<host::Tray&>(level->gameLayer().newChild(T({{Value("class"), Value("Tray")},
-                                                                          {Value("isDefaultTray"), Value(true)},
-                                                                          {Value("x"), Value(850)},
-                                                                          {Value("y"), Value(1350)},
-                                                                          {Value("width"), Value(300)},
-                                                                          {Value("height"), Value(100)}})));
+        auto& t = dynamic_cast<host::Tray&>(level->gameLayer().newChild(T({{"class", "Tray"},
+                                                                          {"isDefaultTray", true},
+                                                                          {"x", 850},
+                                                                          {"y", 1350},
+                                                                          {"width", 300},
+                                                                          {"height", 100}})));
         t.setOwner(hero);
         level->addTray(t);
         tray = &t;
     }
     host::LevelObject& button(const char* name, const char* product, bool used = true) {
-        return object(T({{Value("class"), Value("IngredientButton")}, {Value("name"), Value(name)}, {Value("ingredientName"), Value(product)}, {Value("isUsed"), Value(used)}}));
+        return object(T({{"class", "IngredientButton"}, {"name", name}, {"ingredientName", product}, {"isUsed", used}}));
     }
     // A group at (500, 800) holding the named buttons, initialised as the level would.
     IngredientButtonGroup& group(std::initializer_list<Value> ids, std::initializer_list<std::pair<Value, Value>> more = {}) {
         TablePtr setup = T(more);
-        setup->set(Value("class"), Value("IngredientButtonGroup"));
-        setup->set(Value("name"), Value("bin"));
-        setup->set(Value("x"), Value(500));
-        setup->set(Value("y"), Value(800));
-        setup->set(Value("workPos"), point(500, 900));
-        setup->set(Value("ingredients"), Value(L(ids)));
+        setup->set("class", "IngredientButtonGroup");
+        setup->set("name", "bin");
+        setup->set("x", 500);
+        setup->set("y", 800);
+        setup->set("workPos", point(500, 900));
+        setup->set("ingredients", L(ids));
         auto& g = dynamic_cast<IngredientButtonGroup&>(object(setup));
         g.call(Str("onLevelInitialized"));
         return g;
@@ -96,8 +96,8 @@ TEST(IngredientButtonGroup, SetUpTakesTheUsedButtonsIntoAClosedBalloon) {
     GroupLevel g;
     for (const char* name : {"b1", "b2", "b3", "b4"}) g.button(name, "#d1_c2");
     g.button("spare", "#p1", false);
-    IngredientButtonGroup& bin = g.group({Value("b1"), Value("gone"), Value("b2"), Value("spare"), Value("b3"), Value("b4"), Value("b5")},
-                                         {{Value("balloonPosition"), point(0, -100)}, {Value("customizationImage"), Value("bin")}});
+    IngredientButtonGroup& bin = g.group({"b1", "gone", "b2", "spare", "b3", "b4", "b5"},
+                                         {{"balloonPosition", point(0, -100)}, {"customizationImage", "bin"}});
     g.button("b5", "#d1");  // built after the set-up: missing then
 
     const TablePtr used = bin.ingredientButtons.asTable();
@@ -139,7 +139,7 @@ TEST(IngredientButtonGroup, SetUpTakesTheUsedButtonsIntoAClosedBalloon) {
     EXPECT_FALSE(bin.groupIsOpen);
 
     // A group without used buttons cannot be clicked and never opens.
-    IngredientButtonGroup& empty = g.group({Value("spare"), Value("nothing")}, {{Value("customizationImage"), Value("bin")}});
+    IngredientButtonGroup& empty = g.group({"spare", "nothing"}, {{"customizationImage", "bin"}});
     EXPECT_FALSE(empty.clickable());
     EXPECT_FALSE(empty.get(Str("defaultAnimation")) == Value("bin_c0_c0"));
     EXPECT_FALSE(g.op(empty, "tryOpen").truthy());
@@ -150,13 +150,13 @@ TEST(IngredientButtonGroup, OpensAndClosesWithItsAnimations) {
     GroupLevel g;
     g.button("b1", "#d1");
     g.button("b2", "#d2");
-    IngredientButtonGroup& bin = g.group({Value("b1"), Value("b2")}, {{Value("openGroupSound"), Value("snd/open")}, {Value("closeGroupSound"), Value("snd/close")}});
+    IngredientButtonGroup& bin = g.group({"b1", "b2"}, {{"openGroupSound", "snd/open"}, {"closeGroupSound", "snd/close"}});
     host::GameNode& balloon = g.balloon(bin);
     auto* second = bin.ingredientButtons.asTable()->get(2).as<host::GameNode>();
     std::vector<Values> closedCalls;
     g.record(bin, "closed", closedCalls);
 
-    EXPECT_EQ(bin.call(Str("onClick")), Values{Value(true)});
+    EXPECT_EQ(bin.call(Str("onClick")), Values{true});
     EXPECT_TRUE(bin.groupIsOpen);
     EXPECT_TRUE(balloon.visible());
     EXPECT_TRUE(second->visible());
@@ -185,18 +185,18 @@ TEST(IngredientButtonGroup, OpensAndClosesWithItsAnimations) {
     EXPECT_FALSE(balloon.visible());
 
     // Opened again while closing: the close stops and the balloon stays shown.
-    bin.call(Str("openGroup"), {Value(true)});
-    bin.call(Str("closeGroup"), {Value(false)});
+    bin.call(Str("openGroup"), {true});
+    bin.call(Str("closeGroup"), {false});
     g.tick(200);
-    bin.call(Str("openGroup"), {Value(false)});
+    bin.call(Str("openGroup"), {false});
     g.tick(400);
     EXPECT_TRUE(balloon.visible());
     EXPECT_DOUBLE_EQ(balloon.scaleX(), 1);
     EXPECT_DOUBLE_EQ(balloon.scaleY(), 1);
     // Closing a closed group is instant and quiet.
-    bin.call(Str("closeGroup"), {Value(true)});
+    bin.call(Str("closeGroup"), {true});
     const std::size_t closes = g.logged("sound", "snd/close");
-    bin.call(Str("closeGroup"), {Value(false)});
+    bin.call(Str("closeGroup"), {false});
     EXPECT_EQ(g.logged("sound", "snd/close"), closes);
     EXPECT_FALSE(balloon.visible());
 }
@@ -219,9 +219,9 @@ TEST(IngredientButtonGroup, ClicksElsewhereFollowTheGroupsKeys) {
         SCOPED_TRACE(::testing::Message() << "closeOnPick " << c.closeOnPick << ", stayOpen " << c.stayOpen << ", where " << static_cast<int>(c.where));
         GroupLevel g;
         g.button("b1", "#d1");
-        IngredientButtonGroup& bin = g.group({Value("b1")}, {{Value("balloonCloseOnPick"), Value(c.closeOnPick)},
-                                                             {Value("balloonStayOpenOnClickOutside"), Value(c.stayOpen)}});
-        bin.call(Str("openGroup"), {Value(true)});
+        IngredientButtonGroup& bin = g.group({"b1"}, {{"balloonCloseOnPick", c.closeOnPick},
+                                                      {"balloonStayOpenOnClickOutside", c.stayOpen}});
+        bin.call(Str("openGroup"), {true});
         bin.groupOpenTime = 1000;
         Value node;
         host::Point at{20, 20};
@@ -232,7 +232,7 @@ TEST(IngredientButtonGroup, ClicksElsewhereFollowTheGroupsKeys) {
             case Where::Group: node = Value(&bin); break;
         }
         // As the level hands every click to its listeners.
-        g.level->call(Str("handleClick"), {node, Value(at.x), Value(at.y)});
+        g.level->call(Str("handleClick"), {node, at.x, at.y});
         EXPECT_EQ(bin.groupIsOpen, c.staysOpen);
         if (c.staysOpen && c.where != Where::Group) {
             EXPECT_EQ(bin.groupOpenTime, 0);
@@ -246,7 +246,7 @@ TEST(IngredientButtonGroup, TryOpenWaitsForTheProductItDependsOn) {
     host::LevelObject& thread = g.button("thread", "#t1");
     std::vector<Values> blinks;
     g.record(thread, "doAttentionBlink", blinks);
-    IngredientButtonGroup& bin = g.group({Value("b1")}, {{Value("dependsOnIngredientButtonId"), Value("thread")}});
+    IngredientButtonGroup& bin = g.group({"b1"}, {{"dependsOnIngredientButtonId", "thread"}});
     EXPECT_EQ(bin.dependsOnIngredientName, Value("#t1"));
     EXPECT_EQ(bin.dependsOnIngredientButton, Value(&thread));
 
@@ -262,7 +262,7 @@ TEST(IngredientButtonGroup, TryOpenWaitsForTheProductItDependsOn) {
     EXPECT_FALSE(bin.groupIsOpen);
 
     // Delivered meanwhile: an open group closes and the prerequisite blinks.
-    bin.call(Str("openGroup"), {Value(true)});
+    bin.call(Str("openGroup"), {true});
     g.tray->destroyProduct(g.tray->getProducts()->get(1));
     g.tick(1);
     EXPECT_FALSE(g.op(bin, "tryOpen").truthy());
@@ -270,7 +270,7 @@ TEST(IngredientButtonGroup, TryOpenWaitsForTheProductItDependsOn) {
     EXPECT_EQ(blinks.size(), 2u);
 
     // A name alone, and a worker without a tray: the group stays closed, nothing blinks.
-    IngredientButtonGroup& named = g.group({Value("b1")}, {{Value("dependsOnIngredientName"), Value("#t1")}, {Value("workCharacter"), Value(g.character("helper"))}});
+    IngredientButtonGroup& named = g.group({"b1"}, {{"dependsOnIngredientName", "#t1"}, {"workCharacter", g.character("helper")}});
     EXPECT_FALSE(g.op(named, "tryOpen").truthy());
     EXPECT_EQ(blinks.size(), 2u);
 }
@@ -278,12 +278,12 @@ TEST(IngredientButtonGroup, TryOpenWaitsForTheProductItDependsOn) {
 TEST(IngredientButtonGroup, BalloonClosesAfterItsMaxOpenTimeUnlessAClickResetsIt) {
     GroupLevel g;
     g.button("b1", "#d1");
-    IngredientButtonGroup& bin = g.group({Value("b1")}, {{Value("balloonMaxOpenTime"), Value(3000)}});
+    IngredientButtonGroup& bin = g.group({"b1"}, {{"balloonMaxOpenTime", 3000}});
     bin.call(Str("onClick"));
     g.tick(1000, 2);
     EXPECT_TRUE(bin.groupIsOpen);
     const host::Point at = g.onBalloon(bin);
-    g.level->call(Str("handleClick"), {Value(), Value(at.x), Value(at.y)});  // on the balloon: the time starts again
+    g.level->call(Str("handleClick"), {Value(), at.x, at.y});  // on the balloon: the time starts again
     g.tick(1000, 2);
     EXPECT_TRUE(bin.groupIsOpen);
     g.tick(1000);
@@ -292,7 +292,7 @@ TEST(IngredientButtonGroup, BalloonClosesAfterItsMaxOpenTimeUnlessAClickResetsIt
     EXPECT_FALSE(bin.groupIsOpen);
 
     // Without a limit the balloon stays open.
-    IngredientButtonGroup& open = g.group({Value("b1")});
+    IngredientButtonGroup& open = g.group({"b1"});
     open.call(Str("onClick"));
     g.tick(10000);
     EXPECT_TRUE(open.groupIsOpen);
@@ -301,23 +301,23 @@ TEST(IngredientButtonGroup, BalloonClosesAfterItsMaxOpenTimeUnlessAClickResetsIt
 TEST(IngredientButtonGroup, OpenOnWorkSendsTheWorkerAndOpensWhenTheWorkStarts) {
     GroupLevel g;
     g.button("b1", "#d1");
-    IngredientButtonGroup& bin = g.group({Value("b1")}, {{Value("openOnWork"), Value(true)}});
+    IngredientButtonGroup& bin = g.group({"b1"}, {{"openOnWork", true}});
     std::vector<Values> queued;
     g.record(*g.hero, "addTask", queued);
     bin.call(Str("onClick"));
     ASSERT_EQ(queued.size(), 1u);
     EXPECT_EQ(core::arg(queued[0], 1).asTable()->get(Str("target")), Value(&bin));
     EXPECT_FALSE(bin.groupIsOpen);
-    EXPECT_TRUE(g.op(bin, "allowWork", {Value(g.hero)}).truthy());
+    EXPECT_TRUE(g.op(bin, "allowWork", {g.hero}).truthy());
     EXPECT_TRUE(g.op(bin, "onWorkStart", {g.task(g.hero)}).truthy());
     EXPECT_TRUE(bin.groupIsOpen);
 
     // Without the key, a click opens at once and no worker may start.
-    IngredientButtonGroup& plain = g.group({Value("b1")});
+    IngredientButtonGroup& plain = g.group({"b1"});
     plain.call(Str("onClick"));
     EXPECT_EQ(queued.size(), 1u);
     EXPECT_TRUE(plain.groupIsOpen);
-    EXPECT_FALSE(g.op(plain, "allowWork", {Value(g.hero)}).truthy());
+    EXPECT_FALSE(g.op(plain, "allowWork", {g.hero}).truthy());
     EXPECT_FALSE(g.op(plain, "onWorkStart", {g.task(g.hero)}).truthy());
 }
 
@@ -327,23 +327,23 @@ struct BrowserLevel : GroupLevel {
     host::LevelObject* left = nullptr;
     host::LevelObject* right = nullptr;
     BrowserLevel() {
-        left = &object(T({{Value("name"), Value("left")}}));
-        right = &object(T({{Value("name"), Value("right")}}));
+        left = &object(T({{"name", "left"}}));
+        right = &object(T({{"name", "right"}}));
     }
     IngredientButtonBrowser& browser(int count, std::initializer_list<std::pair<Value, Value>> more = {}) {
         const TablePtr ids = Table::make();
         for (int i = 1; i <= count; ++i) {
             const std::string name = "p" + std::to_string(i);
             button(name.c_str(), ("#d" + std::to_string(i)).c_str());
-            ids->append(Value(name));
+            ids->append(name);
         }
         TablePtr setup = T(more);
-        setup->set(Value("class"), Value("IngredientButtonBrowser"));
-        if (setup->get(Str("browseButtonLeft")).isNil()) setup->set(Value("browseButtonLeft"), Value("left"));
-        if (setup->get(Str("browseButtonRight")).isNil()) setup->set(Value("browseButtonRight"), Value("right"));
-        setup->set(Value("ingredientButtonIds"), Value(ids));
-        setup->set(Value("storeLocationLeft"), point(100, 500));
-        setup->set(Value("storeLocationRight"), point(900, 500));
+        setup->set("class", "IngredientButtonBrowser");
+        if (setup->get(Str("browseButtonLeft")).isNil()) setup->set("browseButtonLeft", "left");
+        if (setup->get(Str("browseButtonRight")).isNil()) setup->set("browseButtonRight", "right");
+        setup->set("ingredientButtonIds", ids);
+        setup->set("storeLocationLeft", point(100, 500));
+        setup->set("storeLocationRight", point(900, 500));
         auto& b = dynamic_cast<IngredientButtonBrowser&>(object(setup));
         b.call(Str("onLevelInitialized"));
         return b;
@@ -376,18 +376,18 @@ TEST(IngredientButtonBrowser, StartsWithTheMiddleButtonAndTheOthersSqueezed) {
     EXPECT_EQ(middle.x(), (100 + 895) / 2.0);  // between positions 1 and 3
     EXPECT_EQ(middle.scaleX(), 1);
     EXPECT_TRUE(middle.clickable());
-    EXPECT_EQ(g.op(b, "getButtonCenterOffset", {Value(&g.at(b, 4))}), Value(2));
-    EXPECT_EQ(g.op(b, "getButtonCenterOffset", {Value(g.left)}), Value(3));  // not in the browser: n + 1 - middle
-    EXPECT_EQ(pt(g.op(b, "getBrowsePos", {Value(0)})).x, 100);
-    EXPECT_EQ(pt(g.op(b, "getBrowsePos", {Value(5)})).x, 900);
+    EXPECT_EQ(g.op(b, "getButtonCenterOffset", {&g.at(b, 4)}), Value(2));
+    EXPECT_EQ(g.op(b, "getButtonCenterOffset", {g.left}), Value(3));  // not in the browser: n + 1 - middle
+    EXPECT_EQ(pt(g.op(b, "getBrowsePos", {0})).x, 100);
+    EXPECT_EQ(pt(g.op(b, "getBrowsePos", {5})).x, 900);
 
     // The browse buttons never get a worker.
-    EXPECT_FALSE(g.op(*g.left, "allowWork", {Value(g.hero)}).truthy());
+    EXPECT_FALSE(g.op(*g.left, "allowWork", {g.hero}).truthy());
 }
 
 TEST(IngredientButtonBrowser, BrowsesTowardsASideOnlyWhileButtonsAreLeftThere) {
     BrowserLevel g;
-    IngredientButtonBrowser& b = g.browser(4, {{Value("browseSound"), Value("snd/browse")}});
+    IngredientButtonBrowser& b = g.browser(4, {{"browseSound", "snd/browse"}});
     std::vector<Values> browsed;
     g.record(b, "browsed", browsed);
 
@@ -427,7 +427,7 @@ TEST(IngredientButtonBrowser, OneButtonDisablesBothWaysAndMissingKeysAreReported
     EXPECT_EQ(g.arrows(), std::make_pair(false, false));
     EXPECT_TRUE(g.rt.assertions().empty());
 
-    auto& bare = dynamic_cast<IngredientButtonBrowser&>(g.object(T({{Value("class"), Value("IngredientButtonBrowser")}})));
+    auto& bare = dynamic_cast<IngredientButtonBrowser&>(g.object(T({{"class", "IngredientButtonBrowser"}})));
     bare.call(Str("onLevelInitialized"));
     EXPECT_EQ(g.rt.assertions(), (std::vector<std::string>{"No left browse button!", "No right browse button!", "No ingredient buttons!"}));
     bare.call(Str("browseLeft"));

@@ -25,18 +25,18 @@ struct ButtonLevel : WorkLevel {
 
     ButtonLevel() {
         host::ProductManager& pm = host::ProductManager::of(rt);
-        pm.reset(L({Value(L({Value("#c1-3"), Value("#c1-4")}))}));
+        pm.reset(L({L({"#c1-3", "#c1-4"})}));
         for (const char* p : {"#d1", "#d2", "#c1-3", "#c1-4"}) pm.addPossible(Str(p));
-        tray = dynamic_cast<host::Tray*>(&level->guiLayer().newChild(T({{Value("class"), Value("Tray")}, {Value("name"), Value("tray")}})));
+        tray = dynamic_cast<host::Tray*>(&level->guiLayer().newChild(T({{"class", "Tray"}, {"name", "tray"}})));
         tray->isDefaultTray = true;
         tray->setOwner(hero);
         level->addTray(*tray);
     }
     IngredientButton& button(const char* product, std::initializer_list<std::pair<Value, Value>> more = {}) {
         TablePtr setup = T(more);
-        setup->set(Value("class"), Value("IngredientButton"));
-        if (product) setup->set(Value("ingredientName"), Value(product));
-        if (setup->get(Str("name")).isNil()) setup->set(Value("name"), Value(product ? product : "button"));
+        setup->set("class", "IngredientButton");
+        if (product) setup->set("ingredientName", product);
+        if (setup->get(Str("name")).isNil()) setup->set("name", product ? product : "button");
         return dynamic_cast<IngredientButton&>(object(setup));
     }
     std::vector<std::string> onTray() const {
@@ -54,7 +54,7 @@ struct ButtonLevel : WorkLevel {
 
 TEST(IngredientButton, SetupDefaultsAndTheNameFromThePicture) {
     ButtonLevel g;
-    IngredientButton& b = g.button(nullptr, {{Value("baseAnimation"), Value("images/art/")}, {Value("defaultAnimation"), Value("button#s1r")}, {Value("x"), Value(40)}});
+    IngredientButton& b = g.button(nullptr, {{"baseAnimation", "images/art/"}, {"defaultAnimation", "button#s1r"}, {"x", 40}});
     EXPECT_EQ(b.ingredientName, Str("#s1r"));
     EXPECT_EQ(b.get(Str("hasWorkAvailable")), Value(true));
     EXPECT_EQ(b.get(Str("decayDuration")), Value(1000));
@@ -66,26 +66,26 @@ TEST(IngredientButton, SetupDefaultsAndTheNameFromThePicture) {
     };
     for (const Case& c : {Case{"images/art/button#s1r_prepare", "#s1r"}, Case{"art/product#sb2_decay", "#sb2"},
                           Case{"icon#d1_prepare_decay", "#d1_prepare"}, Case{"art/shelf_prepare", "art/shelf"}}) {
-        EXPECT_EQ(b.call(Str("getIngredientNameFromResource"), {Value(c.picture)})[0], Value(c.name)) << c.picture;
+        EXPECT_EQ(b.call(Str("getIngredientNameFromResource"), {c.picture})[0], Value(c.name)) << c.picture;
     }
-    EXPECT_EQ(g.button(nullptr, {{Value("name"), Value("bare")}}).ingredientName, Str(""));
+    EXPECT_EQ(g.button(nullptr, {{"name", "bare"}}).ingredientName, Str(""));
 }
 
 TEST(IngredientButton, AvailabilityFollowsTheStock) {
     ButtonLevel g;
-    IngredientButton& stocked = g.button("#d1", {{Value("usesStock"), Value(true)}, {Value("stock"), Value(1)}, {Value("maxStock"), Value(3)}});
+    IngredientButton& stocked = g.button("#d1", {{"usesStock", true}, {"stock", 1}, {"maxStock", 3}});
     IngredientButton& endless = g.button("#d2");
     EXPECT_TRUE(stocked.hasWorkAvailableFor(Value(g.hero)));
     stocked.decStock(true);
     EXPECT_FALSE(stocked.hasWorkAvailableFor(Value(g.hero)));
-    EXPECT_FALSE(g.op(stocked, "allowWork", {Value(g.hero)}).truthy());
-    EXPECT_TRUE(g.op(endless, "allowWork", {Value(g.hero)}).truthy());
+    EXPECT_FALSE(g.op(stocked, "allowWork", {g.hero}).truthy());
+    EXPECT_TRUE(g.op(endless, "allowWork", {g.hero}).truthy());
     // A notify object's refusal wins over the button's own yes.
-    IngredientButton& target = g.button("#d2", {{Value("name"), Value("rack")}});
+    IngredientButton& target = g.button("#d2", {{"name", "rack"}});
     endless.notifyObject = Value(&target);
     std::vector<Values> asked;
     g.record(target, "notify_allowWork", asked, Value(false));
-    EXPECT_FALSE(g.op(endless, "allowWork", {Value(g.hero)}).truthy());
+    EXPECT_FALSE(g.op(endless, "allowWork", {g.hero}).truthy());
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0][1], Value(&endless));
 }
@@ -97,28 +97,28 @@ TEST(IngredientButton, WorkStartRefusals) {
         const char* animation;  // the heroine's animation after the start
         std::function<IngredientButton&(ButtonLevel&)> make;
     };
-    auto plain = [](ButtonLevel& g) -> IngredientButton& { return g.button("#d1", {{Value("workDuration"), Value(600)}}); };
+    auto plain = [](ButtonLevel& g) -> IngredientButton& { return g.button("#d1", {{"workDuration", 600}}); };
     const std::vector<Case> cases = {
         {"a free button", true, "work", plain},
         {"held by another worker", false, "shakeno",
          [&](ButtonLevel& g) -> IngredientButton& {
              IngredientButton& b = plain(g);
-             b.set(Str("beingWorkedOnBy"), Value(g.character("helper")));
+             b.set(Str("beingWorkedOnBy"), g.character("helper"));
              return b;
          }},
         {"no stock left", false, "shakeno",
-         [](ButtonLevel& g) -> IngredientButton& { return g.button("#d1", {{Value("usesStock"), Value(true)}, {Value("stock"), Value(0)}}); }},
+         [](ButtonLevel& g) -> IngredientButton& { return g.button("#d1", {{"usesStock", true}, {"stock", 0}}); }},
         {"no product name", false, "shakeno", [](ButtonLevel& g) -> IngredientButton& { return g.button(nullptr); }},
         {"prerequisite not on the tray", false, "shakeno",
          [](ButtonLevel& g) -> IngredientButton& {
-             IngredientButton& before = g.button("#d2", {{Value("name"), Value("before")}});
+             IngredientButton& before = g.button("#d2", {{"name", "before"}});
              IngredientButton& b = g.button("#d1");
              b.dependsOnIngredient = Value(&before);
              return b;
          }},
         {"prerequisite on the tray", true, "work",
          [](ButtonLevel& g) -> IngredientButton& {
-             IngredientButton& before = g.button("#d2", {{Value("name"), Value("before")}});
+             IngredientButton& before = g.button("#d2", {{"name", "before"}});
              g.tray->commitProduct(Value(g.hero), Str("#d2"), Value(), Value(&before));
              IngredientButton& b = g.button("#d1");
              b.dependsOnIngredient = Value(&before);
@@ -151,8 +151,8 @@ TEST(IngredientButton, WorkStartRefusals) {
         {"the notify object refuses", false, "idle",
          [&](ButtonLevel& g) -> IngredientButton& {
              IngredientButton& b = plain(g);
-             IngredientButton& target = g.button("#d1", {{Value("name"), Value("rack")}});
-             target.set(Str("notify_onWorkStart"), Value(core::makeFunction(Str("no"), [](const Values&) -> Values { return {Value(false)}; })));
+             IngredientButton& target = g.button("#d1", {{"name", "rack"}});
+             target.set(Str("notify_onWorkStart"), core::makeFunction(Str("no"), [](const Values&) -> Values { return {false}; }));
              b.notifyObject = Value(&target);
              return b;
          }},
@@ -179,8 +179,8 @@ TEST(IngredientButton, AFullTrayBlinksAndAnEmptyStockSoundsWhereTheStockCheckIsR
     EXPECT_EQ(g.logged("tray", "blink"), 1u);
 
     // The stock check after the object's start: reached when availability is taken over.
-    IngredientButton& empty = g.button("#d2", {{Value("usesStock"), Value(true)}, {Value("stock"), Value(0)}});
-    empty.set(Str("hasWorkAvailableFor"), Value(core::makeFunction(Str("yes"), [](const Values&) -> Values { return {Value(true)}; })));
+    IngredientButton& empty = g.button("#d2", {{"usesStock", true}, {"stock", 0}});
+    empty.set(Str("hasWorkAvailableFor"), core::makeFunction(Str("yes"), [](const Values&) -> Values { return {true}; }));
     EXPECT_FALSE(empty.onWorkStart(g.task(g.hero)).truthy());
     EXPECT_EQ(g.logged("sound", "sound/gameplay/hero/stock_empty"), 1u);
 }
@@ -188,7 +188,7 @@ TEST(IngredientButton, AFullTrayBlinksAndAnEmptyStockSoundsWhereTheStockCheckIsR
 TEST(IngredientButton, AnAcceptedStartLeavesTheButtonClickable) {
     ButtonLevel g;
     IngredientButton& b = g.button("#d1");
-    IngredientButton& shy = g.button("#d2", {{Value("clickable"), Value(false)}});
+    IngredientButton& shy = g.button("#d2", {{"clickable", false}});
     for (IngredientButton* x : {&b, &shy}) {
         const Value task = g.task(g.hero);
         ASSERT_TRUE(x->onWorkStart(task).truthy());
@@ -208,60 +208,60 @@ TEST(IngredientButton, Commit) {
     };
     using G = ButtonLevel;
     const std::vector<Case> cases = {
-        {"a plain product", [](G& g) { return g.finish(g.button("#d1")); }, Value(true), {"#d1"}, ""},
-        {"a worker without a tray", [](G& g) { return g.finish(g.button("#d1"), g.character("helper")); }, Value(false), {}, ""},
+        {"a plain product", [](G& g) { return g.finish(g.button("#d1")); }, true, {"#d1"}, ""},
+        {"a worker without a tray", [](G& g) { return g.finish(g.button("#d1"), g.character("helper")); }, false, {}, ""},
         {"after a lost minigame",
          [](G& g) {
-             g.level->set(Str("miniGameFailed"), Value(true));
+             g.level->set(Str("miniGameFailed"), true);
              const Value answer = g.finish(g.button("#d1"));
              EXPECT_EQ(g.level->get(Str("miniGameFailed")), Value(false));
              return answer;
          },
-         Value(false), {}, ""},
+         false, {}, ""},
         {"the first part of a compound", [](G& g) { return g.finish(g.button("#c1-3")); }, Value(), {}, "#c1-3"},
         {"the part that completes it",
          [](G& g) {
              g.finish(g.button("#c1-3"));
              return g.finish(g.button("#c1-4"));
          },
-         Value(true), {"#c1-3#c1-4"}, ""},
-        {"ignoring the tray", [](G& g) { return g.finish(g.button("#d1", {{Value("ignoreCommitOnTray"), Value(true)}})); }, Value(true), {}, ""},
+         true, {"#c1-3#c1-4"}, ""},
+        {"ignoring the tray", [](G& g) { return g.finish(g.button("#d1", {{"ignoreCommitOnTray", true}})); }, true, {}, ""},
         {"dummy products use the own name",
          [](G& g) {
              g.finish(g.button("#c1-3"));
-             return g.finish(g.button("#d1", {{Value("dummyProducts"), Value(true)}}));
+             return g.finish(g.button("#d1", {{"dummyProducts", true}}));
          },
-         Value(true), {"#d1"}, ""},
+         true, {"#d1"}, ""},
         {"an ingredient renames the product",
          [](G& g) {
              IngredientButton& b = g.button("#d1");
-             b.set(Str("getProductToCommit"), Value(core::makeFunction(Str("rename"), [](const Values&) -> Values { return {Value("#d2")}; })));
+             b.set(Str("getProductToCommit"), core::makeFunction(Str("rename"), [](const Values&) -> Values { return {"#d2"}; }));
              return g.finish(b);
          },
-         Value(true), {"#d2"}, ""},
+         true, {"#d2"}, ""},
         {"the notify object takes the product",
          [](G& g) {
              IngredientButton& b = g.button("#d1");
-             IngredientButton& rack = g.button("#d1", {{Value("name"), Value("rack")}});
-             rack.set(Str("notify_onCommit"), Value(core::makeFunction(Str("take"), [](const Values&) -> Values { return {Value("flying")}; })));
+             IngredientButton& rack = g.button("#d1", {{"name", "rack"}});
+             rack.set(Str("notify_onCommit"), core::makeFunction(Str("take"), [](const Values&) -> Values { return {"flying"}; }));
              b.notifyObject = Value(&rack);
              return g.finish(b);
          },
-         Value("flying"), {}, ""},
+         "flying", {}, ""},
         {"a product with a minigame waits for it",
          [](G& g) {
-             g.level->set(Str("productSettings"), Value(T({{Value("#d1"), Value(T({{Value("createMiniGame"), Value("minigamePattern")}}))}})));
+             g.level->set(Str("productSettings"), T({{"#d1", T({{"createMiniGame", "minigamePattern"}})}}));
              IngredientButton& b = g.button("#d1");
-             b.set(Str("createMiniGameIngredient"), Value(core::makeFunction(Str("mg"), [](const Values&) -> Values { return {Value(true)}; })));
+             b.set(Str("createMiniGameIngredient"), core::makeFunction(Str("mg"), [](const Values&) -> Values { return {true}; }));
              return g.finish(b);
          },
-         Value(true), {}, ""},
+         true, {}, ""},
         {"a minigame that cannot be made does not lose the product",
          [](G& g) {
-             g.level->set(Str("productSettings"), Value(T({{Value("#d1"), Value(T({{Value("deliverMinigame"), Value("nowhere")}}))}})));
+             g.level->set(Str("productSettings"), T({{"#d1", T({{"deliverMinigame", "nowhere"}})}}));
              return g.finish(g.button("#d1"));
          },
-         Value(true), {"#d1"}, ""},
+         true, {"#d1"}, ""},
     };
     for (const Case& c : cases) {
         ButtonLevel g;
@@ -274,7 +274,7 @@ TEST(IngredientButton, Commit) {
 TEST(IngredientButton, TheProductMinigameDecidesWhetherTheProductLands) {
     for (bool lost : {false, true}) {
         ButtonLevel g;
-        g.level->set(Str("productSettings"), Value(T({{Value("#d1"), Value(T({{Value("createMiniGame"), Value("minigamePattern")}}))}})));
+        g.level->set(Str("productSettings"), T({{"#d1", T({{"createMiniGame", "minigamePattern"}})}}));
         IngredientButton& b = g.button("#d1");
         std::vector<Values> made;
         g.record(b, "createMiniGameIngredient", made, Value(true));
@@ -284,8 +284,8 @@ TEST(IngredientButton, TheProductMinigameDecidesWhetherTheProductLands) {
         EXPECT_EQ(made[0][4], Value("#d1"));
         const Value done = g.level->get(Str("onMiniGameComplete"));
         ASSERT_TRUE(core::isCallable(done));
-        g.level->set(Str("miniGameFailed"), Value(lost));
-        g.rt.call(done, {Value(g.level)});
+        g.level->set(Str("miniGameFailed"), lost);
+        g.rt.call(done, {g.level});
         EXPECT_EQ(g.onTray(), lost ? std::vector<std::string>{} : std::vector<std::string>{"#d1"}) << lost;
         EXPECT_EQ(g.level->get(Str("miniGameFailed")), Value(false));
         EXPECT_EQ(g.heroAnimation() == "shakeno", lost);
@@ -295,8 +295,7 @@ TEST(IngredientButton, TheProductMinigameDecidesWhetherTheProductLands) {
 TEST(IngredientButton, CommitTakesStockOncePerRestockAmount) {
     ButtonLevel g;
     auto stocked = [&](double amount) -> IngredientButton& {
-        return g.button("#d1", {{Value("usesStock"), Value(true)}, {Value("stock"), Value(3)}, {Value("maxStock"), Value(3)},
-                                {Value("amountOfRestock"), Value(amount)}});
+        return g.button("#d1", {{"usesStock", true}, {"stock", 3}, {"maxStock", 3}, {"amountOfRestock", amount}});
     };
     IngredientButton& once = stocked(1);
     g.finish(once);
@@ -305,11 +304,11 @@ TEST(IngredientButton, CommitTakesStockOncePerRestockAmount) {
     g.finish(twice);
     EXPECT_EQ(twice.stock, 1);
     // Deactivation on commit.
-    IngredientButton& off = g.button("#d2", {{Value("deactivateOnWorkFinish"), Value(true)}});
+    IngredientButton& off = g.button("#d2", {{"deactivateOnWorkFinish", true}});
     g.finish(off);
     EXPECT_EQ(off.state(), Str("inactive"));
     // A compound part keeps its unit while the compound is being built.
-    IngredientButton& part = g.button("#c1-3", {{Value("usesStock"), Value(true)}, {Value("stock"), Value(2)}});
+    IngredientButton& part = g.button("#c1-3", {{"usesStock", true}, {"stock", 2}});
     g.finish(part);
     EXPECT_EQ(part.stock, 2);
     part.call(Str("onCompoundInterrupt"));
@@ -318,8 +317,7 @@ TEST(IngredientButton, CommitTakesStockOncePerRestockAmount) {
 
 TEST(IngredientButton, StockChangesHideAndShowTheButton) {
     ButtonLevel g;
-    IngredientButton& b = g.button("#d1", {{Value("usesStock"), Value(true)}, {Value("stock"), Value(1)}, {Value("maxStock"), Value(2)},
-                                           {Value("hideWhenStockEmpty"), Value(true)}});
+    IngredientButton& b = g.button("#d1", {{"usesStock", true}, {"stock", 1}, {"maxStock", 2}, {"hideWhenStockEmpty", true}});
     std::vector<Values> empties, changes;
     g.record(b, "onStockEmpty", empties);
     b.onStockChangedCallback = g.recorder(changes);
@@ -333,12 +331,12 @@ TEST(IngredientButton, StockChangesHideAndShowTheButton) {
 
 TEST(IngredientButton, AProductBackFromTheTray) {
     ButtonLevel g;
-    IngredientButton& source = g.button("#d1", {{Value("worth"), Value(2)}});
-    IngredientButton& shelf = g.button("#d1", {{Value("name"), Value("shelf")}, {Value("usesStock"), Value(true)}, {Value("stock"), Value(0)},
-                                               {Value("maxStock"), Value(5)}, {Value("removeTrayHandler"), Value("self")}});
+    IngredientButton& source = g.button("#d1", {{"worth", 2}});
+    IngredientButton& shelf = g.button("#d1", {{"name", "shelf"}, {"usesStock", true}, {"stock", 0},
+                                               {"maxStock", 5}, {"removeTrayHandler", "self"}});
     shelf.setIngredientState(Str("inactive"), true);
     host::Product* p = g.tray->commitProduct(Value(g.hero), Str("#d1"), Value(), Value(&source));
-    Values answer = shelf.call(Str("onRemoveProductFromTray"), {Value(g.tray), Value(p)});
+    Values answer = shelf.call(Str("onRemoveProductFromTray"), {g.tray, p});
     ASSERT_EQ(answer.size(), 2u);
     EXPECT_EQ(answer[0], Value(true));
     EXPECT_EQ(answer[1], Value(false));
@@ -347,18 +345,17 @@ TEST(IngredientButton, AProductBackFromTheTray) {
     EXPECT_TRUE(g.onTray().empty());
 
     // Handled elsewhere; with restockableFromTray the own button takes it back too.
-    IngredientButton& own = g.button("#d2", {{Value("usesStock"), Value(true)}, {Value("stock"), Value(0)}, {Value("maxStock"), Value(5)},
-                                             {Value("removeTrayHandler"), Value("nobody")}});
+    IngredientButton& own = g.button("#d2", {{"usesStock", true}, {"stock", 0}, {"maxStock", 5}, {"removeTrayHandler", "nobody"}});
     host::Product* q = g.tray->commitProduct(Value(g.hero), Str("#d2"), Value(), Value(&own));
-    EXPECT_EQ(own.call(Str("onRemoveProductFromTray"), {Value(g.tray), Value(q)})[0], Value(false));
+    EXPECT_EQ(own.call(Str("onRemoveProductFromTray"), {g.tray, q})[0], Value(false));
     own.restockableFromTray = true;
-    EXPECT_EQ(own.call(Str("onRemoveProductFromTray"), {Value(g.tray), Value(q)})[0], Value(true));
+    EXPECT_EQ(own.call(Str("onRemoveProductFromTray"), {g.tray, q})[0], Value(true));
     EXPECT_EQ(own.stock, 1);
 }
 
 TEST(IngredientButton, PrepareDecayAndInactiveAnimations) {
     ButtonLevel g;
-    IngredientButton& b = g.button("#d1", {{Value("prepareDuration"), Value(400)}, {Value("prepareVisible"), Value(false)}});
+    IngredientButton& b = g.button("#d1", {{"prepareDuration", 400}, {"prepareVisible", false}});
     b.setIngredientState(Str("prepare"), false);
     EXPECT_EQ(b.currentAnimation(), Value("prepare"));
     EXPECT_FALSE(b.visible());
@@ -369,7 +366,7 @@ TEST(IngredientButton, PrepareDecayAndInactiveAnimations) {
     EXPECT_EQ(b.currentAnimation(), Value("decay"));
     EXPECT_TRUE(b.visible());
 
-    IngredientButton& quiet = g.button("#d2", {{Value("doPrepareAnimation"), Value(false)}, {Value("doInactiveAnimation"), Value(true)}});
+    IngredientButton& quiet = g.button("#d2", {{"doPrepareAnimation", false}, {"doInactiveAnimation", true}});
     const Value before = quiet.currentAnimation();
     quiet.call(Str("onStartPreparing"));
     EXPECT_EQ(quiet.currentAnimation(), before);
@@ -382,12 +379,12 @@ TEST(IngredientButton, PrepareDecayAndInactiveAnimations) {
 TEST(IngredientButton, ProgressFramesStayWithinTheFrames) {
     ButtonLevel g;
     IngredientButton& b = g.button("#d1");
-    b.set(Str("frameCount"), Value(4));
+    b.set(Str("frameCount"), 4);
     for (auto [progress, frame] : std::vector<std::pair<double, int>>{{0, 0}, {0.5, 2}, {0.99, 3}, {1, 3}, {2, 3}}) {
         b.setProgressFrame(progress);
         EXPECT_EQ(b.frame(), frame) << progress;
     }
-    b.set(Str("frameCount"), Value(1));
+    b.set(Str("frameCount"), 1);
     b.setProgressFrame(1);
     EXPECT_EQ(b.frame(), 3);  // a single-frame button keeps its frame
 }
@@ -403,7 +400,7 @@ TEST(IngredientButton, AClickGoesToTheNotifyObjectFirst) {
 
     ButtonLevel h;
     IngredientButton& fed = h.button("#d1");
-    IngredientButton& rack = h.button("#d1", {{Value("name"), Value("rack")}});
+    IngredientButton& rack = h.button("#d1", {{"name", "rack"}});
     std::vector<Values> clicks;
     h.record(rack, "notify_onClick", clicks, Value(false));
     std::vector<Values> none;
@@ -417,8 +414,8 @@ TEST(IngredientButton, AClickGoesToTheNotifyObjectFirst) {
 
 TEST(IngredientButton, LevelInitialisationLinksTheNotifyObject) {
     ButtonLevel g;
-    IngredientButton& rack = g.button("#d1", {{Value("name"), Value("rack")}});
-    IngredientButton& b = g.button("#d1", {{Value("name"), Value("machine")}, {Value("notifyObjectId"), Value("rack")}, {Value("initialState"), Value("inactive")}});
+    IngredientButton& rack = g.button("#d1", {{"name", "rack"}});
+    IngredientButton& b = g.button("#d1", {{"name", "machine"}, {"notifyObjectId", "rack"}, {"initialState", "inactive"}});
     b.call(Str("onLevelInitialized"));
     b.call(Str("onProductsInitialized"));
     EXPECT_EQ(b.notifyObject, Value(&rack));

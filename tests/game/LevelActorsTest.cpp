@@ -14,9 +14,7 @@ using testing::LevelGame;
 using testing::T;
 
 TablePtr typesSetup() {
-    return T({{Value("characterTypes"), Value(T({{Value("default"), Value(T({{Value("walkSpeed"), Value(100)}}))},
-                                                 {Value("girl"), Value(T({{Value("walkSpeed"), Value(250)}}))},
-                                                 {Value("door"), Value(T({}))}}))}});
+    return T({{"characterTypes", T({{"default", T({{"walkSpeed", 100}})}, {"girl", T({{"walkSpeed", 250}})}, {"door", T({})}})}});
 }
 
 struct ActorLevel : LevelGame {
@@ -25,20 +23,20 @@ struct ActorLevel : LevelGame {
         sprite("door");
     }
     host::GameNode& sprite(const char* name) {
-        return level->gameLayer().newChild(T({{Value("class"), Value("SpriteExt")}, {Value("name"), Value(name)}}));
+        return level->gameLayer().newChild(T({{"class", "SpriteExt"}, {"name", name}}));
     }
     Value resolve(const Value& name, const Value& map = {}) { return core::first(level->call(Str("resolveActor"), {name, map})); }
 };
 
 TEST(LevelActors, SpritesComeBeforeTypesAndExpressions) {
     ActorLevel g;
-    EXPECT_EQ(core::first(g.level->call(Str("resolveSprite"), {Value("game")})), Value(&g.level->gameLayer()));
+    EXPECT_EQ(core::first(g.level->call(Str("resolveSprite"), {"game"})), Value(&g.level->gameLayer()));
     const Value door = g.resolve(Value("door"));
     ASSERT_TRUE(door.asObject());
     EXPECT_EQ(door.asObject()->className(), Str("SpriteExt")) << "a sprite wins over a type of that name";
     // An actor map entry that is a node is the answer as it stands.
     host::GameNode& other = g.sprite("other");
-    EXPECT_EQ(g.resolve(Value("x"), Value(T({{Value("x"), Value(&other)}}))), Value(&other));
+    EXPECT_EQ(g.resolve(Value("x"), Value(T({{"x", &other}}))), Value(&other));
     // Expressions see the globals; an unknown text comes back unchanged.
     g.rt.setGlobal(Str("someone"), Value("door"));
     EXPECT_EQ(g.resolve(Value("someone")), door);
@@ -54,21 +52,21 @@ TEST(LevelActors, TypeIdsCreateANewCharacterEachTime) {
     EXPECT_EQ(a.asObject()->get(Str("createdInAnimation")), Value(true));
     EXPECT_EQ(a.asObject()->get(Str("walkSpeed")), Value(250));
     // A description's own keys go over the type's.
-    const Value c = core::first(g.level->call(Str("createCharacter"), {Value(T({{Value("traits"), Value("girl")}, {Value("walkSpeed"), Value(5)}}))}));
+    const Value c = core::first(g.level->call(Str("createCharacter"), {T({{"traits", "girl"}, {"walkSpeed", 5}})}));
     EXPECT_EQ(c.asObject()->get(Str("walkSpeed")), Value(5));
 }
 
 TEST(LevelActors, ArrowClickRunsTheSavedClickOnce) {
     LevelGame g(Table::make(), "TutorialLevel");
-    host::GameNode& button = g.level->gameLayer().newChild(T({{Value("class"), Value("SpriteExt")}}));
+    host::GameNode& button = g.level->gameLayer().newChild(T({{"class", "SpriteExt"}}));
     std::vector<Values> clicks;
     const Value old = g.recorder(clicks);
     button.set(Str("oldOnClick"), old);
-    button.set(Str("inputActive"), Value(false));
-    g.level->call(Str("onArrowObjectClick"), {Value(&button)});
+    button.set(Str("inputActive"), false);
+    g.level->call(Str("onArrowObjectClick"), {&button});
     EXPECT_TRUE(clicks.empty());
-    button.set(Str("inputActive"), Value(true));
-    g.level->call(Str("onArrowObjectClick"), {Value(&button)});
+    button.set(Str("inputActive"), true);
+    g.level->call(Str("onArrowObjectClick"), {&button});
     EXPECT_EQ(clicks.size(), 1u);
     EXPECT_EQ(button.get(Str("onClick")), old);
     EXPECT_TRUE(button.get(Str("oldOnClick")).isNil());
@@ -79,27 +77,27 @@ TEST(LevelActors, AnimationsSetAndRestoreTheMoodAndClearEmotions) {
     LevelGame g;
     std::vector<Values> moods;
     g.level->set(Str("setMusicAndMood"), g.recorder(moods));
-    g.level->set(Str("musicMood"), Value("calm"));
+    g.level->set(Str("musicMood"), "calm");
     auto moodOf = [&](std::size_t i) { return core::arg(moods.at(i), 1).asTable()->get("mood"); };
 
-    TablePtr dash = T({{Value("musicMoodStart"), Value("-")}});
-    g.level->call(Str("onAnimationStarted"), {Value(dash)});
+    TablePtr dash = T({{"musicMoodStart", "-"}});
+    g.level->call(Str("onAnimationStarted"), {dash});
     ASSERT_EQ(moods.size(), 1u);
     EXPECT_EQ(moodOf(0), Value(""));
     EXPECT_EQ(core::arg(moods[0], 1).asTable()->get("quickFade"), Value(true));
 
     TablePtr plain = Table::make();
-    TablePtr entertainer = T({{Value("emotion"), Value("happy")}});
+    TablePtr entertainer = T({{"emotion", "happy"}});
     g.rt.setGlobal(Str("entertainer"), Value(entertainer));
-    g.level->call(Str("onAnimationStarted"), {Value(plain)});
+    g.level->call(Str("onAnimationStarted"), {plain});
     EXPECT_EQ(moods.size(), 1u) << "no start mood: the music is left alone";
-    g.level->call(Str("onAnimationFinished"), {Value(plain)});
+    g.level->call(Str("onAnimationFinished"), {plain});
     ASSERT_EQ(moods.size(), 2u);
     EXPECT_EQ(moodOf(1), Value("calm"));
     EXPECT_EQ(entertainer->get("emotion"), Value("")) << "cleared though the cleaner is absent";
 
-    entertainer->set("emotion", Value("sad"));
-    g.level->call(Str("onAnimationFinished"), {Value(T({{Value("id"), Value("postShift")}}))});
+    entertainer->set("emotion", "sad");
+    g.level->call(Str("onAnimationFinished"), {T({{"id", "postShift"}})});
     EXPECT_EQ(entertainer->get("emotion"), Value("sad"));
 }
 

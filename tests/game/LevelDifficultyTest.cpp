@@ -4,6 +4,7 @@
 
 #include "core/Runtime.hpp"
 #include "game/level/difficultyValues.hpp"
+#include "testValues.hpp"
 
 namespace atelier::game {
 namespace {
@@ -14,7 +15,7 @@ using core::Value;
 
 TablePtr positions(int n, double base) {
     TablePtr t = Table::make();
-    for (int i = 1; i <= n; ++i) t->set(i, Value(base * i));
+    for (int i = 1; i <= n; ++i) t->set(i, base * i);
     return t;
 }
 
@@ -33,7 +34,7 @@ TEST(LevelDifficulty, FractionPicksOrInterpolatesPositions) {
     };
     core::Runtime rt;
     for (const FractionCase& c : cases) {
-        const Value v = getInterpolatedEmbedValue(rt, Value(positions(c.count, 10)), {Value(c.fraction)});
+        const Value v = getInterpolatedEmbedValue(rt, Value(positions(c.count, 10)), {c.fraction});
         ASSERT_TRUE(v.isNumber()) << c.count << " @ " << c.fraction;
         EXPECT_NEAR(v.asNumber(), c.expected, 1e-9) << c.count << " @ " << c.fraction;
     }
@@ -42,39 +43,39 @@ TEST(LevelDifficulty, FractionPicksOrInterpolatesPositions) {
 
 TEST(LevelDifficulty, NumbersAndMissingFractions) {
     core::Runtime rt;
-    EXPECT_EQ(getInterpolatedEmbedValue(rt, Value(7), {Value(0.3)}), Value(7));
+    EXPECT_EQ(getInterpolatedEmbedValue(rt, Value(7), {0.3}), Value(7));
     // A fraction that is not a number counts as 0: the lowest position.
-    EXPECT_EQ(getInterpolatedEmbedValue(rt, Value(positions(5, 1)), {Value("x")}), Value(1));
+    EXPECT_EQ(getInterpolatedEmbedValue(rt, Value(positions(5, 1)), {"x"}), Value(1));
     // Keys need not start at 1 nor be contiguous.
-    TablePtr sparse = Table::of({{Value(2), Value(100)}, {Value(6), Value(200)}});
-    EXPECT_EQ(getInterpolatedEmbedValue(rt, Value(sparse), {Value(0.5)}), Value(150));
+    TablePtr sparse = Table::of({{2, 100}, {6, 200}});
+    EXPECT_EQ(getInterpolatedEmbedValue(rt, Value(sparse), {0.5}), Value(150));
 }
 
 TEST(LevelDifficulty, NestedTablesTakeTheNextFraction) {
     core::Runtime rt;
     // Position 2 is itself a table by the second fraction; deeper nesting takes 0.
-    TablePtr inner = Table::of({{Value(1), Value(100)}, {Value(3), Value(300)}});
-    TablePtr deeper = Table::of({{Value(1), Value(Table::of({{Value(1), Value(7)}, {Value(2), Value(9)}}))}});
-    TablePtr v = Table::of({{Value(1), Value(0)}, {Value(2), Value(inner)}, {Value(3), Value(deeper)}});
-    EXPECT_EQ(getInterpolatedEmbedValue(rt, Value(v), {Value(0.5), Value(0.5)}), Value(200));
-    EXPECT_EQ(getInterpolatedEmbedValue(rt, Value(v), {Value(0.5), Value(1)}), Value(300));
+    TablePtr inner = Table::of({{1, 100}, {3, 300}});
+    TablePtr deeper = Table::of({{1, Table::of({{1, 7}, {2, 9}})}});
+    TablePtr v = Table::of({{1, 0}, {2, inner}, {3, deeper}});
+    EXPECT_EQ(getInterpolatedEmbedValue(rt, Value(v), {0.5, 0.5}), Value(200));
+    EXPECT_EQ(getInterpolatedEmbedValue(rt, Value(v), {0.5, 1}), Value(300));
     // Between position 1 (0) and 2 (inner at 0.0 = 100): 50.
-    EXPECT_EQ(getInterpolatedEmbedValue(rt, Value(v), {Value(0.25), Value(0)}), Value(50));
-    EXPECT_EQ(getInterpolatedEmbedValue(rt, Value(v), {Value(1), Value(0)}), Value(7));
+    EXPECT_EQ(getInterpolatedEmbedValue(rt, Value(v), {0.25, 0}), Value(50));
+    EXPECT_EQ(getInterpolatedEmbedValue(rt, Value(v), {1, 0}), Value(7));
 }
 
 TEST(LevelDifficulty, PlayerFractionsDriveTheEngineHook) {
     core::Runtime rt;
-    rt.setGlobal("player", Value(Table::of({{Value("difficultyFrac"), Value(1)}, {Value("metaDifficultyFrac"), Value(1)}})));
+    rt.setGlobal("player", Value(Table::of({{"difficultyFrac", 1}, {"metaDifficultyFrac", 1}})));
     TablePtr v = positions(4, 1);
-    v->set(4, Value(Table::of({{Value(1), Value(40)}, {Value(2), Value(80)}})));
+    v->set(4, Table::of({{1, 40}, {2, 80}}));
     EXPECT_EQ(getDifficultyValue(rt, Value(v)), Value(80));
 }
 
 TEST(LevelDifficulty, BadValuesAssertAndGiveNothing) {
     core::Runtime rt;
-    EXPECT_TRUE(getInterpolatedEmbedValue(rt, Value("hard"), {Value(0.5)}).isNil());
-    EXPECT_TRUE(getInterpolatedEmbedValue(rt, Value(Table::of({{Value("a"), Value(1)}})), {}).isNil());
+    EXPECT_TRUE(getInterpolatedEmbedValue(rt, Value("hard"), {0.5}).isNil());
+    EXPECT_TRUE(getInterpolatedEmbedValue(rt, Value(Table::of({{"a", 1}})), {}).isNil());
     EXPECT_TRUE(getInterpolatedEmbedValue(rt, Value(Table::make()), {}).isNil());
     ASSERT_EQ(rt.assertions().size(), 3u);
     EXPECT_NE(rt.assertions()[0].find("hard"), std::string::npos);
@@ -82,14 +83,14 @@ TEST(LevelDifficulty, BadValuesAssertAndGiveNothing) {
 
 TEST(LevelDifficulty, ByPositionKeepsExactEntriesAsStored) {
     core::Runtime rt;
-    TablePtr inner = Table::of({{Value(1), Value(10)}, {Value(2), Value(20)}});
-    TablePtr v = Table::of({{Value(1), Value(inner)}, {Value(3), Value(Table::of({{Value(1), Value(30)}, {Value(2), Value(40)}}))}});
-    EXPECT_EQ(getInterpolatedEmbedValueByValue(rt, Value(v), {Value(1)}), Value(inner));
+    TablePtr inner = Table::of({{1, 10}, {2, 20}});
+    TablePtr v = Table::of({{1, inner}, {3, Table::of({{1, 30}, {2, 40}})}});
+    EXPECT_EQ(getInterpolatedEmbedValueByValue(rt, Value(v), {1}), Value(inner));
     // Position 2 lies between 1 and 3: each resolved at further position 2, then halved.
-    EXPECT_EQ(getInterpolatedEmbedValueByValue(rt, Value(v), {Value(2), Value(2)}), Value(30));
+    EXPECT_EQ(getInterpolatedEmbedValueByValue(rt, Value(v), {2, 2}), Value(30));
     // No position given: 1.
     EXPECT_EQ(getInterpolatedEmbedValueByValue(rt, Value(positions(3, 5)), {}), Value(5));
-    EXPECT_EQ(getInterpolatedEmbedValueByValue(rt, Value(positions(3, 5)), {Value(9)}), Value(15));
+    EXPECT_EQ(getInterpolatedEmbedValueByValue(rt, Value(positions(3, 5)), {9}), Value(15));
 }
 
 TEST(LevelDifficulty, MoodStringEmptiesOnlyTheDash) {

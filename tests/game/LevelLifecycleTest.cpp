@@ -16,7 +16,7 @@ using testing::LevelGame;
 using testing::T;
 
 TablePtr entry(const char* id, double delay, Value group = {}) {
-    TablePtr e = T({{Value("id"), Value(id)}, {Value("delay"), Value(delay)}});
+    TablePtr e = T({{"id", id}, {"delay", delay}});
     if (!group.isNil()) e->set("shuffleGroup", group);
     return e;
 }
@@ -28,12 +28,12 @@ TEST(LevelLifecycle, ShuffleDrawsInOrderAndKeepsDelaysInPlace) {
     g.rt.defineFunction("math.Random", [&](const Values& a) -> Values {
         asked.push_back(core::arg(a, 0).asNumber());
         const double next = script.at(asked.size() - 1);
-        return {Value(next)};
+        return {next};
     });
-    TablePtr triggers = L({Value(entry("p1", 0)), Value(entry("A", 500, "g")), Value(entry("p3", 300, "solo")),
-                           Value(entry("p4", 400)), Value(entry("B", 1000, "g")), Value(entry("p6", 600)),
-                           Value(entry("C", 2000, "g")), Value(entry("p8", 800, "other"))});
-    g.level->set(Str("triggers"), Value(triggers));
+    TablePtr triggers = L({entry("p1", 0), entry("A", 500, "g"), entry("p3", 300, "solo"),
+                           entry("p4", 400), entry("B", 1000, "g"), entry("p6", 600),
+                           entry("C", 2000, "g"), entry("p8", 800, "other")});
+    g.level->set(Str("triggers"), triggers);
     g.level->call(Str("preInitializeLevel"));
 
     EXPECT_EQ(asked, (std::vector<double>{3, 2, 2}));
@@ -47,11 +47,10 @@ TEST(LevelLifecycle, ShuffleDrawsInOrderAndKeepsDelaysInPlace) {
 }
 
 TEST(LevelLifecycle, ProductSettingsAreCompleted) {
-    TablePtr defaults = T({{Value("nested"), Value(T({{Value("a"), Value(1)}}))}, {Value("speed"), Value(2)}});
-    TablePtr settings = T({{Value("#s1r"), Value(T({{Value("nested"), Value(T({{Value("b"), Value(2)}}))}}))},
-                           {Value("#s2"), Value(T({{Value("points"), Value(7)}}))}});
+    TablePtr defaults = T({{"nested", T({{"a", 1}})}, {"speed", 2}});
+    TablePtr settings = T({{"#s1r", T({{"nested", T({{"b", 2}})}})}, {"#s2", T({{"points", 7}})}});
     int asked = 0;
-    completeProductSettings(settings, defaults, L({Value("#s1r"), Value("#s9")}), [&] {
+    completeProductSettings(settings, defaults, L({"#s1r", "#s9"}), [&] {
         ++asked;
         return Value(30);
     });
@@ -71,8 +70,7 @@ TEST(LevelLifecycle, ProductSettingsAreCompleted) {
 }
 
 TEST(LevelLifecycle, InitializeLevelDefaultsTheCloseDelayAndPoints) {
-    LevelGame g(T({{Value("values"), Value(T({{Value("defaultProductValue"), Value(25)}}))},
-                   {Value("productSettings"), Value(T({{Value("#x"), Value(Table::make())}}))}}));
+    LevelGame g(T({{"values", T({{"defaultProductValue", 25}})}, {"productSettings", T({{"#x", Table::make()}})}}));
     g.level->call(Str("initializeLevel"));
     EXPECT_EQ(g.level->get(Str("closeDelay")), Value(4000));
     EXPECT_EQ(g.level->get(Str("productSettings")).asTable()->get("#x").asTable()->get("points"), Value(25));
@@ -83,18 +81,18 @@ TEST(LevelLifecycle, TriggerChainShortCircuits) {
     std::vector<Values> eventCalls;
     std::vector<Values> levelCalls;
     std::unique_ptr<core::Object> ev = g.rt.registry().build(Str("LuaObject"), Table::make());
-    g.level->set(Str("event"), Value(ev.get()));
+    g.level->set(Str("event"), ev.get());
     g.level->set(Str("handleTrigger"), g.recorder(levelCalls, Value("level")));
 
     ev->set(Str("handleTrigger"), g.recorder(eventCalls, Value(true)));
-    EXPECT_EQ(core::first(g.level->call(Str("fireTrigger"), {Value("x")})), Value(true));
+    EXPECT_EQ(core::first(g.level->call(Str("fireTrigger"), {"x"})), Value(true));
     EXPECT_TRUE(levelCalls.empty());
     ASSERT_EQ(eventCalls.size(), 1u);
     ASSERT_TRUE(core::arg(eventCalls[0], 2).isTable()) << "only a name: the entry is an empty table";
     EXPECT_TRUE(core::arg(eventCalls[0], 2).asTable()->empty());
 
     ev->set(Str("handleTrigger"), g.recorder(eventCalls, Value(false)));
-    EXPECT_EQ(core::first(g.level->call(Str("fireTrigger"), {Value("y"), Value(T({{Value("k"), Value(1)}}))})), Value("level"));
+    EXPECT_EQ(core::first(g.level->call(Str("fireTrigger"), {"y", T({{"k", 1}})})), Value("level"));
     ASSERT_EQ(levelCalls.size(), 1u);
     EXPECT_EQ(core::arg(levelCalls[0], 1), Value("y"));
     g.level->set(Str("event"), Value());
@@ -104,32 +102,32 @@ TEST(LevelLifecycle, SpawnEntriesTakeTheirParsedParams) {
     LevelGame g;
     std::vector<Values> spawned;
     g.level->set(Str("spawnCustomerGroup"), g.recorder(spawned));
-    TablePtr e = T({{Value("trigger"), Value("spawn")}, {Value("groupSize"), Value(1)}, {Value("params"), Value("{groupSize = 3, mood = 2}")}});
-    g.level->call(Str("handleTrigger"), {Value("spawn"), Value(e)});
+    TablePtr e = T({{"trigger", "spawn"}, {"groupSize", 1}, {"params", "{groupSize = 3, mood = 2}"}});
+    g.level->call(Str("handleTrigger"), {"spawn", e});
     ASSERT_EQ(spawned.size(), 1u);
     EXPECT_EQ(e->get("groupSize"), Value(3));
     EXPECT_EQ(e->get("mood"), Value(2));
     // Unparsable params keep the entry's keys; a clock entry spawns nothing.
-    TablePtr bad = T({{Value("groupSize"), Value(1)}, {Value("params"), Value("{groupSize = ")}, {Value("clockSprite"), Value("c")}});
-    g.level->call(Str("handleTrigger"), {Value("spawn"), Value(bad)});
+    TablePtr bad = T({{"groupSize", 1}, {"params", "{groupSize = "}, {"clockSprite", "c"}});
+    g.level->call(Str("handleTrigger"), {"spawn", bad});
     EXPECT_EQ(bad->get("groupSize"), Value(1));
     EXPECT_EQ(spawned.size(), 1u);
 }
 
 TEST(LevelLifecycle, ObjectAndTrayTriggers) {
     LevelGame g;
-    g.level->gameLayer().newChild(T({{Value("class"), Value("SpriteExt")}, {Value("name"), Value("door")}}));
-    host::GameNode& handler = g.level->gameLayer().newChild(T({{Value("class"), Value("SpriteExt")}, {Value("name"), Value("bell")}}));
+    g.level->gameLayer().newChild(T({{"class", "SpriteExt"}, {"name", "door"}}));
+    host::GameNode& handler = g.level->gameLayer().newChild(T({{"class", "SpriteExt"}, {"name", "bell"}}));
     std::vector<Values> got;
     handler.set(Str("handleTrigger"), g.recorder(got));
-    g.level->call(Str("handleTrigger"), {Value("object"), Value(T({{Value("name"), Value("door")}}))});
-    TablePtr e = T({{Value("name"), Value("bell")}});
-    g.level->call(Str("handleTrigger"), {Value("object"), Value(e)});
+    g.level->call(Str("handleTrigger"), {"object", T({{"name", "door"}})});
+    TablePtr e = T({{"name", "bell"}});
+    g.level->call(Str("handleTrigger"), {"object", e});
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(core::arg(got[0], 1), Value("object"));
     EXPECT_EQ(core::arg(got[0], 2), Value(e));
     // No heroine, no tray: the assertion names the actor.
-    g.level->call(Str("handleTrigger"), {Value("hideTray"), Value(Table::make())});
+    g.level->call(Str("handleTrigger"), {"hideTray", Table::make()});
     ASSERT_FALSE(g.rt.assertions().empty());
     EXPECT_EQ(g.rt.assertions().back(), "Actor 'nil' does not have a tray!");
 }
@@ -152,7 +150,7 @@ TEST(LevelLifecycle, PostShiftDecision) {
 
 TEST(LevelLifecycle, SkippedStoryEndsInPendingFinishWhenTheAnimationRuns) {
     LevelGame g;
-    g.rt.setGlobal(Str("player"), Value(T({{Value("skipAllStory"), Value(true)}})));
+    g.rt.setGlobal(Str("player"), Value(T({{"skipAllStory", true}})));
     std::vector<Values> pending;
     std::vector<Values> ended;
     g.level->set(Str("shiftPendingFinish"), g.recorder(pending));
@@ -169,35 +167,35 @@ TEST(LevelLifecycle, SkippedStoryEndsInPendingFinishWhenTheAnimationRuns) {
 TEST(LevelLifecycle, ClickListenersAndDeliveries) {
     LevelGame g;
     std::vector<Values> clicks;
-    host::GameNode& listener = g.level->gameLayer().newChild(T({{Value("class"), Value("SpriteExt")}}));
-    host::GameNode& deaf = g.level->gameLayer().newChild(T({{Value("class"), Value("SpriteExt")}}));
+    host::GameNode& listener = g.level->gameLayer().newChild(T({{"class", "SpriteExt"}}));
+    host::GameNode& deaf = g.level->gameLayer().newChild(T({{"class", "SpriteExt"}}));
     listener.set(Str("onClicked"), g.recorder(clicks));
-    g.level->call(Str("addOnClickListener"), {Value(&listener)});
-    g.level->call(Str("addOnClickListener"), {Value(&deaf)});
-    g.level->call(Str("handleClick"), {Value("v"), Value(10), Value(20)});
+    g.level->call(Str("addOnClickListener"), {&listener});
+    g.level->call(Str("addOnClickListener"), {&deaf});
+    g.level->call(Str("handleClick"), {"v", 10, 20});
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_EQ(core::arg(clicks[0], 3), Value(20));
     EXPECT_EQ(g.level->get(Str("onClickListeners")).asTable()->length(), 1u);
 
-    EXPECT_TRUE(core::first(g.level->call(Str("onDeliver"), {Value(1), Value(2), Value(3)})).isNil());
+    EXPECT_TRUE(core::first(g.level->call(Str("onDeliver"), {1, 2, 3})).isNil());
     std::vector<Values> offers;
-    g.rt.setGlobal(Str("event"), Value(T({{Value("onDeliver"), g.recorder(offers, Value(false))}})));
-    EXPECT_TRUE(core::first(g.level->call(Str("onDeliver"), {Value(1), Value(2), Value(3)})).isNil());
+    g.rt.setGlobal(Str("event"), Value(T({{"onDeliver", g.recorder(offers, Value(false))}})));
+    EXPECT_TRUE(core::first(g.level->call(Str("onDeliver"), {1, 2, 3})).isNil());
     EXPECT_EQ(offers.size(), 1u);
 }
 
 TEST(LevelLifecycle, TrayRemovalKeepsTheSourcesAnswerWhenTheEventDeclines) {
     LevelGame g;
     std::unique_ptr<core::Object> ev = g.rt.registry().build(Str("LuaObject"), Table::make());
-    g.level->set(Str("event"), Value(ev.get()));
+    g.level->set(Str("event"), ev.get());
     auto answering = [&](Value answer, Value taken) {
         return Value(core::makeFunction(Str("f"), [answer, taken](const Values&) -> Values { return {answer, taken}; }));
     };
-    TablePtr product = T({{Value("source"), Value(T({{Value("onRemoveProductFromTray"), answering(Value("src"), Value(false))}}))}});
+    TablePtr product = T({{"source", T({{"onRemoveProductFromTray", answering(Value("src"), Value(false))}})}});
     ev->set(Str("onRemoveProductFromTray"), answering(Value(), Value(false)));
-    EXPECT_EQ(core::first(g.level->call(Str("onRemoveProductFromTray"), {Value(), Value(product)})), Value("src"));
+    EXPECT_EQ(core::first(g.level->call(Str("onRemoveProductFromTray"), {Value(), product})), Value("src"));
     ev->set(Str("onRemoveProductFromTray"), answering(Value("ev"), Value(true)));
-    EXPECT_EQ(g.level->call(Str("onRemoveProductFromTray"), {Value(), Value(product)}), (Values{Value("ev"), Value(true)}));
+    EXPECT_EQ(g.level->call(Str("onRemoveProductFromTray"), {Value(), product}), (Values{"ev", true}));
     g.level->set(Str("event"), Value());
 }
 

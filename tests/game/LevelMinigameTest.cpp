@@ -17,16 +17,15 @@ using testing::T;
 
 struct MinigameLevel : LevelGame {
     MinigameLevel() {
-        rt.setGlobal(Str("minigames"), Value(T({{Value("sew"), Value(T({{Value("class"), Value("MiniGame")}}))}})));
+        rt.setGlobal(Str("minigames"), Value(T({{"sew", T({{"class", "MiniGame"}})}})));
     }
     MiniGame* create(const char* id = "sew") {
-        return core::first(level->call(Str("createMiniGame"), {Value(id), Value(T({{Value("x"), Value(5)}, {Value("y"), Value(6)}}))}))
-            .as<MiniGame>();
+        return core::first(level->call(Str("createMiniGame"), {id, T({{"x", 5}, {"y", 6}})})).as<MiniGame>();
     }
     Value active() const { return level->get(Str("activeMiniGame")); }
     core::ObjectRef blockingTask() {
-        host::GameNode& worker = level->gameLayer().newChild(T({{Value("class"), Value("SpriteExt")}}));
-        host::Task* task = host::TaskSystem::of(rt)->addTask(T({{Value("class"), Value("Task")}, {Value("actor"), Value(&worker)}, {Value("duration"), Value(-1)}}));
+        host::GameNode& worker = level->gameLayer().newChild(T({{"class", "SpriteExt"}}));
+        host::Task* task = host::TaskSystem::of(rt)->addTask(T({{"class", "Task"}, {"actor", &worker}, {"duration", -1}}));
         rt.setGlobal(Str("MainTaskForIngredients"), Value(task));
         return task->ref();
     }
@@ -44,11 +43,11 @@ TEST(LevelMinigame, QueueRunsOneAtATimeAndMovesOnBeforeTheCallback) {
     EXPECT_EQ(first->get(Str("minigameProduct")), Value(""));
     Value seenActive;
     int calls = 0;
-    g.level->set(Str("onMiniGameComplete"), Value(core::makeFunction(Str("done"), [&](const Values&) -> Values {
+    g.level->set(Str("onMiniGameComplete"), core::makeFunction(Str("done"), [&](const Values&) -> Values {
         ++calls;
         seenActive = g.active();
         return {};
-    })));
+    }));
     first->win();
     g.tick(MiniGame::kWinDelay + 50);
     EXPECT_EQ(calls, 1);
@@ -74,12 +73,12 @@ TEST(LevelMinigame, ATimeOutIsReportedToTheCallbackOnly) {
     MinigameLevel g;
     const core::ObjectRef game = g.create()->ref();
     bool failedSeen = false;
-    g.level->set(Str("onMiniGameComplete"), Value(core::makeFunction(Str("done"), [&](const Values& a) -> Values {
+    g.level->set(Str("onMiniGameComplete"), core::makeFunction(Str("done"), [&](const Values& a) -> Values {
         auto* lv = core::arg(a, 0).asObject();
         failedSeen = lv->get(Str("miniGameFailed")).truthy();
-        lv->set(Str("miniGameFailed"), Value(false));
+        lv->set(Str("miniGameFailed"), false);
         return {};
-    })));
+    }));
     g.tick(60000, 2);
     EXPECT_TRUE(failedSeen);
     EXPECT_FALSE(game) << "a minigame that ended is removed";
@@ -102,7 +101,7 @@ TEST(LevelMinigame, BlockingTasksAreReleasedOnlyWithACallbackAndOnlyTheirOwn) {
     g.tick(10);
     EXPECT_TRUE(firstTask && secondTask);
 
-    g.level->set(Str("onMiniGameComplete"), Value(core::makeFunction(Str("done"), [](const Values&) -> Values { return {}; })));
+    g.level->set(Str("onMiniGameComplete"), core::makeFunction(Str("done"), [](const Values&) -> Values { return {}; }));
     g.active().as<MiniGame>()->timeOut();
     g.tick(10);
     EXPECT_TRUE(firstTask) << "the first minigame's task was never the second's to release";

@@ -23,10 +23,10 @@ bool samePoint(const Value& a, double x, double y) {
 
 struct CharacterLevel : WorkLevel {
     host::StationaryCharacter* stationary(const char* cls, TablePtr setup) {
-        setup->set(Value("class"), Value(cls));
-        if (setup->get(Str("x")).isNil()) setup->set(Value("x"), Value(100));
-        if (setup->get(Str("y")).isNil()) setup->set(Value("y"), Value(100));
-        if (setup->get(Str("waitPosition")).isNil()) setup->set(Value("waitPosition"), point(400, 100));
+        setup->set("class", cls);
+        if (setup->get(Str("x")).isNil()) setup->set("x", 100);
+        if (setup->get(Str("y")).isNil()) setup->set("y", 100);
+        if (setup->get(Str("waitPosition")).isNil()) setup->set("waitPosition", point(400, 100));
         return dynamic_cast<host::StationaryCharacter*>(&level->add(setup));
     }
     static Value stationaryLook(host::Character* c) { return c->appearances()->get(Str("stationary")); }
@@ -63,7 +63,7 @@ TEST(ObjectCharacters, StationaryParksAtItsWaitPositionAndWalksHomeAtTheEnd) {
 
 TEST(ObjectCharacters, AlreadyParkedGetsTheLookWithoutWalking) {
     CharacterLevel g;
-    host::StationaryCharacter* c = g.stationary("StationaryCharacter", T({{Value("x"), Value(400)}}));
+    host::StationaryCharacter* c = g.stationary("StationaryCharacter", T({{"x", 400}}));
     const std::size_t before = g.queued();
     g.op(*c, "backToWaitPosition");
     EXPECT_EQ(g.queued(), before);
@@ -72,12 +72,12 @@ TEST(ObjectCharacters, AlreadyParkedGetsTheLookWithoutWalking) {
 
 TEST(ObjectCharacters, HelperTakesOverItsWorkPlacesOnlyWhileActive) {
     CharacterLevel g;
-    host::LevelObject& table = g.object(T({{Value("name"), Value("table1")}}));
+    host::LevelObject& table = g.object(T({{"name", "table1"}}));
     const TablePtr ids = T({});
-    ids->append(Value("nowhere"));
-    ids->append(Value("table1"));
-    host::StationaryCharacter* idle = g.stationary("HelperCharacter", T({{Value("name"), Value("cleaner"), }, {Value("stationaryActive"), Value(false)},
-                                                                          {Value("workPlaceIds"), Value(ids)}}));
+    ids->append("nowhere");
+    ids->append("table1");
+    host::StationaryCharacter* idle = g.stationary("HelperCharacter", T({{"name", "cleaner", }, {"stationaryActive", false},
+                                                                          {"workPlaceIds", ids}}));
     g.op(*idle, "onLevelInitialized");
     EXPECT_TRUE(table.get(Str("workCharacter")).isNil());
     EXPECT_TRUE(g.rt.global(Str("CurrentHelper")).isNil());
@@ -91,7 +91,7 @@ TEST(ObjectCharacters, HelperTakesOverItsWorkPlacesOnlyWhileActive) {
     EXPECT_EQ(idle->get(Str("helpCustomers")), Value(false));
 
     // Out of work: the engine's choice works its place.
-    idle->set(Str("workActive"), Value(false));
+    idle->set(Str("workActive"), false);
     EXPECT_EQ(g.op(table, "getWorkCharacter"), Value(g.hero));
 }
 

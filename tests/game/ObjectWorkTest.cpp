@@ -35,15 +35,15 @@ TEST(ObjectWork, WorkerChoice) {
         host::Character* helper = g.character("helper");
         host::Character* entertainer = g.character("entertainer");
         entertainer->selected = c.entertainerSelected;
-        g.level->set(Str("entertainer"), Value(entertainer));
+        g.level->set(Str("entertainer"), entertainer);
         helper->blockWork = c.blockWork;
         if (c.activeByOperation) {
-            helper->set(Str("workActive"), Value(core::makeFunction(Str("active"), [](const Values&) -> Values { return {Value(false)}; })));
+            helper->set(Str("workActive"), core::makeFunction(Str("active"), [](const Values&) -> Values { return {false}; }));
         } else if (!c.workActive) {
-            helper->set(Str("workActive"), Value(false));
+            helper->set(Str("workActive"), false);
         }
-        TablePtr setup = T({{Value("station"), Value(T({{Value("entertainable"), Value(c.entertainable)}}))}});
-        if (c.fixed) setup->set(Value("workCharacter"), Value("helper"));
+        TablePtr setup = T({{"station", T({{"entertainable", c.entertainable}})}});
+        if (c.fixed) setup->set("workCharacter", "helper");
         host::LevelObject& o = g.object(setup);
         const Value worker = g.op(o, "getWorkCharacter");
         const std::string expected = c.expected;
@@ -57,7 +57,7 @@ TEST(ObjectWork, WorkerChoice) {
 
 TEST(ObjectWork, ClickQueuesWorkForTheWorkerAndTheEntertainerWorksTheStation) {
     WorkLevel g;
-    host::LevelObject& o = g.object(T({{Value("name"), Value("rack")}}));
+    host::LevelObject& o = g.object(T({{"name", "rack"}}));
     EXPECT_FALSE(g.op(o, "onClick").truthy());
     g.tick(1);
     host::Task* task = g.firstTaskOf(g.hero);
@@ -68,7 +68,7 @@ TEST(ObjectWork, ClickQueuesWorkForTheWorkerAndTheEntertainerWorksTheStation) {
     // A blocked fixed worker: no task and no sound.
     host::Character* helper = g.character("helper");
     helper->blockWork = true;
-    host::LevelObject& blocked = g.object(T({{Value("workCharacter"), Value(helper)}}));
+    host::LevelObject& blocked = g.object(T({{"workCharacter", helper}}));
     g.op(blocked, "onClick");
     g.tick(1);
     EXPECT_EQ(g.firstTaskOf(helper), nullptr);
@@ -76,10 +76,10 @@ TEST(ObjectWork, ClickQueuesWorkForTheWorkerAndTheEntertainerWorksTheStation) {
 
     // The entertainer's work at an object of an entertainable station targets the station.
     host::Character* entertainer = g.character("entertainer");
-    g.level->set(Str("entertainer"), Value(entertainer));
-    const TablePtr station = T({{Value("entertainable"), Value(true)}});
-    host::LevelObject& seat = g.object(T({{Value("station"), Value(station)}}));
-    const Value t = g.op(seat, "addWorkTaskFor", {Value(entertainer)});
+    g.level->set(Str("entertainer"), entertainer);
+    const TablePtr station = T({{"entertainable", true}});
+    host::LevelObject& seat = g.object(T({{"station", station}}));
+    const Value t = g.op(seat, "addWorkTaskFor", {entertainer});
     ASSERT_TRUE(t.asObject());
     EXPECT_EQ(t.asObject()->get(Str("target")), Value(station));
 }
@@ -87,15 +87,15 @@ TEST(ObjectWork, ClickQueuesWorkForTheWorkerAndTheEntertainerWorksTheStation) {
 TEST(ObjectWork, TwoWorkersRaceForOneObject) {
     WorkLevel g;
     host::Character* other = g.character("other");
-    host::LevelObject& o = g.object(T({{Value("name"), Value("rack")}}));
-    g.op(o, "addWorkTaskFor", {Value(g.hero)});
-    g.op(o, "addWorkTaskFor", {Value(other)});
+    host::LevelObject& o = g.object(T({{"name", "rack"}}));
+    g.op(o, "addWorkTaskFor", {g.hero});
+    g.op(o, "addWorkTaskFor", {other});
     g.tick(16);
     EXPECT_EQ(o.holder(), g.hero);
     EXPECT_EQ(other->currentAnimation(), Value("shakeno")) << "the second worker is refused";
     g.tick(100, 10);  // the heroine's 500 ms work ends
     EXPECT_EQ(o.holder(), nullptr);
-    g.op(o, "addWorkTaskFor", {Value(other)});
+    g.op(o, "addWorkTaskFor", {other});
     g.tick(16);
     EXPECT_EQ(o.holder(), other) << "after the first finished the second can work";
     EXPECT_TRUE(g.rt.assertions().empty());
@@ -120,11 +120,11 @@ TEST(ObjectWork, DurationRule) {
     for (const Case& c : cases) {
         WorkLevel g;
         g.hero->actorWorkDurationMultiplier = c.multiplier;
-        host::LevelObject& o = g.object(T({{Value("forceConstantWorkDuration"), Value(c.constant)}}));
+        host::LevelObject& o = g.object(T({{"forceConstantWorkDuration", c.constant}}));
         Value task = g.task(g.hero);
         if (c.riderDuration > 0) {
-            host::LevelObject& rider = g.object(T({{Value("class"), Value("Station")}, {Value("workDuration"), Value(c.riderDuration)}}));
-            task.asTable()->set(Value("triggeredBy"), Value(&rider));
+            host::LevelObject& rider = g.object(T({{"class", "Station"}, {"workDuration", c.riderDuration}}));
+            task.asTable()->set("triggeredBy", &rider);
         }
         EXPECT_EQ(g.op(o, "onWorkStart", {task}), Value(true)) << c.what;
         EXPECT_EQ(task.asTable()->get(Str("duration")), Value(c.expected)) << c.what;
@@ -134,23 +134,23 @@ TEST(ObjectWork, DurationRule) {
 TEST(ObjectWork, RiderVetoRefusesAndLeavesNoClaim) {
     WorkLevel g;
     host::LevelObject& o = g.object(T({}));
-    host::LevelObject& rider = g.object(T({{Value("class"), Value("Station")}}));
+    host::LevelObject& rider = g.object(T({{"class", "Station"}}));
     std::vector<Values> asked;
     g.record(rider, "onWorkStart", asked, Value(false));
-    const Value task = g.task(g.hero, {{Value("triggeredBy"), Value(&rider)}});
+    const Value task = g.task(g.hero, {{"triggeredBy", &rider}});
     EXPECT_EQ(g.op(o, "onWorkStart", {task}), Value(false));
     EXPECT_EQ(asked.size(), 1u);
     EXPECT_EQ(g.hero->currentAnimation(), Value("shakeno"));
     EXPECT_EQ(task.asTable()->get(Str("duration")), Value(800)) << "the refusal's duration";
     EXPECT_EQ(o.holder(), nullptr) << "a refused start keeps no claim";
-    EXPECT_TRUE(g.op(o, "allowWork", {Value(g.character("other"))}).truthy());
+    EXPECT_TRUE(g.op(o, "allowWork", {g.character("other")}).truthy());
 }
 
 TEST(ObjectWork, DefaultWorkStartOnlyOnThePlainObject) {
     WorkLevel g;
     g.rt.registry().deriveLuaClass(Value("Sub"), Value("Object"));
     host::LevelObject& plain = g.object(T({}));
-    host::LevelObject& sub = g.object(T({{Value("class"), Value("Sub")}}));
+    host::LevelObject& sub = g.object(T({{"class", "Sub"}}));
     const Value a = g.task(g.hero);
     const Value b = g.task(g.character("other"));
     EXPECT_TRUE(g.op(plain, "onWorkStart", {a}).truthy());
@@ -175,7 +175,7 @@ TEST(ObjectWork, ReplacedOperationsAreWhatTheProtocolConsults) {
 
 TEST(ObjectWork, AvailabilitySwitchAndExclamationSign) {
     WorkLevel g;
-    host::LevelObject& o = g.object(T({{Value("startWithWorkAvailable"), Value(true)}, {Value("showWorkExclamationMark"), Value(true)}}));
+    host::LevelObject& o = g.object(T({{"startWithWorkAvailable", true}, {"showWorkExclamationMark", true}}));
     std::vector<Values> shown, removed;
     g.record(o, "createOverhead", shown);
     g.record(o, "removeOverhead", removed);
@@ -190,24 +190,23 @@ TEST(ObjectWork, AvailabilitySwitchAndExclamationSign) {
     EXPECT_FALSE(g.op(o, "onWorkStart", {g.task(g.hero)}).truthy()) << "worked once";
 
     // Without a switch: always available, setWorkAvailable changes nothing.
-    host::LevelObject& free = g.object(T({{Value("clickable"), Value(true)}}));
-    g.op(free, "setWorkAvailable", {Value(false)});
+    host::LevelObject& free = g.object(T({{"clickable", true}}));
+    g.op(free, "setWorkAvailable", {false});
     EXPECT_TRUE(free.get(Str("hasWorkAvailable")).isNil());
     EXPECT_TRUE(free.clickable());
-    EXPECT_TRUE(g.op(free, "allowWork", {Value(g.hero)}).truthy());
+    EXPECT_TRUE(g.op(free, "allowWork", {g.hero}).truthy());
 }
 
 TEST(ObjectWork, RefusalAnimation) {
     WorkLevel g;
-    host::LevelObject& off = g.object(T({{Value("wrongDuration"), Value(0)}}));
-    const Value task = g.task(g.hero, {{Value("duration"), Value(123)}});
+    host::LevelObject& off = g.object(T({{"wrongDuration", 0}}));
+    const Value task = g.task(g.hero, {{"duration", 123}});
     EXPECT_FALSE(g.op(off, "doWrongAnimation", {task}).truthy());
     EXPECT_EQ(task.asTable()->get(Str("duration")), Value(123));
     EXPECT_NE(g.hero->currentAnimation(), Value("shakeno"));
 
-    host::LevelObject& blocking = g.object(T({{Value("wrongIsBlocking"), Value(true)}, {Value("wrongSoundId"), Value("sound/no")},
-                                              {Value("wrongDirection"), Value("up")}}));
-    EXPECT_TRUE(g.op(blocking, "doWrongAnimationOnCharacter", {Value(g.hero), Value("sigh")}).truthy());
+    host::LevelObject& blocking = g.object(T({{"wrongIsBlocking", true}, {"wrongSoundId", "sound/no"}, {"wrongDirection", "up"}}));
+    EXPECT_TRUE(g.op(blocking, "doWrongAnimationOnCharacter", {g.hero, "sigh"}).truthy());
     EXPECT_EQ(g.hero->currentAnimation(), Value("sigh"));
     EXPECT_EQ(g.hero->direction(), Value("up"));
     EXPECT_EQ(blocking.get(Str("isDoingWrongAnimation")), Value(true));
@@ -217,10 +216,10 @@ TEST(ObjectWork, RefusalAnimation) {
 TEST(ObjectWork, EndingWorkAssertsTheHolder) {
     WorkLevel g;
     host::Character* other = g.character("other");
-    host::LevelObject& o = g.object(T({{Value("name"), Value("rack")}}));
-    g.op(o, "endWorkOnBy", {Value(g.hero)});
-    g.op(o, "canOrStartWorkOnBy", {Value(other)});
-    g.op(o, "endWorkOnBy", {Value(g.hero)});
+    host::LevelObject& o = g.object(T({{"name", "rack"}}));
+    g.op(o, "endWorkOnBy", {g.hero});
+    g.op(o, "canOrStartWorkOnBy", {other});
+    g.op(o, "endWorkOnBy", {g.hero});
     const std::vector<std::string> expected = {
         "Actor 'hero' cannot end work on because 'rack' was being not worked on.",
         "Actor 'hero' cannot end work on because 'rack' was being worked on by 'other'.",
@@ -239,8 +238,8 @@ TEST(ObjectWork, WorkerFacesDownOnlyAfterItsLastQueuedWork) {
     WorkLevel g;
     host::LevelObject& o = g.object(T({}));
     g.hero->setDirection(Value("up"));
-    g.op(o, "addWorkTaskFor", {Value(g.hero)});
-    g.op(o, "addWorkTaskFor", {Value(g.hero)});
+    g.op(o, "addWorkTaskFor", {g.hero});
+    g.op(o, "addWorkTaskFor", {g.hero});
     g.op(o, "characterOnWorkFinish", {g.task(g.hero)});
     EXPECT_EQ(g.hero->direction(), Value("up")) << "work is still pending";
     host::TaskSystem::of(g.rt)->cancelAllTasksFor(Value(g.hero));
@@ -251,19 +250,19 @@ TEST(ObjectWork, WorkerFacesDownOnlyAfterItsLastQueuedWork) {
 
 TEST(ObjectWork, KeywordAnimationAndWorkerSounds) {
     WorkLevel g;
-    host::LevelObject& o = g.object(T({{Value("fixSound"), Value("sound/fix")}, {Value("fixAnimation"), Value("fixing")},
-                                        {Value("fixDirection"), Value("up")}, {Value("fixDuration"), Value(400)},
-                                        {Value("workSoundId"), Value("sound/sew")}, {Value("workSoundLooping"), Value(true)}}));
-    g.op(o, "playAnimationWithKeyword", {Value("fix"), Value(g.hero)});
+    host::LevelObject& o = g.object(T({{"fixSound", "sound/fix"}, {"fixAnimation", "fixing"},
+                                        {"fixDirection", "up"}, {"fixDuration", 400},
+                                        {"workSoundId", "sound/sew"}, {"workSoundLooping", true}}));
+    g.op(o, "playAnimationWithKeyword", {"fix", g.hero});
     EXPECT_EQ(g.hero->currentAnimation(), Value("fixing"));
     EXPECT_EQ(g.hero->direction(), Value("up"));
     EXPECT_EQ(g.logged("sound", "sound/fix"), 1u);
-    EXPECT_EQ(g.op(o, "getWorkDurationWith", {Value(g.hero), Value("fix")}), Value(400));
-    g.op(o, "getWorkDurationWith", {Value(g.hero), Value(3)});
+    EXPECT_EQ(g.op(o, "getWorkDurationWith", {g.hero, "fix"}), Value(400));
+    g.op(o, "getWorkDurationWith", {g.hero, 3});
     EXPECT_FALSE(g.rt.assertions().empty());
 
-    const Value task = g.task(g.hero, {{Value("workObject"), Value(&o)}});
-    g.op(*g.hero, "onActorWorkStart", {task, Value(true)});
+    const Value task = g.task(g.hero, {{"workObject", &o}});
+    g.op(*g.hero, "onActorWorkStart", {task, true});
     EXPECT_EQ(g.hero->loopingSample(), Str("sound/sew"));
     g.op(*g.hero, "onActorWorkFinish", {task});
     EXPECT_EQ(g.hero->loopingSample(), Str(""));
@@ -272,29 +271,29 @@ TEST(ObjectWork, KeywordAnimationAndWorkerSounds) {
 TEST(ObjectWork, TaskQueue) {
     WorkLevel g;
     host::LevelObject& o = g.object(T({}));
-    const Value one = g.op(o, "addTasks", {Value(T({{Value("class"), Value("Task")}, {Value("duration"), Value(100)}}))});
+    const Value one = g.op(o, "addTasks", {T({{"class", "Task"}, {"duration", 100}})});
     ASSERT_TRUE(one.isTable());
     ASSERT_EQ(one.asTable()->length(), 1u);
     EXPECT_EQ(one.asTable()->get(Value(1)).as<host::Task>()->actor(), &o);
-    const Value named = g.op(o, "addTask", {Value(T({{Value("class"), Value("Task")}, {Value("actor"), Value(g.hero)}}))});
+    const Value named = g.op(o, "addTask", {T({{"class", "Task"}, {"actor", g.hero}})});
     EXPECT_EQ(named.as<host::Task>()->actor(), g.hero);
 }
 
 TEST(ObjectWork, MinigameEntryPoints) {
     WorkLevel g;
-    g.rt.setGlobal(Str("minigames"), Value(T({{Value("sew"), Value(T({{Value("class"), Value("MiniGame")}}))}})));
+    g.rt.setGlobal(Str("minigames"), Value(T({{"sew", T({{"class", "MiniGame"}})}})));
     host::LevelObject& none = g.object(T({}));
     EXPECT_FALSE(g.op(none, "createWorkMiniGame").truthy());
-    host::LevelObject& unknown = g.object(T({{Value("name"), Value("machine")}, {Value("workMiniGameID"), Value("knit")}}));
+    host::LevelObject& unknown = g.object(T({{"name", "machine"}, {"workMiniGameID", "knit"}}));
     EXPECT_FALSE(g.op(unknown, "createWorkMiniGame").truthy());
     EXPECT_EQ(g.rt.assertions().back(), "such minigame dont exists knit requested by machine");
 
     // No minigame: no endless wait that nothing would end.
-    EXPECT_FALSE(g.op(none, "createMiniGameIngredient", {Value("knit")}).truthy());
+    EXPECT_FALSE(g.op(none, "createMiniGameIngredient", {"knit"}).truthy());
     EXPECT_EQ(g.firstTaskOf(g.hero), nullptr);
     EXPECT_TRUE(g.rt.global(Str("MainTaskForIngredients")).isNil());
 
-    EXPECT_TRUE(g.op(none, "createMiniGameIngredient", {Value("sew")}).truthy());
+    EXPECT_TRUE(g.op(none, "createMiniGameIngredient", {"sew"}).truthy());
     host::Task* wait = g.rt.global(Str("MainTaskForIngredients")).as<host::Task>();
     ASSERT_NE(wait, nullptr);
     EXPECT_EQ(wait->actor(), g.hero);

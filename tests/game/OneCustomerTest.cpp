@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/level/placeholderClasses.hpp"
 #include "game/objects/HelperCharacter.hpp"
 #include "game/products/IngredientButton.hpp"
 #include "game/stations/EntranceStation.hpp"
@@ -11,11 +12,9 @@
 #include "gameTestSupport.hpp"
 #include "host/Log.hpp"
 #include "host/autoplay/AutoPlayer.hpp"
-#include "host/content/Content.hpp"
 #include "host/level/Level.hpp"
-#include "host/level/LevelHost.hpp"
-#include "host/level/levelClasses.hpp"
 #include "host/level/levelLog.hpp"
+#include "testLevels.hpp"
 
 namespace atelier::game {
 namespace {
@@ -54,11 +53,7 @@ std::string between(const std::string& line, const std::string& marker, const st
 TEST(OneCustomer, WalksThroughTheShopEndToEnd) {
     testing::Game game;
     core::Runtime& rt = game.rt;
-    game.engine.content().loadLevelCatalogue();
-    host::declareStandInClasses(rt);
-    host::LevelRequest request;
-    request.info = host::LevelInfo{2, 1, 4, 0};
-    host::Level& level = rt.service<host::LevelHost>().load(request, game.engine.content().modules());
+    host::Level& level = host::testing::loadCatalogueLevel(game.engine, host::LevelInfo{2, 1, 4, 0});
 
     host::AutoPlayer player(rt);
     const std::string customer = "Group 1, Customer #1";

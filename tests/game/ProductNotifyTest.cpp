@@ -63,36 +63,36 @@ TEST(ProductNotify, AnswersOfAProductButtonAsNotifyObject) {
     trayless.ignoreTray = true;
 
     const std::vector<Case> cases = {
-        {"room: below the maximum", {}, "notify_allowWork", Value(true), nullptr, 0},
-        {"room: full", full, "notify_allowWork", Value(false), nullptr, 1},
-        {"room: full, overload does not count here", fullOverload, "notify_allowWork", Value(false), nullptr, 1},
-        {"room: no maximum", unbounded, "notify_allowWork", Value(true), nullptr, 0},
-        {"start: a match with room", {}, "notify_onWorkStart", Value(true), "work", -1, 1},
-        {"start: full", full, "notify_onWorkStart", Value(false), "shakeno", -1, 0},
-        {"start: full with overload", fullOverload, "notify_onWorkStart", Value(true), "work"},
-        {"start: stock without a maximum", unbounded, "notify_onWorkStart", Value(false), "shakeno"},
-        {"start: stock without a maximum, overload", unboundedOverload, "notify_onWorkStart", Value(true), "work"},
-        {"start: no stock used", noStock, "notify_onWorkStart", Value(true), "work"},
-        {"start: the source is preparing", preparing, "notify_onWorkStart", Value(false), "shakeno"},
-        {"start: another product", otherProduct, "notify_onWorkStart", Value(false), "shakeno"},
-        {"start: completes the compound", lastPart, "notify_onWorkStart", Value(true), "work", -1, 1},
-        {"start: last part without the first", lastPartAlone, "notify_onWorkStart", Value(false), "shakeno"},
-        {"start: a target that ignores the tray", trayless, "notify_onWorkStart", Value(true), "work", -1, 0},
-        {"name for logic", otherProduct, "notify_getIngredientNameForLogic", Value("#d2")},
-        {"name for hints", otherProduct, "notify_getIngredientNameForHints", Value("#d2")},
-        {"valid for commit", otherProduct, "notify_isValidProductForCommit", Value(true)},
+        {"room: below the maximum", {}, "notify_allowWork", true, nullptr, 0},
+        {"room: full", full, "notify_allowWork", false, nullptr, 1},
+        {"room: full, overload does not count here", fullOverload, "notify_allowWork", false, nullptr, 1},
+        {"room: no maximum", unbounded, "notify_allowWork", true, nullptr, 0},
+        {"start: a match with room", {}, "notify_onWorkStart", true, "work", -1, 1},
+        {"start: full", full, "notify_onWorkStart", false, "shakeno", -1, 0},
+        {"start: full with overload", fullOverload, "notify_onWorkStart", true, "work"},
+        {"start: stock without a maximum", unbounded, "notify_onWorkStart", false, "shakeno"},
+        {"start: stock without a maximum, overload", unboundedOverload, "notify_onWorkStart", true, "work"},
+        {"start: no stock used", noStock, "notify_onWorkStart", true, "work"},
+        {"start: the source is preparing", preparing, "notify_onWorkStart", false, "shakeno"},
+        {"start: another product", otherProduct, "notify_onWorkStart", false, "shakeno"},
+        {"start: completes the compound", lastPart, "notify_onWorkStart", true, "work", -1, 1},
+        {"start: last part without the first", lastPartAlone, "notify_onWorkStart", false, "shakeno"},
+        {"start: a target that ignores the tray", trayless, "notify_onWorkStart", true, "work", -1, 0},
+        {"name for logic", otherProduct, "notify_getIngredientNameForLogic", "#d2"},
+        {"name for hints", otherProduct, "notify_getIngredientNameForHints", "#d2"},
+        {"valid for commit", otherProduct, "notify_isValidProductForCommit", true},
         {"finish: no opinion", {}, "notify_onWorkFinish", Value()},
     };
     for (const Case& c : cases) {
         ProductLevel g;
         const Feed& f = c.feed;
-        if (f.compoundStarted) g.button("#c1-3", {{Value("name"), Value("part")}}).onIngredientFinished(g.task(g.hero));
-        IngredientButton& target = g.button(f.target, {{Value("name"), Value("target")}, {Value("ignoreCommitOnTray"), Value(f.ignoreTray)}});
+        if (f.compoundStarted) g.button("#c1-3", {{"name", "part"}}).onIngredientFinished(g.task(g.hero));
+        IngredientButton& target = g.button(f.target, {{"name", "target"}, {"ignoreCommitOnTray", f.ignoreTray}});
         target.usesStock = f.usesStock;
         target.maxStock = f.maxStock;
         target.allowRestockOverload = f.overload;
-        target.set(Str("stock"), Value(f.stock));
-        IngredientButton& source = g.button(f.source, {{Value("name"), Value("source")}, {Value("workDuration"), Value(700)}});
+        target.set(Str("stock"), f.stock);
+        IngredientButton& source = g.button(f.source, {{"name", "source"}, {"workDuration", 700}});
         source.setIngredientState(Str(f.sourceState), true);
         source.notifyObject = Value(&target);
         std::vector<Values> blinks;
@@ -100,10 +100,10 @@ TEST(ProductNotify, AnswersOfAProductButtonAsNotifyObject) {
 
         const Value task = g.task(g.hero);
         const std::string q = c.question;
-        Values args = {Value(&source), task};
-        if (q == "notify_allowWork") args = {Value(&source), Value(g.hero)};
-        if (q == "notify_getIngredientNameForLogic" || q == "notify_getIngredientNameForHints") args = {Value(&source)};
-        if (q == "notify_isValidProductForCommit") args = {task, Value(&source), Value(f.source)};
+        Values args = {&source, task};
+        if (q == "notify_allowWork") args = {&source, g.hero};
+        if (q == "notify_getIngredientNameForLogic" || q == "notify_getIngredientNameForHints") args = {&source};
+        if (q == "notify_isValidProductForCommit") args = {task, &source, f.source};
         EXPECT_EQ(g.op(target, c.question, args), c.answer) << c.what;
         if (c.heroAnimation) {
             EXPECT_EQ(g.animationOf(*g.hero), c.heroAnimation) << c.what;
@@ -128,13 +128,13 @@ TEST(ProductNotify, TheSourceAsksItsNotifyObjectFirst) {
     // Alone, a button answers for itself.
     EXPECT_EQ(g.op(source, "getIngredientNameForLogic"), Value("#d1"));
     EXPECT_EQ(g.op(source, "getIngredientNameForHints"), Value("#d1"));
-    EXPECT_EQ(g.op(source, "isValidProductForCommit", {task, Value("#d1")}), Value(false));
+    EXPECT_EQ(g.op(source, "isValidProductForCommit", {task, "#d1"}), Value(false));
     EXPECT_TRUE(g.op(source, "onWorkStart_doNotify", {task}).isNil());
     EXPECT_TRUE(g.op(source, "onWorkFinish_doNotify", {task}).isNil());
 
-    IngredientButton& target = g.button("#d1", {{Value("name"), Value("rack")}});
+    IngredientButton& target = g.button("#d1", {{"name", "rack"}});
     source.notifyObject = Value(&target);
-    EXPECT_EQ(g.op(source, "isValidProductForCommit", {task, Value("#d1")}), Value(true));
+    EXPECT_EQ(g.op(source, "isValidProductForCommit", {task, "#d1"}), Value(true));
     std::vector<Values> asked;
     g.record(target, "notify_getIngredientNameForLogic", asked, Value("#other"));
     EXPECT_EQ(g.op(source, "getIngredientNameForLogic"), Value("#other"));
@@ -148,19 +148,19 @@ TEST(ProductNotify, TheSourceAsksItsNotifyObjectFirst) {
 // A refused restock start must not lose the compound the worker is building.
 TEST(ProductNotify, ARefusedStartKeepsTheCompoundInMaking) {
     ProductLevel g;
-    g.button("#c1-3", {{Value("name"), Value("part")}}).onIngredientFinished(g.task(g.hero));
+    g.button("#c1-3", {{"name", "part"}}).onIngredientFinished(g.task(g.hero));
     ASSERT_EQ(g.tray->getCurrentIngredients(Value(g.hero)), Str("#c1-3"));
-    IngredientButton& rack = g.stocked("#d1", 3, 3, {{Value("name"), Value("rack")}});
-    IngredientButton& source = g.button("#d1", {{Value("name"), Value("source")}});
+    IngredientButton& rack = g.stocked("#d1", 3, 3, {{"name", "rack"}});
+    IngredientButton& source = g.button("#d1", {{"name", "source"}});
     source.notifyObject = Value(&rack);
 
-    EXPECT_EQ(g.op(rack, "notify_onWorkStart", {Value(&source), g.task(g.hero)}), Value(false));
+    EXPECT_EQ(g.op(rack, "notify_onWorkStart", {&source, g.task(g.hero)}), Value(false));
     EXPECT_EQ(g.tray->getCurrentIngredients(Value(g.hero)), Str("#c1-3")) << "refused: the compound stays";
-    EXPECT_TRUE(g.op(source, "allowIngredientWork_forNotifyObject", {Value(&rack), Value(g.hero)}).truthy());
+    EXPECT_TRUE(g.op(source, "allowIngredientWork_forNotifyObject", {&rack, g.hero}).truthy());
     EXPECT_EQ(g.tray->getCurrentIngredients(Value(g.hero)), Str("#c1-3")) << "the match check alone clears nothing";
 
-    rack.set(Str("stock"), Value(2));
-    EXPECT_EQ(g.op(rack, "notify_onWorkStart", {Value(&source), g.task(g.hero)}), Value(true));
+    rack.set(Str("stock"), 2);
+    EXPECT_EQ(g.op(rack, "notify_onWorkStart", {&source, g.task(g.hero)}), Value(true));
     EXPECT_EQ(g.tray->getCurrentIngredients(Value(g.hero)), Str("")) << "accepted: the product goes to the rack instead";
 }
 
@@ -168,13 +168,13 @@ TEST(ProductNotify, ARefusedStartKeepsTheCompoundInMaking) {
 // shows the new count when the copy lands.
 TEST(ProductNotify, AWorkedSourceDeliversToItsNotifyObject) {
     ProductLevel g;
-    IngredientButton& rack = g.stocked("#d1", 1, 3, {{Value("name"), Value("rack")}, {Value("x"), Value(600)}, {Value("y"), Value(400)}});
-    IngredientButton& source = g.button("#d1", {{Value("name"), Value("machine")},
-                                                 {Value("notifyObjectId"), Value("rack")},
-                                                 {Value("worth"), Value(2)},
-                                                 {Value("workDuration"), Value(300)},
-                                                 {Value("x"), Value(100)},
-                                                 {Value("y"), Value(400)}});
+    IngredientButton& rack = g.stocked("#d1", 1, 3, {{"name", "rack"}, {"x", 600}, {"y", 400}});
+    IngredientButton& source = g.button("#d1", {{"name", "machine"},
+                                                 {"notifyObjectId", "rack"},
+                                                 {"worth", 2},
+                                                 {"workDuration", 300},
+                                                 {"x", 100},
+                                                 {"y", 400}});
     source.onLevelInitialized();
     ASSERT_EQ(source.notifyObject, Value(&rack));
     EXPECT_EQ(rack.restocker, Value(&source));
@@ -203,14 +203,14 @@ TEST(ProductNotify, AWorkedSourceDeliversToItsNotifyObject) {
     EXPECT_TRUE(g.rt.assertions().empty());
 
     // Full now: the source's work is refused and the rack blinks for attention.
-    EXPECT_FALSE(g.op(source, "allowWork", {Value(g.hero)}).truthy());
+    EXPECT_FALSE(g.op(source, "allowWork", {g.hero}).truthy());
 }
 
 TEST(ProductNotify, ADeliveryUnderAnotherNameIsReportedAndStillCounts) {
     ProductLevel g;
-    IngredientButton& rack = g.stocked("#d2", 0, 3, {{Value("name"), Value("rack")}});
+    IngredientButton& rack = g.stocked("#d2", 0, 3, {{"name", "rack"}});
     IngredientButton& source = g.button("#d1");
-    EXPECT_TRUE(g.op(source, "commitTo", {Value(&rack), Value("#d1")}).asObject()) << "the copy's animation handle";
+    EXPECT_TRUE(g.op(source, "commitTo", {&rack, "#d1"}).asObject()) << "the copy's animation handle";
     EXPECT_EQ(rack.stock, 1);
     ASSERT_EQ(g.rt.assertions().size(), 1u);
     EXPECT_EQ(g.rt.assertions()[0],

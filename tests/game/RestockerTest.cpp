@@ -2,15 +2,14 @@
 
 #include <functional>
 
+#include "game/level/placeholderClasses.hpp"
 #include "game/objects/ProgressBar.hpp"
 #include "game/products/AutoRestocker.hpp"
 #include "game/products/Restocker.hpp"
-#include "host/content/Content.hpp"
 #include "host/level/LevelHints.hpp"
-#include "host/level/LevelHost.hpp"
-#include "host/level/levelClasses.hpp"
 #include "host/products/IngredientButton.hpp"
 #include "productLevelSupport.hpp"
+#include "testLevels.hpp"
 
 namespace atelier::game {
 namespace {
@@ -27,23 +26,23 @@ using testing::T;
 struct RestockLevel : ProductLevel {
     Restocker& restocker(std::initializer_list<std::pair<Value, Value>> more) {
         TablePtr setup = T(more);
-        setup->set(Value("class"), Value("Restocker"));
-        if (setup->get(Str("name")).isNil()) setup->set(Value("name"), Value("stock_room"));
+        setup->set("class", "Restocker");
+        if (setup->get(Str("name")).isNil()) setup->set("name", "stock_room");
         return dynamic_cast<Restocker&>(object(setup));
     }
     AutoRestocker& autoRestocker(std::initializer_list<std::pair<Value, Value>> more) {
         TablePtr setup = T(more);
-        setup->set(Value("class"), Value("AutoRestocker"));
-        if (setup->get(Str("name")).isNil()) setup->set(Value("name"), Value("machine"));
+        setup->set("class", "AutoRestocker");
+        if (setup->get(Str("name")).isNil()) setup->set("name", "machine");
         return dynamic_cast<AutoRestocker&>(object(setup));
     }
     // Records every `incStock` the button receives and still applies it.
     void recordIncStock(IngredientButton& b, std::vector<Values>& log) {
-        b.set(Str("incStock"), Value(core::makeFunction(Str("incStock"), [&log, &b](const Values& a) -> Values {
+        b.set(Str("incStock"), core::makeFunction(Str("incStock"), [&log, &b](const Values& a) -> Values {
             log.push_back({core::arg(a, 1), core::arg(a, 2)});
             b.host::IngredientButton::incStock(static_cast<int>(core::arg(a, 1).asInt(0)), core::arg(a, 2).truthy());
             return {};
-        })));
+        }));
     }
     // Ticks 20 ms frames until the condition holds or `limit` ms have passed.
     void runUntil(const std::function<bool()>& done, int limit = 20000) {
@@ -53,13 +52,13 @@ struct RestockLevel : ProductLevel {
 
 TEST(Restocker, LinksUsedButtonsAndNamesItsPictureByTheirVariants) {
     RestockLevel g;
-    IngredientButton& red = g.stocked("#s1_c1", 1, 4, {{Value("name"), Value("s1")}});
-    g.stocked("#s2", 1, 4, {{Value("name"), Value("s2")}, {Value("isUsed"), Value(false)}});
-    IngredientButton& blue = g.stocked("#s3_c2", 1, 4, {{Value("name"), Value("s3")}});
-    Restocker& r = g.restocker({{Value("restockObjectIds"), Value(L({Value("s1"), Value("s2"), Value("nothing"), Value("s3")}))},
-                                {Value("customizationImage"), Value("boxes")},
-                                {Value("showProgressBar"), Value(true)},
-                                {Value("progressBarOffset"), testing::point(0, -150)}});
+    IngredientButton& red = g.stocked("#s1_c1", 1, 4, {{"name", "s1"}});
+    g.stocked("#s2", 1, 4, {{"name", "s2"}, {"isUsed", false}});
+    IngredientButton& blue = g.stocked("#s3_c2", 1, 4, {{"name", "s3"}});
+    Restocker& r = g.restocker({{"restockObjectIds", L({"s1", "s2", "nothing", "s3"})},
+                                {"customizationImage", "boxes"},
+                                {"showProgressBar", true},
+                                {"progressBarOffset", testing::point(0, -150)}});
     r.onLevelInitialized();
     const std::vector<host::IngredientButton*> linked = r.linkedButtons();
     ASSERT_EQ(linked.size(), 2u);
@@ -78,8 +77,8 @@ TEST(Restocker, LinksUsedButtonsAndNamesItsPictureByTheirVariants) {
     // A level without products links nothing and keeps the layout's clickability.
     RestockLevel bare;
     host::ProductManager::of(bare.rt).reset(L({}));
-    bare.stocked("#s1", 1, 4, {{Value("name"), Value("s1")}});
-    Restocker& idle = bare.restocker({{Value("restockObjectIds"), Value(L({Value("s1")}))}, {Value("clickable"), Value(false)}});
+    bare.stocked("#s1", 1, 4, {{"name", "s1"}});
+    Restocker& idle = bare.restocker({{"restockObjectIds", L({"s1"})}, {"clickable", false}});
     idle.onLevelInitialized();
     EXPECT_TRUE(idle.linkedButtons().empty());
     EXPECT_FALSE(idle.clickable());
@@ -89,18 +88,18 @@ TEST(Restocker, LinksUsedButtonsAndNamesItsPictureByTheirVariants) {
 // with room each get a thrown copy and their units.
 TEST(Restocker, AWorkedRestock) {
     RestockLevel g;
-    IngredientButton& s1 = g.stocked("#s1", 2, 4, {{Value("x"), Value(300)}, {Value("y"), Value(300)}});
-    IngredientButton& s2 = g.stocked("#s2", 4, 4, {{Value("x"), Value(400)}, {Value("y"), Value(300)}});
-    IngredientButton& s3 = g.stocked("#s3", 3, 4, {{Value("x"), Value(500)}, {Value("y"), Value(300)}});
-    Restocker& r = g.restocker({{Value("restockObjectIds"), Value(L({Value("#s1"), Value("#s2"), Value("#s3")}))},
-                                {Value("restockAmount"), Value(2)},
-                                {Value("workDuration"), Value(1200)},
-                                {Value("workAnimation"), Value("lift")},
-                                {Value("workDirection"), Value("up")},
-                                {Value("showProgressBar"), Value(true)},
-                                {Value("x"), Value(600)},
-                                {Value("y"), Value(500)},
-                                {Value("workPos"), testing::point(560, 520)}});
+    IngredientButton& s1 = g.stocked("#s1", 2, 4, {{"x", 300}, {"y", 300}});
+    IngredientButton& s2 = g.stocked("#s2", 4, 4, {{"x", 400}, {"y", 300}});
+    IngredientButton& s3 = g.stocked("#s3", 3, 4, {{"x", 500}, {"y", 300}});
+    Restocker& r = g.restocker({{"restockObjectIds", L({"#s1", "#s2", "#s3"})},
+                                {"restockAmount", 2},
+                                {"workDuration", 1200},
+                                {"workAnimation", "lift"},
+                                {"workDirection", "up"},
+                                {"showProgressBar", true},
+                                {"x", 600},
+                                {"y", 500},
+                                {"workPos", testing::point(560, 520)}});
     r.onLevelInitialized();
     g.hero->actorWorkDurationMultiplier = 2;  // no effect: the restocker's time is its own
     std::vector<Values> inc1, inc2, inc3, landed;
@@ -125,9 +124,9 @@ TEST(Restocker, AWorkedRestock) {
     EXPECT_TRUE(inc1.empty()) << "nothing before the work ends";
 
     g.runUntil([&] { return !inc1.empty(); });
-    EXPECT_EQ(inc1, (std::vector<Values>{{Value(2), Value(false)}}));
+    EXPECT_EQ(inc1, (std::vector<Values>{{2, false}}));
     EXPECT_TRUE(inc2.empty()) << "a full button gets nothing";
-    EXPECT_EQ(inc3, (std::vector<Values>{{Value(2), Value(false)}})) << "one short still receives the whole amount";
+    EXPECT_EQ(inc3, (std::vector<Values>{{2, false}})) << "one short still receives the whole amount";
     EXPECT_EQ(s1.stock, 4);
     EXPECT_EQ(s3.stock, 4) << "capped by the button";
     EXPECT_EQ(g.flyingCopies(), 2u);
@@ -163,29 +162,29 @@ TEST(Restocker, RefillsStopAtTheMaximumWhileDeliveriesMayOverload) {
         int after;
     };
     const std::vector<Case> cases = {
-        {false, 3, 2, {{Value(2), Value(false)}}, 4},
-        {false, 1, 999, {{Value(999), Value(false)}}, 4},
-        {true, 1, 999, {{Value(3), Value(false)}}, 4},
-        {true, 3, 2, {{Value(1), Value(false)}}, 4},
+        {false, 3, 2, {{2, false}}, 4},
+        {false, 1, 999, {{999, false}}, 4},
+        {true, 1, 999, {{3, false}}, 4},
+        {true, 3, 2, {{1, false}}, 4},
         {true, 4, 999, {}, 4},
     };
     for (const Case& c : cases) {
         RestockLevel g;
         IngredientButton& s1 = g.stocked("#s1", c.stock, 4);
         s1.allowRestockOverload = c.overload;
-        Restocker& r = g.restocker({{Value("restockObjectIds"), Value(L({Value("#s1")}))}});
+        Restocker& r = g.restocker({{"restockObjectIds", L({"#s1"})}});
         r.onLevelInitialized();
         std::vector<Values> received;
         g.recordIncStock(s1, received);
-        g.op(r, "increaseStock", {Value(c.amount)});
+        g.op(r, "increaseStock", {c.amount});
         EXPECT_EQ(received, c.received) << c.overload << " " << c.stock << " " << c.amount;
         EXPECT_EQ(s1.stock, c.after) << c.overload << " " << c.stock << " " << c.amount;
     }
     // A delivery from a feeding button is what overload is for.
     RestockLevel g;
-    IngredientButton& rack = g.stocked("#s1", 4, 4, {{Value("name"), Value("rack")}, {Value("allowRestockOverload"), Value(true)}});
-    IngredientButton& source = g.button("#s1", {{Value("worth"), Value(2)}});
-    g.op(source, "commitTo", {Value(&rack), Value("#s1")});
+    IngredientButton& rack = g.stocked("#s1", 4, 4, {{"name", "rack"}, {"allowRestockOverload", true}});
+    IngredientButton& source = g.button("#s1", {{"worth", 2}});
+    g.op(source, "commitTo", {&rack, "#s1"});
     EXPECT_EQ(rack.stock, 6);
     rack.allowRestockOverload = false;
     rack.incStock(2, true);
@@ -196,7 +195,7 @@ TEST(Restocker, ThrowsCopiesWithoutStock) {
     RestockLevel g;
     IngredientButton& s1 = g.stocked("#s1", 1, 4);
     IngredientButton& s2 = g.stocked("#s2", 4, 4);
-    Restocker& r = g.restocker({{Value("restockObjectIds"), Value(L({Value("#s1"), Value("#s2")}))}});
+    Restocker& r = g.restocker({{"restockObjectIds", L({"#s1", "#s2"})}});
     r.onLevelInitialized();
     g.op(r, "throwRestockObjectCopies");
     EXPECT_EQ(g.flyingCopies(), 2u);
@@ -210,10 +209,10 @@ TEST(AutoRestocker, BalloonHoldsOneButtonPerLinkedProduct) {
     RestockLevel g;
     const TablePtr ids = Table::make();
     for (const char* p : {"#s1", "#s2", "#s3", "#d1", "#d2"}) {
-        g.stocked(p, 1, 4, {{Value("baseAnimation"), Value("art/")}});
-        ids->append(Value(p));
+        g.stocked(p, 1, 4, {{"baseAnimation", "art/"}});
+        ids->append(p);
     }
-    AutoRestocker& a = g.autoRestocker({{Value("restockObjectIds"), Value(ids)}, {Value("x"), Value(800)}, {Value("y"), Value(600)}});
+    AutoRestocker& a = g.autoRestocker({{"restockObjectIds", ids}, {"x", 800}, {"y", 600}});
     a.onLevelInitialized();
     ASSERT_EQ(a.linkedButtons().size(), 5u);
     host::GameNode* balloon = a.balloon();
@@ -237,7 +236,7 @@ TEST(AutoRestocker, BalloonHoldsOneButtonPerLinkedProduct) {
     RestockLevel bare;
     host::ProductManager::of(bare.rt).reset(L({}));
     bare.stocked("#s1", 1, 4);
-    AutoRestocker& empty = bare.autoRestocker({{Value("restockObjectIds"), Value(L({Value("#s1")}))}, {Value("restockingCharacter"), Value("nobody")}});
+    AutoRestocker& empty = bare.autoRestocker({{"restockObjectIds", L({"#s1"})}, {"restockingCharacter", "nobody"}});
     empty.onLevelInitialized();
     EXPECT_TRUE(empty.buttons().empty());
     ASSERT_EQ(bare.rt.assertions().size(), 1u);
@@ -250,10 +249,10 @@ TEST(AutoRestocker, RefillsTheChosenProductUntilFullAndStopsAfterTheShift) {
     RestockLevel g;
     IngredientButton& s1 = g.stocked("#s1", 1, 4);
     host::Character* helper = g.character("assistant");
-    AutoRestocker& a = g.autoRestocker({{Value("restockObjectIds"), Value(L({Value("#s1")}))},
-                                        {Value("workDuration"), Value(1000)},
-                                        {Value("restockingCharacter"), Value("assistant")},
-                                        {Value("showProgressBar"), Value(true)}});
+    AutoRestocker& a = g.autoRestocker({{"restockObjectIds", L({"#s1"})},
+                                        {"workDuration", 1000},
+                                        {"restockingCharacter", "assistant"},
+                                        {"showProgressBar", true}});
     a.onLevelInitialized();
     EXPECT_EQ(g.animationOf(*helper), "idle");
     std::vector<Values> received;
@@ -288,12 +287,12 @@ TEST(AutoRestocker, RefillsTheChosenProductUntilFullAndStopsAfterTheShift) {
     EXPECT_EQ(s1.shownStock(), 4);
 
     // Chosen again, then the shift ends.
-    s1.set(Str("stock"), Value(1));
-    g.op(a, "onBalloonButtonClick", {Value(a.buttons()[0])});
+    s1.set(Str("stock"), 1);
+    g.op(a, "onBalloonButtonClick", {a.buttons()[0]});
     g.tick(100, 10);
     EXPECT_EQ(s1.stock, 2);
     g.op(a, "openRestockChooser");
-    g.level->set(Str("getGameplayStage"), Value(core::makeFunction(Str("stage"), [](const Values&) -> Values { return {Value(8)}; })));
+    g.level->set(Str("getGameplayStage"), core::makeFunction(Str("stage"), [](const Values&) -> Values { return {8}; }));
     g.tick(100, 30);
     EXPECT_EQ(s1.stock, 2) << "never again after the shift";
     EXPECT_FALSE(a.restocking);
@@ -311,13 +310,13 @@ TEST(AutoRestocker, AClickOutsideTheOpenBalloonClosesIt) {
     for (const Case& c : {Case{true, false, false}, Case{false, false, true}, Case{true, true, true}}) {
         RestockLevel g;
         g.stocked("#s1", 1, 4);
-        AutoRestocker& a = g.autoRestocker({{Value("restockObjectIds"), Value(L({Value("#s1")}))}, {Value("x"), Value(800)}, {Value("y"), Value(800)}});
+        AutoRestocker& a = g.autoRestocker({{"restockObjectIds", L({"#s1"})}, {"x", 800}, {"y", 800}});
         a.onLevelInitialized();
         a.closeOnClickOutside = c.closeOnClickOutside;
         g.op(a, "onClick");
         g.tick(20, 20);
         ASSERT_TRUE(a.balloon()->visible());
-        g.level->call(Str("handleClick"), {c.onTheMachine ? Value(&a) : Value(), Value(10), Value(10)});
+        g.level->call(Str("handleClick"), {c.onTheMachine ? Value(&a) : Value(), 10, 10});
         g.tick(20, 30);
         EXPECT_EQ(a.balloon()->visible(), c.stillOpen) << c.closeOnClickOutside << c.onTheMachine;
     }
@@ -329,11 +328,7 @@ TEST(Restocker, TheChapterOneStockRoomRefillsTheShoes) {
     host::Engine engine;
     core::Runtime& rt = engine.runtime();
     loadGame(engine);
-    engine.content().loadLevelCatalogue();
-    host::declareStandInClasses(rt);
-    host::LevelRequest request;
-    request.info = host::LevelInfo{2, 1, 4, 0};
-    host::Level& level = rt.service<host::LevelHost>().load(request, engine.content().modules());
+    host::Level& level = host::testing::loadCatalogueLevel(engine, host::LevelInfo{2, 1, 4, 0});
     host::Frame& frame = rt.service<host::Frame>();
     for (int ms = 0; ms < 60000 && level.stage() < host::LevelStage::Started; ms += 100) frame.tick(100);
     level.call(Str("shiftStart"));
@@ -346,7 +341,7 @@ TEST(Restocker, TheChapterOneStockRoomRefillsTheShoes) {
     auto* s1 = dynamic_cast<IngredientButton*>(level.getObject(Str("s1")));
     ASSERT_NE(s1, nullptr);
     EXPECT_EQ(s1->restocker, Value(room));
-    s1->set(Str("stock"), Value(1));
+    s1->set(Str("stock"), 1);
     room->call(Str("onClick"));
     for (int ms = 0; ms < 20000 && s1->stock == 1; ms += 100) frame.tick(100);
     EXPECT_EQ(s1->stock, 3) << "restockAmount 2";

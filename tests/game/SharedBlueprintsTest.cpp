@@ -87,7 +87,7 @@ TEST_F(SharedBlueprintsTest, CoffeeTimerTurnsGreenInTheMiddleZone) {
     };
     for (const Case& c : {Case{0.25, false, 90}, Case{0.33, false, 118.8}, Case{0.5, true, 180}, Case{0.66, false, 237.6},
                           Case{0.4, true, 144}}) {
-        timer.call("setFraction", {Value(c.f)});
+        timer.call("setFraction", {c.f});
         EXPECT_EQ(timer.isGreen(), c.green) << c.f;
         EXPECT_EQ(timer.get("frame"), Value(c.green ? 1 : 0)) << c.f;
         EXPECT_NEAR(timer.pointer()->rotation(), c.pointer, 1e-9) << c.f;
@@ -95,7 +95,6 @@ TEST_F(SharedBlueprintsTest, CoffeeTimerTurnsGreenInTheMiddleZone) {
 }
 
 TEST_F(SharedBlueprintsTest, ProgressBarLabelAndClip) {
-    host::NodeWorld& world = rt.service<host::NodeWorld>();
     world.defineImage("progressbar_fix_fill", host::ImageInfo{200, 20, 1});
     auto& bar = dynamic_cast<ProgressBar&>(addBlueprint("progressbar_fix_label"));  // startClip 12, endClip 13
     auto& text = dynamic_cast<host::Label&>(*bar.label());
@@ -112,7 +111,7 @@ TEST_F(SharedBlueprintsTest, ProgressBarLabelAndClip) {
         {1.5, 1.5, "100%", -1},   {0.005, 0.005, "0%", 12 + 175 * 0.005},
     };
     for (const Case& c : cases) {
-        bar.call("setProgress", {Value(c.set)});
+        bar.call("setProgress", {c.set});
         EXPECT_EQ(bar.progress(), c.stored) << c.set;
         EXPECT_EQ(text.text(), c.label) << c.set;
         const auto& clip = bar.front()->clipShape();
@@ -127,7 +126,7 @@ TEST_F(SharedBlueprintsTest, ProgressBarLabelAndClip) {
     bar.call("finish");
     EXPECT_EQ(text.text(), "100%");
     EXPECT_FALSE(bar.front()->clipShape());
-    bar.set("visible", Value(false));
+    bar.set("visible", false);
     EXPECT_FALSE(bar.isShown());
     EXPECT_FALSE(bar.front()->isShown());
 }
@@ -138,7 +137,7 @@ TEST_F(SharedBlueprintsTest, VerticalProgressBarFillsUpward) {
                                                    {"horizontal", false},
                                                    {"startClip", 10},
                                                    {"endClip", 30},
-                                                   {"front", Value(T({{"class", "Sprite"}, {"image", "tall_fill"}}))}})));
+                                                   {"front", T({{"class", "Sprite"}, {"image", "tall_fill"}})}})));
     EXPECT_EQ(*bar.front()->clipShape(), (host::Rect{0, 70, 20, 30}));  // only the bottom part at 0
     bar.setProgress(0.5);
     EXPECT_EQ(*bar.front()->clipShape(), (host::Rect{0, 40, 20, 60}));
@@ -152,19 +151,19 @@ TEST_F(SharedBlueprintsTest, DebugTracePrintsOnlyWhenSwitchedOn) {
         printed.push_back(a.at(0).asString());
         return {};
     });
-    call("pe", {Value("allow ="), Value(true)});
+    call("pe", {"allow =", true});
     EXPECT_TRUE(printed.empty());
     EXPECT_EQ(rt.global("pppp"), Value(""));  // dropped at the flush
 
     rt.setGlobal("DO_PR", Value(true));
-    call("pr", {Value("a"), Value(1), Value(), Value("not shown")});
-    call("pi", {Value("inner")});
-    call("pd", {Value("end")});
-    call("pl", {Value("back")});
-    call("pb", {Value("block")});
+    call("pr", {"a", 1, Value(), "not shown"});
+    call("pi", {"inner"});
+    call("pd", {"end"});
+    call("pl", {"back"});
+    call("pb", {"block"});
     EXPECT_EQ(printed, (std::vector<std::string>{" a 1", "\t inner end", " back", "\t block"}));
     EXPECT_EQ(rt.global("pppn"), Value(0));
-    EXPECT_EQ(call("ts", {Value(2.5)}).at(0), Value("2.5"));
+    EXPECT_EQ(call("ts", {2.5}).at(0), Value("2.5"));
 }
 
 }  // namespace

@@ -19,26 +19,26 @@ double xOf(const Value& v) { return host::readPoint(v).value_or(host::Point{-1, 
 
 struct StationLevel : WorkLevel {
     host::LevelObject& station(const char* cls, TablePtr setup) {
-        setup->set(Value("class"), Value(cls));
+        setup->set("class", cls);
         return object(setup);
     }
     // A stand-in customer: a character with the fields the stations read.
     host::Character* customer(double index, bool moodDrop = false, double mood = 1) {
         host::Character* c = character("customer");
-        c->set(Str("customerIndex"), Value(index));
-        c->set(Str("moodDropEnabled"), Value(moodDrop));
-        c->set(Str("getMood"), Value(core::makeFunction(Str("getMood"), [mood](const Values&) -> Values { return {Value(mood)}; })));
+        c->set(Str("customerIndex"), index);
+        c->set(Str("moodDropEnabled"), moodDrop);
+        c->set(Str("getMood"), core::makeFunction(Str("getMood"), [mood](const Values&) -> Values { return {mood}; }));
         return c;
     }
-    Values entranceFor(host::LevelObject& st, host::Character* c) { return st.call(Str("getEntranceOverride"), {Value(c)}); }
+    Values entranceFor(host::LevelObject& st, host::Character* c) { return st.call(Str("getEntranceOverride"), {c}); }
 };
 
 TEST(Station, EntranceUsesItsSpawnPositionsInTurn) {
     StationLevel g;
-    host::LevelObject& door = g.object(T({{Value("name"), Value("door")}}));
+    host::LevelObject& door = g.object(T({{"name", "door"}}));
     const TablePtr spots = T({});
     for (double x : {10.0, 20.0, 30.0}) spots->append(point(x, 0));
-    host::LevelObject& in = g.station("EntranceStation", T({{Value("spawnPositions"), Value(spots)}, {Value("objectToBeInvisible"), Value("door")}}));
+    host::LevelObject& in = g.station("EntranceStation", T({{"spawnPositions", spots}, {"objectToBeInvisible", "door"}}));
     EXPECT_EQ(in.get(Str("maxOccupants")), Value(100));
     EXPECT_EQ(in.get(Str("isStation")), Value(true));
     std::vector<double> seen;
@@ -52,7 +52,7 @@ TEST(Station, EntranceUsesItsSpawnPositionsInTurn) {
     EXPECT_FALSE(door.visible());
 
     // No spawn positions: nothing and 0; a hidden object the level lacks is ignored.
-    host::LevelObject& bare = g.station("EntranceStation", T({{Value("objectToBeInvisible"), Value("nowhere")}}));
+    host::LevelObject& bare = g.station("EntranceStation", T({{"objectToBeInvisible", "nowhere"}}));
     const Values none = g.entranceFor(bare, g.customer(0));
     EXPECT_TRUE(none[0].isNil());
     EXPECT_EQ(none[1], Value(0));
@@ -60,12 +60,12 @@ TEST(Station, EntranceUsesItsSpawnPositionsInTurn) {
 
 TEST(Station, EntranceStaggersTheMembersOfAGroup) {
     StationLevel g;
-    host::LevelObject& in = g.station("EntranceStation", T({{Value("spawnDelay"), Value(500)}}));
+    host::LevelObject& in = g.station("EntranceStation", T({{"spawnDelay", 500}}));
     for (double index : {0.0, 1.0, 2.0}) {
         host::Character* c = g.customer(index);
         std::vector<Values> queued;
         g.record(*c, "addTask", queued);
-        in.call(Str("behaviourOccupyTasks"), {Value(c)});
+        in.call(Str("behaviourOccupyTasks"), {c});
         ASSERT_EQ(queued.size(), 1u);
         const TablePtr desc = core::arg(queued[0], 1).asTable();
         EXPECT_EQ(desc->get(Str("class")), Value("Task"));
@@ -75,8 +75,8 @@ TEST(Station, EntranceStaggersTheMembersOfAGroup) {
 
 TEST(Station, ExitSendsOnlyCustomersWhoseMoodRanOutByTheAngryWay) {
     StationLevel g;
-    host::LevelObject& out = g.station("ExitStation", T({{Value("angryLeavePosition"), point(900, 0)}, {Value("defaultEntrancePosition"), point(100, 0)}}));
-    host::LevelObject& plain = g.station("ExitStation", T({{Value("defaultEntrancePosition"), point(100, 0)}}));
+    host::LevelObject& out = g.station("ExitStation", T({{"angryLeavePosition", point(900, 0)}, {"defaultEntrancePosition", point(100, 0)}}));
+    host::LevelObject& plain = g.station("ExitStation", T({{"defaultEntrancePosition", point(100, 0)}}));
     struct Case {
         const char* what;
         host::LevelObject* station;
@@ -99,10 +99,10 @@ TEST(Station, ExitSendsOnlyCustomersWhoseMoodRanOutByTheAngryWay) {
 
 TEST(Station, ExitRemovesTheLeavingCustomer) {
     StationLevel g;
-    host::LevelObject& sign = g.object(T({{Value("name"), Value("sign")}, {Value("visible"), Value(false)}}));
-    host::LevelObject& out = g.station("ExitStation", T({{Value("objectToBeVisible"), Value("sign")}}));
+    host::LevelObject& sign = g.object(T({{"name", "sign"}, {"visible", false}}));
+    host::LevelObject& out = g.station("ExitStation", T({{"objectToBeVisible", "sign"}}));
     host::Character* c = g.customer(0);
-    EXPECT_EQ(core::first(out.call(Str("behaviourLeaveTasks"), {Value(c)})), Value(true));
+    EXPECT_EQ(core::first(out.call(Str("behaviourLeaveTasks"), {c})), Value(true));
     EXPECT_TRUE(c->obsolete());
     EXPECT_TRUE(sign.visible());
 }

@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include "game/level/placeholderClasses.hpp"
 #include "game/stations/TableStation.hpp"
 #include "host/autoplay/AutoPlayer.hpp"
-#include "host/content/Content.hpp"
 #include "host/customers/Customer.hpp"
 #include "host/customers/CustomerGroup.hpp"
 #include "host/customers/OrderBalloon.hpp"
@@ -12,10 +12,9 @@
 #include "host/events/EventManager.hpp"
 #include "host/level/Chair.hpp"
 #include "host/level/LevelHints.hpp"
-#include "host/level/LevelHost.hpp"
-#include "host/level/levelClasses.hpp"
 #include "host/tasks/OrderTask.hpp"
 #include "objectWorkSupport.hpp"
+#include "testLevels.hpp"
 
 namespace atelier::game {
 namespace {
@@ -25,19 +24,11 @@ using core::Table;
 using core::TablePtr;
 using core::Value;
 using core::Values;
+using testing::inOrder;
 using testing::L;
 using testing::point;
 using testing::T;
 using testing::WorkLevel;
-
-// True when `want` appears in `seen` in that order, with anything between.
-bool inOrder(const std::vector<std::string>& seen, const std::vector<std::string>& want) {
-    std::size_t at = 0;
-    for (const std::string& s : seen) {
-        if (at < want.size() && s == want[at]) ++at;
-    }
-    return at == want.size();
-}
 
 // A level with one table, its chairs and a register; customers come as real groups.
 struct TableLevel : WorkLevel {
@@ -50,23 +41,22 @@ struct TableLevel : WorkLevel {
         TablePtr ids = Table::make();
         for (int i = 0; i < chairCount; ++i) {
             const std::string name = "chair" + std::to_string(i + 1);
-            object(T({{Value("class"), Value("Chair")}, {Value("name"), Value(name)}, {Value("x"), Value(100.0 + 10 * i)},
-                      {Value("y"), Value(100)}, {Value("workPos"), point(100.0 + 10 * i, 110)}, {Value("worldFloor"), Value(10.0 - i)}}));
-            ids->append(Value(name));
+            object(T({{"class", "Chair"}, {"name", name}, {"x", 100.0 + 10 * i},
+                      {"y", 100}, {"workPos", point(100.0 + 10 * i, 110)}, {"worldFloor", 10.0 - i}}));
+            ids->append(name);
         }
-        tableSetup->set(Value("class"), Value("TableStation"));
-        tableSetup->set(Value("name"), Value("table"));
-        if (tableSetup->get(Str("chairsIds")).isNil()) tableSetup->set(Value("chairsIds"), Value(ids));
-        tableSetup->set(Value("x"), Value(100));
-        tableSetup->set(Value("y"), Value(100));
+        tableSetup->set("class", "TableStation");
+        tableSetup->set("name", "table");
+        if (tableSetup->get(Str("chairsIds")).isNil()) tableSetup->set("chairsIds", ids);
+        tableSetup->set("x", 100);
+        tableSetup->set("y", 100);
         table = dynamic_cast<TableStation*>(&object(tableSetup));
-        register_ = &object(T({{Value("class"), Value("Station")}, {Value("name"), Value("register")}, {Value("checkout"), Value(true)},
-                               {Value("x"), Value(120)}, {Value("y"), Value(100)}}));
-        object(T({{Value("class"), Value("Station")}, {Value("name"), Value("door")}, {Value("x"), Value(130)}, {Value("y"), Value(100)}}));
+        register_ = &object(T({{"class", "Station"}, {"name", "register"}, {"checkout", true}, {"x", 120}, {"y", 100}}));
+        object(T({{"class", "Station"}, {"name", "door"}, {"x", 130}, {"y", 100}}));
         level->set(Str("customerBehaviours"),
-                   Value(T({{Value("dine"), Value(L({Value(T({{Value("station"), Value("table")}, {Value("mandatory"), Value(true)}})),
-                                                     Value(T({{Value("station"), Value("register")}, {Value("mandatory"), Value(true)}})),
-                                                     Value(T({{Value("station"), Value("door")}}))}))}})));
+                   T({{"dine", L({T({{"station", "table"}, {"mandatory", true}}),
+                                  T({{"station", "register"}, {"mandatory", true}}),
+                                  T({{"station", "door"}})})}}));
         level->start();
     }
     // A group of `size` that thinks 1 s and eats 2 s; its order is given by hand (`deliver`).
@@ -74,30 +64,23 @@ struct TableLevel : WorkLevel {
     host::CustomerGroup* group(int size) {
         TablePtr members = Table::make();
         for (int i = 0; i < size; ++i) {
-            members->append(Value(T({{Value("class"), Value("Customer")}, {Value("name"), Value("guest" + std::to_string(i + 1))},
-                                     {Value("x"), Value(100.0 + 600 * i)}, {Value("y"), Value(100)}, {Value("thinkTime"), Value(1000)},
-                                     {Value("eatingTime"), Value(2000)}, {Value("orderProducts"), Value(L({Value("#a1")}))}})));
+            members->append(T({{"class", "Customer"}, {"name", "guest" + std::to_string(i + 1)},
+                               {"x", 100.0 + 600 * i}, {"y", 100}, {"thinkTime", 1000},
+                               {"eatingTime", 2000}, {"orderProducts", L({"#a1"})}}));
         }
         auto* g = dynamic_cast<host::CustomerGroup*>(&level->systemLayer().newChild(
-            T({{Value("class"), Value("CustomerGroup")}, {Value("customers"), Value(members)}, {Value("size"), Value(size)},
-               {Value("behaviourID"), Value("dine")}})));
+            T({{"class", "CustomerGroup"}, {"customers", members}, {"size", size}, {"behaviourID", "dine"}})));
         g->onInitialized();
         return g;
     }
-    bool tickUntil(const std::function<bool()>& done, double limitMs) {
-        for (double t = 0; t < limitMs; t += 100) {
-            if (done()) return true;
-            tick(100);
-        }
-        return done();
-    }
+    bool tickUntil(const std::function<bool()>& done, double limitMs) { return host::testing::tickUntil(rt, done, limitMs); }
     host::OrderTask* orderOf(host::Customer* c) const { return dynamic_cast<host::OrderTask*>(firstTaskOf(c)); }
     std::string state() const { return table->state.str(); }
 };
 
 TEST(TableStation, ChairsNamedByTheMisspeltKeyAreFoundSortedByFloorAndGetPlates) {
-    const TablePtr ids = L({Value("chair1"), Value("missing"), Value("chair2"), Value("chair3")});
-    TableLevel g(T({{Value("chairsIds"), Value(ids)}, {Value("plateImage"), Value("images/plate")}}));
+    const TablePtr ids = L({"chair1", "missing", "chair2", "chair3"});
+    TableLevel g(T({{"chairsIds", ids}, {"plateImage", "images/plate"}}));
     TableStation& t = *g.table;
     EXPECT_EQ(t.chairIds, Value(ids));
     ASSERT_EQ(t.chairs->length(), 3u);
@@ -246,9 +229,8 @@ TEST(TableStation, StateObjectsShowTheTableStateByTheirFrameCount) {
     for (const Case& c : cases) {
         WorkLevel g;
         auto& sprite = dynamic_cast<host::Sprite&>(g.level->gameLayer().newChild(
-            T({{Value("class"), Value("SpriteExt")}, {Value("name"), Value("curtain")}, {Value("frameCount"), Value(c.frames)}})));
-        auto& t = dynamic_cast<TableStation&>(
-            g.object(T({{Value("class"), Value("TableStation")}, {Value("stateObjectIds"), Value(L({Value("curtain")}))}})));
+            T({{"class", "SpriteExt"}, {"name", "curtain"}, {"frameCount", c.frames}})));
+        auto& t = dynamic_cast<TableStation&>(g.object(T({{"class", "TableStation"}, {"stateObjectIds", L({"curtain"})}})));
         t.onLevelInitialized();
         sprite.setFrame(5);
         t.changeObjectStates(Str("clean"));
@@ -264,16 +246,16 @@ TEST(TableStation, StateObjectsShowTheTableStateByTheirFrameCount) {
 }
 
 TEST(TableStation, PlatesShowForOccupiedChairsInTheirCleanOrDirtyFrame) {
-    TableLevel g(T({{Value("plateImage"), Value("images/plate")}}), 2);
+    TableLevel g(T({{"plateImage", "images/plate"}}), 2);
     TableStation& t = *g.table;
     t.chairs->get(Value(1)).as<host::Chair>()->occupied = true;
-    for (const Value& p : t.plates->array()) p.as<host::Sprite>()->set(Str("frameCount"), Value(2));
+    for (const Value& p : t.plates->array()) p.as<host::Sprite>()->set(Str("frameCount"), 2);
     t.showPlates(true);
     EXPECT_TRUE(t.plates->get(Value(1)).as<host::Sprite>()->visible());
     EXPECT_FALSE(t.plates->get(Value(2)).as<host::Sprite>()->visible());
     t.setPlateState(true);
     EXPECT_EQ(t.plates->get(Value(1)).as<host::Sprite>()->frame(), 1);
-    t.plates->get(Value(2)).as<host::Sprite>()->set(Str("frameCount"), Value(1));
+    t.plates->get(Value(2)).as<host::Sprite>()->set(Str("frameCount"), 1);
     t.setPlateState(true);
     EXPECT_EQ(t.plates->get(Value(2)).as<host::Sprite>()->frame(), 0);
     t.showPlates(false);
@@ -284,7 +266,7 @@ TEST(TableStation, ASeatedCustomerStartsItsAnimationOnAFrameItHas) {
     for (int frames : {0, 1, 4}) {
         TableLevel g(T({}), 1);
         host::Customer* main = g.group(1)->main();
-        main->set(Str("frameCount"), Value(frames));
+        main->set(Str("frameCount"), frames);
         ASSERT_TRUE(g.tickUntil([&] { return g.state() == "thinking"; }, 5000)) << frames;
         EXPECT_GE(main->frame(), 0) << frames;
         EXPECT_LE(main->frame(), std::max(0, frames - 1)) << frames;
@@ -292,7 +274,7 @@ TEST(TableStation, ASeatedCustomerStartsItsAnimationOnAFrameItHas) {
 }
 
 TEST(TableStation, EatingLastsTheCustomersTimeTimesTheMultiplierAndCleanTableNeverDirtiesWhenSaid) {
-    TableLevel g(T({{Value("eatingMultiplier"), Value(2)}, {Value("becomesDirty"), Value(false)}}), 1);
+    TableLevel g(T({{"eatingMultiplier", 2}, {"becomesDirty", false}}), 1);
     TableStation& t = *g.table;
     host::CustomerGroup* grp = g.group(1);
     host::Customer* main = grp->main();
@@ -328,7 +310,7 @@ TEST(TableStation, TheTableBlinksWhileASelectedEntertainerCouldEntertainItsGroup
     TableLevel g(T({}), 1);
     TableStation& t = *g.table;
     host::Character* entertainer = g.character("entertainer");
-    g.level->set(Str("entertainer"), Value(entertainer));
+    g.level->set(Str("entertainer"), entertainer);
     g.tick(100);
     EXPECT_FALSE(t.isBlinking());
     t.currentGroup = Value(g.group(1));
@@ -348,11 +330,7 @@ TEST(TableStation, TheTableBlinksWhileASelectedEntertainerCouldEntertainItsGroup
 TEST(TableStation, ChapterOneTablesSeatServeAndGetCleaned) {
     testing::Game game;
     core::Runtime& rt = game.rt;
-    game.engine.content().loadLevelCatalogue();
-    host::declareStandInClasses(rt);
-    host::LevelRequest request;
-    request.info = host::LevelInfo{2, 1, 4, 0};
-    host::Level& level = rt.service<host::LevelHost>().load(request, game.engine.content().modules());
+    host::Level& level = host::testing::loadCatalogueLevel(game.engine, host::LevelInfo{2, 1, 4, 0});
     std::vector<TableStation*> tables;
     for (const char* name : {"stationFitting1", "stationFitting2", "stationShoes1", "stationShoes2"}) {
         auto* t = dynamic_cast<TableStation*>(level.getObject(Str(name)));

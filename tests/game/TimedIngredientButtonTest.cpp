@@ -32,20 +32,20 @@ struct OvenLevel : WorkLevel {
 
     OvenLevel() {
         host::ProductManager::of(rt).addPossible(Str("#d1"));
-        tray = dynamic_cast<host::Tray*>(&level->guiLayer().newChild(T({{Value("class"), Value("Tray")}, {Value("name"), Value("tray")}})));
+        tray = dynamic_cast<host::Tray*>(&level->guiLayer().newChild(T({{"class", "Tray"}, {"name", "tray"}})));
         tray->isDefaultTray = true;
         tray->setOwner(hero);
         level->addTray(*tray);
         hero->walkSpeed = 1000;
     }
     TimedIngredientButton& oven(std::initializer_list<std::pair<Value, Value>> more = {}) {
-        TablePtr setup = T({{Value("class"), Value("TimedIngredientButton")},
-                            {Value("name"), Value("oven")},
-                            {Value("ingredientName"), Value("#d1")},
-                            {Value("waitTime"), Value(300)},
-                            {Value("availableTime"), Value(300)},
-                            {Value("cooldownTime"), Value(300)},
-                            {Value("workDuration"), Value(100)}});
+        TablePtr setup = T({{"class", "TimedIngredientButton"},
+                            {"name", "oven"},
+                            {"ingredientName", "#d1"},
+                            {"waitTime", 300},
+                            {"availableTime", 300},
+                            {"cooldownTime", 300},
+                            {"workDuration", 100}});
         for (const auto& [k, v] : more) setup->set(k, v);
         auto& b = dynamic_cast<TimedIngredientButton&>(object(setup));
         b.onLevelInitialized();
@@ -54,8 +54,8 @@ struct OvenLevel : WorkLevel {
     }
     host::GameNode& display(const char* name, const char* cls, std::initializer_list<std::pair<Value, Value>> more = {}) {
         TablePtr setup = T(more);
-        setup->set(Value("class"), Value(cls));
-        setup->set(Value("name"), Value(name));
+        setup->set("class", cls);
+        setup->set("name", name);
         return level->gameLayer().newChild(setup);
     }
     std::size_t onTray() const { return tray->products().size(); }
@@ -70,11 +70,11 @@ TEST(TimedIngredientButton, UpdateFractionsTimeTable) {
     std::vector<Values> shown;
     host::GameNode& shower = g.display("shower", "TimerVisualisation");
     g.record(shower, "updateProgress", shown);
-    TimedIngredientButton& b = g.oven({{Value("timeVisualisationNames"), Value(L({Value("shower"), Value("missing")}))},
-                                       {Value("frameCount"), Value(4)},
-                                       {Value("emptyAppearance"), Value("empty")},
-                                       {Value("waitAppearance"), Value("baking")},
-                                       {Value("readyAppearance"), Value("done")}});
+    TimedIngredientButton& b = g.oven({{"timeVisualisationNames", L({"shower", "missing"})},
+                                       {"frameCount", 4},
+                                       {"emptyAppearance", "empty"},
+                                       {"waitAppearance", "baking"},
+                                       {"readyAppearance", "done"}});
     EXPECT_EQ(b.totalTime, 900);
     ASSERT_EQ(b.timeVisualisations.asTable()->length(), 1u);  // the missing id is skipped
     auto look = [&] { return b.appearances()->get(Str("state")); };
@@ -87,11 +87,11 @@ TEST(TimedIngredientButton, UpdateFractionsTimeTable) {
         Value state;
     };
     const std::vector<Row> table = {
-        {0, 1, 0, 0, 0, 0, Value("baking")},
-        {150, 1, 0.5, 1.0 / 6, 1.0 / 6, 2, Value("baking")},
-        {299, 1, 299.0 / 300, 299.0 / 900, 299.0 / 900, 3, Value("baking")},
-        {300, 2, 0, 1.0 / 3, 1.0 / 3, 0, Value("done")},
-        {450, 2, 0.5, 0.5, 0.5, 2, Value("done")},
+        {0, 1, 0, 0, 0, 0, "baking"},
+        {150, 1, 0.5, 1.0 / 6, 1.0 / 6, 2, "baking"},
+        {299, 1, 299.0 / 300, 299.0 / 900, 299.0 / 900, 3, "baking"},
+        {300, 2, 0, 1.0 / 3, 1.0 / 3, 0, "done"},
+        {450, 2, 0.5, 0.5, 0.5, 2, "done"},
         {600, 3, 0, 2.0 / 3, 2.0 / 3, 0, Value()},
         {900, 3, 1, 1, 1, 3, Value()},  // a full progress shows the last frame
     };
@@ -115,7 +115,7 @@ TEST(TimedIngredientButton, UpdateFractionsTimeTable) {
 
 TEST(TimedIngredientButton, CooldownLookIsThePictureOfTheSpoiledProduct) {
     OvenLevel g;
-    TimedIngredientButton& b = g.oven({{Value("readyAppearance"), Value("done")}, {Value("cooldownAppearance"), Value("burnt")}});
+    TimedIngredientButton& b = g.oven({{"readyAppearance", "done"}, {"cooldownAppearance", "burnt"}});
     b.updateFractions(400);
     b.updateFractions(700);
     EXPECT_EQ(b.image(), Str("button#d1_burnt"));
@@ -127,9 +127,9 @@ TEST(TimedIngredientButton, CooldownLookIsThePictureOfTheSpoiledProduct) {
 
 TEST(TimedIngredientButton, StepSoundsAndTheAvailableBlink) {
     OvenLevel g;
-    TimedIngredientButton& b = g.oven({{Value("startSound"), Value("sound/oven_on")},
-                                       {Value("readySound"), Value("sound/oven_ding")},
-                                       {Value("cooldownSound"), Value("sound/oven_smoke")}});
+    TimedIngredientButton& b = g.oven({{"startSound", "sound/oven_on"},
+                                       {"readySound", "sound/oven_ding"},
+                                       {"cooldownSound", "sound/oven_smoke"}});
     std::vector<Values> blinks;
     g.record(b, "doAvailableBlink", blinks);
     for (double t : {0.0, 100.0, 300.0, 400.0, 600.0}) b.updateFractions(t);
@@ -144,7 +144,7 @@ TEST(TimedIngredientButton, StepSoundsAndTheAvailableBlink) {
 
 TEST(TimedIngredientButton, MissingStepTimeIsAsserted) {
     OvenLevel g;
-    g.object(T({{Value("class"), Value("TimedIngredientButton")}, {Value("name"), Value("bad")}, {Value("waitTime"), Value(100)}}));
+    g.object(T({{"class", "TimedIngredientButton"}, {"name", "bad"}, {"waitTime", 100}}));
     ASSERT_FALSE(g.rt.assertions().empty());
     EXPECT_NE(g.rt.assertions().back().find("'bad' needs cooldownTime"), std::string::npos) << g.rt.assertions().back();
 }
@@ -199,7 +199,7 @@ TEST(TimedIngredientButton, CancelledTakeLetsTheTimerRunOn) {
 
 TEST(TimedIngredientButton, SpoiledProductCostsStockAndFreesTheButton) {
     OvenLevel g;
-    TimedIngredientButton& b = g.oven({{Value("usesStock"), Value(true)}, {Value("stock"), Value(2)}, {Value("maxStock"), Value(2)}});
+    TimedIngredientButton& b = g.oven({{"usesStock", true}, {"stock", 2}, {"maxStock", 2}});
     std::vector<Values> decays;
     g.record(b, "eventDecay", decays);
     g.op(b, "onClick");
@@ -213,16 +213,16 @@ TEST(TimedIngredientButton, SpoiledProductCostsStockAndFreesTheButton) {
     // The start's claim went with the spoiled product: a helper can start the oven now.
     EXPECT_EQ(b.holder(), nullptr);
     host::Character* helper = g.character("helper");
-    g.op(b, "addWorkTaskFor", {Value(helper), Value(false)});
+    g.op(b, "addWorkTaskFor", {helper, false});
     g.tick(10, 2);
     EXPECT_TRUE(b.timerRunning);
     EXPECT_EQ(b.holder(), helper);
     // The last unit spoils too; then there is nothing left to start.
     g.run(900);
     EXPECT_EQ(b.stock, 0);
-    EXPECT_FALSE(g.op(b, "allowWork", {Value(g.hero)}).truthy());
+    EXPECT_FALSE(g.op(b, "allowWork", {g.hero}).truthy());
 
-    TimedIngredientButton& endless = g.oven({{Value("name"), Value("endless")}});
+    TimedIngredientButton& endless = g.oven({{"name", "endless"}});
     g.record(endless, "eventDecay", decays);
     endless.startTimer();
     g.run(900);
@@ -244,14 +244,14 @@ TEST(TimedIngredientButton, WorkRulesByStep) {
     g.run(300);
     EXPECT_TRUE(g.op(b, "allowWork", {hero}).truthy());
     // A second start queued before the timer ran is a take once it runs.
-    const Value late = g.task(g.hero, {{Value("startTimer"), Value(true)}});
+    const Value late = g.task(g.hero, {{"startTimer", true}});
     EXPECT_TRUE(g.op(b, "onWorkStart", {late}).truthy());
     EXPECT_FALSE(late.asTable()->get(Str("startTimer")).truthy());
 }
 
 TEST(TimedIngredientButton, WaitTimeZeroIsAvailableAtTheFirstTick) {
     OvenLevel g;
-    TimedIngredientButton& b = g.oven({{Value("waitTime"), Value(0)}});
+    TimedIngredientButton& b = g.oven({{"waitTime", 0}});
     b.startTimer();
     EXPECT_EQ(b.currentStep, Value(0));
     g.tick(10);
@@ -262,7 +262,7 @@ TEST(TimedIngredientButton, WaitTimeZeroIsAvailableAtTheFirstTick) {
 TEST(TimedIngredientButton, StartOnCommitOnlyWhenAsked) {
     OvenLevel g;
     TimedIngredientButton& plain = g.oven();
-    TimedIngredientButton& fed = g.oven({{Value("name"), Value("fed")}, {Value("startTimerOnCommit"), Value(true)}});
+    TimedIngredientButton& fed = g.oven({{"name", "fed"}, {"startTimerOnCommit", true}});
     g.op(plain, "onReceiveNotifyCommit");
     g.op(fed, "onReceiveNotifyCommit");
     EXPECT_FALSE(plain.timerRunning);
@@ -275,7 +275,7 @@ TEST(TimerDisk, FollowsTheTimerAndPassesClicks) {
     auto* dial = disk.timer.as<CoffeeTimer>();
     ASSERT_NE(dial, nullptr);
     EXPECT_FALSE(disk.visible());
-    TimedIngredientButton& b = g.oven({{Value("timeVisualisationNames"), Value(L({Value("disk")}))}});
+    TimedIngredientButton& b = g.oven({{"timeVisualisationNames", L({"disk"})}});
     EXPECT_EQ(g.op(disk, "onClick"), Value(false));  // no target yet
 
     b.startTimer();
@@ -302,13 +302,13 @@ TEST(TimerParticleVisualisation, ParticlesTakeTurnsByStep) {
     OvenLevel g;
     std::vector<host::GameNode*> holders;
     for (const char* id : {"steam", "glow", "smoke"}) {
-        holders.push_back(&g.display(id, "ParticleObject", {{Value("emitter"), Value(id)}, {Value("start"), Value(false)}}));
+        holders.push_back(&g.display(id, "ParticleObject", {{"emitter", id}, {"start", false}}));
     }
     auto& show = dynamic_cast<TimerParticleVisualisation&>(g.display(
         "particles", "TimerParticleVisualisation",
-        {{Value("waitID"), Value("steam")}, {Value("availableID"), Value("glow")}, {Value("cooldownID"), Value("smoke")}}));
+        {{"waitID", "steam"}, {"availableID", "glow"}, {"cooldownID", "smoke"}}));
     g.op(show, "onLevelInitialized");
-    TimedIngredientButton& b = g.oven({{Value("timeVisualisationNames"), Value(L({Value("particles")}))}});
+    TimedIngredientButton& b = g.oven({{"timeVisualisationNames", L({"particles"})}});
     auto playing = [&] {
         std::string on;
         for (host::GameNode* h : holders) on += h->get(Str("particle")).as<host::ParticleEffect>()->playing() ? "1" : "0";
@@ -333,11 +333,11 @@ TEST(TimerParticleVisualisation, ParticlesTakeTurnsByStep) {
 TEST(TimerVisualisation, DisplaysFadeWithTheStoryWhileTheShiftCloses) {
     OvenLevel g;
     host::GameNode& disk = g.display("disk", "TimerDisk");
-    g.oven({{Value("timeVisualisationNames"), Value(L({Value("disk")}))}});
+    g.oven({{"timeVisualisationNames", L({"disk"})}});
     g.tick(10);
     EXPECT_EQ(disk.alpha(), 1);
     g.level->finishShift();
-    g.level->set(Str("storyFadeAlpha"), Value(0.25));
+    g.level->set(Str("storyFadeAlpha"), 0.25);
     g.tick(10);
     EXPECT_EQ(disk.alpha(), 0.25);
 }

@@ -37,45 +37,45 @@ struct WorkstationLevel : WorkLevel {
 
     explicit WorkstationLevel(std::initializer_list<P> dressSetup = {}) {
         for (const char* p : {"#dress", "#skirt"}) host::ProductManager::of(rt).addPossible(Str(p));
-        tray = dynamic_cast<host::Tray*>(&level->guiLayer().newChild(T({{Value("class"), Value("Tray")}, {Value("name"), Value("tray")}})));
+        tray = dynamic_cast<host::Tray*>(&level->guiLayer().newChild(T({{"class", "Tray"}, {"name", "tray"}})));
         tray->setOwner(hero);
         level->addTray(*tray);
-        rt.setGlobal(Str("minigames"), Value(T({{Value("sew"), Value(T({{Value("class"), Value("MiniGame")}, {Value("sewingMinigame"), Value(true)}, {Value("which"), Value("sew")}}))},
-                                                {Value("hem"), Value(T({{Value("class"), Value("MiniGame")}, {Value("sewingMinigame"), Value(true)}, {Value("which"), Value("hem")}}))}})));
-        machine = &dynamic_cast<SewingMachine&>(object(T({{Value("class"), Value("SewingMachine")},
-                                                          {Value("name"), Value("machine")},
-                                                          {Value("x"), Value(400)},
-                                                          {Value("y"), Value(300)},
-                                                          {Value("workDuration"), Value(1000)},
-                                                          {Value("workMiniGameID"), Value("sew")},
-                                                          {Value("ingredientName"), Value("#own")},
-                                                          {Value("throwPosition"), point(410, 250)}})));
+        rt.setGlobal(Str("minigames"), Value(T({{"sew", T({{"class", "MiniGame"}, {"sewingMinigame", true}, {"which", "sew"}})},
+                                                {"hem", T({{"class", "MiniGame"}, {"sewingMinigame", true}, {"which", "hem"}})}})));
+        machine = &dynamic_cast<SewingMachine&>(object(T({{"class", "SewingMachine"},
+                                                          {"name", "machine"},
+                                                          {"x", 400},
+                                                          {"y", 300},
+                                                          {"workDuration", 1000},
+                                                          {"workMiniGameID", "sew"},
+                                                          {"ingredientName", "#own"},
+                                                          {"throwPosition", point(410, 250)}})));
         dressShelf = &shelf("dressShelf", "#dress", 100);
         skirtShelf = &shelf("skirtShelf", "#skirt", 200);
-        TablePtr d = T({{Value("workMiniGameID"), Value("hem")}, {Value("workDuration"), Value(200)}});
+        TablePtr d = T({{"workMiniGameID", "hem"}, {"workDuration", 200}});
         for (const P& kv : dressSetup) d->set(kv.first, kv.second);
         dress = &button("dressButton", "#dress", "dressShelf", 50, d);
         skirt = &button("skirtButton", "#skirt", "skirtShelf", 60, T({}));
         for (core::Object* o : std::initializer_list<core::Object*>{machine, dressShelf, skirtShelf, dress, skirt}) op(*o, "onLevelInitialized");
     }
     IngredientButton& shelf(const char* name, const char* product, double x) {
-        return dynamic_cast<IngredientButton&>(object(T({{Value("class"), Value("IngredientButton")},
-                                                         {Value("name"), Value(name)},
-                                                         {Value("ingredientName"), Value(product)},
-                                                         {Value("x"), Value(x)},
-                                                         {Value("y"), Value(500)},
-                                                         {Value("usesStock"), Value(true)},
-                                                         {Value("maxStock"), Value(3)}})));
+        return dynamic_cast<IngredientButton&>(object(T({{"class", "IngredientButton"},
+                                                         {"name", name},
+                                                         {"ingredientName", product},
+                                                         {"x", x},
+                                                         {"y", 500},
+                                                         {"usesStock", true},
+                                                         {"maxStock", 3}})));
     }
     WorkstationIngredientButton& button(const char* name, const char* product, const char* shelfName, double x, const TablePtr& setup) {
-        setup->set(Value("class"), Value("WorkstationIngredientButton"));
-        setup->set(Value("name"), Value(name));
-        setup->set(Value("ingredientName"), Value(product));
-        setup->set(Value("workstationName"), Value("machine"));
-        setup->set(Value("notifyObjectId"), Value(shelfName));
-        setup->set(Value("stockFullSound"), Value("sound/full"));
-        setup->set(Value("x"), Value(x));
-        setup->set(Value("y"), Value(700));
+        setup->set("class", "WorkstationIngredientButton");
+        setup->set("name", name);
+        setup->set("ingredientName", product);
+        setup->set("workstationName", "machine");
+        setup->set("notifyObjectId", shelfName);
+        setup->set("stockFullSound", "sound/full");
+        setup->set("x", x);
+        setup->set("y", 700);
         return dynamic_cast<WorkstationIngredientButton&>(object(setup));
     }
     host::GameNode& top() const { return level->topLayer(); }
@@ -112,7 +112,7 @@ struct WorkstationLevel : WorkLevel {
 };
 
 TEST(WorkstationIngredientButton, SetupAndLinks) {
-    WorkstationLevel g({{Value("throwCopyToWorkstation"), Value(false)}});
+    WorkstationLevel g({{"throwCopyToWorkstation", false}});
     EXPECT_EQ(g.dress->className(), Str("WorkstationIngredientButton"));
     EXPECT_EQ(g.skirt->creationStation, Value(g.machine));
     EXPECT_EQ(g.skirt->notifyObject, Value(g.skirtShelf));
@@ -185,7 +185,7 @@ TEST(WorkstationIngredientButton, TheShelfShowsItsStockWhenTheCopyLands) {
 }
 
 TEST(WorkstationIngredientButton, WithoutThrowingToTheStationTheMachineKeepsItsSetup) {
-    WorkstationLevel g({{Value("throwCopyToWorkstation"), Value(false)}});
+    WorkstationLevel g({{"throwCopyToWorkstation", false}});
     ASSERT_TRUE(g.ride(*g.dress));
     EXPECT_EQ(g.machine->get(Str("workMiniGameID")), Value("sew"));
     EXPECT_EQ(g.machine->get(Str("ingredientName")), Value("#own"));
@@ -225,7 +225,7 @@ TEST(WorkstationIngredientButton, OnlyAWonStationMinigameStocksTheShelf) {
         bool won;
     };
     for (const Case& c : {Case{"won", true}, Case{"lost", false}}) {
-        WorkstationLevel g({{Value("worth"), Value(2)}});
+        WorkstationLevel g({{"worth", 2}});
         std::vector<Values> arrived;
         g.record(*g.dressShelf, "onReceiveNotifyCommit", arrived);
         ASSERT_TRUE(g.ride(*g.dress)) << c.what;
@@ -283,8 +283,8 @@ TEST(WorkstationIngredientButton, AClickWithoutAStationWorkAnswersFalse) {
         std::function<void(WorkstationLevel&)> make;
     };
     const std::vector<Case> cases = {
-        {"machine held by another worker", [](WorkstationLevel& g) { g.machine->set(Str("beingWorkedOnBy"), Value(g.character("helper"))); }},
-        {"blocked worker", [](WorkstationLevel& g) { g.hero->set(Str("blockWork"), Value(true)); g.machine->set(Str("workCharacter"), Value(g.hero)); }},
+        {"machine held by another worker", [](WorkstationLevel& g) { g.machine->set(Str("beingWorkedOnBy"), g.character("helper")); }},
+        {"blocked worker", [](WorkstationLevel& g) { g.hero->set(Str("blockWork"), true); g.machine->set(Str("workCharacter"), g.hero); }},
         {"no station", [](WorkstationLevel& g) { g.dress->creationStation = Value(); }},
     };
     for (const Case& c : cases) {

@@ -18,9 +18,9 @@ struct ProductLevel : WorkLevel {
 
     ProductLevel() {
         host::ProductManager& pm = host::ProductManager::of(rt);
-        pm.reset(L({core::Value(L({core::Value("#c1-3"), core::Value("#c1-4")}))}));
+        pm.reset(L({L({"#c1-3", "#c1-4"})}));
         for (const char* p : {"#d1", "#d2", "#s1", "#s2", "#s3", "#c1-3", "#c1-4"}) pm.addPossible(core::Str(p));
-        tray = dynamic_cast<host::Tray*>(&level->guiLayer().newChild(T({{core::Value("class"), core::Value("Tray")}, {core::Value("name"), core::Value("tray")}})));
+        tray = dynamic_cast<host::Tray*>(&level->guiLayer().newChild(T({{"class", "Tray"}, {"name", "tray"}})));
         tray->isDefaultTray = true;
         tray->setOwner(hero);
         level->addTray(*tray);
@@ -28,10 +28,10 @@ struct ProductLevel : WorkLevel {
     // A used product button named after its product unless the setup names it.
     IngredientButton& button(const char* product, std::initializer_list<std::pair<core::Value, core::Value>> more = {}) {
         core::TablePtr setup = T(more);
-        setup->set(core::Value("class"), core::Value("IngredientButton"));
-        if (setup->get(core::Str("isUsed")).isNil()) setup->set(core::Value("isUsed"), core::Value(true));
-        if (product) setup->set(core::Value("ingredientName"), core::Value(product));
-        if (setup->get(core::Str("name")).isNil()) setup->set(core::Value("name"), core::Value(product ? product : "button"));
+        setup->set("class", "IngredientButton");
+        if (setup->get(core::Str("isUsed")).isNil()) setup->set("isUsed", true);
+        if (product) setup->set("ingredientName", product);
+        if (setup->get(core::Str("name")).isNil()) setup->set("name", product ? product : "button");
         return dynamic_cast<IngredientButton&>(object(setup));
     }
     // A stock button: `stock` of `maxStock`.
@@ -39,7 +39,7 @@ struct ProductLevel : WorkLevel {
         IngredientButton& b = button(product, more);
         b.usesStock = true;
         b.maxStock = maxStock;
-        b.set(core::Str("stock"), core::Value(stock));
+        b.set(core::Str("stock"), stock);
         return b;
     }
     std::vector<std::string> onTray() const {

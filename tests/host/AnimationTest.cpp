@@ -109,8 +109,8 @@ TEST_F(AnimationTest, StepKeysActOnTheNode) {
     auto& label = dynamic_cast<Label&>(add(T({{"class", "Label"}, {"text", "old"}})));
     GameNode& other = node("other");
     play(label, {{T({{"visible", false}, {"enabled", false}, {"text", "new"}, {"rotation", 90}, {"duration", 100},
-                     {"color", Value(testing::L({Value(0.5), Value(1), Value(0), Value(0)}))}, {"scaleX", 2}, {"scaleY", 3}})},
-                 {T({{"target", Value(&other)}, {"x", 7}, {"y", 8}})},
+                     {"color", testing::L({0.5, 1, 0, 0})}, {"scaleX", 2}, {"scaleY", 3}})},
+                 {T({{"target", &other}, {"x", 7}, {"y", 8}})},
                  {T({{"particle", "particles/effects"}, {"emitter", "sparkle"}, {"ex", 4}, {"ey", 5}, {"loop", false}})}});
     tick(50);
     EXPECT_FALSE(label.visible());
@@ -142,7 +142,7 @@ TEST_F(AnimationTest, StepKeysActOnTheNode) {
 
 TEST_F(AnimationTest, BlinkFollowUpdateAndRemoval) {
     GameNode& blinker = node("blinker");
-    play(blinker, {{T({{"blink", Value(T({{"startAlpha", 1}, {"endAlpha", 0}, {"fadeIn", 100}, {"fadeOut", 100}, {"loops", 2}}))}})},
+    play(blinker, {{T({{"blink", T({{"startAlpha", 1}, {"endAlpha", 0}, {"fadeIn", 100}, {"fadeOut", 100}, {"loops", 2}})}})},
                    {T({{"sound", "blinked"}})}});
     tick(50);
     EXPECT_EQ(blinker.alpha(), 0.5);
@@ -153,7 +153,7 @@ TEST_F(AnimationTest, BlinkFollowUpdateAndRemoval) {
     EXPECT_EQ(soundTimes("blinked"), std::vector<double>{400});
 
     GameNode& flyer = node("flyer");
-    play(flyer, {{T({{"duration", 100}, {"follow", Value(T({{"target", Value(T({{"x", 200}, {"y", 0}}))}, {"offset", -200}}))}})}});
+    play(flyer, {{T({{"duration", 100}, {"follow", T({{"target", T({{"x", 200}, {"y", 0}})}, {"offset", -200}})}})}});
     tick(50);
     EXPECT_EQ(flyer.position(), (Point{100, -100}));  // halfway along the curve, lifted by half the offset
     tick(50);
@@ -163,10 +163,10 @@ TEST_F(AnimationTest, BlinkFollowUpdateAndRemoval) {
     double seen = 0;
     GameNode& updater = node("updater");
     const core::ObjectRef updaterRef = updater.ref();
-    play(updater, {{T({{"update", Value(core::makeFunction("u", [&](const core::Values& a) -> core::Values {
+    play(updater, {{T({{"update", core::makeFunction("u", [&](const core::Values& a) -> core::Values {
                            seen += a.at(0).asNumber();
-                           return {Value(++frames == 3)};
-                       }))}})},
+                           return {++frames == 3};
+                       })}})},
                    {T({{"duration", 100}, {"alpha", 0}, {"obsolete", true}})}});
     tick(10, 3);
     EXPECT_EQ(seen, 30);
@@ -184,7 +184,7 @@ TEST_F(AnimationTest, AtEndChainsHandlesAndCallTasks) {
     ModifierRoot& second = play(b, {{T({{"duration", 50}, {"x", 10}, {"call", call("b starts")}})}});
     const core::ObjectRef firstRef = first.ref();
     Modifier& end = first.atEnd(second).atEnd(anim.modifierFor(Value(callTask("chain done"))));
-    end.atEnd(anim.modifierFor(Value(T({{"class", "CallTask"}, {"object", Value(&a)}, {"func", "onTick"}, {"params", Value(testing::L({Value(0)}))}}))));
+    end.atEnd(anim.modifierFor(Value(T({{"class", "CallTask"}, {"object", &a}, {"func", "onTick"}, {"params", testing::L({0})}}))));
     tick(60);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(b.x(), 0);  // waits for the first
@@ -302,7 +302,7 @@ TEST_F(AnimationTest, AHandleOnARemovedNodeEndsQuietly) {
     // A step aimed at a node that has gone does nothing to the animated node.
     GameNode& b = node("b");
     GameNode& gone = node("gone");
-    const TablePtr step = T({{"target", Value(&gone)}, {"obsolete", true}});
+    const TablePtr step = T({{"target", &gone}, {"obsolete", true}});
     gone.removeFromParent();
     tick(0);
     play(b, {{step}});
@@ -314,10 +314,10 @@ TEST_F(AnimationTest, ThrownCopyFliesForAFixedTimeAndChains) {
     world.defineImage("product", ImageInfo{40, 40, 1});
     auto& button = dynamic_cast<Sprite&>(add(T({{"class", "SpriteExt"}, {"name", "shelf"}, {"image", "product"}})));
     GameNode& top = add(T({{"class", "GameNode"}, {"name", "topLayer"}}));
-    auto flight = button.call("throwCopy", {Value(100), Value(100), Value(900), Value(500), Value(&top)});
+    auto flight = button.call("throwCopy", {100, 100, 900, 500, &top});
     auto* handle = flight.at(0).as<Modifier>();
     ASSERT_NE(handle, nullptr);
-    rt.call(handle->get("atEnd"), {Value(handle), Value(callTask("landed"))});
+    rt.call(handle->get("atEnd"), {handle, callTask("landed")});
     ASSERT_EQ(top.children().size(), 1u);
     GameNode& copy = *top.children()[0];
     const core::ObjectRef copyRef = copy.ref();

@@ -13,12 +13,14 @@
 #include "host/level/Level.hpp"
 #include "host/level/LevelBuilder.hpp"
 #include "host/level/LevelHost.hpp"
-#include "host/level/levelClasses.hpp"
 #include "host/products/Tray.hpp"
+#include "testLevels.hpp"
+#include "testValues.hpp"
 
 namespace atelier::host {
 namespace {
 using core::Value;
+using testing::sameValue;
 using Counts = std::map<std::string, int>;
 
 // One shift of chapter 1 as its description must come out, in the order the shifts are played.
@@ -89,17 +91,6 @@ const std::vector<Row>& rows() {
          10, 6, 137.5, 5.7, 11.3, {}},
     };
     return all;
-}
-
-bool sameValue(const Value& a, const Value& b) {
-    const core::TablePtr ta = a.asTable();
-    const core::TablePtr tb = b.asTable();
-    if (!ta || !tb) return a == b;
-    if (ta->entries().size() != tb->entries().size()) return false;
-    for (const auto& [k, v] : ta->entries()) {
-        if (!sameValue(v, tb->get(k))) return false;
-    }
-    return true;
 }
 
 bool tenZeros(const Value& v) {
@@ -255,9 +246,9 @@ TEST_F(ChapterOneDescriptionsTest, OverridesSitOnTheirShiftsOnly) {
     const auto byName = [](const std::string& name) {
         return *std::find_if(rows().begin(), rows().end(), [&](const Row& r) { return r.name == name; });
     };
-    const Value scores = Value(core::Table::list({Value(core::Table::list({Value(1675), Value(1925), Value(2200)})),
-                                                  Value(core::Table::list({Value(1100), Value(1550), Value(1700), Value(2000), Value(2225)})),
-                                                  Value(core::Table::list({Value(1675), Value(1925), Value(2200)}))}));
+    const Value scores = Value(core::Table::list({core::Table::list({1675, 1925, 2200}),
+                                                  core::Table::list({1100, 1550, 1700, 2000, 2225}),
+                                                  core::Table::list({1675, 1925, 2200})}));
     for (const Row& row : rows()) {
         SCOPED_TRACE(row.name);
         const core::TablePtr desc = describe(row);
@@ -290,8 +281,7 @@ TEST_F(ChapterOneDescriptionsTest, OverridesSitOnTheirShiftsOnly) {
                             "comboMultiplier", "cleanStoreBonus"}) {
         EXPECT_EQ(values->get(key), Value(0)) << key;
     }
-    EXPECT_TRUE(sameValue(values->get("productMoodMultiplayer"),
-                          Value(core::Table::list({Value(0), Value(0), Value(0), Value(0), Value(1)}))));
+    EXPECT_TRUE(sameValue(values->get("productMoodMultiplayer"), Value(core::Table::list({0, 0, 0, 0, 1}))));
     EXPECT_TRUE(sameValue(values->get("checkoutBonusMoodEcstatic"), base->get("values").asTable()->get("checkoutBonusMoodEcstatic")));
     for (const char* type : {"c1regular", "c1regular2", "c1senior", "c1senior2"}) {
         EXPECT_EQ(seven->get("characterTypes").asTable()->get(type).asTable()->get("checkoutBonus"), Value(0)) << type;
@@ -316,7 +306,7 @@ TEST_F(ChapterOneDescriptionsTest, OverridesSitOnTheirShiftsOnly) {
 
 // Built as levels: the one-slot tray and the customers' low start mood reach the level.
 TEST_F(ChapterOneDescriptionsTest, ChallengeRulesReachTheBuiltLevel) {
-    declareStandInClasses(rt);
+    testing::declareChapterOneClasses(rt);
     const auto load = [&](int levelNumber) -> Level& {
         LevelRequest request;
         request.info = LevelInfo{2, 1, levelNumber, 1};

@@ -20,7 +20,7 @@ class ComponentsTest : public ::testing::Test, public testing::World {
 protected:
     template <class C>
     C& make(core::TablePtr setup, const char* cls) {
-        setup->set("class", Value(cls));
+        setup->set("class", cls);
         return dynamic_cast<C&>(add(setup));
     }
 };
@@ -40,14 +40,14 @@ TEST_F(ComponentsTest, TypeLabelTypesItsTextOut) {
 
 TEST_F(ComponentsTest, ClockTurnsItsPointer) {
     auto& c = make<Clock>(T({{"endTime", 1000},
-                             {"children", Value(L({Value(T({{"class", "Sprite"}, {"name", "hand"}}))}))},
+                             {"children", L({T({{"class", "Sprite"}, {"name", "hand"}})})},
                              {"pointer", "hand"}}),
                           "Clock");
     tick(250);
     EXPECT_EQ(c.getChild("hand")->rotation(), 90);
     tick(1000);
     EXPECT_EQ(c.get("time"), Value(1000));
-    c.set("reversed", Value(true));
+    c.set("reversed", true);
     tick(250);
     EXPECT_EQ(c.fraction(), 0.25);
 }
@@ -89,9 +89,9 @@ TEST_F(ComponentsTest, ParticlesAndSounds) {
     EXPECT_TRUE(looping.playing());
 
     auto& s = make<SpriteExt>(T({}), "SpriteExt");
-    s.call("playSample", {Value("sound/a")});
-    s.call("playSample", {Value(T({{"sound", "sound/b"}, {"volume", 0.5}}))});
-    s.call("loopSample", {Value(L({Value("sound/loop"), Value(0.3)}))});
+    s.call("playSample", {"sound/a"});
+    s.call("playSample", {T({{"sound", "sound/b"}, {"volume", 0.5}})});
+    s.call("loopSample", {L({"sound/loop", 0.3})});
     s.call("stopLoopSample");
     s.call("stopLoopSample");  // nothing left to stop
     std::vector<std::string> got;
@@ -102,9 +102,9 @@ TEST_F(ComponentsTest, ParticlesAndSounds) {
 
 TEST_F(ComponentsTest, ClipFanPointsCountFromOne) {
     auto& fan = make<ClipFanSprite>(T({{"pointCount", 3}}), "ClipFanSprite");
-    fan.call("setClipFanPointLocation", {Value(3), Value(T({{"x", 5}, {"y", 6}}))});
+    fan.call("setClipFanPointLocation", {3, T({{"x", 5}, {"y", 6}})});
     EXPECT_EQ(fan.clipFanPointLocation(3), (Point{5, 6}));
-    EXPECT_THROW(fan.call("setClipFanPointLocation", {Value(0), Value(1), Value(2)}), core::Error);
+    EXPECT_THROW(fan.call("setClipFanPointLocation", {0, 1, 2}), core::Error);
     EXPECT_THROW(fan.setClipFanPointLocation(4, {}), core::Error);
 }
 

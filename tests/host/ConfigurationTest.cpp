@@ -2,6 +2,7 @@
 
 #include "host/Engine.hpp"
 #include "host/content/Content.hpp"
+#include "testValues.hpp"
 
 namespace atelier::host {
 namespace {
@@ -32,7 +33,7 @@ TEST(ConfigurationTest, BrandingOfEachResourceRoot) {
         EXPECT_EQ(main.runtime().global(e.key), e.main) << e.key;
         EXPECT_EQ(second.runtime().global(e.key), e.second) << e.key;
     }
-    EXPECT_EQ(listOf(main.runtime().global("splashSequence")), std::vector<Value>{Value("video/intro")});
+    EXPECT_EQ(listOf(main.runtime().global("splashSequence")), std::vector<Value>{"video/intro"});
     EXPECT_TRUE(second.runtime().global("splashSequence").isNil());
 }
 

@@ -4,6 +4,7 @@
 
 #include "host/content/Content.hpp"
 #include "host/content/ContentError.hpp"
+#include "testValues.hpp"
 
 namespace atelier::host {
 namespace {

@@ -5,7 +5,6 @@
 #include "host/customers/OrderBalloon.hpp"
 #include "host/events/EventManager.hpp"
 #include "host/level/Station.hpp"
-#include "host/level/levelClasses.hpp"
 #include "host/nodes/Input.hpp"
 #include "host/products/Product.hpp"
 #include "host/products/Tray.hpp"
@@ -15,15 +14,7 @@ namespace atelier::host {
 namespace {
 using core::Value;
 using ::testing::Contains;
-
-// True when `want` appears in `seen` in that order, with anything between.
-bool inOrder(const std::vector<std::string>& seen, const std::vector<std::string>& want) {
-    std::size_t at = 0;
-    for (const std::string& s : seen) {
-        if (at < want.size() && s == want[at]) ++at;
-    }
-    return at == want.size();
-}
+using testing::inOrder;
 
 // Chapter 1's location from the real content, with a description that sends one customer.
 class CustomerTest : public ::testing::Test {
@@ -34,22 +25,12 @@ protected:
     std::vector<std::string> triggers;
 
     void SetUp() override {
-        declareStandInClasses(rt);
         EventManager::of(rt).addListener([this](const core::Str& type, const Value&) { triggers.push_back(type.str()); });
-        LevelRequest r;
-        r.info = LevelInfo{2, 1, 4, 0};
-        r.spec = core::first(engine.content().modules().run("chapters/season02/chapter01/level04/level")).asTable();
-        r.descriptionFile = testing::levelData() / "descriptions" / "oneCustomer.tbl";
-        level = &rt.service<LevelHost>().load(r, engine.content().modules());
+        level = &testing::loadContentLevel(engine, LevelInfo{2, 1, 4, 0}, "chapters/season02/chapter01/level04/level",
+                                           testing::levelData() / "descriptions" / "oneCustomer.tbl");
     }
     void tick(double ms) { rt.service<Frame>().tick(ms); }
-    bool tickUntil(const std::function<bool()>& done, double limitMs) {
-        for (double t = 0; t < limitMs; t += 100) {
-            if (done()) return true;
-            tick(100);
-        }
-        return done();
-    }
+    bool tickUntil(const std::function<bool()>& done, double limitMs) { return testing::tickUntil(rt, done, limitMs); }
     Customer* customer() const {
         for (GameNode* node = &level->systemLayer(); node; node = node->getNext(&level->systemLayer())) {
             if (auto* c = dynamic_cast<Customer*>(node); c && !c->obsolete()) return c;

@@ -3,7 +3,7 @@
 #include "host/Engine.hpp"
 #include "host/Log.hpp"
 #include "host/settings/EngineFlags.hpp"
-#include "printValue.hpp"
+#include "testValues.hpp"
 
 namespace atelier::host {
 namespace {

@@ -34,7 +34,7 @@ TEST_F(EngineTaskClassesTest, WalkSpeedsAndArrival) {
         TestActor& ann = makeActor("ann");
         ann.walkSpeed = 200;
         if (c.overridden > 0) ann.overriddenWalkSpeed = core::Value(c.overridden);
-        core::TablePtr d = desc({{"class", "WalkToTask"}, {"actor", "ann"}, {"label", "walk"}, {"target", core::Value(desc({{"x", 100}, {"y", 0}}))}});
+        core::TablePtr d = T({{"class", "WalkToTask"}, {"actor", "ann"}, {"label", "walk"}, {"target", T({{"x", 100}, {"y", 0}})}});
         for (const auto& [k, v] : c.extra) d->set(k, v);
         ts.addTask(d);
         runUntil(600);
@@ -46,8 +46,8 @@ TEST_F(EngineTaskClassesTest, WalkSpeedsAndArrival) {
 
 TEST_F(EngineTaskClassesTest, WalkAnimationFacingAndTheEnd) {
     TestActor& ann = makeActor("ann", 100, 100);
-    ts.addTask(desc({{"class", "WalkToTask"}, {"actor", "ann"}, {"target", core::Value(core::Table::list({core::Value(100), core::Value(0)}))},
-                     {"animation", "walk_box"}, {"playDefaultOnFinish", true}, {"directionOnFinish", "right"}}));
+    ts.addTask(T({{"class", "WalkToTask"}, {"actor", "ann"}, {"target", core::Table::list({100, 0})},
+                  {"animation", "walk_box"}, {"playDefaultOnFinish", true}, {"directionOnFinish", "right"}}));
     tick(10);
     EXPECT_EQ(ann.direction, core::Value("up"));
     runUntil(1000);
@@ -58,8 +58,8 @@ TEST_F(EngineTaskClassesTest, WalkAnimationFacingAndTheEnd) {
 
 TEST_F(EngineTaskClassesTest, ASkippedWalkLandsOnItsTarget) {
     TestActor& ann = makeActor("ann");
-    TasksAnimation* a = ts.newAnimation(desc({{"id", "s"}}), nullptr);
-    a->add(desc({{"class", "WalkToTask"}, {"actor", "ann"}, {"target", core::Value(desc({{"x", 900}, {"y", 0}}))}, {"playDefaultOnFinish", true}}));
+    TasksAnimation* a = ts.newAnimation(T({{"id", "s"}}), nullptr);
+    a->add(T({{"class", "WalkToTask"}, {"actor", "ann"}, {"target", T({{"x", 900}, {"y", 0}})}, {"playDefaultOnFinish", true}}));
     tick(10, 3);
     ts.skipAnimation(a);
     EXPECT_DOUBLE_EQ(ann.x, 900);
@@ -83,7 +83,7 @@ TEST_F(EngineTaskClassesTest, PlayAnimationLengths) {
         log.clear();
         now = 0;
         TestActor& ann = makeActor("ann");
-        core::TablePtr d = desc({{"class", "PlayAnimationTask"}, {"actor", "ann"}, {"label", "anim"}, {"animation", "idle"}});
+        core::TablePtr d = T({{"class", "PlayAnimationTask"}, {"actor", "ann"}, {"label", "anim"}, {"animation", "idle"}});
         for (const auto& [k, v] : c.settings) d->set(k, v);
         ts.addTask(d);
         runUntil(1500);
@@ -96,19 +96,19 @@ TEST_F(EngineTaskClassesTest, PlayAnimationLengths) {
 TEST_F(EngineTaskClassesTest, PlayAnimationMirrorsOnlyWhenAsked) {
     TestActor& ann = makeActor("ann");
     ann.flipHorizontal = true;
-    ts.addTask(desc({{"class", "PlayAnimationTask"}, {"actor", "ann"}, {"animation", "wave"}}));
+    ts.addTask(T({{"class", "PlayAnimationTask"}, {"actor", "ann"}, {"animation", "wave"}}));
     tick(10);
     EXPECT_FALSE(ann.flipHorizontal);
-    ts.addTask(desc({{"class", "PlayAnimationTask"}, {"actor", "ann"}, {"animation", "wave"}, {"flipHorizontal", true}}));
+    ts.addTask(T({{"class", "PlayAnimationTask"}, {"actor", "ann"}, {"animation", "wave"}, {"flipHorizontal", true}}));
     runUntil(500);
     EXPECT_TRUE(ann.flipHorizontal);
 }
 
 TEST_F(EngineTaskClassesTest, SlideToAStorySlot) {
     TestActor& ann = makeActor("ann");
-    ts.storySlots()->set("2", core::Value(desc({{"x", 500}, {"y", 300}})));
-    ts.addTask(desc({{"class", "SlideTask"}, {"actor", "ann"}, {"label", "slide"}, {"slotId", "2"}, {"slideDurationMs", 100},
-                     {"startOffset", core::Value(desc({{"x", -100}, {"y", 0}}))}, {"alphaFade", "fadeOut"}}));
+    ts.storySlots()->set("2", T({{"x", 500}, {"y", 300}}));
+    ts.addTask(T({{"class", "SlideTask"}, {"actor", "ann"}, {"label", "slide"}, {"slotId", "2"}, {"slideDurationMs", 100},
+                  {"startOffset", T({{"x", -100}, {"y", 0}})}, {"alphaFade", "fadeOut"}}));
     tick(10, 6);
     EXPECT_DOUBLE_EQ(ann.x, 450);
     EXPECT_DOUBLE_EQ(ann.alpha, 0.5);
@@ -118,8 +118,8 @@ TEST_F(EngineTaskClassesTest, SlideToAStorySlot) {
     EXPECT_DOUBLE_EQ(ann.y, 300);
     EXPECT_DOUBLE_EQ(ann.alpha, 0);
     // no time: there at once
-    ts.storySlots()->set(1, core::Value(desc({{"x", 10}, {"y", 20}})));
-    ts.addTask(desc({{"class", "SlideTask"}, {"actor", "ann"}, {"slotId", "1"}}));
+    ts.storySlots()->set(1, T({{"x", 10}, {"y", 20}}));
+    ts.addTask(T({{"class", "SlideTask"}, {"actor", "ann"}, {"slotId", "1"}}));
     tick(10);
     EXPECT_DOUBLE_EQ(ann.x, 10);
 }
@@ -127,9 +127,9 @@ TEST_F(EngineTaskClassesTest, SlideToAStorySlot) {
 TEST_F(EngineTaskClassesTest, TasksThatNeedWhatIsMissingEndWithAnAssertion) {
     rt.setStrictAssertions(false);
     makeActor("ann");
-    ts.addTask(desc({{"class", "SlideTask"}, {"actor", "ann"}, {"slotId", "9"}, {"label", "s"}}));
-    ts.addTask(desc({{"class", "WalkToTask"}, {"actor", "nobody"}, {"target", core::Value(desc({{"x", 1}, {"y", 1}}))}, {"label", "w"}}));
-    ts.addTask(desc({{"class", "CallTask"}, {"func", 42}, {"label", "c"}}));
+    ts.addTask(T({{"class", "SlideTask"}, {"actor", "ann"}, {"slotId", "9"}, {"label", "s"}}));
+    ts.addTask(T({{"class", "WalkToTask"}, {"actor", "nobody"}, {"target", T({{"x", 1}, {"y", 1}})}, {"label", "w"}}));
+    ts.addTask(T({{"class", "CallTask"}, {"func", 42}, {"label", "c"}}));
     tick(10);
     EXPECT_THAT(rt.assertions(), ElementsAre("unknown story slot: 9", "WalkToTask without an actor: nobody", "Uncallable in CallTask: 42"));
     EXPECT_THAT(log, ElementsAre("start s@10", "finish s@10", "start w@10", "finish w@10", "start c@10", "finish c@10"));
@@ -146,23 +146,22 @@ TEST_F(EngineTaskClassesTest, CallTaskCallsItsFunction) {
             return {};
         });
     };
-    ts.addTask(desc({{"class", "CallTask"}, {"func", recorder("alone")}}));
-    ts.addTask(desc({{"class", "CallTask"}, {"object", core::Value(&ann)}, {"call", recorder("object")},
-                     {"params", core::Value(core::Table::list({core::Value(1), core::Value("two")}))}}));
+    ts.addTask(T({{"class", "CallTask"}, {"func", recorder("alone")}}));
+    ts.addTask(T({{"class", "CallTask"}, {"object", &ann}, {"call", recorder("object")}, {"params", core::Table::list({1, "two"})}}));
     ann.rawset("wave", recorder("method"));
-    ts.addTask(desc({{"class", "CallTask"}, {"actor", "ann"}, {"func", "wave"}}));
+    ts.addTask(T({{"class", "CallTask"}, {"actor", "ann"}, {"func", "wave"}}));
     tick(10);
     EXPECT_THAT(calls, ElementsAre("alone CallTask", "object TestActor 1 two", "method TestActor CallTask"));
 }
 
 TEST_F(EngineTaskClassesTest, UpdateFuncAndOrderTasksRunUntilTold) {
     int updates = 0;
-    ts.addTask(desc({{"class", "UpdateFuncTask"}, {"label", "u"}, {"func", fn([&](const core::Values& a) -> core::Values {
-                         EXPECT_EQ(core::arg(a, 1), core::Value(10));
-                         return {core::Value(++updates == 4)};
-                     })}}));
+    ts.addTask(T({{"class", "UpdateFuncTask"}, {"label", "u"}, {"func", fn([&](const core::Values& a) -> core::Values {
+                      EXPECT_EQ(core::arg(a, 1), core::Value(10));
+                      return {++updates == 4};
+                  })}}));
     TestActor& guest = makeActor("guest");
-    Task* order = ts.addTask(desc({{"class", "OrderTask"}, {"actor", core::Value(&guest)}, {"label", "order"}}));
+    Task* order = ts.addTask(T({{"class", "OrderTask"}, {"actor", &guest}, {"label", "order"}}));
     runUntil(100);
     EXPECT_DOUBLE_EQ(finishedAt("u"), 50);
     EXPECT_DOUBLE_EQ(finishedAt("order"), -1);

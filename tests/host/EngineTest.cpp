@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/Engine.hpp"
+#include "testValues.hpp"
 
 namespace atelier::host {
 namespace {
@@ -17,7 +18,7 @@ TEST(EngineTest, FoundationIsInstalledAndDrawsFromTheSeed) {
     }
     EXPECT_TRUE(rt.path("math.random").isNil());
     for (int i = 0; i < 10; ++i) {
-        const Values args{Value(1), Value(100)};
+        const Values args{1, 100};
         EXPECT_EQ(rt.call(rt.path("math.Random"), args), b.runtime().call(b.runtime().path("math.Random"), args));
     }
 }

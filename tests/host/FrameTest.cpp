@@ -34,15 +34,15 @@ TEST_F(FrameTest, ObsoleteNodesStayUntilTheEndOfTheTick) {
     const core::ObjectRef doomedRef = doomed.ref();
     int doomedTicks = 0;
     bool seenByLater = false;
-    doomed.rawset("onTick", Value(core::makeFunction("t", [&](const core::Values&) -> core::Values {
+    doomed.rawset("onTick", core::makeFunction("t", [&](const core::Values&) -> core::Values {
         ++doomedTicks;
-        doomedRef->set("obsolete", Value(true));
+        doomedRef->set("obsolete", true);
         return {};
-    })));
-    later.rawset("onTick", Value(core::makeFunction("t", [&](const core::Values&) -> core::Values {
+    }));
+    later.rawset("onTick", core::makeFunction("t", [&](const core::Values&) -> core::Values {
         seenByLater = stage.getChild("doomed") != nullptr;
         return {};
-    })));
+    }));
     tick(16);
     EXPECT_EQ(doomedTicks, 1);
     EXPECT_TRUE(seenByLater);
@@ -55,10 +55,10 @@ TEST_F(FrameTest, ObsoleteNodesStayUntilTheEndOfTheTick) {
     kept.setObsolete(false);
     GameNode& quiet = add(T({{"class", "GameNode"}, {"obsolete", true}}));
     int quietTicks = 0;
-    quiet.rawset("onTick", Value(core::makeFunction("t", [&](const core::Values&) -> core::Values {
+    quiet.rawset("onTick", core::makeFunction("t", [&](const core::Values&) -> core::Values {
         ++quietTicks;
         return {};
-    })));
+    }));
     const core::ObjectRef keptRef = kept.ref();
     tick(16);
     EXPECT_TRUE(keptRef);
@@ -71,10 +71,10 @@ TEST_F(FrameTest, TimeMovesOnlyThroughTicks) {
     EXPECT_EQ(frame.now(), 48);
     EXPECT_THROW(frame.tick(-1), core::Error);
     GameNode& nested = add(T({{"class", "GameNode"}}));
-    nested.rawset("onTick", Value(core::makeFunction("t", [&](const core::Values&) -> core::Values {
+    nested.rawset("onTick", core::makeFunction("t", [&](const core::Values&) -> core::Values {
         frame.tick(1);
         return {};
-    })));
+    }));
     EXPECT_THROW(tick(16), core::Error);
     nested.rawset("onTick", Value());
     tick(16);  // the frame recovers after an error

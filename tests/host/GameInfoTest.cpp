@@ -2,17 +2,20 @@
 
 #include "host/GameInfo.hpp"
 #include "host/RemoteConfig.hpp"
+#include "testChecks.hpp"
+#include "testValues.hpp"
 
 namespace atelier::host {
 namespace {
 using core::Table;
 using core::TablePtr;
 using core::Value;
+using testing::raisedBy;
 
 TablePtr spec(std::initializer_list<std::pair<Value, Value>> flags) {
     TablePtr s = Table::of(flags);
-    s->set("scenes", Value(Table::list({Value(Table::of({{"name", "scene_01"}, {"location", "location_tier3"}})),
-                                        Value(Table::of({{"name", "scene_02"}, {"location", "gameplay_chapter1_design"}}))})));
+    s->set("scenes", Table::list({Table::of({{"name", "scene_01"}, {"location", "location_tier3"}}),
+                                  Table::of({{"name", "scene_02"}, {"location", "gameplay_chapter1_design"}})}));
     return s;
 }
 
@@ -31,16 +34,16 @@ protected:
         rt.setGlobal("gameInfo", Value(object.get()));
         // Chapter 1: levels 1 to 10 (3 tailor, 4 reward), a challenge after 2 and the endless level after 10.
         for (int l = 1; l <= 10; ++l) {
-            chapter1->set(l, Value(Table::of({{"normal", Value(spec({}))}})));
+            chapter1->set(l, Table::of({{"normal", spec({})}}));
         }
-        level(3)->set("normal", Value(spec({{"tailor", true}})));
-        level(4)->set("normal", Value(spec({{"reward", true}})));
-        level(2)->set("bonus", Value(spec({{"challenge", true}})));
-        level(10)->set("bonus", Value(spec({{"endless", true}, {"challenge", false}})));
+        level(3)->set("normal", spec({{"tailor", true}}));
+        level(4)->set("normal", spec({{"reward", true}}));
+        level(2)->set("bonus", spec({{"challenge", true}}));
+        level(10)->set("bonus", spec({{"endless", true}, {"challenge", false}}));
         level(10)->set("endless", true);
         TablePtr chapter2 = Table::make();
-        for (int l = 1; l <= 4; ++l) chapter2->set(l, Value(Table::of({{"normal", Value(spec({}))}})));
-        rt.setGlobal("seasonsChapters", Value(Table::of({{2, Value(Table::of({{1, Value(chapter1)}, {2, Value(chapter2)}}))}})));
+        for (int l = 1; l <= 4; ++l) chapter2->set(l, Table::of({{"normal", spec({})}}));
+        rt.setGlobal("seasonsChapters", Value(Table::of({{2, Table::of({{1, chapter1}, {2, chapter2}})}})));
     }
     TablePtr level(int l) { return chapter1->get(l).asTable(); }
     static LevelInfo at(int level, int bonus = 0) { return {2, 1, level, bonus}; }
@@ -96,33 +99,25 @@ TEST_F(GameInfoTest, BoundForData) {
     EXPECT_EQ(call("getLevelNumber", {2, 2, 1}), Value(11));
     EXPECT_EQ(call("getLocationName", {main, 1}), Value("location_tier3"));
     // Nonsense from data gives plain answers, never a crash.
-    EXPECT_EQ(call("isValidLevel", {Value("level 2")}), Value(false));
+    EXPECT_EQ(call("isValidLevel", {"level 2"}), Value(false));
     EXPECT_TRUE(call("getLevelSpec", {}).isNil());
-    EXPECT_THROW(rt.call(object->get("isValidLevel"), {Value(3), main}), core::Error);
+    EXPECT_THROW(rt.call(object->get("isValidLevel"), {3, main}), core::Error);
 }
 
 TEST(RemoteConfigTest, KeysAreCheckedWhenRead) {
     core::Runtime rt;
     RemoteConfig remote(rt);
-    remote.table()->set("levelspec_scores_ch01_lvl01", Value(Table::list({300, 420, 510, 620, 780})));
-    remote.table()->set("levelspec_scores_ch01_lvl02", Value(Table::list({300, 420, 420, 620, 780})));
+    remote.table()->set("levelspec_scores_ch01_lvl01", Table::list({300, 420, 510, 620, 780}));
+    remote.table()->set("levelspec_scores_ch01_lvl02", Table::list({300, 420, 420, 620, 780}));
     remote.table()->set("boosts_TimeStop_duration", 8000);
     remote.table()->set("boosts_TimeStop_cooldown", "soon");
     EXPECT_EQ(rt.global("remoteConfig").asTable(), remote.table());
     EXPECT_EQ(remote.scoreGoals("levelspec_scores_ch01_lvl01"), (std::array<double, 5>{300, 420, 510, 620, 780}));
     EXPECT_EQ(remote.number("boosts_TimeStop_duration"), 8000);
-    auto message = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const core::Error& e) {
-            return std::string(e.what());
-        }
-        return std::string();
-    };
-    EXPECT_EQ(message([&] { remote.scoreGoals("levelspec_scores_ch09_lvl01"); }), "remoteConfig has no key \"levelspec_scores_ch09_lvl01\"");
-    EXPECT_EQ(message([&] { remote.scoreGoals("levelspec_scores_ch01_lvl02"); }),
+    EXPECT_EQ(raisedBy([&] { remote.scoreGoals("levelspec_scores_ch09_lvl01"); }), "remoteConfig has no key \"levelspec_scores_ch09_lvl01\"");
+    EXPECT_EQ(raisedBy([&] { remote.scoreGoals("levelspec_scores_ch01_lvl02"); }),
               "remoteConfig key \"levelspec_scores_ch01_lvl02\": expected a list of five ascending numbers, got { 300, 420, 420, 620, 780 }");
-    EXPECT_EQ(message([&] { remote.number("boosts_TimeStop_cooldown"); }), "remoteConfig key \"boosts_TimeStop_cooldown\": expected a number, got \"soon\"");
+    EXPECT_EQ(raisedBy([&] { remote.number("boosts_TimeStop_cooldown"); }), "remoteConfig key \"boosts_TimeStop_cooldown\": expected a number, got \"soon\"");
     EXPECT_EQ(RemoteConfig::scoreKey(1, 2, 0), "levelspec_scores_ch01_lvl02");
     EXPECT_EQ(RemoteConfig::scoreKey(6, 10, 1), "levelspec_scores_ch06_lvl10_bns1");
 }

@@ -47,9 +47,9 @@ TEST_F(InputTest, ClickReachesTheTopmostClickableVisibleNode) {
     over.setVisible(false);
     EXPECT_EQ(input.hitTest({10, 10})->name().str(), "under");
     over.setVisible(true);
-    over.set("isInsidePriority", Value(-5));
+    over.set("isInsidePriority", -5);
     GameNode& mouse = box("Button", "mouse", 0, 0, 30, 30);
-    mouse.set("isInsidePriority", Value(99999));
+    mouse.set("isInsidePriority", 99999);
     mouse.sendToBack();  // drawn first, but its priority wins
     EXPECT_EQ(input.hitTest({10, 10})->name().str(), "mouse");
 
@@ -86,7 +86,7 @@ TEST_F(InputTest, ClickByNameOrPathAndWhatHearsIt) {
 
     // A running task that takes clicks gets them first.
     auto* waiting = tasks().addTask(T({{"class", "Task"}, {"duration", -1}}));
-    waiting->rawset("click", Value(core::makeFunction("click", [](const core::Values&) -> core::Values { return {Value(true)}; })));
+    waiting->rawset("click", core::makeFunction("click", [](const core::Values&) -> core::Values { return {true}; }));
     tick(16);
     input.click(ok);
     tick(16);

@@ -2,7 +2,6 @@
 
 #include "host/content/ContentError.hpp"
 #include "host/level/Character.hpp"
-#include "host/level/levelClasses.hpp"
 #include "host/products/ProductManager.hpp"
 #include "levelFixture.hpp"
 
@@ -57,12 +56,8 @@ protected:
     core::Runtime& rt = engine.runtime();
 
     Level& load() {
-        declareStandInClasses(rt);
-        LevelRequest r;
-        r.info = LevelInfo{2, 1, 4, 0};
-        r.spec = core::first(engine.content().modules().run("chapters/season02/chapter01/level04/level")).asTable();
-        r.descriptionFile = testing::levelData() / "descriptions" / "chapter1Level4.tbl";
-        return rt.service<LevelHost>().load(r, engine.content().modules());
+        return testing::loadContentLevel(engine, LevelInfo{2, 1, 4, 0}, "chapters/season02/chapter01/level04/level",
+                                         testing::levelData() / "descriptions" / "chapter1Level4.tbl");
     }
 };
 

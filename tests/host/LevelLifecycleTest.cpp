@@ -123,12 +123,12 @@ TEST_F(LevelLifecycleTest, ThePreShiftStoryRunsBeforeTheLevelStarts) {
     TaskSystem* system = TaskSystem::of(rt);
     ASSERT_NE(system, nullptr);
     std::vector<std::string> asked;
-    system->set(core::Str("createAnimation"), Value(core::makeFunction("createAnimation", [&](const Values& a) -> Values {
+    system->set(core::Str("createAnimation"), core::makeFunction("createAnimation", [&](const Values& a) -> Values {
         asked.push_back(core::arg(a, 1).asString());
-        TasksAnimation* anim = system->newAnimation(core::Table::of({{Value("id"), core::arg(a, 1)}}), core::Table::make());
-        anim->call(core::Str("add"), {Value(core::Table::of({{Value("class"), Value("Task")}, {Value("duration"), Value(1000)}}))});
-        return {Value(anim)};
-    })));
+        TasksAnimation* anim = system->newAnimation(core::Table::of({{"id", core::arg(a, 1)}}), core::Table::make());
+        anim->call(core::Str("add"), {core::Table::of({{"class", "Task"}, {"duration", 1000}})});
+        return {anim};
+    }));
     RecordingLevel& level = loadRecording("oneCall.tbl");
     EXPECT_THAT(asked, ElementsAre("preShift"));
     EXPECT_EQ(level.stage(), LevelStage::PreShift);
@@ -144,16 +144,16 @@ TEST_F(LevelLifecycleTest, ThePostShiftStoryDecidesWhenTheShiftFinishes) {
     Level& level = load("shift.tbl");
     TaskSystem* system = TaskSystem::of(rt);
     // The game's end of shift: a story of 1 s whose end calls `onShiftFinishEnd`.
-    level.set(core::Str("createPostShiftAnimation"), Value(core::makeFunction("createPostShiftAnimation", [&](const Values&) -> Values {
-        TasksAnimation* anim = system->newAnimation(core::Table::of({{Value("id"), Value("postShift")}}), core::Table::make());
-        anim->call(core::Str("add"), {Value(core::Table::of({{Value("class"), Value("Task")}, {Value("duration"), Value(1000)}}))});
-        anim->call(core::Str("atEnd"), {Value(core::Table::of({{Value("class"), Value("CallTask")},
-                                                               {Value("func"), Value(core::makeFunction("end", [&](const Values&) -> Values {
-                                                                    level.call(core::Str("onShiftFinishEnd"));
-                                                                    return {};
-                                                                }))}}))});
-        return {Value(anim)};
-    })));
+    level.set(core::Str("createPostShiftAnimation"), core::makeFunction("createPostShiftAnimation", [&](const Values&) -> Values {
+        TasksAnimation* anim = system->newAnimation(core::Table::of({{"id", "postShift"}}), core::Table::make());
+        anim->call(core::Str("add"), {core::Table::of({{"class", "Task"}, {"duration", 1000}})});
+        anim->call(core::Str("atEnd"), {core::Table::of({{"class", "CallTask"},
+                                                         {"func", core::makeFunction("end", [&](const Values&) -> Values {
+                                                              level.call(core::Str("onShiftFinishEnd"));
+                                                              return {};
+                                                          })}})});
+        return {anim};
+    }));
     level.call(core::Str("finishShift"));
     EXPECT_EQ(level.stage(), LevelStage::Over);
     tick(100, 8);
@@ -188,7 +188,7 @@ TEST_F(LevelLifecycleTest, TheDescriptionNamesTheLevelClassAndItsKeysAreOnTheLev
     EXPECT_EQ(level.className().str(), "TutorialLevel");
     EXPECT_EQ(level.get(core::Str("tutorialId")).asString(), "day1");
     EXPECT_EQ(level.stage(), LevelStage::Started);  // no `autoStartShift`: it waits for "startShift"
-    level.fireTrigger({Value("startShift")});
+    level.fireTrigger({"startShift"});
     EXPECT_EQ(level.stage(), LevelStage::Shift);
     for (const char* layer : {"gameLayer", "topLayer", "guiLayer", "fadeLayer", "systemLayer"}) {
         EXPECT_NE(level.get(core::Str(layer)).as<GameNode>(), nullptr) << layer;
@@ -199,12 +199,12 @@ TEST_F(LevelLifecycleTest, TheDescriptionNamesTheLevelClassAndItsKeysAreOnTheLev
 TEST_F(LevelLifecycleTest, TriggerChainOffersTheEventFirstThenTheLevel) {
     Level& level = load("shift.tbl");
     std::vector<std::string> heard;
-    level.set(core::Str("handleTrigger"), Value(core::makeFunction("handleTrigger", [&](const Values& a) -> Values {
+    level.set(core::Str("handleTrigger"), core::makeFunction("handleTrigger", [&](const Values& a) -> Values {
         heard.push_back("level " + core::arg(a, 1).asString());
         return {};
-    })));
+    }));
     // Without an event the chain goes to the task system and then the level; an empty entry is made.
-    EXPECT_TRUE(level.fireTrigger({Value("anything")}).isNil());
+    EXPECT_TRUE(level.fireTrigger({"anything"}).isNil());
     EXPECT_THAT(heard, ElementsAre("level anything"));
 }
 
@@ -220,9 +220,9 @@ TEST_F(LevelLifecycleTest, LevelValuesComeFromTheValuesFileAndTheDescription) {
     EXPECT_EQ(rt.assertions().back(), "Level value not found: 'absent'");
 
     // The game's difficulty rule, when it has one, resolves a table.
-    level.set(core::Str("getDifficultyValue"), Value(core::makeFunction("getDifficultyValue", [](const Values& a) -> Values {
+    level.set(core::Str("getDifficultyValue"), core::makeFunction("getDifficultyValue", [](const Values& a) -> Values {
         return {core::arg(a, 1).asTable()->get(10)};
-    })));
+    }));
     EXPECT_EQ(level.calcValueI(core::Str("defaultProductValue")), 28);
 }
 

@@ -21,8 +21,8 @@ protected:
     const LevelResult& play(std::initializer_list<Value> goals) {
         LevelRequest r = request("oneCall.tbl");
         r.spec = specWithGoals(goals);
-        r.spec->set("rewards", Value(core::Table::list({Value(core::Table::of(
-                                   {{Value("coins"), Value(250)}, {Value("boosters"), Value(core::Table::of({{Value("WalkSpeedBoost"), Value(2)}}))}}))})));
+        r.spec->set("rewards", core::Table::list({core::Table::of(
+                               {{"coins", 250}, {"boosters", core::Table::of({{"WalkSpeedBoost", 2}})}})}));
         Level& level = load(r);
         if (!tickUntil([&] { return level.result().has_value(); }, 20000)) throw core::Error("the level did not end");
         return *level.result();
@@ -68,7 +68,7 @@ TEST_F(LevelScoreTest, ALostShiftLeavesTheStatisticsAsTheyWere) {
 TEST_F(LevelScoreTest, ChallengeLevelsCountDiamondsAndGiveNoStars) {
     LevelRequest r = request("oneCall.tbl");
     r.spec = specWithGoals({10, 20, 30, 40, 50});
-    r.spec->set("challenge", Value(true));
+    r.spec->set("challenge", true);
     Level& level = load(r);
     ASSERT_TRUE(tickUntil([&] { return level.result().has_value(); }, 20000));
     EXPECT_TRUE(level.result()->diamonds);
@@ -87,10 +87,10 @@ TEST_F(LevelScoreTest, TheEventCountsStepsScoresThemAndEndsPassed) {
     EXPECT_TRUE(event->get(core::Str("ended")).isBool());
 
     std::vector<std::string> heard;
-    event->set(core::Str("onEventTrigger"), Value(core::makeFunction("onEventTrigger", [&](const Values& a) -> Values {
+    event->set(core::Str("onEventTrigger"), core::makeFunction("onEventTrigger", [&](const Values& a) -> Values {
         heard.push_back(core::arg(a, 1).asString() + " " + core::arg(a, 2).asString());
         return {};
-    })));
+    }));
     EventManager::of(rt).eventTrigger(core::Str("AddProduct"), Value("#d1"));
     EXPECT_THAT(heard, ElementsAre("AddProduct #d1"));
 
@@ -115,7 +115,7 @@ TEST_F(LevelScoreTest, AnEventStillOpenAtTheEndOfTheShiftEndsFailed) {
 
 TEST_F(LevelScoreTest, ScoreWithAPlaceShowsAFloaterAndFollowsTheMultiplier) {
     Level& level = load("shift.tbl");
-    level.set(core::Str("scoreMultiplier"), Value(2));
+    level.set(core::Str("scoreMultiplier"), 2);
     EXPECT_EQ(level.addScore(15, Value(100), Value(200)), 30);
     level.addScore(5, {}, {});
     EXPECT_EQ(level.score(), 40);

@@ -118,7 +118,7 @@ TEST_F(LevelWorkTest, AFullTrayRefusesAProductButTakesACompoundPart) {
 }
 
 TEST_F(LevelWorkTest, TwoWorkersAreNotBothLetAtOneSource) {
-    Character& helper = dynamic_cast<Character&>(level->add(core::Table::of({{Value("name"), Value("helper")}, {Value("x"), Value(900)}, {Value("y"), Value(600)}})));
+    Character& helper = dynamic_cast<Character&>(level->add(core::Table::of({{"name", "helper"}, {"x", 900}, {"y", 600}})));
     ASSERT_EQ(helper.className().str(), "MirtCharacter");
     button("rack").stock = 3;
     button("rack").addWorkTaskFor(Value(level->hero()), false);
@@ -130,7 +130,7 @@ TEST_F(LevelWorkTest, TwoWorkersAreNotBothLetAtOneSource) {
 }
 
 TEST_F(LevelWorkTest, ClickingACharacterSelectsItAndTheSelectedCharacterGoesToWork) {
-    Character& helper = dynamic_cast<Character&>(level->add(core::Table::of({{Value("name"), Value("helper")}, {Value("x"), Value(100)}, {Value("y"), Value(100)}, {Value("walkSpeed"), Value(1000)}})));
+    Character& helper = dynamic_cast<Character&>(level->add(core::Table::of({{"name", "helper"}, {"x", 100}, {"y", 100}, {"walkSpeed", 1000}})));
     click("helper");
     tick(100);
     EXPECT_TRUE(helper.selected);
@@ -172,10 +172,10 @@ TEST_F(LevelLookupTest, ObjectsStationsCharactersAndExactClasses) {
 TEST_F(LevelLookupTest, ClicksReachTheLevelsListenersAndHintsCanBeActedOn) {
     Level& level = load("shift.tbl");
     std::vector<std::string> clicks;
-    level.set(core::Str("handleClick"), core::Value(core::makeFunction("handleClick", [&](const core::Values& a) -> core::Values {
+    level.set(core::Str("handleClick"), core::makeFunction("handleClick", [&](const core::Values& a) -> core::Values {
         clicks.push_back(core::arg(a, 1).isNil() ? "nothing" : core::arg(a, 1).as<GameNode>()->name().str());
         return {};
-    })));
+    }));
     rt.service<Input>().click("rack");
     rt.service<Input>().clickAt({5, 5});
     tick(100);
@@ -183,12 +183,12 @@ TEST_F(LevelLookupTest, ClicksReachTheLevelsListenersAndHintsCanBeActedOn) {
 
     LevelHints& hints = LevelHints::of(rt);
     std::vector<std::string> acted;
-    const core::TablePtr desc = core::Table::of({{core::Value("kind"), core::Value("Restock")},
-                                                 {core::Value("object"), core::Value(level.getObject(core::Str("rack")))},
-                                                 {core::Value("callback"), core::Value(core::makeFunction("cb", [&](const core::Values&) -> core::Values {
+    const core::TablePtr desc = core::Table::of({{"kind", "Restock"},
+                                                 {"object", level.getObject(core::Str("rack"))},
+                                                 {"callback", core::makeFunction("cb", [&](const core::Values&) -> core::Values {
                                                       acted.emplace_back("acted");
                                                       return {};
-                                                  }))}});
+                                                  })}});
     const std::size_t first = hints.requestHint(core::Value(desc), {});
     hints.requestHint(core::Value("DirtyStation"), core::Value(level.getObject(core::Str("counter"))));
     EXPECT_EQ(hints.active().size(), 2u);
@@ -209,12 +209,12 @@ namespace {
 TEST_F(LevelWorkTest, AppearanceSlotsAreSetRemovedAndRecorded) {
     Character* hero = level->hero();
     ASSERT_NE(hero, nullptr);
-    hero->call(core::Str("setAppearance"), {core::Value("dress"), core::Value("dress_red"), core::Value(true)});
-    hero->call(core::Str("setAppearance"), {core::Value("hair"), core::Value("hair_bun")});
+    hero->call(core::Str("setAppearance"), {"dress", "dress_red", true});
+    hero->call(core::Str("setAppearance"), {"hair", "hair_bun"});
     const core::TablePtr slots = hero->get(core::Str("appearances")).asTable();
     ASSERT_NE(slots, nullptr);
     EXPECT_EQ(slots->get("dress"), core::Value("dress_red"));
-    hero->call(core::Str("removeAppearance"), {core::Value("dress")});
+    hero->call(core::Str("removeAppearance"), {"dress"});
     EXPECT_TRUE(slots->get("dress").isNil());
     EXPECT_EQ(slots->get("hair"), core::Value("hair_bun"));
     EXPECT_EQ(logged("appearance", hero->className().str() + ".dress"), 2u);

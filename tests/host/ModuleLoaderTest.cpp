@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <functional>
 
 #include "host/content/ContentError.hpp"
 #include "host/content/ModuleLoader.hpp"
+#include "testChecks.hpp"
+#include "testValues.hpp"
 
 namespace atelier::host {
 namespace {
 namespace fs = std::filesystem;
 using core::Value;
+using testing::raisedBy;
 
 // A content folder of its own in the temporary folder, with a sibling outside it.
 class LoaderTest : public ::testing::Test {
@@ -30,14 +32,6 @@ protected:
     static void write(const fs::path& file, const std::string& text) {
         fs::create_directories(file.parent_path());
         std::ofstream(file) << text;
-    }
-    static std::string message(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const core::Error& e) {
-            return e.what();
-        }
-        return "";
     }
 };
 
@@ -69,18 +63,18 @@ TEST_F(LoaderTest, PathsThatLeaveTheContentFolderAreRefused) {
         {"linked/secret", "linked/secret.tbl: leads outside the content folder (to "},
     };
     for (const auto& [path, expected] : cases) {
-        EXPECT_NE(message([&] { loader->run(path); }).find(expected), std::string::npos) << path;
-        EXPECT_NE(message([&] { loader->fileFor(path); }).find(expected), std::string::npos) << path;
+        EXPECT_NE(raisedBy([&] { loader->run(path); }).find(expected), std::string::npos) << path;
+        EXPECT_NE(raisedBy([&] { loader->fileFor(path); }).find(expected), std::string::npos) << path;
     }
     EXPECT_TRUE(rt.global("secret").isNil());
-    EXPECT_NE(message([] { core::Runtime r; ModuleLoader l(r, "/no/such/folder"); }).find("content folder \"/no/such/folder\" is not a folder"),
+    EXPECT_NE(raisedBy([] { core::Runtime r; ModuleLoader l(r, "/no/such/folder"); }).find("content folder \"/no/such/folder\" is not a folder"),
               std::string::npos);
 }
 
 TEST_F(LoaderTest, RegisteredModulesComeFirstAndFilesAreNamedInErrors) {
     write(dir / "tutorials" / "step.tbl", "this file is not run\n");
-    loader->registerModule("tutorials\\step", [](const core::Values& args) -> core::Values { return {Value("native"), core::arg(args, 0)}; });
-    const core::Values got = loader->run("tutorials/step", {Value(7)});
+    loader->registerModule("tutorials\\step", [](const core::Values& args) -> core::Values { return {"native", core::arg(args, 0)}; });
+    const core::Values got = loader->run("tutorials/step", {7});
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0], Value("native"));
     EXPECT_EQ(got[1], Value(7));
@@ -98,10 +92,10 @@ TEST_F(LoaderTest, RegisteredModulesComeFirstAndFilesAreNamedInErrors) {
 
 TEST_F(LoaderTest, DofileGoesThroughTheLoader) {
     loader->installLoadfile();
-    loader->registerModule("script/answer", [](const core::Values& args) -> core::Values { return {Value(40 + core::arg(args, 0).asNumber())}; });
-    EXPECT_EQ(core::first(rt.call(rt.global("dofile"), {Value("script\\answer"), Value(2)})), Value(42));
-    EXPECT_NE(message([&] { rt.call(rt.global("dofile"), {Value("../outside/secret")}); }).find("leaves the content folder"), std::string::npos);
-    EXPECT_NE(message([&] { rt.call(rt.path("Brim.loadfile"), {Value(5)}); }).find("Brim.loadfile needs a module path, got 5"), std::string::npos);
+    loader->registerModule("script/answer", [](const core::Values& args) -> core::Values { return {40 + core::arg(args, 0).asNumber()}; });
+    EXPECT_EQ(core::first(rt.call(rt.global("dofile"), {"script\\answer", 2})), Value(42));
+    EXPECT_NE(raisedBy([&] { rt.call(rt.global("dofile"), {"../outside/secret"}); }).find("leaves the content folder"), std::string::npos);
+    EXPECT_NE(raisedBy([&] { rt.call(rt.path("Brim.loadfile"), {5}); }).find("Brim.loadfile needs a module path, got 5"), std::string::npos);
 }
 
 TEST_F(LoaderTest, FileModulesRunAgainstTheGlobals) {

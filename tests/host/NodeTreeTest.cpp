@@ -7,6 +7,7 @@
 
 namespace atelier::host {
 namespace {
+using testing::raisedBy;
 
 using core::Value;
 using testing::L;
@@ -24,15 +25,15 @@ protected:
         return add(T({{"class", "GameNode"},
                       {"name", "root"},
                       {"children",
-                       Value(L({Value(T({{"class", "Sprite"},
-                                         {"name", "panel"},
-                                         {"children", Value(L({Value(T({{"class", "Label"}, {"name", "title"}, {"text", "Hi"}})),
-                                                               Value(T({{"class", "Button"},
-                                                                        {"name", "ok"},
-                                                                        {"label", Value(T({{"class", "Label"}, {"text", "OK"}}))}}))}))}})),
-                                Value(T({{"class", "SpriteExt"},
-                                         {"name", "ext"},
-                                         {"children", Value(L({Value(T({{"class", "GameNode"}, {"name", "title"}}))}))}}))}))}}));
+                       L({T({{"class", "Sprite"},
+                             {"name", "panel"},
+                             {"children", L({T({{"class", "Label"}, {"name", "title"}, {"text", "Hi"}}),
+                                             T({{"class", "Button"},
+                                                {"name", "ok"},
+                                                {"label", T({{"class", "Label"}, {"text", "OK"}})}})})}}),
+                          T({{"class", "SpriteExt"},
+                             {"name", "ext"},
+                             {"children", L({T({{"class", "GameNode"}, {"name", "title"}})})}})})}}));
     }
     std::vector<std::string> walk(GameNode& root) {
         std::vector<std::string> out;
@@ -53,21 +54,14 @@ TEST_F(NodeTreeTest, NestedSetupsBuildChildrenInOrder) {
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->label(), ok->getChild("label"));
     // getSpriteExt answers only for sprite-ext nodes.
-    EXPECT_EQ(root.call("getSpriteExt", {Value("ext")}).at(0).asObject(), root.getChild("ext"));
-    EXPECT_TRUE(root.call("getSpriteExt", {Value("panel")}).at(0).isNil());
+    EXPECT_EQ(root.call("getSpriteExt", {"ext"}).at(0).asObject(), root.getChild("ext"));
+    EXPECT_TRUE(root.call("getSpriteExt", {"panel"}).at(0).isNil());
     // A walk from an inner node stays inside its subtree.
     EXPECT_EQ(walk(*root.getChild("panel")), (std::vector<std::string>{"panel", "title", "ok", "label"}));
 }
 
 TEST_F(NodeTreeTest, BadSetupsRaiseClearErrors) {
-    auto message = [&](const Value& v) {
-        try {
-            stage.addChild(v);
-        } catch (const core::Error& e) {
-            return std::string(e.what());
-        }
-        return std::string();
-    };
+    auto message = [&](const Value& v) { return raisedBy([&] { stage.addChild(v); }); };
     EXPECT_EQ(message(Value(T({{"class", "Nope"}}))), "Unknown class: 'Nope'");
     EXPECT_EQ(message(Value(T({{"class", "LuaObject"}}))), "newChild of GameNode #" + std::to_string(stage.id()) +
                                                                ": class 'LuaObject' is not a node class");
@@ -137,9 +131,9 @@ TEST_F(NodeTreeTest, CoordinatesThroughScaleTurnAndAnchor) {
     EXPECT_NEAR(back.x, 5, 1e-9);
     EXPECT_NEAR(back.y, 0, 1e-9);
     // Data sees points as tables and may pass them either way.
-    const core::TablePtr p = core::first(inner.call("toGlobal", {Value(5), Value(0)})).asTable();
+    const core::TablePtr p = core::first(inner.call("toGlobal", {5, 0})).asTable();
     EXPECT_NEAR(p->get("x").asNumber(), 120, 1e-9);
-    EXPECT_NEAR(core::first(inner.call("toLocal", {Value(p)})).asTable()->get("x").asNumber(), 5, 1e-9);
+    EXPECT_NEAR(core::first(inner.call("toLocal", {p})).asTable()->get("x").asNumber(), 5, 1e-9);
 
     GameNode& box = add(T({{"class", "GameNode"}, {"x", 500}, {"y", 500}, {"width", 100}, {"height", 40}, {"anchor", "center"}}));
     struct Case {
@@ -163,7 +157,7 @@ TEST_F(NodeTreeTest, SpriteSizeComesFromItsImageUntilGivenOne) {
     auto& s = dynamic_cast<Sprite&>(add(T({{"class", "Sprite"}, {"image", "frame"}})));
     EXPECT_EQ(s.width(), 300);
     EXPECT_EQ(s.frameCount(), 4);
-    s.set("frame", Value(3));
+    s.set("frame", 3);
     EXPECT_EQ(s.width(), 300);
     auto& sized = dynamic_cast<Sprite&>(add(T({{"class", "Sprite"}, {"width", 50}, {"image", "images/gui/frame"}})));
     EXPECT_EQ(sized.width(), 50);
@@ -191,7 +185,7 @@ TEST_F(NodeTreeTest, LabelMeasuresItsText) {
         {T({{"text", ""}}), 0, 0, {}},
     };
     for (const Case& c : cases) {
-        c.setup->set("class", Value("Label"));
+        c.setup->set("class", "Label");
         auto& l = dynamic_cast<Label&>(add(c.setup));
         EXPECT_EQ(l.width(), c.width) << l.text();
         EXPECT_EQ(l.height(), c.height) << l.text();

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "host/Engine.hpp"
-#include "printValue.hpp"
+#include "testValues.hpp"
 #include "host/Frame.hpp"
 #include "host/Log.hpp"
 #include "host/platform/Platform.hpp"

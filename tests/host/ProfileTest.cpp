@@ -11,8 +11,8 @@
 #include "host/profile/TutorialManager.hpp"
 #include "host/profile/UpgradeManager.hpp"
 #include "host/settings/saveCodec.hpp"
-#include "printValue.hpp"
 #include "saveFolderFixture.hpp"
+#include "testValues.hpp"
 
 namespace atelier::host {
 namespace {

@@ -12,7 +12,7 @@
 #include "host/scenes/Scenes.hpp"
 #include "host/scenes/Transition.hpp"
 #include "host/texts/Texts.hpp"
-#include "printValue.hpp"
+#include "testValues.hpp"
 
 namespace atelier::host {
 namespace {
@@ -37,21 +37,21 @@ protected:
         });
         rt.service<Texts>().loadLocale("en_US");
         const core::TablePtr dialogs = T({});
-        dialogs->set("plain", Value(T({{"class", "MirtDialog"},
-                                       {"name", "PlainDialog"},
-                                       {"minWidth", 400},
-                                       {"minHeight", 300},
-                                       {"anchor", "center"},
-                                       {"children", Value(L({Value(T({{"class", "Button"}, {"name", "okButton"}, {"width", 100}, {"height", 50}}))}))}})));
-        dialogs->set("yes_no", Value(T({{"class", "YesNoDialog"},
-                                        {"minWidth", 1400},
-                                        {"minHeight", 1000},
-                                        {"anchor", "center"},
-                                        {"autoCenter", true},
-                                        {"children", Value(L({Value(T({{"class", "Label"}, {"name", "HEADER"}})),
-                                                              Value(T({{"class", "Label"}, {"name", "MESSAGE"}})),
-                                                              Value(T({{"class", "Button"}, {"name", "BUTTON_NO"}, {"x", -330}, {"width", 600}, {"height", 125}})),
-                                                              Value(T({{"class", "Button"}, {"name", "BUTTON_YES"}, {"x", 330}, {"width", 600}, {"height", 125}}))}))}})));
+        dialogs->set("plain", T({{"class", "MirtDialog"},
+                                 {"name", "PlainDialog"},
+                                 {"minWidth", 400},
+                                 {"minHeight", 300},
+                                 {"anchor", "center"},
+                                 {"children", L({T({{"class", "Button"}, {"name", "okButton"}, {"width", 100}, {"height", 50}})})}}));
+        dialogs->set("yes_no", T({{"class", "YesNoDialog"},
+                                  {"minWidth", 1400},
+                                  {"minHeight", 1000},
+                                  {"anchor", "center"},
+                                  {"autoCenter", true},
+                                  {"children", L({T({{"class", "Label"}, {"name", "HEADER"}}),
+                                                  T({{"class", "Label"}, {"name", "MESSAGE"}}),
+                                                  T({{"class", "Button"}, {"name", "BUTTON_NO"}, {"x", -330}, {"width", 600}, {"height", 125}}),
+                                                  T({{"class", "Button"}, {"name", "BUTTON_YES"}, {"x", 330}, {"width", 600}, {"height", 125}})})}}));
         rt.setGlobal("dialogs", Value(dialogs));
         scenes.gotoScene("map");
         engine.openSaves(std::nullopt);
@@ -127,7 +127,7 @@ TEST_F(SceneTest, DialogsFromSetupsAndRemoval) {
     Dialog& d = watched("plain");
     scene().openDialog(d);
     calls.clear();
-    rt.call(scene().get("removeDialog"), {Value(&scene()), Value(&d)});
+    rt.call(scene().get("removeDialog"), {&scene(), &d});
     EXPECT_EQ(calls, (std::vector<std::string>{"onHide", "onClose"}));
     EXPECT_THROW(scene().createDialog(Value("no_such_dialog")), core::Error);
 
@@ -251,15 +251,15 @@ TEST_F(SceneTest, PlayerChangeReachesEveryOpenDialog) {
 TEST_F(SceneTest, TransitionCoversTheChangeOfScene) {
     std::vector<std::string> activated;
     rt.global("scenes").asTable()->set("splashTransition",
-                                       Value(T({{"class", "FadeBlackTransition"},
-                                                {"time", 300},
-                                                {"onActivate", Value(core::makeFunction("onActivate", [&](const Values& a) -> Values {
-                                                     activated.push_back(a.at(0).as<Transition>() ? "transition" : "?");
-                                                     return {};
-                                                 }))}})));
+                                       T({{"class", "FadeBlackTransition"},
+                                          {"time", 300},
+                                          {"onActivate", core::makeFunction("onActivate", [&](const Values& a) -> Values {
+                                               activated.push_back(a.at(0).as<Transition>() ? "transition" : "?");
+                                               return {};
+                                           })}}));
     Scene* map = &scene();
-    rt.call(rt.path("Brim.setTransition"), {Value("splashTransition")});
-    rt.call(rt.path("Brim.createAndGotoScene"), {Value("game")});
+    rt.call(rt.path("Brim.setTransition"), {"splashTransition"});
+    rt.call(rt.path("Brim.createAndGotoScene"), {"game"});
     EXPECT_EQ(activated, (std::vector<std::string>{"transition"}));
     EXPECT_EQ(scenes.current(), map);  // not yet covered
     tick(150);
@@ -270,7 +270,7 @@ TEST_F(SceneTest, TransitionCoversTheChangeOfScene) {
     tick(300);
     EXPECT_EQ(scenes.transition(), nullptr);
 
-    rt.call(rt.path("Brim.createAndGotoScene"), {Value("map")});  // the transition was used up
+    rt.call(rt.path("Brim.createAndGotoScene"), {"map"});  // the transition was used up
     EXPECT_EQ(scenes.current()->sceneId(), core::Str("map"));
     EXPECT_THROW(scenes.gotoScene("nowhere"), core::Error);
     EXPECT_THROW(scenes.setTransition(Value("noSuchTransition")), core::Error);
@@ -289,7 +289,7 @@ TEST_F(SceneTest, SplashGoesOnToTheTitle) {
 }
 
 TEST_F(SceneTest, MenuRequestOpensTheInGameMenuOnce) {
-    rt.global("dialogs").asTable()->set("main_menu", Value(T({{"class", "MirtDialog"}})));
+    rt.global("dialogs").asTable()->set("main_menu", T({{"class", "MirtDialog"}}));
     scenes.gotoScene("game");
     scene().call("requestMenu", {true});
     Dialog* menu = scene().findDialog(Value("main_menu"));

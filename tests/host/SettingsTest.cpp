@@ -4,8 +4,8 @@
 #include "host/Log.hpp"
 #include "host/settings/Settings.hpp"
 #include "host/texts/Texts.hpp"
-#include "printValue.hpp"
 #include "saveFolderFixture.hpp"
+#include "testValues.hpp"
 
 namespace atelier::host {
 namespace {
@@ -25,11 +25,11 @@ TEST_F(SettingsTest, SavedApartFromTheProfileAndAppliedOnOpen) {
         const core::TablePtr settings = e.runtime().global("settings").asTable();
         EXPECT_EQ(settings->get("soundvolume"), Value(1));
         EXPECT_TRUE(settings->get("language").isNil());
-        settings->set("soundvolume", Value(0));
-        settings->set("language", Value("de_DE"));
-        settings->set("languageSet", Value(true));
-        settings->set("fullscreen", Value(false));
-        EXPECT_EQ(call(e, "settings.saveToRegistry", {Value(settings)}), Value(true));
+        settings->set("soundvolume", 0);
+        settings->set("language", "de_DE");
+        settings->set("languageSet", true);
+        settings->set("fullscreen", false);
+        EXPECT_EQ(call(e, "settings.saveToRegistry", {settings}), Value(true));
         EXPECT_FALSE(exists("profile1.tbl"));
     }
     Engine e;

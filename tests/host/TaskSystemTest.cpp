@@ -14,9 +14,9 @@ class TaskSystemTest : public TaskFixture {};
 TEST_F(TaskSystemTest, EachActorRunsItsQueueInOrderBesideTheOthers) {
     TestActor& ann = makeActor("ann");
     TestActor& bob = makeActor("bob");
-    ts.addTask(desc({{"actor", "ann"}, {"label", "A1"}, {"duration", 100}}));
-    ts.addTask(desc({{"actor", "ann"}, {"label", "A2"}, {"duration", 50}}));
-    ts.addTask(desc({{"actor", core::Value(&bob)}, {"label", "B1"}, {"duration", 30}}));
+    ts.addTask(T({{"actor", "ann"}, {"label", "A1"}, {"duration", 100}}));
+    ts.addTask(T({{"actor", "ann"}, {"label", "A2"}, {"duration", 50}}));
+    ts.addTask(T({{"actor", &bob}, {"label", "B1"}, {"duration", 30}}));
     EXPECT_TRUE(ts.hasTaskFor(core::Value(&ann)));
     runUntil(200);
     EXPECT_THAT(log, ElementsAre("start A1@10", "start B1@10", "finish B1@40", "finish A1@110", "start A2@110", "finish A2@160"));
@@ -26,11 +26,11 @@ TEST_F(TaskSystemTest, EachActorRunsItsQueueInOrderBesideTheOthers) {
 
 TEST_F(TaskSystemTest, FrontInsertionsWaitForTheRunningTaskAndTheLastRunsFirst) {
     makeActor("ann");
-    ts.addTask(desc({{"actor", "ann"}, {"label", "run"}, {"duration", 20}}));
-    ts.addTask(desc({{"actor", "ann"}, {"label", "later"}, {"duration", 10}}));
+    ts.addTask(T({{"actor", "ann"}, {"label", "run"}, {"duration", 20}}));
+    ts.addTask(T({{"actor", "ann"}, {"label", "later"}, {"duration", 10}}));
     tick(10);
-    ts.addTaskAtFront(desc({{"actor", "ann"}, {"label", "f1"}, {"duration", 10}}));
-    ts.addTaskAtFront(desc({{"actor", "ann"}, {"label", "f2"}, {"duration", 10}}));
+    ts.addTaskAtFront(T({{"actor", "ann"}, {"label", "f1"}, {"duration", 10}}));
+    ts.addTaskAtFront(T({{"actor", "ann"}, {"label", "f2"}, {"duration", 10}}));
     runUntil(100);
     std::vector<std::string> starts;
     for (const auto& e : log) {
@@ -46,10 +46,10 @@ TEST_F(TaskSystemTest, DurationsAndTheTimer) {
     };
     const std::vector<Case> cases = {
         // no duration: done at its first update (a plain Task with only a note ends at its start)
-        {desc({{"class", "LuaTask"}, {"label", "t"}}), {"start t@10", "finish t@20"}},
-        {desc({{"class", "Task"}, {"label", "t"}, {"comment", "a note"}}), {"start t@10", "finish t@10"}},
-        {desc({{"class", "LuaTask"}, {"label", "t"}, {"duration", 45}}), {"start t@10", "finish t@60"}},
-        {desc({{"class", "LuaTask"}, {"label", "t"}, {"duration", -1}}), {"start t@10"}},
+        {T({{"class", "LuaTask"}, {"label", "t"}}), {"start t@10", "finish t@20"}},
+        {T({{"class", "Task"}, {"label", "t"}, {"comment", "a note"}}), {"start t@10", "finish t@10"}},
+        {T({{"class", "LuaTask"}, {"label", "t"}, {"duration", 45}}), {"start t@10", "finish t@60"}},
+        {T({{"class", "LuaTask"}, {"label", "t"}, {"duration", -1}}), {"start t@10"}},
     };
     for (const auto& c : cases) {
         log.clear();
@@ -59,7 +59,7 @@ TEST_F(TaskSystemTest, DurationsAndTheTimer) {
         EXPECT_EQ(log, c.expected) << c.desc->get("class").describe() << " " << c.desc->get("duration").describe();
         for (Task* t : ts.runningTasks()) ts.cancelTask(t);
     }
-    Task* half = ts.addTask(desc({{"duration", 100}}));
+    Task* half = ts.addTask(T({{"duration", 100}}));
     const core::TablePtr timer = half->timer();
     tick(10, 6);
     EXPECT_DOUBLE_EQ(timer->get("fraction").asNumber(), 0.5);
@@ -88,13 +88,13 @@ public:
 TEST_F(TaskSystemTest, DescriptionKeysAndActorAreOnTheTaskBeforeInit) {
     rt.registry().defineGameClass<ProbeTask>("ProbeTask", "LuaTask");
     TestActor& ann = makeActor("ann");
-    auto* byId = static_cast<ProbeTask*>(ts.addTask(desc({{"class", "ProbeTask"}, {"actor", "ann"}, {"speed", 3}})));
+    auto* byId = static_cast<ProbeTask*>(ts.addTask(T({{"class", "ProbeTask"}, {"actor", "ann"}, {"speed", 3}})));
     EXPECT_EQ(byId->seenActor, core::Value(&ann));
     EXPECT_EQ(byId->seenSpeed, core::Value(3));
-    auto* byObject = static_cast<ProbeTask*>(ts.addTask(desc({{"class", "ProbeTask"}, {"actor", core::Value(&ann)}})));
+    auto* byObject = static_cast<ProbeTask*>(ts.addTask(T({{"class", "ProbeTask"}, {"actor", &ann}})));
     EXPECT_EQ(byObject->seenActor, core::Value(&ann));
     // an id nobody knows yet resolves when the task starts
-    auto* later = static_cast<ProbeTask*>(ts.addTask(desc({{"class", "ProbeTask"}, {"actor", "cat"}, {"duration", -1}})));
+    auto* later = static_cast<ProbeTask*>(ts.addTask(T({{"class", "ProbeTask"}, {"actor", "cat"}, {"duration", -1}})));
     EXPECT_TRUE(later->seenActor.isNil());
     EXPECT_EQ(later->actorId(), core::Value("cat"));
     TestActor& cat = makeActor("cat");
@@ -110,8 +110,8 @@ TEST_F(TaskSystemTest, ProtocolCallsGoThroughTheTaskSoDataCanTakeThemOver) {
     rt.registry().defineGameClass<ProbeTask>("ProbeTask", "LuaTask");
     int finishes = 0;
     // start answering false ends the task at once, without an update
-    auto* quick = static_cast<ProbeTask*>(ts.addTask(desc({{"class", "ProbeTask"}, {"label", "q"}, {"duration", -1}})));
-    quick->rawset("start", fn([](const core::Values&) -> core::Values { return {core::Value(false)}; }));
+    auto* quick = static_cast<ProbeTask*>(ts.addTask(T({{"class", "ProbeTask"}, {"label", "q"}, {"duration", -1}})));
+    quick->rawset("start", fn([](const core::Values&) -> core::Values { return {false}; }));
     quick->rawset("finish", fn([&](const core::Values&) -> core::Values {
         ++finishes;
         return {};
@@ -123,9 +123,9 @@ TEST_F(TaskSystemTest, ProtocolCallsGoThroughTheTaskSoDataCanTakeThemOver) {
     }));
     // update answering true on its third call ends it
     int calls = 0;
-    Task* third = ts.addTask(desc({{"label", "u"}, {"duration", -1}, {"update", fn([&](const core::Values&) -> core::Values {
-                                       return {core::Value(++calls == 3)};
-                                   })}}));
+    Task* third = ts.addTask(T({{"label", "u"}, {"duration", -1}, {"update", fn([&](const core::Values&) -> core::Values {
+                                    return {++calls == 3};
+                                })}}));
     tick(10, 5);
     EXPECT_EQ(quickUpdates, 0);
     EXPECT_EQ(finishes, 1);
@@ -135,7 +135,7 @@ TEST_F(TaskSystemTest, ProtocolCallsGoThroughTheTaskSoDataCanTakeThemOver) {
 }
 
 TEST_F(TaskSystemTest, ATaskEndsItselfByCallingFinish) {
-    Task* task = ts.addTask(desc({{"label", "self"}, {"duration", -1}}));
+    Task* task = ts.addTask(T({{"label", "self"}, {"duration", -1}}));
     tick(10);
     task->call("finish");  // from outside the runner, as a dialog's close would
     tick(10);
@@ -144,17 +144,17 @@ TEST_F(TaskSystemTest, ATaskEndsItselfByCallingFinish) {
 
 TEST_F(TaskSystemTest, ClicksGoToRunningTasksAnimationsFirst) {
     int queueClicks = 0;
-    ts.addTask(desc({{"label", "q"}, {"duration", -1}, {"click", fn([&](const core::Values&) -> core::Values {
-                         ++queueClicks;
-                         return {core::Value(true)};
-                     })}}));
-    TasksAnimation* story = ts.newAnimation(desc({{"id", "s"}}), nullptr);
+    ts.addTask(T({{"label", "q"}, {"duration", -1}, {"click", fn([&](const core::Values&) -> core::Values {
+                      ++queueClicks;
+                      return {true};
+                  })}}));
+    TasksAnimation* story = ts.newAnimation(T({{"id", "s"}}), nullptr);
     // a balloon that takes one click and then ends itself
-    story->add(desc({{"class", "LuaTask"}, {"label", "balloon"}, {"duration", -1}, {"click", fn([](const core::Values& a) -> core::Values {
-                         core::arg(a, 0).asObject()->call("finish");
-                         return {core::Value(true)};
-                     })}}));
-    ts.addTask(desc({{"label", "waiting"}, {"duration", -1}}));  // queued behind q: never offered
+    story->add(T({{"class", "LuaTask"}, {"label", "balloon"}, {"duration", -1}, {"click", fn([](const core::Values& a) -> core::Values {
+                      core::arg(a, 0).asObject()->call("finish");
+                      return {true};
+                  })}}));
+    ts.addTask(T({{"label", "waiting"}, {"duration", -1}}));  // queued behind q: never offered
     EXPECT_FALSE(ts.click());  // nothing runs before the first tick
     tick(10);
     EXPECT_TRUE(ts.click());
@@ -166,22 +166,22 @@ TEST_F(TaskSystemTest, ClicksGoToRunningTasksAnimationsFirst) {
 
 TEST_F(TaskSystemTest, TriggersGoToRunningTasksThatHandleThem) {
     std::vector<std::string> seen;
-    ts.addTask(desc({{"duration", -1}, {"handleTrigger", fn([&](const core::Values& a) -> core::Values {
-                         seen.push_back(core::arg(a, 1).asString() + ":" + core::arg(a, 2).asTable()->get("n").describe());
-                         return {core::Value(core::arg(a, 1) == core::Value("mine"))};
-                     })}}));
-    ts.addTask(desc({{"actor", core::Value(&makeActor("ann"))}, {"duration", -1}}));  // no handler
+    ts.addTask(T({{"duration", -1}, {"handleTrigger", fn([&](const core::Values& a) -> core::Values {
+                      seen.push_back(core::arg(a, 1).asString() + ":" + core::arg(a, 2).asTable()->get("n").describe());
+                      return {core::arg(a, 1) == core::Value("mine")};
+                  })}}));
+    ts.addTask(T({{"actor", &makeActor("ann")}, {"duration", -1}}));  // no handler
     tick(10);
-    EXPECT_FALSE(ts.handleTrigger({core::Value("other"), core::Value(desc({{"n", 1}}))}));
-    EXPECT_TRUE(ts.handleTrigger({core::Value("mine"), core::Value(desc({{"n", 2}}))}));
+    EXPECT_FALSE(ts.handleTrigger({"other", T({{"n", 1}})}));
+    EXPECT_TRUE(ts.handleTrigger({"mine", T({{"n", 2}})}));
     EXPECT_THAT(seen, ElementsAre("other:1", "mine:2"));
 }
 
 TEST_F(TaskSystemTest, CancelEndsRunningAndQueuedTasksOfAnActor) {
     TestActor& ann = makeActor("ann");
-    Task* running = ts.addTask(desc({{"actor", "ann"}, {"label", "a"}, {"duration", -1}}));
-    ts.addTask(desc({{"actor", "ann"}, {"label", "b"}, {"duration", -1}}));
-    ts.addTask(desc({{"label", "free"}, {"duration", -1}}));
+    Task* running = ts.addTask(T({{"actor", "ann"}, {"label", "a"}, {"duration", -1}}));
+    ts.addTask(T({{"actor", "ann"}, {"label", "b"}, {"duration", -1}}));
+    ts.addTask(T({{"label", "free"}, {"duration", -1}}));
     tick(10);
     const core::Value weak(running);
     ts.cancelAllTasksFor(core::Value(&ann));
@@ -193,7 +193,7 @@ TEST_F(TaskSystemTest, CancelEndsRunningAndQueuedTasksOfAnActor) {
 
 TEST_F(TaskSystemTest, TheTasksOfARemovedActorAreCancelled) {
     TestActor& ann = makeActor("ann");
-    ts.addTask(desc({{"actor", "ann"}, {"label", "a"}, {"duration", -1}}));
+    ts.addTask(T({{"actor", "ann"}, {"label", "a"}, {"duration", -1}}));
     tick(10);
     destroyActor(ann);
     tick(10);
@@ -202,11 +202,11 @@ TEST_F(TaskSystemTest, TheTasksOfARemovedActorAreCancelled) {
 }
 
 TEST_F(TaskSystemTest, BadDescriptionsRaiseClearErrors) {
-    EXPECT_THROW(ts.addTask(desc({{"class", "NoSuchTask"}})), core::Error);
-    EXPECT_THROW(ts.addTask(desc({{"class", "LuaObject"}})), core::Error);
+    EXPECT_THROW(ts.addTask(T({{"class", "NoSuchTask"}})), core::Error);
+    EXPECT_THROW(ts.addTask(T({{"class", "LuaObject"}})), core::Error);
     EXPECT_THROW(ts.addTask(nullptr), core::Error);
     try {
-        ts.addTask(desc({{"class", "NoSuchTask"}}));
+        ts.addTask(T({{"class", "NoSuchTask"}}));
     } catch (const core::Error& e) {
         EXPECT_STREQ(e.what(), "Unknown task class: 'NoSuchTask'");
     }
@@ -214,10 +214,10 @@ TEST_F(TaskSystemTest, BadDescriptionsRaiseClearErrors) {
 
 TEST_F(TaskSystemTest, AnErrorRaisedByATaskEndsItWithoutBlockingItsQueue) {
     makeActor("ann");
-    ts.addTask(desc({{"actor", "ann"}, {"label", "bad"}, {"duration", -1}, {"update", fn([](const core::Values&) -> core::Values {
-                         throw core::Error("bad data");
-                     })}}));
-    ts.addTask(desc({{"actor", "ann"}, {"label", "next"}, {"duration", 10}}));
+    ts.addTask(T({{"actor", "ann"}, {"label", "bad"}, {"duration", -1}, {"update", fn([](const core::Values&) -> core::Values {
+                      throw core::Error("bad data");
+                  })}}));
+    ts.addTask(T({{"actor", "ann"}, {"label", "next"}, {"duration", 10}}));
     tick(10);
     EXPECT_THROW(tick(10), core::Error);
     runUntil(100);
@@ -225,9 +225,9 @@ TEST_F(TaskSystemTest, AnErrorRaisedByATaskEndsItWithoutBlockingItsQueue) {
 }
 
 TEST_F(TaskSystemTest, AddTasksTakesOneDescriptionOrAList) {
-    core::TablePtr one = ts.addTasks(core::Value(desc({{"label", "x"}})));
+    core::TablePtr one = ts.addTasks(core::Value(T({{"label", "x"}})));
     EXPECT_EQ(one->length(), 1u);
-    core::TablePtr two = ts.addTasks(core::Value(core::Table::list({core::Value(desc({})), core::Value(desc({}))})));
+    core::TablePtr two = ts.addTasks(core::Value(core::Table::list({T({}), T({})})));
     EXPECT_EQ(two->length(), 2u);
     EXPECT_EQ(ts.addTasks(core::Value(core::Table::make()))->length(), 0u);
 }
@@ -254,7 +254,7 @@ TEST_F(TaskSystemTest, TheGameExtendsTheTaskSystemInPlace) {
     rt.registry().extendClass<GameTaskSystem>("TaskSystem");
     auto& game = static_cast<GameTaskSystem&>(installTaskSystem(rt));
     EXPECT_EQ(TaskSystem::of(rt), &game);
-    game.addTask(desc({}));
+    game.addTask(T({}));
     game.tick(10);
     EXPECT_EQ(game.started, 1);
 }

@@ -18,17 +18,17 @@ protected:
         }
     }
     static core::TablePtr wait(const char* label, double ms) {
-        return desc({{"class", "LuaTask"}, {"label", label}, {"duration", ms}});
+        return T({{"class", "LuaTask"}, {"label", label}, {"duration", ms}});
     }
     // A node call by name, as data makes it.
     static core::Object* node(core::Object* on, const char* call, const core::TablePtr& d = nullptr) {
-        return core::first(on->call(call, d ? core::Values{core::Value(d)} : core::Values{})).asObject();
+        return core::first(on->call(call, d ? core::Values{d} : core::Values{})).asObject();
     }
 };
 
 TEST_F(TaskTreeTest, SequenceThenSideBySideThenSequence) {
     // {1, {2, 3}, 4}: 2 and 3 start together when 1 ends; 4 when both have ended
-    TasksAnimation* a = ts.newAnimation(desc({{"id", "s"}}), nullptr);
+    TasksAnimation* a = ts.newAnimation(T({{"id", "s"}}), nullptr);
     core::Object* t1 = node(a, "add", wait("1", 60));
     core::Object* group = node(t1, "atEndGroup");
     core::Object* t2 = node(group, "add", wait("2", 30));
@@ -41,7 +41,7 @@ TEST_F(TaskTreeTest, SequenceThenSideBySideThenSequence) {
 
 TEST_F(TaskTreeTest, SideBySideHoldingASequence) {
     // {{1, {2, 3}}, 4}: 1 and the sequence 2, 3 start together; 4 when 1 and 3 have ended
-    TasksAnimation* a = ts.newAnimation(desc({{"id", "s"}}), nullptr);
+    TasksAnimation* a = ts.newAnimation(T({{"id", "s"}}), nullptr);
     TaskNode* outer = a->addGroup();
     TaskNode* t1 = outer->add(wait("1", 100));
     TaskNode* inner = t1->alsoGroup();
@@ -53,9 +53,9 @@ TEST_F(TaskTreeTest, SideBySideHoldingASequence) {
 }
 
 TEST_F(TaskTreeTest, EmptyGroupsAndAnimationsEndAtOnce) {
-    TasksAnimation* a = ts.newAnimation(desc({{"id", "s"}}), nullptr);
+    TasksAnimation* a = ts.newAnimation(T({{"id", "s"}}), nullptr);
     a->add(wait("1", 20))->atEndGroup()->atEnd(wait("2", 10));
-    ts.newAnimation(desc({{"id", "empty"}}), nullptr);
+    ts.newAnimation(T({{"id", "empty"}}), nullptr);
     runUntil(100);
     EXPECT_THAT(log, ElementsAre("onAnimationStarted s@10", "start 1@10", "onAnimationStarted empty@10",
                                  "onAnimationFinished empty@10", "finish 1@30", "start 2@30", "finish 2@40",
@@ -63,12 +63,12 @@ TEST_F(TaskTreeTest, EmptyGroupsAndAnimationsEndAtOnce) {
 }
 
 TEST_F(TaskTreeTest, AtEndOfTheAnimationRunsAfterEverythingAndTheAnimationIsLetGo) {
-    TasksAnimation* a = ts.newAnimation(desc({{"id", "s"}}), nullptr);
+    TasksAnimation* a = ts.newAnimation(T({{"id", "s"}}), nullptr);
     a->add(wait("1", 20));
-    a->atEnd(desc({{"class", "CallTask"}, {"label", "done"}, {"func", fn([this](const core::Values&) -> core::Values {
-                       record("called");
-                       return {};
-                   })}}));
+    a->atEnd(T({{"class", "CallTask"}, {"label", "done"}, {"func", fn([this](const core::Values&) -> core::Values {
+                    record("called");
+                    return {};
+                })}}));
     a->add(wait("2", 40));  // added later, still part of the body
     const core::Value weak(a);
     runUntil(100);
@@ -81,10 +81,10 @@ TEST_F(TaskTreeTest, FieldsFromTheDescriptionAndTheActors) {
     TestActor& ann = makeActor("ann");
     TestActor& bob = makeActor("bob");
     TestActor& cid = makeActor("cid");
-    core::TablePtr d = desc({{"class", "TasksAnimation"}, {"id", "intro"}, {"name", ""}, {"musicMoodStart", "calm"},
-                             {"allowAutoSkip", false}, {"actors", core::Value(core::Table::list({"ann", "bob"}))}});
-    TasksAnimation* a = ts.newAnimation(d, desc({{1, core::Value(&cid)}}));  // key 1 resolved by the caller
-    a->add(desc({{"actor", core::Value(&ann)}, {"duration", 10}}));
+    core::TablePtr d = T({{"class", "TasksAnimation"}, {"id", "intro"}, {"name", ""}, {"musicMoodStart", "calm"},
+                          {"allowAutoSkip", false}, {"actors", core::Table::list({"ann", "bob"})}});
+    TasksAnimation* a = ts.newAnimation(d, T({{1, &cid}}));  // key 1 resolved by the caller
+    a->add(T({{"actor", &ann}, {"duration", 10}}));
     EXPECT_EQ(a->get("id"), core::Value("intro"));
     EXPECT_EQ(a->get("name"), core::Value("intro"));
     EXPECT_EQ(a->get("musicMoodStart"), core::Value("calm"));
@@ -98,7 +98,7 @@ TEST_F(TaskTreeTest, FieldsFromTheDescriptionAndTheActors) {
 }
 
 TEST_F(TaskTreeTest, ACancelledWaitingTaskStepsOutOfTheChain) {
-    TasksAnimation* a = ts.newAnimation(desc({{"id", "s"}}), nullptr);
+    TasksAnimation* a = ts.newAnimation(T({{"id", "s"}}), nullptr);
     TaskNode* second = a->add(wait("1", 30))->atEnd(wait("2", 500));
     second->atEnd(wait("3", 10));
     tick(10);
@@ -110,18 +110,18 @@ TEST_F(TaskTreeTest, ACancelledWaitingTaskStepsOutOfTheChain) {
 
 TEST_F(TaskTreeTest, SkipRunEndsWhatItStartsAndStopsAtUnskippableTasks) {
     std::vector<std::string> seen;
-    TasksAnimation* a = ts.newAnimation(desc({{"id", "story"}}), nullptr);
-    TaskNode* running = a->add(desc({{"class", "LuaTask"}, {"label", "wait"}, {"duration", 1000}, {"skip", fn([this](const core::Values&) -> core::Values {
-                                         record("skip wait");
-                                         return {};
-                                     })}}));
+    TasksAnimation* a = ts.newAnimation(T({{"id", "story"}}), nullptr);
+    TaskNode* running = a->add(T({{"class", "LuaTask"}, {"label", "wait"}, {"duration", 1000}, {"skip", fn([this](const core::Values&) -> core::Values {
+                                      record("skip wait");
+                                      return {};
+                                  })}}));
     // a movie: shows nothing when skipped and relies on the run to end it
-    TaskNode* movie = running->atEnd(desc({{"class", "LuaTask"}, {"label", "movie"}, {"duration", -1}, {"start", fn([&](const core::Values& args) -> core::Values {
-                                               seen.push_back(std::string(ts.skipping() ? "skipping" : "playing") + " " +
-                                                              (core::arg(args, 0).asObject()->get("skipped").truthy() ? "skipped" : "shown"));
-                                               return {};
-                                           })}}));
-    TaskNode* question = movie->atEnd(desc({{"class", "LuaTask"}, {"label", "question"}, {"duration", -1}, {"skippable", false}}));
+    TaskNode* movie = running->atEnd(T({{"class", "LuaTask"}, {"label", "movie"}, {"duration", -1}, {"start", fn([&](const core::Values& args) -> core::Values {
+                                            seen.push_back(std::string(ts.skipping() ? "skipping" : "playing") + " " +
+                                                           (core::arg(args, 0).asObject()->get("skipped").truthy() ? "skipped" : "shown"));
+                                            return {};
+                                        })}}));
+    TaskNode* question = movie->atEnd(T({{"class", "LuaTask"}, {"label", "question"}, {"duration", -1}, {"skippable", false}}));
     question->atEnd(wait("after", 500));
     tick(10, 2);
     EXPECT_TRUE(ts.skipAnimation(a));
@@ -138,7 +138,7 @@ TEST_F(TaskTreeTest, SkipRunEndsWhatItStartsAndStopsAtUnskippableTasks) {
 }
 
 TEST_F(TaskTreeTest, AnimationsThePlayerMayNotSkip) {
-    TasksAnimation* a = ts.newAnimation(desc({{"id", "break"}, {"animSkippable", false}, {"allowAutoSkip", false}}), nullptr);
+    TasksAnimation* a = ts.newAnimation(T({{"id", "break"}, {"animSkippable", false}, {"allowAutoSkip", false}}), nullptr);
     a->add(wait("1", 100));
     tick(10);
     EXPECT_FALSE(ts.skipAnimation(a));
@@ -149,23 +149,23 @@ TEST_F(TaskTreeTest, AnimationsThePlayerMayNotSkip) {
 
 TEST_F(TaskTreeTest, AutoSkipAndExclusiveAnimations) {
     ts.setAutoSkip(true);
-    ts.newAnimation(desc({{"id", "auto"}}), nullptr)->add(wait("a", 100));
-    ts.newAnimation(desc({{"id", "kept"}, {"allowAutoSkip", false}}), nullptr)->add(wait("k", 20));
+    ts.newAnimation(T({{"id", "auto"}}), nullptr)->add(wait("a", 100));
+    ts.newAnimation(T({{"id", "kept"}, {"allowAutoSkip", false}}), nullptr)->add(wait("k", 20));
     runUntil(50);
     EXPECT_THAT(takeLog(), ElementsAre("onAnimationStarted auto@10", "start a@10", "finish a@10", "onAnimationFinished auto@10",
                                        "onAnimationStarted kept@10", "start k@10", "finish k@30", "onAnimationFinished kept@30"));
     ts.setAutoSkip(false);
-    ts.newAnimation(desc({{"id", "x1"}, {"exclusive", true}}), nullptr)->add(wait("1", 20));
-    ts.newAnimation(desc({{"id", "x2"}, {"exclusive", true}}), nullptr)->add(wait("2", 20));
+    ts.newAnimation(T({{"id", "x1"}, {"exclusive", true}}), nullptr)->add(wait("1", 20));
+    ts.newAnimation(T({{"id", "x2"}, {"exclusive", true}}), nullptr)->add(wait("2", 20));
     runUntil(150);
     EXPECT_THAT(takeLog(), ElementsAre("onAnimationStarted x1@60", "start 1@60", "finish 1@80", "onAnimationFinished x1@80",
                                        "onAnimationStarted x2@90", "start 2@90", "finish 2@110", "onAnimationFinished x2@110"));
 }
 
 TEST_F(TaskTreeTest, RemoveAnimationCancelsItsTasks) {
-    TasksAnimation* a = ts.newAnimation(desc({{"id", "gone"}}), nullptr);
+    TasksAnimation* a = ts.newAnimation(T({{"id", "gone"}}), nullptr);
     a->add(wait("1", 100))->atEnd(wait("2", 100));
-    ts.newAnimation(desc({{"id", "stays"}}), nullptr)->add(wait("3", 100));
+    ts.newAnimation(T({{"id", "stays"}}), nullptr)->add(wait("3", 100));
     tick(10);
     const core::Value weak(a);
     EXPECT_EQ(ts.removeAnimation(core::Value("gone")), 1);

@@ -4,7 +4,7 @@
 
 #include "core/Table.hpp"
 #include "host/Engine.hpp"
-#include "printValue.hpp"
+#include "testValues.hpp"
 #include "host/Log.hpp"
 #include "host/content/ModuleLoader.hpp"
 #include "host/texts/Texts.hpp"

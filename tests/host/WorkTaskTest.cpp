@@ -24,7 +24,7 @@ public:
     bool onWorkStart(core::Object* task) {
         note("onWorkStart");
         if (!claimedBy) claimedBy = task->get("actor").asObjectRef();
-        task->set("duration", core::Value(accept ? workMs : refuseMs));
+        task->set("duration", accept ? workMs : refuseMs);
         return accept;
     }
     void onWorkFinish(core::Object*) {
@@ -36,10 +36,10 @@ public:
         if (claimedBy.get() == task->get("actor").asObject()) claimedBy = core::ObjectRef();
     }
     static void bind(core::ClassBuilder<Bench>& b) {
-        b.method("getWorkPos", &Bench::getWorkPos);
-        b.method("onWorkStart", &Bench::onWorkStart);
-        b.method("onWorkFinish", &Bench::onWorkFinish);
-        b.method("onWorkCancel", &Bench::onWorkCancel);
+        b.method<&Bench::getWorkPos>("getWorkPos");
+        b.method<&Bench::onWorkStart>("onWorkStart");
+        b.method<&Bench::onWorkFinish>("onWorkFinish");
+        b.method<&Bench::onWorkCancel>("onWorkCancel");
     }
 };
 
@@ -67,7 +67,7 @@ protected:
         return b;
     }
     Task* addWork(const char* label = "w") {
-        return ts.addTask(desc({{"class", "WorkTask"}, {"actor", "hero"}, {"target", core::Value(&bench)}, {"label", label}}));
+        return ts.addTask(T({{"class", "WorkTask"}, {"actor", "hero"}, {"target", &bench}, {"label", label}}));
     }
 };
 
@@ -101,7 +101,7 @@ TEST_F(WorkTaskTest, ARefusalThatSetsADurationHoldsTheWorkerThatLong) {
     bench.accept = false;
     bench.refuseMs = 50;
     addWork();
-    ts.addTask(desc({{"actor", "hero"}, {"label", "next"}}));
+    ts.addTask(T({{"actor", "hero"}, {"label", "next"}}));
     runUntil(300);
     EXPECT_THAT(log, ElementsAre("start w@10", "onWorkStart@110", "onActorWorkStart(false)@110", "onWorkCancel@110",
                                  "onActorWorkCancel@110", "finish w@160", "start next@160", "finish next@160"));
@@ -130,7 +130,7 @@ TEST_F(WorkTaskTest, OnWorkUpdateEndsTheWorkWhereTheTargetHasIt) {
     int updates = 0;
     bench.rawset("onWorkUpdate", fn([&](const core::Values& a) -> core::Values {
         EXPECT_EQ(core::arg(a, 2), core::Value(10));
-        return {core::Value(++updates == 3)};
+        return {++updates == 3};
     }));
     addWork();
     runUntil(300);
@@ -146,7 +146,7 @@ TEST_F(WorkTaskTest, TheRunningWorkAsksAboutOtherTasksOfItsWorker) {
     bench.rawset("onWorkUpdate", fn([&](const core::Values&) -> core::Values {
         waiting.push_back(ts.hasTaskFor(core::Value(&hero)));
         pending.push_back(ts.pendingWorkTaskWithCount(core::Value(&hero)));
-        return {core::Value(waiting.size() == 2)};
+        return {waiting.size() == 2};
     }));
     addWork();
     runUntil(120);

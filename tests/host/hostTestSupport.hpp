@@ -4,16 +4,11 @@
 #include <vector>
 
 #include "core/Runtime.hpp"
-#include "host/Engine.hpp"
-#include "host/Frame.hpp"
-#include "host/nodes/GameNode.hpp"
-#include "host/nodes/NodeWorld.hpp"
+#include "testWorld.hpp"
 
 namespace atelier::host::testing {
 
-// A setup or step table written inline: T({{"class", "Sprite"}, {"x", 3}}).
-inline core::TablePtr T(std::initializer_list<std::pair<core::Value, core::Value>> entries) { return core::Table::of(entries); }
-inline core::TablePtr L(std::initializer_list<core::Value> items) { return core::Table::list(items); }
+using namespace atelier::testing;
 
 // A native function for data slots (onClick, call, update) that records into a list.
 inline core::Value recorder(std::vector<std::string>& out, std::string what, core::Value answer = {}) {
@@ -22,19 +17,5 @@ inline core::Value recorder(std::vector<std::string>& out, std::string what, cor
         return answer.isNil() ? core::Values{} : core::Values{answer};
     }));
 }
-
-// A fresh engine with the stage ready.
-struct World {
-    Engine engine;
-    core::Runtime& rt = engine.runtime();
-    NodeWorld& world = rt.service<NodeWorld>();
-    Frame& frame = rt.service<Frame>();
-    GameNode& stage = world.stage();
-
-    GameNode& add(const core::TablePtr& setup) { return stage.addChild(core::Value(setup)); }
-    void tick(double ms, int times = 1) {
-        for (int i = 0; i < times; ++i) frame.tick(ms);
-    }
-};
 
 }  // namespace atelier::host::testing

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "core/Runtime.hpp"
 #include "host/Engine.hpp"
@@ -12,6 +13,7 @@
 #include "host/content/Content.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/LevelHost.hpp"
+#include "testLevels.hpp"
 
 namespace atelier::host::testing {
 
@@ -25,7 +27,7 @@ protected:
     core::Runtime& rt = engine.runtime();
 
     static core::TablePtr specWithGoals(std::initializer_list<core::Value> goals) {
-        return core::Table::of({{core::Value("scores"), core::Value(core::Table::list(goals))}});
+        return core::Table::of({{"scores", core::Table::list(goals)}});
     }
 
     LevelRequest request(const std::string& description, const std::string& location = "shop") const {
@@ -46,19 +48,9 @@ protected:
     }
     // Ticks until the test holds; false when it never did within the time.
     bool tickUntil(const std::function<bool()>& done, double limitMs, double step = 100) {
-        for (double t = 0; t < limitMs; t += step) {
-            if (done()) return true;
-            tick(step);
-        }
-        return done();
+        return testing::tickUntil(rt, done, limitMs, step);
     }
-    std::size_t logged(const std::string& kind, const std::string& name) const {
-        std::size_t count = 0;
-        for (const LogEntry& e : rt.service<Log>().entries()) {
-            if (e.kind == kind && e.name == name) ++count;
-        }
-        return count;
-    }
+    std::size_t logged(const std::string& kind, const std::string& name) const { return testing::logged(rt, kind, name); }
 };
 
 }  // namespace atelier::host::testing

@@ -12,8 +12,11 @@
 #include "host/tasks/Task.hpp"
 #include "host/tasks/TaskSystem.hpp"
 #include "host/tasks/TasksAnimation.hpp"
+#include "testValues.hpp"
 
 namespace atelier::host::testing {
+
+using namespace atelier::testing;
 
 // The smallest actor the engine task classes can drive: position, speeds, facing, and the
 // animation calls, which it records.
@@ -37,16 +40,16 @@ public:
     double getAnimationDuration(const core::Value&, double frameTime) { return frameTime > 0 ? 4 * frameTime : runMs; }
 
     static void bind(core::ClassBuilder<TestActor>& b) {
-        b.field("x", &TestActor::x);
-        b.field("y", &TestActor::y);
-        b.field("walkSpeed", &TestActor::walkSpeed);
-        b.field("overriddenWalkSpeed", &TestActor::overriddenWalkSpeed);
-        b.field("direction", &TestActor::direction);
-        b.field("flipHorizontal", &TestActor::flipHorizontal);
-        b.field("alpha", &TestActor::alpha);
-        b.method("playAnimation", &TestActor::playAnimation);
-        b.method("playDefaultAnimation", &TestActor::playDefaultAnimation);
-        b.method("getAnimationDuration", &TestActor::getAnimationDuration);
+        b.field<&TestActor::x>("x");
+        b.field<&TestActor::y>("y");
+        b.field<&TestActor::walkSpeed>("walkSpeed");
+        b.field<&TestActor::overriddenWalkSpeed>("overriddenWalkSpeed");
+        b.field<&TestActor::direction>("direction");
+        b.field<&TestActor::flipHorizontal>("flipHorizontal");
+        b.field<&TestActor::alpha>("alpha");
+        b.method<&TestActor::playAnimation>("playAnimation");
+        b.method<&TestActor::playDefaultAnimation>("playDefaultAnimation");
+        b.method<&TestActor::getAnimationDuration>("getAnimationDuration");
     }
 };
 
@@ -71,12 +74,12 @@ protected:
     void record(const std::string& what) { log.push_back(what + "@" + core::numberToString(now)); }
 
     void recordHook(const char* hook, std::string word) {
-        ts.rawset(hook, core::Value(core::makeFunction(hook, [this, word](const core::Values& a) -> core::Values {
+        ts.rawset(hook, core::makeFunction(hook, [this, word](const core::Values& a) -> core::Values {
             if (core::Object* task = core::arg(a, 1).asObject(); task && task->get("label").isString()) {
                 record(word + " " + task->get("label").asString());
             }
             return {};
-        })));
+        }));
     }
 
     TestActor& makeActor(const char* id, double x = 0, double y = 0) {
@@ -100,9 +103,6 @@ protected:
         while (now + ms <= until + 1e-9) tick(ms);
     }
 
-    static core::TablePtr desc(std::initializer_list<std::pair<core::Value, core::Value>> entries) {
-        return core::Table::of(entries);
-    }
     static core::Value fn(std::function<core::Values(const core::Values&)> f) {
         return core::Value(core::makeFunction("test", std::move(f)));
     }

@@ -16,14 +16,14 @@ using core::Values;
 void OpenCloseDoor::init(const TablePtr& setup) {
     WorkObject::init(setup);
     const auto given = [&](const core::Str& key) { return setup ? setup->get(key) : Value(); };
-    if (!revolvingSound.isString()) revolvingSound = Value(n::defaultRevolvingSound);
+    if (!revolvingSound.isString()) revolvingSound = n::defaultRevolvingSound;
     if (!given(n::defaultFrameTime).isNumber()) defaultFrameTime = given(n::revolvingFrameTime).asNumber(kFrameTime);
     setClickable(false);
-    set(n::doHighlight, Value(false));
+    set(n::doHighlight, false);
     // The default animation holds its first frame and runs once a swing.
     Value anim = get(n::defaultAnim);
     if (anim.isTable()) {
-        anim = Value(core::copy(anim.asTable()));  // the layout's table may serve other doors
+        anim = core::copy(anim.asTable());  // the layout's table may serve other doors
         set(n::defaultAnim, anim);
     } else {
         Value name = get(n::defaultAnimation);
@@ -31,16 +31,16 @@ void OpenCloseDoor::init(const TablePtr& setup) {
             name = anim;
             if (name.isString()) set(n::defaultAnimation, name);
         }
-        anim = Value(Table::of({{Value(n::animation), name}}));
+        anim = Table::of({{n::animation, name}});
         set(n::defaultAnim, anim);
     }
-    anim.asTable()->set(Value(n::cycles), Value(1));
-    anim.asTable()->set(Value(n::holdFirstFrameTime), Value(-defaultFrameTime));
+    anim.asTable()->set(n::cycles, 1);
+    anim.asTable()->set(n::holdFirstFrameTime, -defaultFrameTime);
 }
 
 Value OpenCloseDoor::onClick() {
     swing();
-    return Value(true);
+    return true;
 }
 
 void OpenCloseDoor::handleTrigger(const Value& type, const Value& /*params*/) {
@@ -48,7 +48,7 @@ void OpenCloseDoor::handleTrigger(const Value& type, const Value& /*params*/) {
 }
 
 void OpenCloseDoor::swing() {
-    core::callOp(*this, n::playOpenCloseAnimation, &OpenCloseDoor::playOpenCloseAnimation);
+    ops::playOpenCloseAnimation(*this);
     playSample(revolvingSound);
 }
 
@@ -58,33 +58,33 @@ Value OpenCloseDoor::animationName() const {
 }
 
 void OpenCloseDoor::playOpenCloseAnimation() {
-    if (host::TaskSystem* system = host::TaskSystem::of(runtime())) system->cancelAllTasksFor(Value(this));
+    if (host::TaskSystem* system = host::TaskSystem::of(runtime())) system->cancelAllTasksFor(this);
     const Value name = animationName();
     const auto run = [&](double ms, bool backwards) {
-        TablePtr desc = Table::of({{Value(n::class_), Value(n::PlayAnimationTask)},
-                                   {Value(n::animation), name},
-                                   {Value(n::duration), Value(ms)},
-                                   {Value(n::cycles), Value(1)},
-                                   {Value(n::frameTime), Value(defaultFrameTime)},
-                                   {Value(n::whenFinished), Value(n::stay)}});
-        if (backwards) desc->set(Value(n::backwards), Value(true));
+        TablePtr desc = Table::of({{n::class_, n::PlayAnimationTask},
+                                   {n::animation, name},
+                                   {n::duration, ms},
+                                   {n::cycles, 1},
+                                   {n::frameTime, defaultFrameTime},
+                                   {n::whenFinished, n::stay}});
+        if (backwards) desc->set(n::backwards, true);
         return desc;
     };
-    const TablePtr list = Table::list({Value(run(openAnimationDuration, false)),
-                                       Value(Table::of({{Value(n::class_), Value(n::Task)}, {Value(n::duration), Value(openedDoorTime)}})),
-                                       Value(run(closeAnimationDuration, true))});
-    call(n::addTasks, {Value(list)});
+    const TablePtr list = Table::list({run(openAnimationDuration, false),
+                                       Table::of({{n::class_, n::Task}, {n::duration, openedDoorTime}}),
+                                       run(closeAnimationDuration, true)});
+    call(n::addTasks, {list});
 }
 
 void OpenCloseDoor::bind(core::ClassBuilder<OpenCloseDoor>& b) {
     using T = OpenCloseDoor;
-    b.field(n::revolvingSound, &T::revolvingSound);
-    b.field(n::defaultFrameTime, &T::defaultFrameTime);
-    b.field(n::openedDoorTime, &T::openedDoorTime);
-    b.field(n::openAnimationDuration, &T::openAnimationDuration);
-    b.field(n::closeAnimationDuration, &T::closeAnimationDuration);
-    b.method(n::handleTrigger, &T::handleTrigger);
-    b.method(n::playOpenCloseAnimation, &T::playOpenCloseAnimation);
+    b.field<&T::revolvingSound>("revolvingSound");
+    b.field<&T::defaultFrameTime>("defaultFrameTime");
+    b.field<&T::openedDoorTime>("openedDoorTime");
+    b.field<&T::openAnimationDuration>("openAnimationDuration");
+    b.field<&T::closeAnimationDuration>("closeAnimationDuration");
+    b.method<&T::handleTrigger>("handleTrigger");
+    b.op(ops::playOpenCloseAnimation);
 }
 
 }  // namespace atelier::game

@@ -31,4 +31,8 @@ private:
     core::Value animationName() const;
 };
 
+namespace ops {
+inline const core::Op<&OpenCloseDoor::playOpenCloseAnimation> playOpenCloseAnimation{"playOpenCloseAnimation"};
+}  // namespace ops
+
 }  // namespace atelier::game

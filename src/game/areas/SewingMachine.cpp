@@ -1,6 +1,7 @@
 #include "game/areas/SewingMachine.hpp"
 
 #include "core/Runtime.hpp"
+#include "core/protocol.hpp"
 #include "core/tableHelpers.hpp"
 #include "game/areas/areaNames.hpp"
 #include "host/level/Level.hpp"
@@ -9,18 +10,15 @@
 namespace atelier::game {
 
 namespace n = areaNames;
+using core::callIfBound;
 using core::Value;
-using core::Values;
 
 namespace {
 
+// An object's field; nothing for anything else (a task given as a table has no duration yet).
 Value fieldOf(const Value& v, const core::Str& name) {
     core::Object* o = v.asObject();
     return o ? o->get(name) : Value();
-}
-
-void callIfAny(const Value& target, const core::Str& name, const Values& args = {}) {
-    if (core::Object* o = target.asObject(); o && host::hasOp(*o, name)) o->call(name, args);
 }
 
 }  // namespace
@@ -34,7 +32,7 @@ void SewingMachine::onLevelInitialized() {
 Value SewingMachine::getThrowPosition() {
     if (!throwPosition.isNil()) return throwPosition;
     const host::Point centre = parent() ? parent()->toGlobal(center()) : center();
-    return Value(host::pointTable(centre));
+    return host::pointTable(centre);
 }
 
 Value SewingMachine::getWorkPos(const Value& actor) {
@@ -43,19 +41,19 @@ Value SewingMachine::getWorkPos(const Value& actor) {
     const std::optional<host::Point> offset = host::readPoint(fieldOf(actor, n::sewingMachineWorkOffset));
     if (!at || !offset) return pos;
     // A fresh point: the object's own work position stays as it is.
-    return Value(host::pointTable({at->x + offset->x, at->y + offset->y}));
+    return host::pointTable({at->x + offset->x, at->y + offset->y});
 }
 
 Value SewingMachine::onWorkStart(const Value& task) {
-    if (!WorkObject::onWorkStart(task).truthy()) return Value(false);
+    if (!WorkObject::onWorkStart(task).truthy()) return false;
     const Value worker(taskActor(task));
-    if (core::Object* w = worker.asObject()) w->set(n::currentCycles, Value(-1));
+    if (core::Object* w = worker.asObject()) w->set(n::currentCycles, -1);
     playDefaultAnimation();
     call(n::defaultOnWorkStart, {task});
-    callIfAny(worker, n::playAnimation, {get(n::workAnimation), Value(-1), Value(workFrameTime)});
+    callIfBound(worker, n::playAnimation, {get(n::workAnimation), -1, workFrameTime});
     // A negative frame time spreads the animation over the work.
-    if (workFrameTime < 0) callIfAny(worker, n::matchFrameTimeTo, {fieldOf(task, n::duration)});
-    callIfAny(sewingHands, n::startMimic, {worker});
+    if (workFrameTime < 0) callIfBound(worker, n::matchFrameTimeTo, {fieldOf(task, n::duration)});
+    callIfBound(sewingHands, n::startMimic, {worker});
     // The work's minigame, once every start hook (a rider's too) has set it up.
     dressDone_ = false;
     miniGameLost_ = false;
@@ -64,7 +62,7 @@ Value SewingMachine::onWorkStart(const Value& task) {
         call(n::createWorkMiniGame);
         workGame_ = activeMiniGame.asObjectRef();
     }
-    return Value(true);
+    return true;
 }
 
 Value SewingMachine::onWorkUpdate(const Value& /*task*/, double /*dt*/) {
@@ -80,7 +78,7 @@ void SewingMachine::noteMiniGame() {
 }
 
 void SewingMachine::stopHands() {
-    callIfAny(sewingHands, n::stopMimic);
+    callIfBound(sewingHands, n::stopMimic);
     playDefaultAnimation();
 }
 
@@ -92,9 +90,9 @@ void SewingMachine::onWorkFinish(const Value& task) {
     workGame_ = {};
     if (dressDone_) {
         dressDone_ = false;
-        core::callOp(*this, n::onDressDone, &SewingMachine::onDressDone);
+        ops::onDressDone(*this);
     }
-    callIfAny(Value(taskActor(task)), n::playDefaultAnimation);
+    callIfBound(taskActor(task), n::playDefaultAnimation);
 }
 
 void SewingMachine::onWorkCancel(const Value& task) {
@@ -111,29 +109,29 @@ void SewingMachine::closeMiniGame() {
     const Value dialog = activeMiniGame;
     if (host::Level* lv = host::Level::current(runtime())) {
         // The running one ends through the level, which clears its slot and starts the next.
-        if (lv->get(n::activeMiniGame) == dialog && host::hasOp(*lv, n::deActivateMiniGame)) {
+        if (lv->get(n::activeMiniGame) == dialog && core::respondsTo(*lv, n::deActivateMiniGame)) {
             lv->call(n::deActivateMiniGame, {dialog});
             return;
         }
         if (const core::TablePtr queue = lv->get(n::miniGameQueue).asTable()) core::remove_item(queue, dialog, true);
     }
     // One that never opened is let go as the level lets go of its minigames.
-    if (host::hasOp(*game, n::remove)) {
+    if (core::respondsTo(*game, n::remove)) {
         game->call(n::remove);
-    } else if (host::hasOp(*game, n::close)) {
+    } else if (core::respondsTo(*game, n::close)) {
         game->call(n::close);
     }
 }
 
 void SewingMachine::bind(core::ClassBuilder<SewingMachine>& b) {
     using T = SewingMachine;
-    b.field(n::sewingHandsID, &T::sewingHandsID);
-    b.field(n::throwPosition, &T::throwPosition);
-    b.field(n::sewingHands, &T::sewingHands);
-    b.method(n::getThrowPosition, &T::getThrowPosition);
-    b.method(n::onWorkUpdate, &T::onWorkUpdate);
-    b.method(n::onDressDone, &T::onDressDone);
-    b.method(n::workMiniGameLost, &T::workMiniGameLost);
+    b.field<&T::sewingHandsID>("sewingHandsID");
+    b.field<&T::throwPosition>("throwPosition");
+    b.field<&T::sewingHands>("sewingHands");
+    b.method<&T::getThrowPosition>("getThrowPosition");
+    b.method<&T::onWorkUpdate>("onWorkUpdate");
+    b.op(ops::onDressDone);
+    b.method<&T::workMiniGameLost>("workMiniGameLost");
 }
 
 }  // namespace atelier::game

@@ -49,4 +49,8 @@ private:
     bool miniGameLost_ = false;
 };
 
+namespace ops {
+inline const core::Op<&SewingMachine::onDressDone> onDressDone{"onDressDone"};
+}  // namespace ops
+
 }  // namespace atelier::game

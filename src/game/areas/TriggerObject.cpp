@@ -12,13 +12,12 @@ using core::Str;
 using core::Table;
 using core::TablePtr;
 using core::Value;
-using core::Values;
 
 void TriggerObject::init(const TablePtr& setup) {
     SpriteExt::init(setup);
-    if (!triggerPrefix.isString()) triggerPrefix = Value("trigger");
-    if (active.isNil()) active = Value(true);
-    charactersInside = Value(Table::make());
+    if (!triggerPrefix.isString()) triggerPrefix = n::trigger;
+    if (active.isNil()) active = true;
+    charactersInside = Table::make();
 }
 
 void TriggerObject::onTick(double dt) {
@@ -40,9 +39,9 @@ void TriggerObject::watch() {
     const TablePtr characters = lv->getCharacters();
     for (const Value& c : characters->array()) {
         auto* node = c.as<host::GameNode>();
-        if (node && contains(node->position().x, node->position().y)) now->set(Value(node->name()), c);
+        if (node && contains(node->position().x, node->position().y)) now->set(node->name(), c);
     }
-    charactersInside = Value(now);
+    charactersInside = now;
     // Steps run in the characters' order; a character gone from the level leaves too.
     for (const auto& [key, c] : now->entries()) {
         if (before->get(key) != c) fire(n::onEnter, key, c);
@@ -57,7 +56,7 @@ void TriggerObject::watch() {
 }
 
 void TriggerObject::fire(const Str& kind, const Value& characterName, const Value& character) {
-    core::callOp(*this, n::fireTrigger, &TriggerObject::fireTrigger, kind, characterName, character);
+    ops::fireAreaTrigger(*this, Value(kind), characterName, character);
 }
 
 Str TriggerObject::typeOf(const Str& kind) const {
@@ -65,25 +64,25 @@ Str TriggerObject::typeOf(const Str& kind) const {
     return Str(prefix + "_" + kind.str());
 }
 
-void TriggerObject::fireTrigger(const Str& kind, const Value& characterName, const Value& character) {
+void TriggerObject::fireTrigger(const Value& kind, const Value& characterName, const Value& character) {
+    if (!kind.isString()) throw core::Error("TriggerObject:fireTrigger: the kind must be a text, got " + kind.describe());
     host::Level* lv = host::Level::current(runtime());
     if (!lv) return;
-    const Value type(typeOf(kind));
+    const Value type(typeOf(kind.asStr()));
     const Value me(this);
     for (const Str& key : n::objectToTriggerKeys()) {
         const Value target = get(key);
         if (target.isNil()) continue;
-        const TablePtr params = Table::of({{Value(n::type), type},
-                                           {Value(n::name), target},
-                                           {Value(n::triggerObject), me},
-                                           {Value(n::characterName), characterName},
-                                           {Value(n::character), character}});
-        lv->call(n::fireTrigger, {Value(n::object), Value(params)});
+        const TablePtr params = Table::of({{n::type, type},
+                                           {n::name, target},
+                                           {n::triggerObject, me},
+                                           {n::characterName, characterName},
+                                           {n::character, character}});
+        lv->call(n::fireTrigger, {n::object, params});
     }
     if (fireToLevel.truthy()) {
-        const TablePtr params = Table::of(
-            {{Value(n::triggerObject), me}, {Value(n::characterName), characterName}, {Value(n::character), character}});
-        lv->call(n::fireTrigger, {type, Value(params)});
+        const TablePtr params = Table::of({{n::triggerObject, me}, {n::characterName, characterName}, {n::character, character}});
+        lv->call(n::fireTrigger, {type, params});
     }
 }
 
@@ -94,19 +93,14 @@ double TriggerObject::getNumCharactersInside() const {
 
 void TriggerObject::bind(core::ClassBuilder<TriggerObject>& b) {
     using T = TriggerObject;
-    b.field(n::left, &T::left);
-    b.field(n::top, &T::top);
-    b.field(n::triggerPrefix, &T::triggerPrefix);
-    b.field(n::active, &T::active);
-    b.field(n::fireToLevel, &T::fireToLevel);
-    b.field(n::charactersInside, &T::charactersInside);
-    b.rawMethod(n::fireTrigger, [](T& o, const Values& a) -> Values {
-        const Value kind = core::arg(a, 0);
-        if (!kind.isString()) throw core::Error("TriggerObject:fireTrigger: the kind must be a text, got " + kind.describe());
-        o.fireTrigger(kind.asStr(), core::arg(a, 1), core::arg(a, 2));
-        return {};
-    });
-    b.method(n::getNumCharactersInside, &T::getNumCharactersInside);
+    b.field<&T::left>("left");
+    b.field<&T::top>("top");
+    b.field<&T::triggerPrefix>("triggerPrefix");
+    b.field<&T::active>("active");
+    b.field<&T::fireToLevel>("fireToLevel");
+    b.field<&T::charactersInside>("charactersInside");
+    b.op(ops::fireAreaTrigger);
+    b.method<&T::getNumCharactersInside>("getNumCharactersInside");
 }
 
 }  // namespace atelier::game

@@ -18,8 +18,8 @@ public:
     void init(const core::TablePtr& setup) override;
     void onTick(double dt) override;
 
-    // Tells the targets (and the level) about one kind of change.
-    virtual void fireTrigger(const core::Str& kind, const core::Value& characterName, const core::Value& character);
+    // Tells the targets (and the level) about one kind of change; the kind must be a text.
+    virtual void fireTrigger(const core::Value& kind, const core::Value& characterName, const core::Value& character);
     double getNumCharactersInside() const;
     // Whether a point lies in the area.
     bool contains(double x, double y) const;
@@ -39,5 +39,10 @@ private:
     void fire(const core::Str& kind, const core::Value& characterName, const core::Value& character);
     core::Str typeOf(const core::Str& kind) const;
 };
+
+namespace ops {
+// Named apart from the level's own "fireTrigger", which is another class's operation.
+inline const core::Op<&TriggerObject::fireTrigger> fireAreaTrigger{"fireTrigger"};
+}  // namespace ops
 
 }  // namespace atelier::game

@@ -6,20 +6,20 @@
 #include "core/Str.hpp"
 #include "game/keys.hpp"
 
-// Names the trigger areas, the revolving door and the sewing machine read and bind.
+// Keys the trigger areas, the revolving door and the sewing machine read by name, interned once.
 namespace atelier::game::areaNames {
 using namespace game::keys;
 using core::Name;
+
+// classes
 inline const Name TriggerObject{"TriggerObject"};
 inline const Name OpenCloseDoor{"OpenCloseDoor"};
 inline const Name SewingMachine{"SewingMachine"};
+inline const Name PlayAnimationTask{"PlayAnimationTask"};
 
 // trigger area
-inline const Name triggerPrefix{"triggerPrefix"};
-inline const Name fireToLevel{"fireToLevel"};
-inline const Name charactersInside{"charactersInside"};
+inline const Name trigger{"trigger"};
 inline const Name fireTrigger{"fireTrigger"};
-inline const Name getNumCharactersInside{"getNumCharactersInside"};
 inline const Name triggerObject{"triggerObject"};
 inline const Name characterName{"characterName"};
 inline const Name character{"character"};
@@ -40,13 +40,8 @@ inline const std::array<Name, kMaxTargets>& objectToTriggerKeys() {
 }
 
 // door
-inline const Name revolvingSound{"revolvingSound"};
 inline const Name revolvingFrameTime{"revolvingFrameTime"};
 inline const Name defaultFrameTime{"defaultFrameTime"};
-inline const Name openedDoorTime{"openedDoorTime"};
-inline const Name openAnimationDuration{"openAnimationDuration"};
-inline const Name closeAnimationDuration{"closeAnimationDuration"};
-inline const Name playOpenCloseAnimation{"playOpenCloseAnimation"};
 inline const Name triggerOnFirstEnter{"trigger_onFirstEnter"};
 inline const Name defaultRevolvingSound{"sound/plumo4/story/revolving_doors"};
 inline const Name defaultAnim{"defaultAnim"};
@@ -56,15 +51,10 @@ inline const Name holdFirstFrameTime{"holdFirstFrameTime"};
 inline const Name frameTime{"frameTime"};
 inline const Name whenFinished{"whenFinished"};
 inline const Name backwards{"backwards"};
-inline const Name PlayAnimationTask{"PlayAnimationTask"};
 inline const Name doHighlight{"doHighlight"};
 
 // sewing machine
-inline const Name sewingHandsID{"sewingHandsID"};
-inline const Name sewingHands{"sewingHands"};
-inline const Name throwPosition{"throwPosition"};
 inline const Name sewingMachineWorkOffset{"sewingMachineWorkOffset"};
-inline const Name onDressDone{"onDressDone"};
 inline const Name startMimic{"startMimic"};
 inline const Name stopMimic{"stopMimic"};
 inline const Name allStepsDone{"allStepsDone"};

@@ -17,8 +17,40 @@ using O = host::LevelObject;
 
 namespace {
 
-void bindShow(core::ClassBuilder<O>& b, const core::Str& name, Value (*show)(host::GameNode&, const Value&)) {
-    b.rawMethod(name, [show](O& o, const Values& a) -> Values { return {show(o, arg(a, 0))}; });
+// The balloon operations are functions of the engine's node rather than members of a class of
+// ours, so each is bound through a function of the raw form that reads its fixed arguments.
+template <Value (*Show)(host::GameNode&, const Value&)>
+Values show(O& owner, const Values& a) {
+    return {Show(owner, arg(a, 0))};
+}
+
+Values dialogAndId(O& owner, const Values& a) {
+    auto [balloon, id] = getMessageDialogAndId(owner, arg(a, 0));
+    return {balloon, id};
+}
+
+Values find(O& owner, const Values& a) { return {findMessageDialog(owner, arg(a, 0))}; }
+
+Values removeDialog(O& owner, const Values& a) {
+    removeMessageDialog(owner, arg(a, 0), !arg(a, 1).isFalse());
+    return {};
+}
+
+Values hideDialog(O& owner, const Values& a) {
+    hideMessageDialog(owner, arg(a, 0), !arg(a, 1).isFalse(), arg(a, 2).asNumber(0));
+    return {};
+}
+
+Values hideAll(O& owner, const Values& a) {
+    hideAllMessageDialogs(owner, arg(a, 0).asNumber(0));
+    return {};
+}
+
+// Called as a method or as a plain function whose owner may be nil.
+Values setupBalloon(const Values& a) {
+    auto* balloon = arg(a, 1).as<host::GameNode>();
+    if (!balloon) throw core::Error("setupBalloonDialog: expected a balloon, got " + arg(a, 1).describe());
+    return {setupBalloonDialog(arg(a, 0).as<host::GameNode>(), *balloon, arg(a, 2))};
 }
 
 }  // namespace
@@ -26,44 +58,27 @@ void bindShow(core::ClassBuilder<O>& b, const core::Str& name, Value (*show)(hos
 void registerBalloonClasses(core::Runtime& rt) {
     core::ClassInfo& object = rt.registry().require(n::Object);
     core::ClassBuilder<O> b(object);
-    bindShow(b, n::showMessageDialog, &showMessageDialog);
-    bindShow(b, n::showSmsMessageDialog, &showSmsMessageDialog);
-    bindShow(b, n::showYesNoMessage, &showYesNoMessage);
-    bindShow(b, n::showOkMessage, &showOkMessage);
-    bindShow(b, n::showInputMessage, &showInputMessage);
-    // Called as a method or as a plain function whose owner may be nil.
-    object.setRaw(n::setupBalloonDialog, Value(core::makeFunction(n::setupBalloonDialog, [](const Values& a) -> Values {
-        auto* balloon = arg(a, 1).as<host::GameNode>();
-        if (!balloon) throw core::Error("setupBalloonDialog: expected a balloon, got " + arg(a, 1).describe());
-        return {setupBalloonDialog(arg(a, 0).as<host::GameNode>(), *balloon, arg(a, 2))};
-    })));
-    b.rawMethod(n::getMessageDialogAndId, [](O& o, const Values& a) -> Values {
-        auto [balloon, id] = getMessageDialogAndId(o, arg(a, 0));
-        return {balloon, id};
-    });
-    b.rawMethod(n::findMessageDialog, [](O& o, const Values& a) -> Values { return {findMessageDialog(o, arg(a, 0))}; });
-    b.rawMethod(n::removeMessageDialog, [](O& o, const Values& a) -> Values {
-        removeMessageDialog(o, arg(a, 0), !arg(a, 1).isFalse());
-        return {};
-    });
-    b.rawMethod(n::hideMessageDialog, [](O& o, const Values& a) -> Values {
-        hideMessageDialog(o, arg(a, 0), !arg(a, 1).isFalse(), arg(a, 2).asNumber(0));
-        return {};
-    });
-    b.rawMethod(n::hideAllMessageDialogs, [](O& o, const Values& a) -> Values {
-        hideAllMessageDialogs(o, arg(a, 0).asNumber(0));
-        return {};
-    });
+    b.rawMethod<&show<&showMessageDialog>>(n::showMessageDialog);
+    b.rawMethod<&show<&showSmsMessageDialog>>("showSmsMessageDialog");
+    b.rawMethod<&show<&showYesNoMessage>>("showYesNoMessage");
+    b.rawMethod<&show<&showOkMessage>>("showOkMessage");
+    b.rawMethod<&show<&showInputMessage>>("showInputMessage");
+    object.setRaw(n::setupBalloonDialog, Value(core::makeFunction(n::setupBalloonDialog, &setupBalloon)));
+    b.rawMethod<&dialogAndId>("getMessageDialogAndId");
+    b.rawMethod<&find>("findMessageDialog");
+    b.rawMethod<&removeDialog>(n::removeMessageDialog);
+    b.rawMethod<&hideDialog>(n::hideMessageDialog);
+    b.rawMethod<&hideAll>("hideAllMessageDialogs");
 
     core::Runtime* runtime = &rt;
-    rt.defineFunction(n::createMessageDialogDescription.str(), [runtime](const Values& a) -> Values {
-        return {Value(createMessageDialogDescription(*runtime, arg(a, 0)))};
+    rt.defineFunction("createMessageDialogDescription", [runtime](const Values& a) -> Values {
+        return {createMessageDialogDescription(*runtime, arg(a, 0))};
     });
-    rt.defineFunction(n::MakeCurrentChapterGlobal.str(), [runtime](const Values& a) -> Values {
-        return {Value(makeCurrentChapterGlobal(*runtime, arg(a, 0)))};
+    rt.defineFunction("MakeCurrentChapterGlobal", [runtime](const Values& a) -> Values {
+        return {makeCurrentChapterGlobal(*runtime, arg(a, 0))};
     });
-    rt.defineFunction(n::MakeCurrentLevelGlobal.str(), [runtime](const Values& a) -> Values {
-        return {Value(makeCurrentLevelGlobal(*runtime, arg(a, 0)))};
+    rt.defineFunction("MakeCurrentLevelGlobal", [runtime](const Values& a) -> Values {
+        return {makeCurrentLevelGlobal(*runtime, arg(a, 0))};
     });
 }
 

@@ -3,7 +3,7 @@
 #include "core/Str.hpp"
 #include "game/keys.hpp"
 
-// Names the speech balloons read, write and bind.
+// Names the speech balloons read and write in tables, globals and their owners.
 namespace atelier::game::balloonNames {
 using namespace game::keys;
 using core::Name;
@@ -14,7 +14,6 @@ inline const Name Label{"Label"};
 inline const Name Button{"Button"};
 
 // description keys
-inline const Name textId{"textId"};
 inline const Name dialogId{"dialogId"};
 inline const Name tipType{"tipType"};
 inline const Name tipSide{"tipSide"};
@@ -58,6 +57,12 @@ inline const Name wrapStyle{"wrapStyle"};
 inline const Name height{"height"};
 inline const Name def{"def"};
 inline const Name desc{"desc"};
+// presets in `setups` and the question buttons
+inline const Name silent_btn{"silent_btn"};
+inline const Name yes{"yes"};
+inline const Name no{"no"};
+inline const Name ok{"ok"};
+inline const Name unnamedDialog{"Unnamed Message Dialog"};
 
 // globals
 inline const Name defaultMessageBalloonWidth{"defaultMessageBalloonWidth"};
@@ -69,16 +74,9 @@ inline const Name currentLoadedLevel{"currentLoadedLevel"};
 
 // operations
 inline const Name showMessageDialog{"showMessageDialog"};
-inline const Name showSmsMessageDialog{"showSmsMessageDialog"};
-inline const Name showYesNoMessage{"showYesNoMessage"};
-inline const Name showOkMessage{"showOkMessage"};
-inline const Name showInputMessage{"showInputMessage"};
 inline const Name setupBalloonDialog{"setupBalloonDialog"};
-inline const Name getMessageDialogAndId{"getMessageDialogAndId"};
-inline const Name findMessageDialog{"findMessageDialog"};
 inline const Name removeMessageDialog{"removeMessageDialog"};
 inline const Name hideMessageDialog{"hideMessageDialog"};
-inline const Name hideAllMessageDialogs{"hideAllMessageDialogs"};
 inline const Name messageDialogs{"messageDialogs"};
 inline const Name onMessageClick{"onMessageClick"};
 inline const Name calcMessagePosition{"calcMessagePosition"};
@@ -86,8 +84,4 @@ inline const Name cpp_handleCommand{"cpp_handleCommand"};
 inline const Name onShow{"onShow"};
 inline const Name onHide{"onHide"};
 inline const Name removeFromParent{"removeFromParent"};
-inline const Name deleted{"__deleted"};
-inline const Name createMessageDialogDescription{"createMessageDialogDescription"};
-inline const Name MakeCurrentChapterGlobal{"MakeCurrentChapterGlobal"};
-inline const Name MakeCurrentLevelGlobal{"MakeCurrentLevelGlobal"};
 }  // namespace atelier::game::balloonNames

@@ -32,10 +32,8 @@ const std::array<const core::Name*, 35> kDescriptionKeys = {
     &n::restrict_,    &n::doPopIn,       &n::doPopOut,      &n::onTaskSkip,  &n::onClick,         &n::task,
     &n::delayBeforeHide, &n::spacing,    &n::avatarImage,   &n::avatarNameID, &n::avatarName};
 
-void put(const TablePtr& t, const core::Str& key, Value v) { t->set(Value(key), std::move(v)); }
-
 void putDefault(const TablePtr& t, const core::Str& key, Value v) {
-    if (t->get(key).isNil()) put(t, key, std::move(v));
+    if (t->get(key).isNil()) t->set(key, std::move(v));
 }
 
 Value orDefault(const TablePtr& t, const core::Str& key, Value fallback) {
@@ -65,11 +63,11 @@ TablePtr readOffset(const Value& v) {
     } else if (v.isNumber()) {
         x = v;
     }
-    return Table::of({{Value(n::x), x}, {Value(n::y), y}});
+    return Table::of({{n::x, x}, {n::y, y}});
 }
 
 // A preset from `setups` with the node's own keys laid over it.
-TablePtr withPreset(core::Runtime& rt, const char* preset, std::initializer_list<std::pair<Value, Value>> own) {
+TablePtr withPreset(core::Runtime& rt, const core::Name& preset, std::initializer_list<std::pair<Value, Value>> own) {
     const Value setups = rt.global(n::setups);
     const TablePtr base = setups.isTable() ? setups.asTable()->get(preset).asTable() : TablePtr();
     TablePtr t = base ? core::copy(base) : Table::make();
@@ -77,33 +75,32 @@ TablePtr withPreset(core::Runtime& rt, const char* preset, std::initializer_list
 }
 
 TablePtr questionLabel(core::Runtime& rt, const char* name, const char* textId) {
-    return withPreset(rt, "outline", {{Value(n::class_), Value(n::Label)},
-                                      {Value(n::name), Value(name)},
-                                      {Value(n::color0), Value(kQuestionLabelColor0)},
-                                      {Value(n::color1), Value(kQuestionLabelColor1)},
-                                      {Value(n::textId), Value(textId)},
-                                      {Value(n::textSize), Value(40.0)}});
+    return withPreset(rt, n::outline, {{n::class_, n::Label},
+                                       {n::name, name},
+                                       {n::color0, kQuestionLabelColor0},
+                                       {n::color1, kQuestionLabelColor1},
+                                       {n::textId, textId},
+                                       {n::textSize, 40.0}});
 }
 
-TablePtr yesNoButton(core::Runtime& rt, const char* name, double x, double s) {
-    const std::string labelName = std::string(name) + "_label";
-    const std::string textId = std::string("BTN_") + (std::string(name) == "yes" ? "YES" : "NO");
-    return withPreset(rt, "silent_btn", {{Value(n::class_), Value(n::Button)},
-                                         {Value(n::name), Value(name)},
-                                         {Value(n::anchor), Value("center")},
-                                         {Value(n::height), Value(100.0)},
-                                         {Value(n::x), Value(x)},
-                                         {Value(n::y), Value(50 * s)},
-                                         {Value(n::scale), Value(s)},
-                                         {Value(n::label), Value(questionLabel(rt, labelName.c_str(), textId.c_str()))}});
+TablePtr yesNoButton(core::Runtime& rt, const core::Name& name, double x, double s) {
+    const std::string labelName = name.str() + "_label";
+    const char* textId = name == n::yes ? "BTN_YES" : "BTN_NO";
+    return withPreset(rt, n::silent_btn, {{n::class_, n::Button},
+                                          {n::name, name},
+                                          {n::anchor, n::center},
+                                          {n::height, 100.0},
+                                          {n::x, x},
+                                          {n::y, 50 * s},
+                                          {n::scale, s},
+                                          {n::label, questionLabel(rt, labelName.c_str(), textId)}});
 }
 
 // The skip of a question: a click on the balloon's button of that name.
-Value clickOnSkip(const char* button) {
-    const core::Str name(button);
-    return Value(core::makeFunction(n::onTaskSkip, [name](const Values& a) -> Values {
+Value clickOnSkip(const core::Name& button) {
+    return Value(core::makeFunction(n::onTaskSkip, [button](const Values& a) -> Values {
         auto* balloon = core::arg(a, 0).as<host::GameNode>();
-        host::GameNode* node = balloon ? balloon->getChild(name) : nullptr;
+        host::GameNode* node = balloon ? balloon->getChild(button) : nullptr;
         if (!node) return {};
         return node->call(n::onClick);
     }));
@@ -111,23 +108,23 @@ Value clickOnSkip(const char* button) {
 
 // The label keys both balloon kinds share: font, colours and alphas.
 void putLook(const TablePtr& label, const TablePtr& desc, Value color0, Value color1) {
-    put(label, n::font, orDefault(desc, n::font, Value("saffrel_content_small")));
-    put(label, n::color0, orDefault(desc, n::color0, std::move(color0)));
-    put(label, n::color1, orDefault(desc, n::color1, std::move(color1)));
-    put(label, n::alpha0, orDefault(desc, n::alpha0, Value(1.0)));
-    put(label, n::alpha1, orDefault(desc, n::alpha1, Value(0.0)));
-    put(label, n::alpha2, Value(0.0));
-    put(label, n::alpha3, Value(0.0));
+    label->set(n::font, orDefault(desc, n::font, "saffrel_content_small"));
+    label->set(n::color0, orDefault(desc, n::color0, std::move(color0)));
+    label->set(n::color1, orDefault(desc, n::color1, std::move(color1)));
+    label->set(n::alpha0, orDefault(desc, n::alpha0, 1.0));
+    label->set(n::alpha1, orDefault(desc, n::alpha1, 0.0));
+    label->set(n::alpha2, 0.0);
+    label->set(n::alpha3, 0.0);
 }
 
 // The balloon keys both kinds pass on from the description.
 void putPassed(const TablePtr& setup, const TablePtr& desc) {
     for (const core::Name* key : {&n::choiceId, &n::tipType, &n::customTip, &n::tipSide, &n::tipX, &n::maxLineCount}) {
-        put(setup, *key, desc->get(*key));
+        setup->set(*key, desc->get(*key));
     }
-    put(setup, n::restrictScreenPosition, desc->get(n::restrict_));
+    setup->set(n::restrictScreenPosition, desc->get(n::restrict_));
     for (const core::Name* key : {&n::doPopIn, &n::doPopOut, &n::content, &n::offset, &n::onTaskSkip}) {
-        put(setup, *key, desc->get(*key));
+        setup->set(*key, desc->get(*key));
     }
 }
 
@@ -148,10 +145,10 @@ TablePtr descriptionTable(const Value& desc) {
     if (!o) return out;
     if (const TablePtr& own = o->ownFieldsIfAny()) own->forEach([&](const Value& k, const Value& v) { out->set(k, v); });
     for (const core::Name* key : kDescriptionKeys) {
-        if (out->has(Value(*key))) continue;
+        if (out->has(*key)) continue;
         // Methods of the object's class are not description keys.
         Value v = o->get(*key);
-        if (!v.isNil() && !v.isFunction()) put(out, *key, std::move(v));
+        if (!v.isNil() && !v.isFunction()) out->set(*key, std::move(v));
     }
     return out;
 }
@@ -165,56 +162,56 @@ double phoneTextFactor(core::Runtime& rt, bool ordinaryBalloon) {
 
 TablePtr completeDescription(core::Runtime& rt, const Value& desc, double textFactor) {
     TablePtr d = descriptionTable(desc);
-    if (d->get(n::text).isNil()) putDefault(d, n::textId, Value(""));
+    if (d->get(n::text).isNil()) putDefault(d, n::textId, "");
     if (d->get(n::dialogId).isNil()) {
         const Value textId = d->get(n::textId);
-        put(d, n::dialogId, textId.isNil() ? Value(core::random(rt, 999999)) : textId);
+        d->set(n::dialogId, textId.isNil() ? Value(core::random(rt, 999999)) : textId);
     }
-    putDefault(d, n::tipType, Value("point"));
-    putDefault(d, n::tipSide, Value("center"));
-    putDefault(d, n::maxLineCount, Value(4.0));
+    putDefault(d, n::tipType, "point");
+    putDefault(d, n::tipSide, n::center);
+    putDefault(d, n::maxLineCount, 4.0);
     const Value width = d->get(n::labelWidth);
     const double base = width.isNumber() ? width.asNumber() : rt.global(n::defaultMessageBalloonWidth).asNumber(0);
-    put(d, n::labelWidth, Value(base * phoneScale(rt)));
+    d->set(n::labelWidth, base * phoneScale(rt));
     if (const TablePtr content = d->get(n::content).asTable()) {
         // The caller's setup is copied before its defaults are filled in.
         TablePtr own = core::copy(content);
-        putDefault(own, n::y, Value(10.0));
-        putDefault(own, n::class_, Value(n::Sprite));
-        put(d, n::content, Value(own));
+        putDefault(own, n::y, 10.0);
+        putDefault(own, n::class_, n::Sprite);
+        d->set(n::content, own);
     }
-    put(d, n::color0, readColor(rt, d->get(n::color0)));
-    put(d, n::color1, readColor(rt, d->get(n::color1)));
+    d->set(n::color0, readColor(rt, d->get(n::color0)));
+    d->set(n::color1, readColor(rt, d->get(n::color1)));
     const bool jagged = d->get(n::style) == Value("jagged");
-    putDefault(d, n::topPadding, Value(jagged ? 45.0 : 25.0));
-    putDefault(d, n::sidePadding, Value(jagged ? 45.0 : 20.0));
-    putDefault(d, n::bottomPadding, Value(jagged ? 45.0 : 20.0));
+    putDefault(d, n::topPadding, jagged ? 45.0 : 25.0);
+    putDefault(d, n::sidePadding, jagged ? 45.0 : 20.0);
+    putDefault(d, n::bottomPadding, jagged ? 45.0 : 20.0);
     const Value size = d->get(n::textSize);
-    put(d, n::textSize, Value((size.isNumber() ? size.asNumber() : kDefaultTextSize) * textFactor));
-    put(d, n::offset, Value(readOffset(d->get(n::offset))));
+    d->set(n::textSize, (size.isNumber() ? size.asNumber() : kDefaultTextSize) * textFactor);
+    d->set(n::offset, readOffset(d->get(n::offset)));
     return d;
 }
 
 TablePtr balloonSetup(const TablePtr& desc) {
     TablePtr setup = Table::make();
-    put(setup, n::class_, Value(n::BalloonDialog));
-    put(setup, n::dialogId, desc->get(n::dialogId));
-    put(setup, n::anchor, Value("top"));
-    for (const core::Name* key : {&n::topPadding, &n::sidePadding, &n::bottomPadding, &n::textId}) put(setup, *key, desc->get(*key));
+    setup->set(n::class_, n::BalloonDialog);
+    setup->set(n::dialogId, desc->get(n::dialogId));
+    setup->set(n::anchor, n::top);
+    for (const core::Name* key : {&n::topPadding, &n::sidePadding, &n::bottomPadding, &n::textId}) setup->set(*key, desc->get(*key));
     putPassed(setup, desc);
-    put(setup, n::style, orDefault(desc, n::style, Value("default")));
+    setup->set(n::style, orDefault(desc, n::style, n::default_));
 
     TablePtr label = Table::make();
-    put(label, n::class_, Value(n::TypeLabel));
-    put(label, n::name, Value("message"));
-    put(label, n::text, desc->get(n::text));
-    put(label, n::maxWidth, desc->get(n::labelWidth));
-    put(label, n::wrapStyle, Value("word"));
-    putLook(label, desc, Value(0.0), Value(0.0));
-    put(label, n::anchor, orDefault(desc, n::anchor, Value("top")));
-    put(label, n::x, desc->get(n::labelX));
-    put(label, n::textSize, desc->get(n::textSize));
-    put(setup, n::children, Value(Table::list({Value(label)})));
+    label->set(n::class_, n::TypeLabel);
+    label->set(n::name, "message");
+    label->set(n::text, desc->get(n::text));
+    label->set(n::maxWidth, desc->get(n::labelWidth));
+    label->set(n::wrapStyle, "word");
+    putLook(label, desc, 0.0, 0.0);
+    label->set(n::anchor, orDefault(desc, n::anchor, n::top));
+    label->set(n::x, desc->get(n::labelX));
+    label->set(n::textSize, desc->get(n::textSize));
+    setup->set(n::children, Table::list({label}));
     return setup;
 }
 
@@ -226,58 +223,57 @@ TablePtr smsBalloonSetup(core::Runtime& rt, const TablePtr& desc) {
     const std::string name = textOf(rt, sender) + ": ";
 
     TablePtr setup = Table::make();
-    put(setup, n::class_, Value(n::SmsBalloonDialog));
-    put(setup, n::dialogId, desc->get(n::dialogId));
-    put(setup, n::anchor, Value("topleft"));
-    put(setup, n::topPadding, Value(20.0));
-    put(setup, n::sidePadding, Value(65.0));
-    put(setup, n::bottomPadding, Value(0.0));
+    setup->set(n::class_, n::SmsBalloonDialog);
+    setup->set(n::dialogId, desc->get(n::dialogId));
+    setup->set(n::anchor, "topleft");
+    setup->set(n::topPadding, 20.0);
+    setup->set(n::sidePadding, 65.0);
+    setup->set(n::bottomPadding, 0.0);
     putPassed(setup, desc);
-    put(setup, n::style, orDefault(desc, n::style, Value("sms")));
+    setup->set(n::style, orDefault(desc, n::style, "sms"));
 
-    TablePtr avatar = Table::of({{Value(n::class_), Value(n::Sprite)},
-                                 {Value(n::name), Value("avatar")},
-                                 {Value(n::anchor), Value("topleft")},
-                                 {Value(n::x), Value(19.0)},
-                                 {Value(n::y), Value(32.0)}});
-    put(avatar, n::image, desc->get(n::avatarImage));
-    put(avatar, n::scale, Value(0.8));
+    TablePtr avatar = Table::of({{n::class_, n::Sprite},
+                                 {n::name, "avatar"},
+                                 {n::anchor, "topleft"},
+                                 {n::x, 19.0},
+                                 {n::y, 32.0}});
+    avatar->set(n::image, desc->get(n::avatarImage));
+    avatar->set(n::scale, 0.8);
 
     auto smsLabel = [&](const char* labelName, std::string text, Value color0, Value color1) {
         TablePtr label = Table::make();
-        put(label, n::class_, Value(n::Label));
-        put(label, n::name, Value(labelName));
-        put(label, n::text, Value(std::move(text)));
-        put(label, n::maxWidth, Value(desc->get(n::labelWidth).asNumber() - 145));
-        put(label, n::wrapStyle, Value("word"));
+        label->set(n::class_, n::Label);
+        label->set(n::name, labelName);
+        label->set(n::text, std::move(text));
+        label->set(n::maxWidth, desc->get(n::labelWidth).asNumber() - 145);
+        label->set(n::wrapStyle, "word");
         putLook(label, desc, std::move(color0), std::move(color1));
-        put(label, n::anchor, Value("topleft"));
-        put(label, n::x, Value(134.0));
-        put(label, n::y, Value(16.0));
-        put(label, n::textSize, desc->get(n::textSize));
+        label->set(n::anchor, "topleft");
+        label->set(n::x, 134.0);
+        label->set(n::y, 16.0);
+        label->set(n::textSize, desc->get(n::textSize));
         return label;
     };
-    TablePtr messageLabel = smsLabel("message", name + textOf(rt, message), Value(16777215.0), Value(16717512.0));
+    TablePtr messageLabel = smsLabel("message", name + textOf(rt, message), 16777215.0, 16717512.0);
     // The name lies over the start of the message in its own colours.
-    TablePtr nameLabel = smsLabel("avatarName", name, Value(11990271.0), Value(27058.0));
-    put(nameLabel, n::color0, Value(11990271.0));
-    put(nameLabel, n::color1, Value(27058.0));
-    put(setup, n::children, Value(Table::list({Value(avatar), Value(messageLabel), Value(nameLabel)})));
+    TablePtr nameLabel = smsLabel("avatarName", name, 11990271.0, 27058.0);
+    nameLabel->set(n::color0, 11990271.0);
+    nameLabel->set(n::color1, 27058.0);
+    setup->set(n::children, Table::list({avatar, messageLabel, nameLabel}));
     return setup;
 }
 
 TablePtr yesNoDescription(core::Runtime& rt, const Value& desc) {
     TablePtr d = descriptionTable(desc);
     const double s = phoneScale(rt);
-    putDefault(d, n::spacing, Value(200.0));
+    putDefault(d, n::spacing, 200.0);
     if (d->get(n::content).isNil()) {
         const double spacing = d->get(n::spacing).asNumber(200);
-        put(d, n::content, Value(Table::of({{Value(n::y), Value(25 * s)},
-                                            {Value(n::children), Value(Table::list({Value(yesNoButton(rt, "yes", spacing / 2, s)),
-                                                                                     Value(yesNoButton(rt, "no", -spacing / 2, s))}))}})));
+        d->set(n::content, Table::of({{n::y, 25 * s},
+                                      {n::children, Table::list({yesNoButton(rt, n::yes, spacing / 2, s), yesNoButton(rt, n::no, -spacing / 2, s)})}}));
     }
-    put(d, n::bottomPadding, Value(90 * s));
-    put(d, n::onTaskSkip, clickOnSkip("no"));
+    d->set(n::bottomPadding, 90 * s);
+    d->set(n::onTaskSkip, clickOnSkip(n::no));
     return d;
 }
 
@@ -285,21 +281,21 @@ TablePtr okDescription(core::Runtime& rt, const Value& desc) {
     TablePtr d = descriptionTable(desc);
     const double s = phoneScale(rt);
     if (d->get(n::content).isNil()) {
-        TablePtr ok = withPreset(rt, "btn", {{Value(n::class_), Value(n::Button)},
-                                             {Value(n::name), Value("ok")},
-                                             {Value(n::anchor), Value("top")},
-                                             {Value(n::scale), Value(s)},
-                                             {Value(n::label), Value(questionLabel(rt, "yes_label", "BTN_OK"))}});
-        put(d, n::content, Value(Table::of({{Value(n::y), Value(-25 * s)}, {Value(n::children), Value(Table::list({Value(ok)}))}})));
+        TablePtr ok = withPreset(rt, n::btn, {{n::class_, n::Button},
+                                              {n::name, n::ok},
+                                              {n::anchor, n::top},
+                                              {n::scale, s},
+                                              {n::label, questionLabel(rt, "yes_label", "BTN_OK")}});
+        d->set(n::content, Table::of({{n::y, -25 * s}, {n::children, Table::list({ok})}}));
     }
-    put(d, n::bottomPadding, Value(90 * s));
-    put(d, n::onTaskSkip, clickOnSkip("ok"));
+    d->set(n::bottomPadding, 90 * s);
+    d->set(n::onTaskSkip, clickOnSkip(n::ok));
     return d;
 }
 
 TablePtr createMessageDialogDescription(core::Runtime& rt, const Value& desc) {
     TablePtr d = completeDescription(rt, desc, phoneTextFactor(rt, false));
-    return Table::of({{Value(n::def), Value(balloonSetup(d))}, {Value(n::desc), Value(d)}});
+    return Table::of({{n::def, balloonSetup(d)}, {n::desc, d}});
 }
 
 }  // namespace atelier::game

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "core/protocol.hpp"
 #include "game/balloons/balloonNames.hpp"
 #include "game/balloons/messageDialogDescription.hpp"
 #include "game/foundation/animationProtocol.hpp"
 #include "game/level/levelHelpers.hpp"
-#include "host/tasks/taskHelpers.hpp"
 
 namespace atelier::game {
 
@@ -21,15 +21,14 @@ namespace {
 // node that does not carry the balloon operations.
 template <class F>
 Value viaOwner(host::GameNode& owner, const core::Str& op, const Values& args, F fallback) {
-    if (host::hasOp(owner, op)) return core::first(owner.call(op, args));
+    if (core::respondsTo(owner, op)) return core::first(owner.call(op, args));
     return fallback();
 }
 
 Value build(host::GameNode& owner, const TablePtr& setup, const TablePtr& desc) {
-    setup->set(Value(n::owner), Value(&owner));
+    setup->set(n::owner, &owner);
     host::GameNode& balloon = owner.newChild(setup);
-    return viaOwner(owner, n::setupBalloonDialog, {Value(&balloon), Value(desc)},
-                    [&] { return setupBalloonDialog(&owner, balloon, Value(desc)); });
+    return viaOwner(owner, n::setupBalloonDialog, {&balloon, desc}, [&] { return setupBalloonDialog(&owner, balloon, desc); });
 }
 
 // What a click on a balloon needs; the owner and the balloon are held weakly.
@@ -59,7 +58,7 @@ void routeClick(const ClickRoute& route, const Value& nodeName) {
     const Value scene = rt.global(n::scene);
     if (answers(scene, n::cpp_handleCommand)) callOn(rt, scene, n::cpp_handleCommand, {nodeName, owner});
     if (answers(owner, n::hideMessageDialog)) {
-        callOn(rt, owner, n::hideMessageDialog, {Value(route.balloon), Value(false), route.delayBeforeHide});
+        callOn(rt, owner, n::hideMessageDialog, {route.balloon, false, route.delayBeforeHide});
     }
 }
 
@@ -92,7 +91,7 @@ std::vector<std::pair<Value, host::GameNode*>> othersWithId(const host::GameNode
 }
 
 void hideOne(host::GameNode& balloon, double delay) {
-    if (!balloon.isDeleted()) balloon.call(n::onHide, {Value(delay)});
+    if (!balloon.isDeleted()) balloon.call(n::onHide, {delay});
 }
 
 }  // namespace
@@ -134,7 +133,7 @@ Value setupBalloonDialog(host::GameNode* owner, host::GameNode& balloon, const V
     if (handler.isNil()) {
         handler = clickHandler({&rt, owner ? owner->ref() : core::ObjectRef(), balloon.ref(), dialogId, fieldOf(desc, n::task),
                                 fieldOf(desc, n::delayBeforeHide)});
-        if (const TablePtr& t = desc.asTable()) t->set(Value(n::onClick), handler);
+        if (const TablePtr& t = desc.asTable()) t->set(n::onClick, handler);
     }
 
     if (owner && !dialogId.isNil()) {
@@ -146,7 +145,7 @@ Value setupBalloonDialog(host::GameNode* owner, host::GameNode& balloon, const V
                 return Value();
             });
         }
-        kept->set(dialogId, Value(&balloon));
+        kept->set(dialogId, &balloon);
     }
 
     traverse(balloon, [&](host::GameNode&, host::GameNode& node) {
@@ -155,9 +154,9 @@ Value setupBalloonDialog(host::GameNode* owner, host::GameNode& balloon, const V
     });
 
     balloon.call(n::onShow);
-    if (balloon.name().empty()) balloon.setName(core::Str(dialogId.isNil() ? std::string("Unnamed Message Dialog") : rt.toText(dialogId)));
+    if (balloon.name().empty()) balloon.setName(dialogId.isNil() ? n::unnamedDialog : core::Str(rt.toText(dialogId)));
 
-    if (owner && host::hasOp(*owner, n::calcMessagePosition)) owner->call(n::calcMessagePosition);
+    core::callIfBound(owner, n::calcMessagePosition);
     return Value(&balloon);
 }
 
@@ -165,7 +164,7 @@ TablePtr messageDialogsOf(host::GameNode& owner) {
     TablePtr kept = owner.get(n::messageDialogs).asTable();
     if (!kept) {
         kept = core::Table::make();
-        owner.set(n::messageDialogs, Value(kept));
+        owner.set(n::messageDialogs, kept);
     }
     return kept;
 }
@@ -179,10 +178,10 @@ std::pair<Value, Value> getMessageDialogAndId(host::GameNode& owner, const Value
     }
     if (!x.isString()) return {};
     for (const auto& [key, node] : keptBalloons(owner)) {
-        if (key == x) return {Value(node), x};
+        if (key == x) return {node, x};
     }
     for (const auto& [key, node] : keptBalloons(owner)) {
-        if (node->get(n::dialogId) == x) return {Value(node), x};
+        if (node->get(n::dialogId) == x) return {node, x};
     }
     return {Value(), x};
 }
@@ -224,7 +223,7 @@ void hideMessageDialog(host::GameNode& owner, const Value& x, bool alsoSameId, d
 }
 
 void hideAllMessageDialogs(host::GameNode& owner, double delay) {
-    for (const auto& [key, node] : keptBalloons(owner)) node->call(n::onHide, {Value(delay)});
+    for (const auto& [key, node] : keptBalloons(owner)) node->call(n::onHide, {delay});
 }
 
 }  // namespace atelier::game

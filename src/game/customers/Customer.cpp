@@ -3,19 +3,18 @@
 #include <memory>
 
 #include "core/Runtime.hpp"
+#include "core/protocol.hpp"
 #include "core/valueHelpers.hpp"
-#include "game/customers/customerSpawnNames.hpp"
-#include "game/level/levelHelpers.hpp"
+#include "game/customers/customerNames.hpp"
 #include "host/customers/CustomerGroup.hpp"
-#include "host/customers/customerNames.hpp"
 #include "host/level/Level.hpp"
 #include "host/tasks/Task.hpp"
 #include "host/tasks/TaskSystem.hpp"
-#include "host/tasks/taskHelpers.hpp"
 
 namespace atelier::game {
 
-namespace n = customerSpawnNames;
+namespace n = customerNames;
+using core::fieldOf;
 using core::Table;
 using core::TablePtr;
 using core::Value;
@@ -27,14 +26,11 @@ void setFieldOf(const Value& target, const core::Str& name, Value v) {
     if (core::Object* o = target.asObject()) {
         o->set(name, std::move(v));
     } else if (const TablePtr& t = target.asTable()) {
-        t->set(Value(name), std::move(v));
+        t->set(name, std::move(v));
     }
 }
 
-Value createMiniGameOn(host::Level* level, const Values& args) {
-    if (!level || !host::hasOp(*level, n::createMiniGame)) return {};
-    return core::first(level->call(n::createMiniGame, args));
-}
+Value createMiniGameOn(host::Level* level, const Values& args) { return core::askIfBound(level, n::createMiniGame, args); }
 
 bool holdsAny(const Value& slot, const std::vector<core::ObjectRef>& ours) {
     for (const core::ObjectRef& r : ours) {
@@ -59,10 +55,10 @@ void armDeliveryCompletion(host::Level& level, const std::shared_ptr<DeliveryHol
     level.set(n::onMiniGameComplete, Value(core::makeFunction(n::onMiniGameComplete, [hold](const Values& a) -> Values {
         auto* lv = core::arg(a, 0).as<host::Level>();
         auto* me = hold->customer.as<Customer>();
-        if (!lv || !me) return {Value(true)};
+        if (!lv || !me) return {true};
         if (lv->get(n::miniGameFailed).truthy()) {
             hold->failed = true;
-            lv->set(n::miniGameFailed, Value(false));
+            lv->set(n::miniGameFailed, false);
         }
         bool pending = holdsAny(lv->get(n::activeMiniGame), hold->minigames);
         if (const TablePtr queue = lv->get(n::miniGameQueue).asTable()) {
@@ -70,18 +66,18 @@ void armDeliveryCompletion(host::Level& level, const std::shared_ptr<DeliveryHol
         }
         if (pending) {
             armDeliveryCompletion(*lv, hold);
-            return {Value(true)};
+            return {true};
         }
         host::TaskSystem* system = host::TaskSystem::of(lv->runtime());
         if (auto* t = me->minigameBlockingTask.as<host::Task>(); t && system) system->cancelTask(t);
         me->minigameBlockingTask = {};
         if (hold->failed) {
-            const Value shaker(Table::of({{Value(n::actor), Value(hold->hero.get())}}));
-            me->call(n::doWrongAnimation, {shaker, Value(n::shakeno)});
+            const Value shaker = Table::of({{n::actor, hold->hero.get()}});
+            me->call(n::doWrongAnimation, {shaker, n::shakeno});
         } else {
-            setFieldOf(hold->record, n::isMiniGameOnDeliveryRunning, Value(false));
+            setFieldOf(hold->record, n::isMiniGameOnDeliveryRunning, false);
         }
-        return {Value(true)};
+        return {true};
     })));
 }
 
@@ -137,7 +133,7 @@ void Customer::setCustomerTraitForMinigame(const Value& description, const Value
     const Value appearance = fieldOf(looks, n::appearance);
     const Value dress = fieldOf(looks, n::dress);
     if (fieldOf(description, n::isModel).truthy() && appearance.isString() && dress.isString()) {
-        traitsCustomer = Value(appearance.asString() + "_" + dress.asString());
+        traitsCustomer = appearance.asString() + "_" + dress.asString();
     } else {
         traitsCustomer = traits;
     }
@@ -155,8 +151,8 @@ Value Customer::createMiniGameOnDelivery(const Value& record, const Value& posit
     }
     // Without a minigame nothing would ever let the heroine go: she is not held.
     if (ours.empty() || !lv) return {};
-    const TablePtr wait = Table::of({{Value(n::class_), Value(host::customerNames::Task)}, {Value(n::duration), Value(-1)}});
-    minigameBlockingTask = hero && host::hasOp(*hero, n::addTaskAtFront) ? core::first(hero->call(n::addTaskAtFront, {Value(wait)})) : Value();
+    const TablePtr wait = Table::of({{n::class_, n::Task}, {n::duration, -1}});
+    minigameBlockingTask = core::askIfBound(hero, n::addTaskAtFront, {wait});
 
     auto hold = std::make_shared<DeliveryHold>();
     hold->customer = ref();
@@ -169,17 +165,15 @@ Value Customer::createMiniGameOnDelivery(const Value& record, const Value& posit
 
 void Customer::bind(core::ClassBuilder<Customer>& b) {
     using T = Customer;
-    b.field(n::originalWorkCharacter, &T::originalWorkCharacter);
-    b.field(n::traitsCustomer, &T::traitsCustomer);
-    b.field(n::minigameBlockingTask, &T::minigameBlockingTask);
-    b.field(n::minigamesThisDelivery, &T::minigamesThisDelivery);
-    b.field(n::minigamesOnThisDelivery, &T::minigamesOnThisDelivery);
-    b.field(n::deliverMiniGamesPosition, &T::deliverMiniGamesPosition);
-    b.field(n::minigameProduct, &T::minigameProduct);
-    b.method(n::setCustomerTraitForMinigame, &T::setCustomerTraitForMinigame);
-    b.rawMethod(n::createMiniGameOnDelivery, [](T& c, const Values& a) -> Values {
-        return {c.createMiniGameOnDelivery(core::arg(a, 0), core::arg(a, 1), core::arg(a, 2), core::arg(a, 3))};
-    });
+    b.field<&T::originalWorkCharacter>("originalWorkCharacter");
+    b.field<&T::traitsCustomer>("traitsCustomer");
+    b.field<&T::minigameBlockingTask>("minigameBlockingTask");
+    b.field<&T::minigamesThisDelivery>("minigamesThisDelivery");
+    b.field<&T::minigamesOnThisDelivery>("minigamesOnThisDelivery");
+    b.field<&T::deliverMiniGamesPosition>("deliverMiniGamesPosition");
+    b.field<&T::minigameProduct>("minigameProduct");
+    b.method<&T::setCustomerTraitForMinigame>("setCustomerTraitForMinigame");
+    b.method<&T::createMiniGameOnDelivery>("createMiniGameOnDelivery");
 }
 
 }  // namespace atelier::game

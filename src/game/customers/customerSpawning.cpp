@@ -7,14 +7,12 @@
 #include "core/random.hpp"
 #include "core/serialize.hpp"
 #include "core/tableHelpers.hpp"
-#include "game/customers/customerSpawnNames.hpp"
-#include "host/customers/customerNames.hpp"
+#include "game/customers/customerNames.hpp"
 #include "host/level/Level.hpp"
 
 namespace atelier::game {
 
-namespace n = customerSpawnNames;
-namespace hn = host::customerNames;
+namespace n = customerNames;
 using core::Str;
 using core::Table;
 using core::TablePtr;
@@ -33,13 +31,13 @@ bool carriedOntoGroup(const Value& key) {
 
 std::string number(std::int64_t i) { return std::to_string(i); }
 
-TablePtr typesOf(const host::Level& level) { return level.get(hn::characterTypes).asTable(); }
+TablePtr typesOf(const host::Level& level) { return level.get(n::characterTypes).asTable(); }
 
 // The member list: from the group spec's `customers`, else `groupSize` members of `traits`.
 bool makeMembers(core::Runtime& rt, const TablePtr& spec, std::vector<TablePtr>& members) {
-    if (const TablePtr listed = spec->get(hn::customers).asTable()) {
+    if (const TablePtr listed = spec->get(n::customers).asTable()) {
         for (const Value& entry : listed->array()) {
-            const Value member = entry.isString() ? Value(Table::of({{Value(hn::traits), entry}})) : entry;
+            const Value member = entry.isString() ? Value(Table::of({{n::traits, entry}})) : entry;
             if (!member.isTable()) {
                 rt.assertion(false, "A customer of a group must be a table or a customer type, got " + entry.describe());
                 return false;
@@ -48,18 +46,18 @@ bool makeMembers(core::Runtime& rt, const TablePtr& spec, std::vector<TablePtr>&
         }
         return true;
     }
-    if (!spec->get(hn::behaviourID).isString()) {
+    if (!spec->get(n::behaviourID).isString()) {
         rt.assertion(false, "Please set a behaviour for this customer group");
         return false;
     }
-    const std::int64_t size = std::max<std::int64_t>(0, spec->get(hn::groupSize).asInt(1));
-    const Value traits = spec->get(hn::traits);
+    const std::int64_t size = std::max<std::int64_t>(0, spec->get(n::groupSize).asInt(1));
+    const Value traits = spec->get(n::traits);
     const TablePtr list = traits.asTable();
     const auto count = list ? static_cast<std::int64_t>(list->length()) : 0;
     for (std::int64_t i = 1; i <= size; ++i) {
         // The list is used rotated by one: member i takes entry (i mod n) + 1.
         const Value id = list ? list->get(i % std::max<std::int64_t>(count, 1) + 1) : traits;
-        members.push_back(Table::of({{Value(hn::traits), id}}));
+        members.push_back(Table::of({{n::traits, id}}));
     }
     return true;
 }
@@ -86,19 +84,19 @@ void drawNextLook(host::Level& level, const Str& typeId, const TablePtr& type) {
         const TablePtr choices = type->get(*listKey).asTable();
         if (!choices || choices->length() == 0) continue;  // nothing to draw from: that part stays
         const auto at = static_cast<std::int64_t>(core::random(rt, 1, static_cast<double>(choices->length())));
-        look->set(Value(*slot), choices->get(at));
+        look->set(*slot, choices->get(at));
     }
     TablePtr drawn = level.get(n::modelAppearances).asTable();
     if (!drawn) {
         drawn = Table::make();
-        level.set(n::modelAppearances, Value(drawn));
+        level.set(n::modelAppearances, drawn);
     }
-    drawn->set(Value(typeId), Value(look));
+    drawn->set(typeId, look);
 }
 
 Value genderTraitsThroughLevel(host::Level& level, int index, const TablePtr& member, const TablePtr& spec) {
     if (core::FunctionPtr f = level.replacement(n::getGenderTraits)) {
-        return core::first(level.runtime().call(Value(f), {Value(&level), Value(index), Value(member), Value(spec)}));
+        return core::first(level.runtime().call(f, {&level, index, member, spec}));
     }
     return getGenderTraits(level, index, member, spec);
 }
@@ -106,7 +104,7 @@ Value genderTraitsThroughLevel(host::Level& level, int index, const TablePtr& me
 // Fills one member; false after a failed check.
 bool fillMember(host::Level& level, int index, const TablePtr& member, const TablePtr& spec, const std::string& groupNumber) {
     core::Runtime& rt = level.runtime();
-    const Value traits = member->get(hn::traits);
+    const Value traits = member->get(n::traits);
     if (!traits.isString()) {
         rt.assertion(false, "Customer #" + number(index) + " of a group has no customer type text: " + traits.describe());
         return false;
@@ -115,7 +113,7 @@ bool fillMember(host::Level& level, int index, const TablePtr& member, const Tab
         rt.assertion(false, "Customer #" + number(index) + " ('" + traits.asString() + "') is listed twice in its group");
         return false;
     }
-    member->set(Value(n::used_), Value(true));
+    member->set(n::used_, true);
     const TablePtr type = genderTraitsThroughLevel(level, index, member, spec).asTable();
     if (!type) {
         rt.assertion(false, "Could not find character traits type: '" + traits.asString() + "'");
@@ -123,9 +121,9 @@ bool fillMember(host::Level& level, int index, const TablePtr& member, const Tab
     }
     // The member's own keys, then the group spec's, then the type's: filled before the types merge in,
     // so that a type's or the default's order size does not hide the group spec's.
-    if (member->get(n::name).isNil()) member->set(Value(n::name), Value("Group " + groupNumber + ", Customer #" + number(index)));
-    for (const Str* key : {&hn::orderProducts, &hn::orderSize, &hn::behaviourID}) {
-        if (member->get(*key).isNil()) member->set(Value(*key), spec->get(*key));
+    if (member->get(n::name).isNil()) member->set(n::name, "Group " + groupNumber + ", Customer #" + number(index));
+    for (const Str* key : {&n::orderProducts, &n::orderSize, &n::behaviourID}) {
+        if (member->get(*key).isNil()) member->set(*key, spec->get(*key));
     }
     const TablePtr types = typesOf(level);
     const Str variant(traits.asString() + n::man.str());
@@ -135,7 +133,7 @@ bool fillMember(host::Level& level, int index, const TablePtr& member, const Tab
     if (const TablePtr look = currentLook(level, typeId, type); isModel && look) {
         // A one-level copy: the type itself is never changed.
         wearing = core::copy(type);
-        wearing->set(Value(n::defaultAppearances), Value(look));
+        wearing->set(n::defaultAppearances, look);
     }
     core::copy_into(member, wearing, core::kAllLevels, false);
     if (const TablePtr fallback = types ? types->get(n::default_).asTable() : nullptr) core::copy_into(member, fallback, core::kAllLevels, false);
@@ -147,7 +145,7 @@ bool fillMember(host::Level& level, int index, const TablePtr& member, const Tab
 
 Value getGenderTraits(host::Level& level, int index, const TablePtr& member, const TablePtr& spec) {
     const TablePtr types = typesOf(level);
-    const Value traits = member ? member->get(hn::traits) : Value();
+    const Value traits = member ? member->get(n::traits) : Value();
     if (!types || !traits.isString()) return {};
     const Value variant = types->get(Str(traits.asString() + n::man.str()));
     const bool mixed = !(spec && spec->get(n::mixedGenders).isFalse());
@@ -157,24 +155,22 @@ Value getGenderTraits(host::Level& level, int index, const TablePtr& member, con
 
 TablePtr customerGroupSetup(host::Level& level, const TablePtr& spec) {
     core::Runtime& rt = level.runtime();
-    const std::int64_t id = level.get(hn::customerGroupId).asInt(0) + 1;
-    level.set(hn::customerGroupId, Value(static_cast<double>(id)));
+    const std::int64_t id = level.get(n::customerGroupId).asInt(0) + 1;
+    level.set(n::customerGroupId, static_cast<double>(id));
     const std::string groupNumber = number(id);
-    const TablePtr setup = Table::of({{Value(n::class_), Value(hn::CustomerGroup)},
-                                      {Value(n::name), Value("CustomerGroup " + groupNumber)},
-                                      {Value(hn::quickBonus), Value(true)}});
+    const TablePtr setup = Table::of({{n::class_, n::CustomerGroup}, {n::name, "CustomerGroup " + groupNumber}, {n::quickBonus, true}});
     const TablePtr list = Table::make();
-    setup->set(Value(hn::customers), Value(list));
+    setup->set(n::customers, list);
 
     std::vector<TablePtr> members;
     if (!makeMembers(rt, spec, members)) return nullptr;
     for (const TablePtr& m : members) {
-        if (m->get(n::class_).isNil()) m->set(Value(n::class_), Value(hn::Customer));
+        if (m->get(n::class_).isNil()) m->set(n::class_, n::Customer);
     }
     if (const TablePtr defaults = spec->get(n::defaultValues).asTable()) {
         for (const TablePtr& m : members) core::copy_into(m, defaults, core::kAllLevels, true);
     }
-    const Value firstTraits = members.empty() ? Value() : members.front()->get(hn::traits);
+    const Value firstTraits = members.empty() ? Value() : members.front()->get(n::traits);
     if (!firstTraits.isString()) {
         rt.assertion(false, "Could not create the customers with this data: " + core::serialize(rt, "meta", Value(spec), 0));
         return nullptr;
@@ -187,15 +183,14 @@ TablePtr customerGroupSetup(host::Level& level, const TablePtr& spec) {
     int index = 0;
     for (const TablePtr& m : members) {
         if (!fillMember(level, ++index, m, spec, groupNumber)) return nullptr;
-        list->append(Value(m));
+        list->append(m);
     }
 
-    setup->set(Value(hn::startMood), spec->get(hn::startMood).isNil() ? Value(static_cast<double>(level.calcValueI(hn::startMood)))
-                                                                       : spec->get(hn::startMood));
+    setup->set(n::startMood, spec->get(n::startMood).isNil() ? Value(static_cast<double>(level.calcValueI(n::startMood))) : spec->get(n::startMood));
     for (const auto& [key, value] : spec->entries()) {
         if (carriedOntoGroup(key)) setup->set(key, value.isTable() ? core::deepcopy(value) : value);
     }
-    setup->set(Value(hn::size), Value(static_cast<double>(members.size())));
+    setup->set(n::size, static_cast<double>(members.size()));
     return setup;
 }
 

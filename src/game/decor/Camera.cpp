@@ -44,9 +44,9 @@ void Camera::RepositionLevel() {
 }
 
 void Camera::bind(core::ClassBuilder<Camera>& b) {
-    b.field(n::levelCenter, &Camera::levelCenter);
-    b.field(n::active, &Camera::active);
-    b.method(n::RepositionLevel, &Camera::RepositionLevel);
+    b.field<&Camera::levelCenter>("levelCenter");
+    b.field<&Camera::active>(n::active);
+    b.method<&Camera::RepositionLevel>("RepositionLevel");
 }
 
 }  // namespace atelier::game

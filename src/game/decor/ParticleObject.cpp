@@ -18,16 +18,16 @@ void ParticleObject::init(const core::TablePtr& setup) {
     Value start = setup ? setup->get(n::start) : Value();
     if (start.isNil() && setup) start = setup->get(n::play);
     host::GameNode& effect = newChild(core::Table::of({
-        {Value(n::class_), Value(n::ParticleEffect)},
-        {Value(n::library), Value(library)},
-        {Value(n::emitter), Value(emitter)},
-        {Value(n::initialTime), Value(initialTime)},
-        {Value(n::location), emitterLocation},
-        {Value(n::emitterEnabled), Value(emitterEnabled)},
-        {Value(n::removeWhenFinished), Value(removeWhenFinished)},
-        {Value(n::loop), Value(loop)},
-        {Value(n::speedMultiplier), Value(speedMultiplier)},
-        {Value(n::scale), Value(particleScale)},
+        {n::class_, n::ParticleEffect},
+        {n::library, library},
+        {n::emitter, emitter},
+        {n::initialTime, initialTime},
+        {n::location, emitterLocation},
+        {n::emitterEnabled, emitterEnabled},
+        {n::removeWhenFinished, removeWhenFinished},
+        {n::loop, loop},
+        {n::speedMultiplier, speedMultiplier},
+        {n::scale, particleScale},
     }));
     particle_ = effect.ref();
     if (!start.isFalse()) effect.call(n::play);
@@ -37,17 +37,17 @@ host::ParticleEffect* ParticleObject::particle() const { return particle_.as<hos
 
 void ParticleObject::bind(core::ClassBuilder<ParticleObject>& b) {
     using T = ParticleObject;
-    b.field(n::library, &T::library);
-    b.field(n::emitter, &T::emitter);
-    b.field(n::initialTime, &T::initialTime);
-    b.field(n::emitterLocation, &T::emitterLocation);
-    b.field(n::emitterEnabled, &T::emitterEnabled);
-    b.field(n::removeWhenFinished, &T::removeWhenFinished);
-    b.field(n::loop, &T::loop);
-    b.field(n::speedMultiplier, &T::speedMultiplier);
-    b.field(n::particleScale, &T::particleScale);
-    b.field(n::hideMobile, &T::hideMobile);
-    b.getter(n::particle, [](const T& p) { return Value(p.particle()); });
+    b.field<&T::library>(n::library);
+    b.field<&T::emitter>(n::emitter);
+    b.field<&T::initialTime>(n::initialTime);
+    b.field<&T::emitterLocation>("emitterLocation");
+    b.field<&T::emitterEnabled>(n::emitterEnabled);
+    b.field<&T::removeWhenFinished>(n::removeWhenFinished);
+    b.field<&T::loop>(n::loop);
+    b.field<&T::speedMultiplier>(n::speedMultiplier);
+    b.field<&T::particleScale>("particleScale");
+    b.field<&T::hideMobile>("hideMobile");
+    b.getter<&T::particle>(n::particle);
 }
 
 }  // namespace atelier::game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Bind.hpp"
+#include "game/keys.hpp"
 #include "host/nodes/SpriteExt.hpp"
 
 namespace atelier::host {
@@ -18,7 +19,7 @@ public:
     void init(const core::TablePtr& setup) override;
     host::ParticleEffect* particle() const;
 
-    core::Str library{"particles/effects"};
+    core::Str library = keys::particlesEffects;
     core::Str emitter;
     double initialTime = 0;
     core::Value emitterLocation;

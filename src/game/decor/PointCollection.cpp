@@ -39,19 +39,19 @@ Value PointCollection::getPointFromArray(const Value& list, bool random, double 
 
 void PointCollection::bind(core::ClassBuilder<PointCollection>& b) {
     using T = PointCollection;
-    b.field(n::points, &T::points);
-    b.field(n::startPoints, &T::startPoints);
-    b.field(n::endPoints, &T::endPoints);
-    b.field(n::randomPoints, &T::randomPoints);
-    b.field(n::randomStartPoints, &T::randomStartPoints);
-    b.field(n::randomEndPoints, &T::randomEndPoints);
-    b.field(n::pointsRequested, &T::pointsRequested);
-    b.field(n::startPointsRequested, &T::startPointsRequested);
-    b.field(n::endPointsRequested, &T::endPointsRequested);
-    b.method(n::getPoint, &T::getPoint);
-    b.method(n::getStartPoint, &T::getStartPoint);
-    b.method(n::getEndPoint, &T::getEndPoint);
-    b.method(n::getPointFromArray, &T::getPointFromArray);
+    b.field<&T::points>(n::points);
+    b.field<&T::startPoints>("startPoints");
+    b.field<&T::endPoints>("endPoints");
+    b.field<&T::randomPoints>("randomPoints");
+    b.field<&T::randomStartPoints>("randomStartPoints");
+    b.field<&T::randomEndPoints>("randomEndPoints");
+    b.field<&T::pointsRequested>("pointsRequested");
+    b.field<&T::startPointsRequested>("startPointsRequested");
+    b.field<&T::endPointsRequested>("endPointsRequested");
+    b.method<&T::getPoint>("getPoint");
+    b.method<&T::getStartPoint>("getStartPoint");
+    b.method<&T::getEndPoint>("getEndPoint");
+    b.method<&T::getPointFromArray>("getPointFromArray");
 }
 
 }  // namespace atelier::game

@@ -42,14 +42,14 @@ void RotatingObject::onTick(double dt) {
 
 void RotatingObject::bind(core::ClassBuilder<RotatingObject>& b) {
     using T = RotatingObject;
-    b.field(n::rotationSpeed, &T::rotationSpeed);
-    b.field(n::rotationNoiseVariation, &T::rotationNoiseVariation);
-    b.field(n::rotateType, &T::rotateType);
-    b.field(n::sinBase, &T::sinBase);
-    b.field(n::sinAngle, &T::sinAngle);
-    b.field(n::startRandom, &T::startRandom);
-    b.field(n::totalTime, &T::totalTime);
-    b.field(n::sinCount, &T::sinCount);
+    b.field<&T::rotationSpeed>(n::rotationSpeed);
+    b.field<&T::rotationNoiseVariation>("rotationNoiseVariation");
+    b.field<&T::rotateType>("rotateType");
+    b.field<&T::sinBase>(n::sinBase);
+    b.field<&T::sinAngle>("sinAngle");
+    b.field<&T::startRandom>("startRandom");
+    b.field<&T::totalTime>(n::totalTime);
+    b.field<&T::sinCount>("sinCount");
 }
 
 }  // namespace atelier::game

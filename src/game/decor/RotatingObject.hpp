@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Bind.hpp"
+#include "game/decor/decorNames.hpp"
 #include "host/nodes/SpriteExt.hpp"
 
 namespace atelier::game {
@@ -17,7 +18,7 @@ public:
 
     double rotationSpeed = 0.5;
     double rotationNoiseVariation = 0.5;
-    core::Str rotateType{"Circle"};
+    core::Str rotateType = decorNames::Circle;
     double sinBase = 0;
     double sinAngle = 30;
     bool startRandom = false;

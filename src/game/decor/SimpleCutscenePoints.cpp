@@ -43,10 +43,10 @@ Value SimpleCutscenePoints::getSlot(const Value& id) {
 
 void SimpleCutscenePoints::bind(core::ClassBuilder<SimpleCutscenePoints>& b) {
     using T = SimpleCutscenePoints;
-    b.field(n::leftPoint, &T::leftPoint);
-    b.field(n::rightPoint, &T::rightPoint);
-    b.field(n::slotPoints, &T::slotPoints);
-    b.method(n::getSlot, &T::getSlot);
+    b.field<&T::leftPoint>("leftPoint");
+    b.field<&T::rightPoint>("rightPoint");
+    b.field<&T::slotPoints>("slotPoints");
+    b.method<&T::getSlot>("getSlot");
 }
 
 }  // namespace atelier::game

@@ -88,16 +88,17 @@ void TransformObject::apply(ChannelId id, double value) {
 
 void TransformObject::bind(core::ClassBuilder<TransformObject>& b) {
     using T = TransformObject;
-    b.field(n::startRandom, &T::startRandom);
-    b.field(n::initialized, &T::initialized);
+    b.field<&T::startRandom>("startRandom");
+    b.field<&T::initialized>("initialized");
+    // Three properties for each channel, made from the channel's names.
     for (std::size_t i = 0; i < kChannels; ++i) {
         const ChannelNames& names = channelNames()[i];
-        b.property(names.amount, [i](const T& o) { return o.channels_[i].amount; },
-                   [i](T& o, const Value& v) { o.channels_[i].amount = v.asNumber(0); });
-        b.property(names.speed, [i](const T& o) { return o.channels_[i].speed; },
-                   [i](T& o, const Value& v) { o.channels_[i].speed = v.asNumber(0.1); });
-        b.property(names.start, [i](const T& o) { return o.channels_[i].start; },
-                   [i](T& o, const Value& v) { o.channels_[i].start = v.asNumber(0); });
+        b.propertyClosure(names.amount, [i](const T& o) { return Value(o.channels_[i].amount); },
+                          [i](T& o, const Value& v) { o.channels_[i].amount = v.asNumber(0); });
+        b.propertyClosure(names.speed, [i](const T& o) { return Value(o.channels_[i].speed); },
+                          [i](T& o, const Value& v) { o.channels_[i].speed = v.asNumber(0.1); });
+        b.propertyClosure(names.start, [i](const T& o) { return Value(o.channels_[i].start); },
+                          [i](T& o, const Value& v) { o.channels_[i].start = v.asNumber(0); });
     }
 }
 

@@ -1,10 +1,6 @@
 #include "game/decor/Wheel.hpp"
 
-#include "game/decor/decorNames.hpp"
-
 namespace atelier::game {
-
-namespace n = decorNames;
 
 void Wheel::init(const core::TablePtr& setup) {
     Sprite::init(setup);
@@ -27,8 +23,8 @@ void Wheel::onTick(double dt) {
 }
 
 void Wheel::bind(core::ClassBuilder<Wheel>& b) {
-    b.field(n::rotSpeed, &Wheel::rotSpeed);
-    b.field(n::previousX, &Wheel::previousX);
+    b.field<&Wheel::rotSpeed>("rotSpeed");
+    b.field<&Wheel::previousX>("previousX");
 }
 
 }  // namespace atelier::game

@@ -16,13 +16,13 @@ namespace n = decorNames;
 
 void registerDecorClasses(core::Runtime& rt) {
     core::Registry& reg = rt.registry();
-    reg.defineGameClass<Camera>(n::Camera, n::SpriteExt);
-    reg.defineGameClass<ParticleObject>(n::ParticleObject, n::SpriteExt);
-    reg.defineGameClass<PointCollection>(n::PointCollection, n::SpriteExt);
-    reg.defineGameClass<SimpleCutscenePoints>(n::SimpleCutscenePoints, n::GameNode);
-    reg.defineGameClass<RotatingObject>(n::RotatingObject, n::SpriteExt);
-    reg.defineGameClass<TransformObject>(n::TransformObject, n::SpriteExt);
-    reg.defineGameClass<Wheel>(n::Wheel, n::Sprite);
+    reg.defineGameClass<Camera>("Camera", n::SpriteExt);
+    reg.defineGameClass<ParticleObject>("ParticleObject", n::SpriteExt);
+    reg.defineGameClass<PointCollection>("PointCollection", n::SpriteExt);
+    reg.defineGameClass<SimpleCutscenePoints>("SimpleCutscenePoints", n::GameNode);
+    reg.defineGameClass<RotatingObject>("RotatingObject", n::SpriteExt);
+    reg.defineGameClass<TransformObject>("TransformObject", n::SpriteExt);
+    reg.defineGameClass<Wheel>("Wheel", n::Sprite);
 }
 
 }  // namespace atelier::game

@@ -37,13 +37,13 @@ void scheduleEvery(host::ModifierRoot& root, double ms, const Value& fn) {
     const core::ObjectRef rootRef = root.ref();
     const double interval = ms;
     core::Runtime& rt = root.runtime();
-    auto pause = core::Table::of({{Value(nn::delay), Value(ms)}});
+    auto pause = core::Table::of({{nn::delay, ms}});
     if (ms == 0) {
         root.addFrameStep(pause);  // every 0 ms: once a frame, never a loop within one
     } else {
         root.addStep(pause);
     }
-    auto call = core::makeFunction("doEvery", [&rt, rootRef, interval, fn](const Values&) -> Values {
+    auto call = core::makeFunction(nn::doEvery, [&rt, rootRef, interval, fn](const Values&) -> Values {
         // An error inside fn goes on up with its own message; the repetition ends there.
         const Value answer = core::first(rt.call(fn, {}));
         auto* r = rootRef.as<host::ModifierRoot>();
@@ -53,13 +53,13 @@ void scheduleEvery(host::ModifierRoot& root, double ms, const Value& fn) {
         scheduleEvery(*r, next, fn);
         return {};
     });
-    root.addStep(core::Table::of({{Value(nn::call), Value(call)}}));
+    root.addStep(core::Table::of({{nn::call, call}}));
 }
 
 core::TablePtr setupCopy(const core::TablePtr& t, const Value& className) {
     auto copy = core::Table::make();
     if (t) t->forEach([&](const Value& k, const Value& v) { copy->set(k, v); });
-    copy->set(Value(core::names::class_), className);
+    copy->set(nn::class_, className);
     return copy;
 }
 
@@ -124,7 +124,7 @@ void registerAnimationProtocol(core::Runtime& rt) {
         if (!node) throw core::Error("traverse: bad self " + core::arg(a, 0).describe());
         const Value fn = core::arg(a, 1);
         return {traverse(*node, [&](host::GameNode& root, host::GameNode& cur) {
-            return core::first(rt.call(fn, {Value(&root), Value(&cur)}));
+            return core::first(rt.call(fn, {&root, &cur}));
         })};
     })));
     reg.require(nn::Sprite).setRaw(nn::doEvery, Value(core::makeFunction(nn::doEvery, [](const Values& a) -> Values {

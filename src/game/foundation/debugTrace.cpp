@@ -14,7 +14,7 @@ using core::Value;
 
 double depth(core::Runtime& rt) { return rt.global(nn::pppn).asNumber(0); }
 
-void deeper(core::Runtime& rt, double by) { rt.setGlobal(nn::pppn, Value(depth(rt) + by)); }
+void deeper(core::Runtime& rt, double by) { rt.setGlobal(nn::pppn, depth(rt) + by); }
 
 }  // namespace
 
@@ -26,7 +26,7 @@ void pr(core::Runtime& rt, const core::Values& args) {
         if (v.isNil()) break;
         line += " " + ts(rt, v);
     }
-    rt.setGlobal(nn::pppp, Value(line));
+    rt.setGlobal(nn::pppp, line);
 }
 
 void pf(core::Runtime& rt) {
@@ -36,7 +36,7 @@ void pf(core::Runtime& rt) {
         const std::string out = std::string(tabs, '\t') + line;
         const Value print = rt.global(nn::print);
         if (core::isCallable(print)) {
-            rt.call(print, {Value(out)});
+            rt.call(print, {out});
         } else {
             std::cout << out << '\n';
         }
@@ -76,7 +76,7 @@ void pb(core::Runtime& rt, const core::Values& args) {
 }
 
 void registerDebugTrace(core::Runtime& rt) {
-    rt.setGlobal(nn::DO_PR, Value(false));
+    rt.setGlobal(nn::DO_PR, false);
     rt.setGlobal(nn::pppn, Value(0));
     rt.setGlobal(nn::pppp, Value(""));
     rt.defineFunction("ts", [&rt](const core::Values& a) -> core::Values { return {Value(ts(rt, core::arg(a, 0)))}; });

@@ -2,9 +2,8 @@
 
 #include "core/Str.hpp"
 #include "game/keys.hpp"
-#include "core/names.hpp"
 
-// Names the foundation modules read and bind, interned once.
+// Names the foundation modules and the progress bar they declare read and call, interned once.
 namespace atelier::game::nodeModuleNames {
 using namespace game::keys;
 using core::Name;
@@ -17,21 +16,14 @@ inline const Name ModifierRoot{"ModifierRoot"};
 inline const Name animate{"animate"};
 inline const Name back{"back"};
 inline const Name doEvery{"doEvery"};
-inline const Name endClip{"endClip"};
 inline const Name finish{"finish"};
-inline const Name fraction{"fraction"};
 inline const Name front{"front"};
-inline const Name horizontal{"horizontal"};
-inline const Name isGreen{"isGreen"};
 inline const Name kInitialized{"kInitialized"};
 inline const Name kIsDone{"kIsDone"};
 inline const Name maxPercentage{"maxPercentage"};
-inline const Name pointer{"pointer"};
 inline const Name pppn{"pppn"};
 inline const Name pppp{"pppp"};
 inline const Name print{"print"};
 inline const Name setProgress{"setProgress"};
-inline const Name startClip{"startClip"};
 inline const Name traverse{"traverse"};
-inline const Name update{"update"};
 }  // namespace atelier::game::nodeModuleNames

@@ -3,8 +3,6 @@
 #include "game/foundation/animationProtocol.hpp"
 #include "game/foundation/debugTrace.hpp"
 #include "game/objects/ProgressBar.hpp"
-#include "game/scenes/CoffeeTimer.hpp"
-#include "game/scenes/sharedBlueprints.hpp"
 
 namespace atelier::game {
 
@@ -12,8 +10,6 @@ void registerNodeModules(core::Runtime& rt) {
     registerAnimationProtocol(rt);
     trace::registerDebugTrace(rt);
     rt.registry().defineGameClass<ProgressBar>("ProgressBar", "SpriteExt");
-    rt.registry().defineGameClass<CoffeeTimer>("CoffeeTimer", "Button");
-    registerSharedBlueprints(rt);
 }
 
 }  // namespace atelier::game

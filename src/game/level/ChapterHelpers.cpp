@@ -5,27 +5,24 @@
 #include <cstdio>
 
 #include "host/RemoteConfig.hpp"
-#include "host/content/Content.hpp"
 #include "host/content/ContentError.hpp"
 #include "host/content/contentNames.hpp"
 #include "host/content/dataText.hpp"
+#include "game/level/levelNames.hpp"
 
 namespace atelier::game {
 namespace hn = host::names;
+namespace n = levelNames;
 using core::Value;
 using host::dataText;
 
 namespace {
 
-const core::Name remoteConfig{"remoteConfig"};
-const core::Name type{"type"};
-const core::Name boosters{"boosters"};
-
 constexpr std::array<std::string_view, 10> kBoosterTypes = {
     "WalkSpeedBoost",    "FastCleanBoost",    "ScoreMultiplierBoost", "FullRestockBoost", "TraySizeBoost",
     "CustomerMoodBoost", "InstantCleanBoost", "QuickPickupBoost",     "TimeStopBoost",    "StationMoodDropBoost",
 };
-constexpr std::array<std::string_view, 4> kBoosterValues = {"boostValue", "duration", "cooldown", "amount"};
+const std::array<const core::Name*, 4> kBoosterValues = {&n::boostValue, &n::duration, &n::cooldown, &n::amount};
 constexpr std::array<std::string_view, 4> kRewardCounts = {"coins", "diamonds", "smallPresents", "bigPresents"};
 constexpr std::size_t kMaxScenes = 7;
 constexpr std::size_t kMaxBoosters = 4;
@@ -52,7 +49,7 @@ std::string sceneName(std::size_t i) {
 
 // The remote key whose list the level spec holds, found by identity, or empty.
 std::string remoteKeyOf(core::Runtime& rt, const Value& scores) {
-    const core::TablePtr remote = rt.global(remoteConfig).asTable();
+    const core::TablePtr remote = rt.global(n::remoteConfig).asTable();
     std::string key;
     if (remote && scores.isTable()) {
         remote->forEach([&](const Value& k, const Value& v) {
@@ -66,7 +63,7 @@ std::string scoresProblem(core::Runtime& rt, std::string_view path, const Value&
     if (scores.isNil()) {
         const host::LevelInfo lp = readLevelPath(path);
         const std::string key = host::RemoteConfig::scoreKey(lp.chapterID, lp.levelID, lp.bonusID);
-        const core::TablePtr remote = rt.global(remoteConfig).asTable();
+        const core::TablePtr remote = rt.global(n::remoteConfig).asTable();
         if (!remote || remote->get(core::Str(key)).isNil()) return "scores: missing; remoteConfig has no key \"" + key + "\"";
         return "scores: missing";
     }
@@ -134,16 +131,16 @@ std::string boostsProblem(const core::TablePtr& spec) {
         const Value entry = list->get(static_cast<std::int64_t>(i));
         const core::TablePtr& e = entry.asTable();
         if (!e) return index("levelBoosts", i) + ": expected a booster entry, got " + dataText(entry);
-        const Value t = e->get(type);
+        const Value t = e->get(n::type);
         if (!isBoosterType(t)) return index("levelBoosts", i) + ".type: unknown booster type " + dataText(t);
         for (std::size_t j = 1; j < i; ++j) {
-            if (list->get(static_cast<std::int64_t>(j)).asTable()->get(type) == t) {
+            if (list->get(static_cast<std::int64_t>(j)).asTable()->get(n::type) == t) {
                 return index("levelBoosts", i) + ".type: " + dataText(t) + " is offered twice";
             }
         }
-        for (std::string_view key : kBoosterValues) {
-            const Value v = e->get(core::Str(key));
-            if (!v.isNil() && !v.isNumber()) return index("levelBoosts", i) + "." + std::string(key) + ": expected a number, got " + dataText(v);
+        for (const core::Name* key : kBoosterValues) {
+            const Value v = e->get(*key);
+            if (!v.isNil() && !v.isNumber()) return index("levelBoosts", i) + "." + key->str() + ": expected a number, got " + dataText(v);
         }
     }
     return {};
@@ -154,7 +151,7 @@ std::string rewardEntryProblem(const core::TablePtr& entry) {
     entry->forEach([&](const Value& k, const Value& v) {
         if (!problem.empty()) return;
         const std::string at = "rewards[1]." + k.describe();
-        if (k == Value(boosters)) {
+        if (k == Value(n::boosters)) {
             const core::TablePtr& b = v.asTable();
             if (!b) {
                 problem = at + ": expected a table of booster counts, got " + dataText(v);
@@ -195,7 +192,7 @@ core::TablePtr tableAt(const core::TablePtr& parent, const Value& key) {
     core::TablePtr t = parent->get(key).asTable();
     if (!t) {
         t = core::Table::make();
-        parent->set(key, Value(t));
+        parent->set(key, t);
     }
     return t;
 }
@@ -248,28 +245,11 @@ void addLevelSpec(core::Runtime& rt, std::string_view path, const Value& spec, c
     core::TablePtr registry = rt.global(hn::seasonsChapters).asTable();
     if (!registry) {
         registry = core::Table::make();
-        rt.setGlobal(hn::seasonsChapters, Value(registry));
+        rt.setGlobal(hn::seasonsChapters, registry);
     }
     const core::TablePtr entry = tableAt(tableAt(tableAt(registry, Value(lp.seasonID)), Value(lp.chapterID)), Value(lp.levelID));
-    if (lp.bonusID > 0 && lp.levelID == 10) entry->set(Value(hn::endless), Value(true));
-    entry->set(Value(lp.bonusID > 0 ? hn::bonus : hn::normal), spec);
-}
-
-void installChapterHelpers(host::Engine& engine) {
-    host::Content* content = &engine.content();
-    core::Runtime* rt = &engine.runtime();
-    rt->defineFunction("addLevelSpec", [rt, content](const core::Values& args) -> core::Values {
-        const Value& path = core::arg(args, 0);
-        if (!path.isString()) throw core::Error("addLevelSpec needs a level folder path, got " + dataText(path));
-        std::string file = path.asString();
-        try {
-            file = content->modules().displayName(path.asString() + "/level");
-        } catch (const core::Error&) {
-            // A path no module can have is still named in the message.
-        }
-        addLevelSpec(*rt, path.asString(), core::arg(args, 1), file);
-        return {};
-    });
+    if (lp.bonusID > 0 && lp.levelID == 10) entry->set(hn::endless, true);
+    entry->set(lp.bonusID > 0 ? hn::bonus : hn::normal, spec);
 }
 
 }  // namespace atelier::game

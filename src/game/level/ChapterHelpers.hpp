@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "core/Runtime.hpp"
-#include "host/Engine.hpp"
 #include "host/LevelInfo.hpp"
 
 namespace atelier::game {
@@ -20,8 +19,5 @@ std::string levelSpecProblem(core::Runtime& rt, std::string_view path, const cor
 // `bonus` (marking level 10's entry `endless`). A malformed spec raises an error naming `file`
 // and the key.
 void addLevelSpec(core::Runtime& rt, std::string_view path, const core::Value& spec, const std::string& file);
-
-// Installs the global `addLevelSpec(path, spec)`.
-void installChapterHelpers(host::Engine& engine);
 
 }  // namespace atelier::game

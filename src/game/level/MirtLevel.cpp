@@ -2,14 +2,14 @@
 
 #include "core/Runtime.hpp"
 #include "core/expr/Expression.hpp"
+#include "core/protocol.hpp"
 #include "core/tableHelpers.hpp"
 #include "core/valueHelpers.hpp"
 #include "game/foundation/animationProtocol.hpp"
 #include "game/level/difficultyValues.hpp"
 #include "game/level/levelHelpers.hpp"
 #include "game/level/levelLifecycle.hpp"
-#include "game/level/levelRuntimeNames.hpp"
-#include "game/minigames/MiniGame.hpp"
+#include "game/level/levelNames.hpp"
 #include "host/nodes/SpriteExt.hpp"
 #include "host/products/Tray.hpp"
 #include "host/tasks/Task.hpp"
@@ -30,7 +30,7 @@ void setField(const Value& target, const core::Str& name, Value v) {
     if (core::Object* o = target.asObject()) {
         o->set(name, std::move(v));
     } else if (const TablePtr& t = target.asTable()) {
-        t->set(Value(name), std::move(v));
+        t->set(name, std::move(v));
     }
 }
 
@@ -54,11 +54,11 @@ void MirtLevel::preInitializeLevel() {
 void MirtLevel::shuffleTriggers() { game::shuffleTriggers(runtime(), get(n::triggers_).asTable()); }
 
 void MirtLevel::initializeLevel() {
-    if (get(n::closeDelay).isNil()) set(n::closeDelay, Value(4000));
+    if (get(n::closeDelay).isNil()) set(n::closeDelay, 4000);
     TablePtr settings = get(n::productSettings).asTable();
     if (!settings) {
         settings = Table::make();
-        set(n::productSettings, Value(settings));
+        set(n::productSettings, settings);
     }
     const Value possible = fieldOf(runtime().global(n::productManager), n::possibleProducts);
     completeProductSettings(settings, get(n::defaultProductSettings).asTable(), possible.asTable(),
@@ -68,7 +68,7 @@ void MirtLevel::initializeLevel() {
 void MirtLevel::onLevelInitialized() {
     host::Level::onLevelInitialized();
     if (core::Object* h = heroValue().asObject()) {
-        h->set(n::doWalkToLock, Value(true));
+        h->set(n::doWalkToLock, true);
         h->set(n::positionLock, h->get(n::location));
     }
 }
@@ -83,19 +83,19 @@ Value MirtLevel::handleTrigger(const Values& args) {
         if (const Value params = entry->get(n::params); params.isString()) {
             if (const TablePtr parsed = core::expr::tryParse(rt, params).value_or(Value()).asTable()) core::copy_into(entry, parsed, 1, true);
         }
-        if (entry->get(n::clockSprite).isNil() && host::hasOp(*this, n::spawnCustomerGroup)) {
-            const Value group = core::first(call(n::spawnCustomerGroup, {Value(entry)}));
-            host::callHook(group.asObject(), n::onInitialized);
+        if (entry->get(n::clockSprite).isNil() && core::respondsTo(*this, n::spawnCustomerGroup)) {
+            const Value group = core::first(call(n::spawnCustomerGroup, {entry}));
+            core::callIfBound(group, n::onInitialized);
         }
     } else if (t == n::call) {
-        if (core::isCallable(entry->get(n::func))) rt.call(entry->get(n::func), {Value(entry), Value(this)});
+        if (core::isCallable(entry->get(n::func))) rt.call(entry->get(n::func), {entry, this});
     } else if (t == n::object) {
         const Value name = entry->get(n::name);
         if (name.isNil()) return host::Level::handleTrigger(args);
         const Value sprite = resolveSprite(name);
         if (answers(sprite, n::handleTrigger)) {
             const Value kind = entry->get(n::type);
-            callOn(rt, sprite, n::handleTrigger, {kind.isNil() ? Value(n::object) : kind, Value(entry)});
+            callOn(rt, sprite, n::handleTrigger, {kind.isNil() ? Value(n::object) : kind, entry});
         }
     } else if (t == n::startShift) {
         call(n::shiftStart);
@@ -108,7 +108,7 @@ Value MirtLevel::handleTrigger(const Values& args) {
             const double to = t == n::showTray ? 1 : 0;
             const double duration = entry->get(n::duration).asNumber(0);
             if (duration > 0) {
-                animate(*tray, {Value(Table::of({{Value(n::class_), Value(n::ModifierAlpha)}, {Value(n::alpha), Value(to)}, {Value(n::duration), Value(duration)}}))});
+                animate(*tray, {Table::of({{n::class_, n::ModifierAlpha}, {n::alpha, to}, {n::duration, duration}})});
             } else {
                 tray->setAlpha(to);
             }
@@ -118,7 +118,7 @@ Value MirtLevel::handleTrigger(const Values& args) {
         if (mice && mice->length() > 0) {
             const Value draw = rt.path("math.Random");
             const std::int64_t i = core::isCallable(draw)
-                                       ? core::first(rt.call(draw, {Value(1), Value(mice->length())})).asInt(1)
+                                       ? core::first(rt.call(draw, {1, mice->length()})).asInt(1)
                                        : 1;
             const Value mouse = mice->get(i);
             if (answers(mouse, n::doShow)) callOn(rt, mouse, n::doShow, {});
@@ -155,29 +155,29 @@ void MirtLevel::stopAllSoundLoops() {
     host::GameNode& root = gameLayer();
     std::vector<core::ObjectRef> loops;
     for (host::GameNode* node = &root; node; node = node->getNext(&root)) {
-        if (host::hasOp(*node, n::stopLoopSample)) loops.push_back(node->ref());
+        if (core::respondsTo(*node, n::stopLoopSample)) loops.push_back(node->ref());
     }
     for (const core::ObjectRef& ref : loops) {
         if (core::Object* o = ref.get()) o->call(n::stopLoopSample);
     }
 }
 
-std::pair<Value, Value> MirtLevel::onRemoveProductFromTray(const Value& tray, const Value& product) {
+Values MirtLevel::onRemoveProductFromTray(const Value& tray, const Value& product) {
     core::Runtime& rt = runtime();
     Value answer;
     const Value source = fieldOf(product, n::source);
     if (answers(source, n::onRemoveProductFromTray)) {
         const Values r = callOn(rt, source, n::onRemoveProductFromTray, {tray, product});
-        if (core::arg(r, 1).truthy()) return {core::arg(r, 0), Value(true)};
+        if (core::arg(r, 1).truthy()) return {core::arg(r, 0), true};
         answer = core::arg(r, 0);
     }
     if (answers(event(), n::onRemoveProductFromTray)) {
         const Values r = callOn(rt, event(), n::onRemoveProductFromTray, {tray, product});
-        if (core::arg(r, 1).truthy()) return {core::arg(r, 0), Value(true)};
+        if (core::arg(r, 1).truthy()) return {core::arg(r, 0), true};
         // An event that does not take the removal has no say over the source's answer.
         if (answer.isNil()) answer = core::arg(r, 0);
     }
-    return {answer, Value(false)};
+    return {answer, false};
 }
 
 // --- end of shift ---
@@ -187,8 +187,8 @@ namespace {
 bool hasAtEnd(const Value& anim) { return answers(anim, n::atEnd); }
 
 void chainCall(core::Runtime& rt, const Value& anim, core::Function::Native fn) {
-    const TablePtr desc = Table::of({{Value(n::class_), Value(n::CallTask)}, {Value(n::func), Value(core::makeFunction(n::func, std::move(fn)))}});
-    callOn(rt, anim, n::atEnd, {Value(desc)});
+    const TablePtr desc = Table::of({{n::class_, n::CallTask}, {n::func, core::makeFunction(n::func, std::move(fn))}});
+    callOn(rt, anim, n::atEnd, {desc});
 }
 
 }  // namespace
@@ -217,7 +217,7 @@ Value MirtLevel::createPostShiftAnimation() {
             return {};
         }
         const Value system = rt.global(n::taskSystem);
-        const Value story = answers(system, n::createAnimation) ? core::first(callOn(rt, system, n::createAnimation, {Value(n::postShift)})) : Value();
+        const Value story = answers(system, n::createAnimation) ? core::first(callOn(rt, system, n::createAnimation, {n::postShift})) : Value();
         if (!isNode(story)) {
             level->call(n::onShiftFinishEnd);
             return {};
@@ -248,7 +248,7 @@ Value MirtLevel::createMiniGame(const Value& id, const Value& position, const Va
     Value dialog;
     const Value scene = rt.global(n::scene);
     if (answers(scene, n::createDialog)) {
-        dialog = core::first(callOn(rt, scene, n::createDialog, {Value(desc)}));
+        dialog = core::first(callOn(rt, scene, n::createDialog, {desc}));
     } else {
         // Without a scene the level's gui layer holds the dialog.
         std::unique_ptr<core::Object> built = rt.registry().build(desc);
@@ -259,8 +259,8 @@ Value MirtLevel::createMiniGame(const Value& id, const Value& position, const Va
     }
     if (!isNode(dialog)) return {};
     const host::Point at = host::readPoint(position).value_or(host::Point{});
-    setField(dialog, n::location, Value(host::pointTable(toGlobal(at))));
-    setField(dialog, n::anchor, anchor.isNil() ? Value("center") : anchor);
+    setField(dialog, n::location, host::pointTable(toGlobal(at)));
+    setField(dialog, n::anchor, anchor.isNil() ? Value(n::center) : anchor);
     setField(dialog, n::minigameTraits, traits.isNil() ? Value("") : traits);
     setField(dialog, n::minigameProduct, product.isNil() ? Value("") : product);
     // A blocking task left by the previous starter belongs to the previous minigame.
@@ -292,13 +292,13 @@ void MirtLevel::activateMiniGame(const Value& dialog) {
 void MirtLevel::deActivateMiniGame(const Value& dialog) {
     core::Runtime& rt = runtime();
     miniGameFailed_ = fieldOf(dialog, n::failed).truthy();
-    setField(dialog, n::started, Value(false));
+    setField(dialog, n::started, false);
     if (answers(dialog, n::remove)) callOn(rt, dialog, n::remove, {});
     activeMiniGame_ = {};
     if (const TablePtr queue = miniGameQueue_.asTable(); queue && queue->length() > 0) activateMiniGame(core::pop_front(queue));
     const Value callback = onMiniGameComplete_;
     if (core::isCallable(callback)) {
-        rt.call(callback, {Value(this)});
+        rt.call(callback, {this});
         cancelIngredientTaskOf(dialog);
         // A callback that set a new one for the next minigame keeps it.
         if (onMiniGameComplete_ == callback) onMiniGameComplete_ = {};
@@ -355,7 +355,7 @@ Value MirtLevel::resolveActor(const Value& name, const Value& actorMap, const Va
     if (actor.isString()) {
         if (Value sprite = resolveSprite(actor); isNode(sprite)) return sprite;
         const TablePtr types = get(n::characterTypes).asTable();
-        if (types && types->get(actor).isTable()) return resolveDescription(Table::of({{Value(n::traits), actor}}));
+        if (types && types->get(actor).isTable()) return resolveDescription(Table::of({{n::traits, actor}}));
         if (!evaluate.isFalse()) {
             // Expressions reach the runtime's globals only: nothing here can touch more.
             if (std::optional<Value> value = core::expr::tryParse(runtime(), actor); value && !value->isNil()) {
@@ -377,14 +377,14 @@ Value MirtLevel::resolveDescription(const TablePtr& description) {
     } else if (key.asObject()) {
         return key;
     }
-    const Value made = createCharacter(Value(description));
+    const Value made = createCharacter(description);
     auto* character = made.as<host::GameNode>();
     if (!character) return made;
     core::Runtime& rt = runtime();
     if (rt.global(n::isTestingAnimation).truthy() && character->x() <= -9999) {
         if (std::optional<host::Point> valid = host::readPoint(get(n::validPosition))) character->setPosition(*valid);
     }
-    character->set(n::createdInAnimation, Value(true));
+    character->set(n::createdInAnimation, true);
     return made;
 }
 
@@ -407,11 +407,11 @@ void MirtLevel::onAnimationStarted(const Value& animation) {
     const Value mood = musicMoodString(fieldOf(animation, n::musicMoodStart));
     setField(animation, n::musicMoodEnd_original, get(n::musicMood));
     if (!mood.isNil() && core::isCallable(get(n::setMusicAndMood))) {
-        call(n::setMusicAndMood, {Value(Table::of({{Value("mood"), mood}, {Value(n::quickFade), Value(true)}}))});
+        call(n::setMusicAndMood, {Table::of({{n::mood, mood}, {n::quickFade, true}})});
     }
     if (core::Object* selected = selectedObject().asObject()) {
         wasSelected_ = selected->get(n::selected);
-        selected->set(n::selected, Value(false));
+        selected->set(n::selected, false);
     }
     anim_ = animation;
 }
@@ -420,12 +420,12 @@ void MirtLevel::onAnimationFinished(const Value& animation) {
     Value mood = musicMoodString(fieldOf(animation, n::musicMoodEnd));
     if (mood.isNil()) mood = fieldOf(animation, n::musicMoodEnd_original);
     if (core::isCallable(get(n::setMusicAndMood))) {
-        TablePtr options = Table::of({{Value(n::quickFade), Value(true)}});
-        if (!mood.isNil()) options->set("mood", mood);
-        call(n::setMusicAndMood, {Value(options)});
+        TablePtr options = Table::of({{n::quickFade, true}});
+        if (!mood.isNil()) options->set(n::mood, mood);
+        call(n::setMusicAndMood, {options});
     }
     if (core::Object* selected = selectedObject().asObject()) selected->set(n::selected, wasSelected_);
-    if (fieldOf(animation, n::resetEmotionsOnFinish).isNil()) setField(animation, n::resetEmotionsOnFinish, Value("default"));
+    if (fieldOf(animation, n::resetEmotionsOnFinish).isNil()) setField(animation, n::resetEmotionsOnFinish, n::default_);
     clearEmotions(animation);
 }
 
@@ -434,7 +434,7 @@ void MirtLevel::clearEmotions(const Value& animation) {
     const Value setting = fieldOf(animation, n::resetEmotionsOnFinish);
     if (fieldOf(animation, n::id) == Value(n::postShift) || setting == Value(n::none)) return;
     Values actors;
-    if (setting == Value("default")) {
+    if (setting == Value(n::default_)) {
         actors = {heroValue(), rt.global(n::cleaner), rt.global(n::entertainer)};
     } else if (setting == Value(n::all)) {
         if (answers(animation, n::getActors)) {
@@ -455,10 +455,7 @@ void MirtLevel::debugHeroWalkTo(double x, double y) {
     const Value hero = heroValue();
     host::TaskSystem* system = host::TaskSystem::of(runtime());
     if (!hero.asObject() || !system) return;
-    system->addTask(Table::of({{Value(n::class_), Value(n::WalkToTask)},
-                               {Value(n::actor), hero},
-                               {Value(n::target), Value(host::pointTable({x, y}))},
-                               {Value(n::playDefaultOnFinish), Value(true)}}));
+    system->addTask(Table::of({{n::class_, n::WalkToTask}, {n::actor, hero}, {n::target, host::pointTable({x, y})}, {n::playDefaultOnFinish, true}}));
 }
 
 void TutorialLevel::onArrowObjectClick(const Value& object) {
@@ -469,68 +466,68 @@ void TutorialLevel::onArrowObjectClick(const Value& object) {
     runtime().call(old, {object});
     o->set(n::onClick, old);
     o->set(n::oldOnClick, Value());
-    o->set(n::inputActive, Value(false));
+    o->set(n::inputActive, false);
 }
+
+Value MirtLevel::getDifficultyValue(const Value& value) { return game::getDifficultyValue(runtime(), value); }
 
 // --- binding ---
 
+namespace {
+
+// Deliveries and clicks pass on whatever they came with; the embedded values take any number
+// of fractions or positions after the value.
+Values deliver(MirtLevel& level, const Values& args) { return {level.onDeliver(args)}; }
+
+Values click(MirtLevel& level, const Values& args) {
+    level.handleClick(args);
+    return {};
+}
+
+Values rest(const Values& args) { return args.size() > 1 ? Values(args.begin() + 1, args.end()) : Values{}; }
+
+Values interpolatedEmbedValue(MirtLevel& level, const Values& args) {
+    return {getInterpolatedEmbedValue(level.runtime(), core::arg(args, 0), rest(args))};
+}
+
+Values interpolatedEmbedValueByValue(MirtLevel& level, const Values& args) {
+    return {getInterpolatedEmbedValueByValue(level.runtime(), core::arg(args, 0), rest(args))};
+}
+
+}  // namespace
+
 void MirtLevel::bind(core::ClassBuilder<MirtLevel>& b) {
     using T = MirtLevel;
-    b.field(n::onClickListeners, &T::onClickListeners_);
-    b.field(n::miniGameQueue, &T::miniGameQueue_);
-    b.field(n::activeMiniGame, &T::activeMiniGame_);
-    b.field(n::miniGameFailed, &T::miniGameFailed_);
-    b.field(n::onMiniGameComplete, &T::onMiniGameComplete_);
-    b.field(n::isPostShiftAnimLevel, &T::isPostShiftAnimLevel_);
-    b.field(n::anim, &T::anim_);
-    b.field(n::wasSelected, &T::wasSelected_);
-    b.method(n::shuffleTriggers, &T::shuffleTriggers);
-    b.rawMethod(n::shouldCreateTrigger, [](T&, const Values&) -> Values { return {}; });
-    b.rawMethod(n::onDeliver, [](T& l, const Values& a) -> Values { return {l.onDeliver(a)}; });
-    b.rawMethod(n::handleClick, [](T& l, const Values& a) -> Values {
-        l.handleClick(a);
-        return {};
-    });
-    b.method(n::addOnClickListener, &T::addOnClickListener);
-    b.method(n::stopAllSoundLoops, &T::stopAllSoundLoops);
-    b.rawMethod(n::onRemoveProductFromTray, [](T& l, const Values& a) -> Values {
-        auto [answer, taken] = l.onRemoveProductFromTray(core::arg(a, 0), core::arg(a, 1));
-        return {answer, taken};
-    });
-    b.rawMethod(n::onWorkFinish, [](T&, const Values&) -> Values { return {}; });
-    b.rawMethod(n::createMiniGame, [](T& l, const Values& a) -> Values {
-        return {l.createMiniGame(core::arg(a, 0), core::arg(a, 1), core::arg(a, 2), core::arg(a, 3), core::arg(a, 4))};
-    });
-    b.method(n::activateMiniGame, &T::activateMiniGame);
-    b.method(n::deActivateMiniGame, &T::deActivateMiniGame);
-    b.method(n::resolveSprite, &T::resolveSprite);
-    b.rawMethod(n::resolveActor, [](T& l, const Values& a) -> Values { return {l.resolveActor(core::arg(a, 0), core::arg(a, 1), core::arg(a, 2))}; });
-    b.method(n::createCharacter, &T::createCharacter);
-    b.rawMethod(n::getDifficultyValue, [](T& l, const Values& a) -> Values { return {getDifficultyValue(l.runtime(), core::arg(a, 0))}; });
-    b.rawMethod(n::getInterpolatedEmbedValue, [](T& l, const Values& a) -> Values {
-        return {getInterpolatedEmbedValue(l.runtime(), core::arg(a, 0), a.size() > 1 ? Values(a.begin() + 1, a.end()) : Values{})};
-    });
-    b.rawMethod(n::getInterpolatedEmbedValueByValue, [](T& l, const Values& a) -> Values {
-        return {getInterpolatedEmbedValueByValue(l.runtime(), core::arg(a, 0), a.size() > 1 ? Values(a.begin() + 1, a.end()) : Values{})};
-    });
-    b.method(n::onAnimationStarted, &T::onAnimationStarted);
-    b.method(n::onAnimationFinished, &T::onAnimationFinished);
-    b.method(n::debugHeroWalkTo, &T::debugHeroWalkTo);
+    b.field<&T::onClickListeners_>("onClickListeners");
+    b.field<&T::miniGameQueue_>(n::miniGameQueue);
+    b.field<&T::activeMiniGame_>(n::activeMiniGame);
+    b.field<&T::miniGameFailed_>(n::miniGameFailed);
+    b.field<&T::onMiniGameComplete_>(n::onMiniGameComplete);
+    b.field<&T::isPostShiftAnimLevel_>(n::isPostShiftAnimLevel);
+    b.field<&T::anim_>("anim");
+    b.field<&T::wasSelected_>("wasSelected");
+    b.method<&T::shuffleTriggers>(n::shuffleTriggers);
+    b.method<&T::shouldCreateTrigger>("shouldCreateTrigger");
+    b.rawMethod<&deliver>(n::onDeliver);
+    b.rawMethod<&click>("handleClick");
+    b.method<&T::addOnClickListener>(n::addOnClickListener);
+    b.method<&T::stopAllSoundLoops>(n::stopAllSoundLoops);
+    b.method<&T::onRemoveProductFromTray>(n::onRemoveProductFromTray);
+    b.method<&T::onWorkFinish>(n::onWorkFinish);
+    b.method<&T::createMiniGame>(n::createMiniGame);
+    b.method<&T::activateMiniGame>("activateMiniGame");
+    b.method<&T::deActivateMiniGame>(n::deActivateMiniGame);
+    b.method<&T::resolveSprite>(n::resolveSprite);
+    b.method<&T::resolveActor>("resolveActor");
+    b.method<&T::createCharacter>("createCharacter");
+    b.method<&T::getDifficultyValue>("getDifficultyValue");
+    b.rawMethod<&interpolatedEmbedValue>("getInterpolatedEmbedValue");
+    b.rawMethod<&interpolatedEmbedValueByValue>("getInterpolatedEmbedValueByValue");
+    b.method<&T::onAnimationStarted>("onAnimationStarted");
+    b.method<&T::onAnimationFinished>("onAnimationFinished");
+    b.method<&T::debugHeroWalkTo>("debugHeroWalkTo");
 }
 
-void TutorialLevel::bind(core::ClassBuilder<TutorialLevel>& b) { b.method(n::onArrowObjectClick, &TutorialLevel::onArrowObjectClick); }
-
-void registerLevelRuntime(core::Runtime& rt) {
-    core::Registry& reg = rt.registry();
-    for (const char* name : {"Level", "MirtLevel", "TailorLevel"}) {
-        if (reg.getClass(core::Str(name))) reg.extendClass<MirtLevel>(core::Str(name));
-    }
-    if (reg.getClass(n::TutorialLevel)) {
-        reg.extendClass<MirtLevel>(n::TutorialLevel);
-        reg.extendClass<TutorialLevel>(n::TutorialLevel);
-    }
-    installMusicMoodString(rt);
-    registerMiniGame(rt);
-}
+void TutorialLevel::bind(core::ClassBuilder<TutorialLevel>& b) { b.method<&TutorialLevel::onArrowObjectClick>("onArrowObjectClick"); }
 
 }  // namespace atelier::game

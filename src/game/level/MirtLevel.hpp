@@ -25,7 +25,10 @@ public:
     core::Value onDeliver(const core::Values& args);
     void handleClick(const core::Values& args);
     // The answer and whether it was taken.
-    std::pair<core::Value, core::Value> onRemoveProductFromTray(const core::Value& tray, const core::Value& product);
+    core::Values onRemoveProductFromTray(const core::Value& tray, const core::Value& product);
+    // Data asks these of every level; the game's level answers nothing.
+    void shouldCreateTrigger() {}
+    void onWorkFinish() {}
 
     // --- operations ---
     void shuffleTriggers();
@@ -45,6 +48,8 @@ public:
     void onAnimationStarted(const core::Value& animation);
     void onAnimationFinished(const core::Value& animation);
     void debugHeroWalkTo(double x, double y);
+    // A difficulty value for the player's current difficulty.
+    core::Value getDifficultyValue(const core::Value& value);
 
     static void bind(core::ClassBuilder<MirtLevel>& b);
 
@@ -74,9 +79,5 @@ public:
     void onArrowObjectClick(const core::Value& object);
     static void bind(core::ClassBuilder<TutorialLevel>& b);
 };
-
-// Extends the engine's level classes in place with the game's, installs `musicMoodString` and
-// registers the minigame dialog.
-void registerLevelRuntime(core::Runtime& rt);
 
 }  // namespace atelier::game

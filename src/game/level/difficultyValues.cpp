@@ -4,10 +4,11 @@
 
 #include "core/mathHelpers.hpp"
 #include "game/level/levelHelpers.hpp"
-#include "game/level/levelRuntimeNames.hpp"
+#include "game/level/levelNames.hpp"
 
 namespace atelier::game {
 
+namespace n = levelNames;
 using core::Runtime;
 using core::TablePtr;
 using core::Value;
@@ -110,17 +111,13 @@ Value getInterpolatedEmbedValueByValue(Runtime& rt, const Value& v, const Values
 }
 
 Value getDifficultyValue(Runtime& rt, const Value& v) {
-    const Value player = rt.global(levelNames::player);
-    return getInterpolatedEmbedValue(rt, v, {fieldOf(player, levelNames::difficultyFrac), fieldOf(player, levelNames::metaDifficultyFrac)});
+    const Value player = rt.global(n::player);
+    return getInterpolatedEmbedValue(rt, v, {fieldOf(player, n::difficultyFrac), fieldOf(player, n::metaDifficultyFrac)});
 }
 
 Value musicMoodString(const Value& mood) {
     if (mood.isString() && mood.asString() == "-") return Value("");
     return mood;
-}
-
-void installMusicMoodString(Runtime& rt) {
-    rt.defineFunction("musicMoodString", [](const Values& a) -> Values { return {musicMoodString(core::arg(a, 0))}; });
 }
 
 }  // namespace atelier::game

@@ -21,7 +21,4 @@ core::Value getDifficultyValue(core::Runtime& rt, const core::Value& v);
 // "-" is the empty mood; anything else, nil included, comes back unchanged.
 core::Value musicMoodString(const core::Value& mood);
 
-// Installs the global `musicMoodString`.
-void installMusicMoodString(core::Runtime& rt);
-
 }  // namespace atelier::game

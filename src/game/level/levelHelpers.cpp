@@ -1,14 +1,13 @@
 #include "game/level/levelHelpers.hpp"
 
 #include "core/Runtime.hpp"
+#include "core/protocol.hpp"
 #include "core/valueHelpers.hpp"
-#include "host/tasks/taskHelpers.hpp"
 
 namespace atelier::game {
 
-
 bool answers(const core::Value& target, const core::Str& op) {
-    if (core::Object* o = target.asObject()) return host::hasOp(*o, op);
+    if (core::Object* o = target.asObject()) return core::respondsTo(*o, op);
     if (const core::TablePtr& t = target.asTable()) return core::isCallable(t->get(op));
     return false;
 }

@@ -5,7 +5,7 @@
 #include "core/random.hpp"
 #include "core/tableHelpers.hpp"
 #include "core/valueHelpers.hpp"
-#include "game/level/levelRuntimeNames.hpp"
+#include "game/level/levelNames.hpp"
 
 namespace atelier::game {
 
@@ -18,7 +18,7 @@ namespace {
 // 1..i through the data-visible `math.Random`, so a test or a mod can script the draws.
 std::int64_t drawUpTo(core::Runtime& rt, std::int64_t i) {
     const Value fn = rt.path("math.Random");
-    if (core::isCallable(fn)) return core::first(rt.call(fn, {Value(static_cast<double>(i))})).asInt(i);
+    if (core::isCallable(fn)) return core::first(rt.call(fn, {static_cast<double>(i)})).asInt(i);
     return static_cast<std::int64_t>(core::random(rt, static_cast<double>(i)));
 }
 
@@ -29,8 +29,8 @@ void exchangeKeepingDelays(const TablePtr& triggers, std::int64_t a, std::int64_
     const TablePtr tb = eb.asTable();
     if (ta && tb) {
         const Value da = ta->get(n::delay);
-        ta->set(Value(n::delay), tb->get(n::delay));
-        tb->set(Value(n::delay), da);
+        ta->set(n::delay, tb->get(n::delay));
+        tb->set(n::delay, da);
     }
     triggers->set(a, eb);
     triggers->set(b, ea);
@@ -63,13 +63,13 @@ void completeProductSettings(const TablePtr& productSettings, const TablePtr& de
     if (!productSettings) return;
     for (const auto& [id, own] : productSettings->entries()) {
         TablePtr settings = defaults ? core::deepcopy(Value(defaults)).asTable() : core::Table::make();
-        if (settings->get(n::points).isNil()) settings->set(Value(n::points), defaultPoints());
+        if (settings->get(n::points).isNil()) settings->set(n::points, defaultPoints());
         if (const TablePtr& ownTable = own.asTable()) core::copy_into(settings, ownTable, core::kAllLevels, true);
-        productSettings->set(id, Value(settings));
+        productSettings->set(id, settings);
     }
     if (!possibleProducts) return;
     possibleProducts->forEach([&](const Value&, const Value& name) {
-        if (!productSettings->has(name)) productSettings->set(name, Value(defaults ? core::copy(defaults) : core::Table::make()));
+        if (!productSettings->has(name)) productSettings->set(name, defaults ? core::copy(defaults) : core::Table::make());
     });
 }
 

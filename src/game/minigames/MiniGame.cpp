@@ -3,27 +3,22 @@
 #include <algorithm>
 
 #include "core/Runtime.hpp"
+#include "core/protocol.hpp"
+#include "game/minigames/miniGameNames.hpp"
 #include "host/events/EventManager.hpp"
 #include "host/level/Level.hpp"
 #include "host/scenes/Scene.hpp"
-#include "host/tasks/taskHelpers.hpp"
 
 namespace atelier::game {
 
-using core::Str;
+namespace n = miniGameNames;
 using core::Table;
 using core::Value;
-using core::Values;
 
 namespace {
-const Str kSewing{"sewingMinigame"};
-const Str kDeActivate{"deActivateMiniGame"};
-const Str kStarted{"onMinigameStarted"};
-const Str kDelivered{"minigameDelivered"};
-
-double levelValue(core::Runtime& rt, const char* key) {
+double levelValue(core::Runtime& rt, const core::Name& key) {
     host::Level* level = host::Level::current(rt);
-    return level ? level->calcValue(Str(key), Value(0)).asNumber(0) : 0;
+    return level ? level->calcValue(key, 0).asNumber(0) : 0;
 }
 }  // namespace
 
@@ -36,13 +31,13 @@ void MiniGame::init(const core::TablePtr& setup) {
     minigameTraits = Value("");
     minigameProduct = Value("");
     core::Runtime& rt = runtime();
-    quickBonusTime = levelValue(rt, "minigameQuickBonusTime");
-    quickBonus = levelValue(rt, get(kSewing).truthy() ? "sewingQuickBonus" : "minigameQuickBonus");
+    quickBonusTime = levelValue(rt, n::minigameQuickBonusTime);
+    quickBonus = levelValue(rt, get(n::sewingMinigame).truthy() ? n::sewingQuickBonus : n::minigameQuickBonus);
 }
 
 void MiniGame::start() {
     started = true;
-    if (host::Level* level = host::Level::current(runtime())) level->call(kStarted, {Value(this)});
+    if (host::Level* level = host::Level::current(runtime())) level->call(n::onMinigameStarted, {this});
 }
 
 void MiniGame::onTick(double dt) {
@@ -65,7 +60,7 @@ void MiniGame::win() {
     if (finished) return;
     allStepsDone = true;
     finished = true;
-    if (get(kSewing).truthy()) {
+    if (get(n::sewingMinigame).truthy()) {
         onMinigameWon();
     } else {
         winIn_ = kWinDelay;
@@ -81,22 +76,21 @@ void MiniGame::timeOut() {
 void MiniGame::endAsTimedOut() {
     finished = true;
     failed = true;
-    if (host::Level* level = host::Level::current(runtime())) level->call(kDeActivate, {Value(this)});
+    if (host::Level* level = host::Level::current(runtime())) level->call(n::deActivateMiniGame, {this});
 }
 
 void MiniGame::onMinigameWon() {
     winIn_ = -1;
     core::Runtime& rt = runtime();
-    if (core::Object* task = owningTask.asObject(); task && host::hasOp(*task, kDelivered)) task->call(kDelivered);
+    core::callIfBound(owningTask, n::minigameDelivered);
     host::Level* level = host::Level::current(rt);
     const core::ObjectRef self = ref();
-    if (level) level->call(kDeActivate, {Value(this)});
-    host::EventManager::of(rt).eventTrigger(Str("Minigame"), Value(self));
+    if (level) level->call(n::deActivateMiniGame, {this});
+    host::EventManager::of(rt).eventTrigger(n::Minigame, self);
     if (level && clock - finishDelay < quickBonusTime) {
         const host::Point at = position();
-        level->call(Str("createBonusFloater"),
-                    {Value(Table::of({{Value("score"), Value(quickBonus)}, {Value("textId"), Value("QUICK_BONUS")}, {Value("x"), Value(at.x)}, {Value("y"), Value(at.y)}})),
-                     Value(at.x), Value(at.y)});
+        level->call(n::createBonusFloater,
+                    {Table::of({{n::score, quickBonus}, {n::textId, "QUICK_BONUS"}, {n::x, at.x}, {n::y, at.y}}), at.x, at.y});
     }
 }
 
@@ -110,24 +104,24 @@ void MiniGame::remove() {
 
 void MiniGame::bind(core::ClassBuilder<MiniGame>& b) {
     using T = MiniGame;
-    b.field(Str("started"), &T::started);
-    b.field(Str("finished"), &T::finished);
-    b.field(Str("failed"), &T::failed);
-    b.field(Str("allStepsDone"), &T::allStepsDone);
-    b.field(Str("timeout"), &T::timeout);
-    b.field(Str("finishDelay"), &T::finishDelay);
-    b.field(Str("minigameTraits"), &T::minigameTraits);
-    b.field(Str("minigameProduct"), &T::minigameProduct);
-    b.field(Str("minigameQuickBonusTime"), &T::quickBonusTime);
-    b.field(Str("owningTask"), &T::owningTask);
-    b.method(Str("start"), &T::start);
-    b.method(Str("win"), &T::win);
-    b.method(Str("fail"), &T::fail);
-    b.method(Str("timeOut"), &T::timeOut);
-    b.method(Str("onMinigameWon"), &T::onMinigameWon);
-    b.method(Str("remove"), &T::remove);
+    b.field<&T::started>(n::started);
+    b.field<&T::finished>("finished");
+    b.field<&T::failed>(n::failed);
+    b.field<&T::allStepsDone>("allStepsDone");
+    b.field<&T::timeout>("timeout");
+    b.field<&T::finishDelay>("finishDelay");
+    b.field<&T::minigameTraits>("minigameTraits");
+    b.field<&T::minigameProduct>(n::minigameProduct);
+    b.field<&T::quickBonusTime>(n::minigameQuickBonusTime);
+    b.field<&T::owningTask>("owningTask");
+    b.method<&T::start>(n::start);
+    b.method<&T::win>("win");
+    b.method<&T::fail>("fail");
+    b.method<&T::timeOut>("timeOut");
+    b.method<&T::onMinigameWon>("onMinigameWon");
+    b.method<&T::remove>(n::remove);
 }
 
-void registerMiniGame(core::Runtime& rt) { rt.registry().defineGameClass<MiniGame>(Str("MiniGame"), Str("MirtDialog")); }
+void registerMiniGame(core::Runtime& rt) { rt.registry().defineGameClass<MiniGame>("MiniGame", "MirtDialog"); }
 
 }  // namespace atelier::game

@@ -11,7 +11,7 @@ using core::Value;
 
 void HelperCharacter::init(const core::TablePtr& setup) {
     StationaryCharacter::init(setup);
-    if (!workPlaceIds.isTable()) workPlaceIds = Value(core::Table::make());
+    if (!workPlaceIds.isTable()) workPlaceIds = core::Table::make();
 }
 
 void HelperCharacter::onLevelInitialized() {
@@ -22,10 +22,10 @@ void HelperCharacter::onLevelInitialized() {
         for (const Value& id : ids->array()) {
             if (!id.isString()) continue;
             const Value sprite = core::first(lv->call(n::getSpriteExt, {id}));
-            if (core::Object* s = sprite.asObject()) s->set(n::workCharacter, Value(this));
+            if (core::Object* s = sprite.asObject()) s->set(n::workCharacter, this);
         }
     }
-    runtime().setGlobal(n::CurrentHelper, Value(this));
+    runtime().setGlobal(n::CurrentHelper, this);
 }
 
 void HelperCharacter::onActorWorkFinish(const Value& task) {
@@ -39,8 +39,8 @@ void HelperCharacter::onActorWorkCancel(const Value& task) {
 }
 
 void HelperCharacter::bind(core::ClassBuilder<HelperCharacter>& b) {
-    b.field(n::helpCustomers, &HelperCharacter::helpCustomers);
-    b.field(n::workPlaceIds, &HelperCharacter::workPlaceIds);
+    b.field<&HelperCharacter::helpCustomers>("helpCustomers");
+    b.field<&HelperCharacter::workPlaceIds>("workPlaceIds");
 }
 
 }  // namespace atelier::game

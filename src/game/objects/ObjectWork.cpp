@@ -1,6 +1,9 @@
 #include "game/objects/ObjectWork.hpp"
 
+#include <unordered_map>
+
 #include "core/Runtime.hpp"
+#include "core/protocol.hpp"
 #include "core/valueHelpers.hpp"
 #include "game/objects/objectNames.hpp"
 #include "host/events/EventManager.hpp"
@@ -19,34 +22,19 @@ using core::TablePtr;
 using core::Value;
 using core::Values;
 
+using core::askIfBound;
+using core::callIfBound;
 using core::fieldOf;
 
-using host::callIfAny;
 using host::setTaskDuration;
 
 namespace {
-
-// An operation called through the object: a function stored on it under the name runs instead.
-template <class Own>
-Value through(core::Object& self, const Str& name, Own&& own, Values args = {}) {
-    if (core::FunctionPtr f = self.replacement(name)) {
-        args.insert(args.begin(), Value(&self));
-        return core::first(self.runtime().call(Value(f), args));
-    }
-    if constexpr (std::is_void_v<decltype(own())>) {
-        own();
-        return {};
-    } else {
-        return Value(own());
-    }
-}
-
 
 void setFieldOf(const Value& v, const Str& name, Value x) {
     if (core::Object* o = v.asObject()) {
         o->set(name, std::move(x));
     } else if (const TablePtr& t = v.asTable()) {
-        t->set(Value(name), std::move(x));
+        t->set(name, std::move(x));
     }
 }
 
@@ -54,9 +42,6 @@ Value taskActor(const Value& task) {
     if (auto* t = task.as<host::Task>()) return t->actorValue();
     return fieldOf(task, n::actor);
 }
-
-
-// Calls an operation by name on a value when it answers to it; nothing otherwise.
 
 std::string nameOf(const Value& v) {
     const Value name = fieldOf(v, n::name);
@@ -73,9 +58,12 @@ struct KeywordKeys {
           whenFinished(k + "WhenFinished"), duration(k + "Duration"), sound(k + "Sound"), loop(k + "Loop") {}
 };
 
-KeywordKeys keysFor(const Str& keyword) {
-    static const KeywordKeys work("work");  // immutable, interned once
-    return keyword == n::work ? work : KeywordKeys(keyword.str());
+// The keys of each keyword, made once: the same few keywords come back at every work start.
+const KeywordKeys& keysFor(const Str& keyword) {
+    static std::unordered_map<std::string, KeywordKeys> known;  // immutable entries of interned names
+    auto it = known.find(keyword.str());
+    if (it == known.end()) it = known.emplace(keyword.str(), KeywordKeys(keyword.str())).first;
+    return it->second;
 }
 
 }  // namespace
@@ -94,10 +82,8 @@ void ObjectWork::applyWorkDefaults(const TablePtr& setup) {
     } else if (const Value clickable = setup->get(n::clickable); !clickable.isNil()) {
         initialClickable = clickable;
     }
-    if (!workMiniGameLocation.isTable()) workMiniGameLocation = Value(Table::of({{Value(n::x), Value(0)}, {Value(n::y), Value(0)}}));
-    if (!idleAnimations.isTable()) {
-        idleAnimations = Value(Table::list({Value(Table::of({{Value(n::a), Value("idle1")}, {Value(n::f), Value(150)}, {Value(n::c), Value(1)}}))}));
-    }
+    if (!workMiniGameLocation.isTable()) workMiniGameLocation = Table::of({{n::x, 0}, {n::y, 0}});
+    if (!idleAnimations.isTable()) idleAnimations = Table::list({Table::of({{n::a, n::idle1}, {n::f, 150}, {n::c, 1}})});
 }
 
 // --- level hooks ---
@@ -109,19 +95,17 @@ void ObjectWork::onLevelInitialized() {
     }
 }
 
-void ObjectWork::onLevelStart() {
-    through(self(), n::setWorkAvailable, [&] { setWorkAvailable(hasWorkAvailable); }, {hasWorkAvailable});
-}
+void ObjectWork::onLevelStart() { ops::setWorkAvailable(*this, hasWorkAvailable); }
 
 void ObjectWork::onLevelEnd() {
-    callIfAny(Value(&self()), n::removeOverhead, {Value(true)});
-    through(self(), n::setWorkAvailable, [&] { setWorkAvailable(Value(false)); }, {Value(false)});
+    callIfBound(&self(), n::removeOverhead, {true});
+    ops::setWorkAvailable(*this, false);
 }
 
 Value ObjectWork::getWorkPos(const Value& actor) {
     if (const std::optional<host::Point> rel = host::readPoint(workPosRelative)) {
         if (host::Level* lv = level()) {
-            self().set(n::workPos, Value(host::pointTable(lv->toLocal(self().toGlobal(*rel)))));
+            self().set(n::workPos, host::pointTable(lv->toLocal(self().toGlobal(*rel))));
         }
     }
     return engineGetWorkPos(actor);
@@ -129,13 +113,13 @@ Value ObjectWork::getWorkPos(const Value& actor) {
 
 void ObjectWork::setWorkAvailable(const Value& flag) {
     if (flag.isNil() || hasWorkAvailable.isNil()) return;
-    hasWorkAvailable = Value(flag.truthy());
+    hasWorkAvailable = flag.truthy();
     self().setClickable(flag.truthy() || initialClickable.truthy());
     const Value me(&self());
     if (showWorkExclamationMark && flag.truthy()) {
-        callIfAny(me, n::createOverhead, {Value(Table::of({{Value(n::id), Value(n::exclamation)}, {Value(n::parent), me}}))});
+        callIfBound(me, n::createOverhead, {Table::of({{n::id, n::exclamation}, {n::parent, me}})});
     } else {
-        callIfAny(me, n::removeOverhead, {Value(true)});
+        callIfBound(me, n::removeOverhead, {true});
     }
 }
 
@@ -150,7 +134,7 @@ Value ObjectWork::getWorkCharacter() {
         me.set(n::workCharacter, fixed);
     }
     if (auto* character = fixed.as<host::Character>()) {
-        if (character->get(n::blockWork).truthy()) return {};
+        if (character->blockWork) return {};
         Value active = character->get(n::isWorkActive);
         if (core::isCallable(active)) active = core::first(me.runtime().call(active, {fixed}));
         if (!active.isFalse()) return fixed;
@@ -166,17 +150,17 @@ Value ObjectWork::getWorkCharacter() {
 }
 
 Value ObjectWork::onClick() {
-    const Value handled = through(self(), n::cpp_onClick, [&] { return engineOnClick(); });
-    if (!handled.truthy()) through(self(), n::onClickAddWorkTask, [&] { return onClickAddWorkTask(); });
+    const Value handled = host::ops::cpp_onClick(self());
+    if (!handled.truthy()) ops::onClickAddWorkTask(*this);
     return handled;
 }
 
 Value ObjectWork::onClickAddWorkTask() {
     host::LevelObject& me = self();
-    const Value worker = through(me, n::getWorkCharacter, [&] { return getWorkCharacter(); });
+    const Value worker = ops::getWorkCharacter(*this);
     if (!worker.asObject()) return {};
-    const Value task = through(me, n::addWorkTaskFor, [&] { return addWorkTaskFor(worker, false); }, {worker, Value(false)});
-    me.playSample(Value(n::soundProductClicked));
+    const Value task = ops::addWorkTaskFor(*this, worker, false);
+    me.playSample(n::soundProductClicked);
     return task;
 }
 
@@ -184,15 +168,15 @@ Value ObjectWork::addWorkTaskFor(const Value& worker, bool atFront) {
     host::LevelObject& me = self();
     core::Object* actor = worker.asObject();
     if (!actor) return {};
-    host::EventManager::of(me.runtime()).eventTrigger(n::onCharacterWorkAssigned, Value(&me));
-    const Value target = through(me, n::getWorkTarget, [&] { return getWorkTarget(worker); }, {worker});
-    const TablePtr desc = Table::of({{Value(n::class_), Value(n::WorkTask)}, {Value(n::target), target}});
+    host::EventManager::of(me.runtime()).eventTrigger(n::onCharacterWorkAssigned, &me);
+    const Value target = ops::getWorkTarget(*this, worker);
+    const TablePtr desc = Table::of({{n::class_, n::WorkTask}, {n::target, target}});
     const bool front = atFront || addWorkTasksAtFront;
     const Str& op = front ? n::addTaskAtFront : n::addTask;
-    if (host::hasOp(*actor, op)) return core::first(actor->call(op, {Value(desc)}));
+    if (core::respondsTo(*actor, op)) return core::first(actor->call(op, {desc}));
     host::TaskSystem* system = host::TaskSystem::of(me.runtime());
     if (!system) return {};
-    desc->set(Value(n::actor), worker);
+    desc->set(n::actor, worker);
     return Value(front ? system->addTaskAtFront(desc) : system->addTask(desc));
 }
 
@@ -219,13 +203,12 @@ bool ObjectWork::allowWorkOnBy(const Value& actor) {
 bool ObjectWork::allowWork(const Value& actor) {
     host::LevelObject& me = self();
     me.runtime().assertion(actor.asObject() != nullptr, "Requires a character");
-    return through(me, n::hasWorkAvailableFor, [&] { return hasWorkAvailableFor(actor); }, {actor}).truthy() &&
-           through(me, n::allowWorkOnBy, [&] { return allowWorkOnBy(actor); }, {actor}).truthy();
+    return ops::hasWorkAvailableFor(*this, actor) && ops::allowWorkOnBy(*this, actor);
 }
 
 bool ObjectWork::canOrStartWorkOnBy(const Value& actor) {
     host::LevelObject& me = self();
-    if (!through(me, n::allowWorkOnBy, [&] { return allowWorkOnBy(actor); }, {actor}).truthy()) return false;
+    if (!ops::allowWorkOnBy(*this, actor)) return false;
     me.set(n::beingWorkedOnBy, actor);
     return true;
 }
@@ -255,14 +238,13 @@ Value ObjectWork::onWorkStart(const Value& task) {
     host::LevelObject& me = self();
     const Value actor = taskActor(task);
     const bool heldBefore = actor.asObject() && me.holder() == actor.asObject();
-    auto refuse = [&] { through(me, n::doWrongAnimation, [&] { return doWrongAnimation(task, Value()); }, {task}); };
+    auto refuse = [&] { ops::doWrongAnimation(*this, task, Value()); };
     bool accepted = false;
-    if (through(me, n::allowWork, [&] { return allowWork(actor); }, {actor}).truthy() &&
-        through(me, n::canOrStartWorkOnBy, [&] { return canOrStartWorkOnBy(actor); }, {actor}).truthy()) {
-        callIfAny(actor, n::playDefaultAnimation);
+    if (ops::allowWork(*this, actor) && ops::canOrStartWorkOnBy(*this, actor)) {
+        callIfBound(actor, n::playDefaultAnimation);
         accepted = true;
         const Value rider = fieldOf(task, n::triggeredBy);
-        if (core::Object* r = rider.asObject(); r && r != &me && host::hasOp(*r, n::onWorkStart)) {
+        if (core::Object* r = rider.asObject(); r && r != &me && core::respondsTo(*r, n::onWorkStart)) {
             if (!core::first(r->call(n::onWorkStart, {task})).truthy()) {
                 refuse();
                 accepted = false;
@@ -273,12 +255,12 @@ Value ObjectWork::onWorkStart(const Value& task) {
     }
     if (accepted) {
         if (me.className() == n::Object) {
-            through(me, n::defaultOnWorkStart, [&] { defaultOnWorkStart(task, Value(), Value()); }, {task});
+            ops::defaultOnWorkStart(*this, task, Value(), Value());
         }
         accepted = engineOnWorkStart(task);
     }
     if (accepted) {
-        through(me, n::setWorkAvailable, [&] { setWorkAvailable(Value(false)); }, {Value(false)});
+        ops::setWorkAvailable(*this, false);
     } else if (!heldBefore) {
         releaseClaimOf(actor.asObject());  // a refused start leaves no claim behind
     }
@@ -289,9 +271,7 @@ void ObjectWork::defaultOnWorkStart(const Value& task, const Value& keywordArg, 
     host::LevelObject& me = self();
     const Value keyword = keywordArg.isNil() ? Value(n::work) : keywordArg;
     const Value actor = taskActor(task);
-    double ms = durationArg.isNumber()
-                    ? durationArg.asNumber()
-                    : through(me, n::getWorkDurationWith, [&] { return getWorkDurationWith(actor, keyword); }, {actor, keyword}).asNumber();
+    double ms = durationArg.isNumber() ? durationArg.asNumber() : ops::getWorkDurationWith(*this, actor, keyword);
     const Value rider = fieldOf(task, n::triggeredBy);
     if (core::Object* r = rider.asObject(); r && ObjectWork::of(r)) {
         ms += core::first(r->call(n::getWorkDurationWith, {actor, keyword})).asNumber();
@@ -302,7 +282,7 @@ void ObjectWork::defaultOnWorkStart(const Value& task, const Value& keywordArg, 
         me.runtime().assertion(false, "A work of " + me.runtime().toText(Value(ms)) + " ms on '" + nameOf(Value(&me)) + "' needs an actor");
         return;
     }
-    through(me, n::playAnimationWithKeyword, [&] { playAnimationWithKeyword(keyword, actor, Value(ms)); }, {keyword, actor, Value(ms)});
+    ops::playAnimationWithKeyword(*this, keyword, actor, ms);
 }
 
 double ObjectWork::getWorkDurationWith(const Value& actor, const Value& keyword) {
@@ -311,11 +291,11 @@ double ObjectWork::getWorkDurationWith(const Value& actor, const Value& keyword)
         me.runtime().assertion(false, "A work duration needs a keyword text, got " + keyword.describe());
         return 0;
     }
-    const double base = me.calcValue(keysFor(keyword.asStr()).duration, Value(0)).asNumber();
+    const double base = me.calcValue(keysFor(keyword.asStr()).duration, 0).asNumber();
     double multiplier = 1;
     core::Object* worker = actor.asObject();
-    if (!me.get(n::forceConstantWorkDuration).truthy() && worker && host::hasOp(*worker, n::calcValue)) {
-        multiplier = core::first(worker->call(n::calcValue, {Value(n::actorWorkDurationMultiplier), Value(1)})).asNumber(1);
+    if (!me.get(n::forceConstantWorkDuration).truthy() && worker && core::respondsTo(*worker, n::calcValue)) {
+        multiplier = core::first(worker->call(n::calcValue, {n::actorWorkDurationMultiplier, 1})).asNumber(1);
     }
     return base * multiplier;
 }
@@ -326,14 +306,14 @@ void ObjectWork::playAnimationWithKeyword(const Value& keywordArg, const Value& 
     const KeywordKeys keys = keysFor(keywordArg.asStr());
     const Value actor = actorArg.asObject() ? actorArg : Value(&me);
     if (Value dir = me.get(keys.direction); !dir.isNil()) {
-        if (dir.isString() && dir.asStr() == n::auto_) dir = Value(getDirectionBetween(actor, Value(&me)));
+        if (dir.isString() && dir.asStr() == n::auto_) dir = getDirectionBetween(actor, &me);
         setFieldOf(actor, n::direction, dir);
     }
     if (const Value anim = me.get(keys.animation); !anim.isNil()) {
         const Value frameTime = me.get(keys.frameTime);
-        callIfAny(actor, n::playAnimation, {anim, me.get(keys.cycles), frameTime, me.get(keys.whenFinished)});
+        callIfBound(actor, n::playAnimation, {anim, me.get(keys.cycles), frameTime, me.get(keys.whenFinished)});
         const Value duration = durationArg.isNil() ? me.get(keys.duration) : durationArg;
-        if (duration.isNumber() && (frameTime.isNil() || frameTime.asNumber() < 0)) callIfAny(actor, n::matchFrameTimeTo, {duration});
+        if (duration.isNumber() && (frameTime.isNil() || frameTime.asNumber() < 0)) callIfBound(actor, n::matchFrameTimeTo, {duration});
     }
     if (const Value sound = me.get(keys.sound); nonEmptyText(sound)) {
         me.playSample(sound);
@@ -352,8 +332,8 @@ bool ObjectWork::doWrongAnimation(const Value& task, const Value& animation) {
     if (!wrongDirection.isNil()) setFieldOf(actor, n::direction, wrongDirection);
     Value anim = animation.isNil() ? wrongAnimation : animation;
     if (anim.isNil()) anim = Value(n::shakeno);
-    callIfAny(actor, n::playAnimation, {anim, Value(wrongCycles), Value(wrongFrameTime), wrongWhenFinished});
-    if (wrongFrameTime < 0) callIfAny(actor, n::matchFrameTimeTo, {Value(wrongDuration)});
+    callIfBound(actor, n::playAnimation, {anim, wrongCycles, wrongFrameTime, wrongWhenFinished});
+    if (wrongFrameTime < 0) callIfBound(actor, n::matchFrameTimeTo, {wrongDuration});
     if (nonEmptyText(wrongSoundId)) me.playSample(wrongSoundId);
     if (!wrongIsBlocking) return false;
     isDoingWrongAnimation = true;
@@ -361,8 +341,8 @@ bool ObjectWork::doWrongAnimation(const Value& task, const Value& animation) {
 }
 
 bool ObjectWork::doWrongAnimationOnCharacter(const Value& character, const Value& animation) {
-    const Value bare(Table::of({{Value(n::actor), character}}));
-    return through(self(), n::doWrongAnimation, [&] { return doWrongAnimation(bare, animation); }, {bare, animation}).truthy();
+    const Value bare = Table::of({{n::actor, character}});
+    return ops::doWrongAnimation(*this, bare, animation);
 }
 
 // --- worker side ---
@@ -381,12 +361,12 @@ void ObjectWork::onActorWorkStart(const Value& task, bool accepted) {
             me.playSample(sound);
         }
     }
-    callIfAny(fieldOf(object, n::workParticle), n::play);
+    callIfBound(fieldOf(object, n::workParticle), n::play);
 }
 
 void ObjectWork::onActorWorkFinish(const Value& task) {
     self().stopLoopSample();
-    callIfAny(fieldOf(fieldOf(task, n::workObject), n::workParticle), n::stop);
+    callIfBound(fieldOf(fieldOf(task, n::workObject), n::workParticle), n::stop);
 }
 
 void ObjectWork::onActorWorkCancel(const Value& /*task*/) { self().stopLoopSample(); }
@@ -396,24 +376,24 @@ void ObjectWork::onActorWorkCancel(const Value& /*task*/) { self().stopLoopSampl
 void ObjectWork::onWorkFinish(const Value& task) {
     host::LevelObject& me = self();
     const Value actor = taskActor(task);
-    through(me, n::endWorkOnBy, [&] { endWorkOnBy(actor); }, {actor});
+    ops::endWorkOnBy(*this, actor);
     const Value rider = fieldOf(task, n::triggeredBy);
-    if (core::Object* r = rider.asObject(); r && r != &me) callIfAny(rider, n::onWorkFinish, {task});
+    if (core::Object* r = rider.asObject(); r && r != &me) callIfBound(rider, n::onWorkFinish, {task});
     engineOnWorkFinish(task);
-    through(me, n::defaultOnWorkFinish, [&] { defaultOnWorkFinish(task); }, {task});
+    ops::defaultOnWorkFinish(*this, task);
 }
 
 void ObjectWork::defaultOnWorkFinish(const Value& task) {
     self().stopLoopSample();
-    through(self(), n::characterOnWorkFinish, [&] { characterOnWorkFinish(task); }, {task});
+    ops::characterOnWorkFinish(*this, task);
 }
 
 void ObjectWork::characterOnWorkFinish(const Value& task) {
     const Value worker = taskActor(task);
     host::TaskSystem* system = host::TaskSystem::of(self().runtime());
     if (!worker.asObject() || (system && system->pendingWorkTaskWithCount(worker) > 0)) return;
-    callIfAny(worker, n::playDefaultAnimation);
-    setFieldOf(worker, n::direction, Value(n::down));
+    callIfBound(worker, n::playDefaultAnimation);
+    setFieldOf(worker, n::direction, n::down);
 }
 
 void ObjectWork::onWorkCancel(const Value& task) {
@@ -427,9 +407,7 @@ bool ObjectWork::createWorkMiniGame() {
     host::LevelObject& me = self();
     if (workMiniGameID.isNil()) return false;
     host::Level* lv = level();
-    activeMiniGame = lv ? core::first(callIfAny(Value(lv), n::createMiniGame,
-                                                {workMiniGameID, workMiniGameLocation, Value(), Value(), me.get(n::ingredientName)}))
-                        : Value();
+    activeMiniGame = askIfBound(lv, n::createMiniGame, {workMiniGameID, workMiniGameLocation, Value(), Value(), me.get(n::ingredientName)});
     const bool exists = !activeMiniGame.isNil();
     me.runtime().assertion(exists, "such minigame dont exists " + me.runtime().toText(workMiniGameID) + " requested by " + nameOf(Value(&me)));
     return exists;
@@ -438,16 +416,16 @@ bool ObjectWork::createWorkMiniGame() {
 bool ObjectWork::createMiniGameIngredient(const Value& minigameId, const Value& position, const Value& anchor, const Value& productName) {
     host::LevelObject& me = self();
     host::Level* lv = level();
-    activeMiniGame = lv ? core::first(callIfAny(Value(lv), n::createMiniGame, {minigameId, position, anchor, Value(), productName})) : Value();
+    activeMiniGame = askIfBound(lv, n::createMiniGame, {minigameId, position, anchor, Value(), productName});
     // Without a minigame nothing would ever end the wait: the worker is not stopped.
     if (activeMiniGame.isNil()) return false;
-    const Value worker = through(me, n::getWorkCharacter, [&] { return getWorkCharacter(); });
+    const Value worker = ops::getWorkCharacter(*this);
     if (worker.asObject()) {
-        const TablePtr wait = Table::of({{Value(n::class_), Value(n::Task)}, {Value(n::duration), Value(-1)}});
-        Value task = core::first(callIfAny(worker, n::addTaskAtFront, {Value(wait)}));
+        const TablePtr wait = Table::of({{n::class_, n::Task}, {n::duration, -1}});
+        Value task = askIfBound(worker, n::addTaskAtFront, {wait});
         if (task.isNil()) {
             if (host::TaskSystem* system = host::TaskSystem::of(me.runtime())) {
-                wait->set(Value(n::actor), worker);
+                wait->set(n::actor, worker);
                 task = Value(system->addTaskAtFront(wait));
             }
         }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+
+#include "core/Bind.hpp"
 #include "core/Function.hpp"
 #include "core/Value.hpp"
 #include "host/level/LevelObject.hpp"
@@ -94,7 +97,6 @@ protected:
 
     // The engine's own operations of the object's class (the `cpp_` ones).
     virtual core::Value engineGetWorkPos(const core::Value& actor) = 0;
-    virtual core::Value engineOnClick() = 0;
     virtual core::Value engineGetWorkCharacter() = 0;
     virtual core::Value engineGetWorkTarget(const core::Value& worker) = 0;
     virtual bool engineOnWorkStart(const core::Value& task) = 0;
@@ -106,6 +108,45 @@ private:
     // Releases the claim when `actor` holds it; keeps another holder's.
     void releaseClaimOf(core::Object* actor);
 };
+
+// An operation called on the protocol itself (its own code holds only the mixin): the function
+// stored on the level object it belongs to takes over, as for any declared operation. Found by
+// the descriptors' call through the argument's namespace.
+template <class R, class... P, class... A>
+R callOp(ObjectWork& w, const core::Str& name, R (ObjectWork::*member)(P...), A&&... args) {
+    host::LevelObject& self = w.self();
+    if (core::FunctionPtr f = self.replacement(name)) {
+        return core::detail::resultFrom<R>(f->call(core::detail::replacementArgs(self, args...)));
+    }
+    return (w.*member)(std::forward<A>(args)...);
+}
+
+// The protocol's operations that data may replace on one object, declared once. `bindOn` binds
+// the game's own on "Object"; the engine binds the hooks it shares with the protocol. Call them
+// on any object with the protocol: `ops::allowWork(object, actor)`.
+namespace ops {
+inline const core::Op<&ObjectWork::getWorkCharacter> getWorkCharacter{"getWorkCharacter"};
+inline const core::Op<&ObjectWork::addWorkTaskFor> addWorkTaskFor{"addWorkTaskFor"};
+inline const core::Op<&ObjectWork::getWorkTarget> getWorkTarget{"getWorkTarget"};
+inline const core::Op<&ObjectWork::onClickAddWorkTask> onClickAddWorkTask{"onClickAddWorkTask"};
+inline const core::Op<&ObjectWork::setWorkAvailable> setWorkAvailable{"setWorkAvailable"};
+inline const core::Op<&ObjectWork::defaultOnWorkStart> defaultOnWorkStart{"defaultOnWorkStart"};
+inline const core::Op<&ObjectWork::getWorkDurationWith> getWorkDurationWith{"getWorkDurationWith"};
+inline const core::Op<&ObjectWork::playAnimationWithKeyword> playAnimationWithKeyword{"playAnimationWithKeyword"};
+inline const core::Op<&ObjectWork::hasWorkAvailableFor> hasWorkAvailableFor{"hasWorkAvailableFor"};
+inline const core::Op<&ObjectWork::allowWorkOnBy> allowWorkOnBy{"allowWorkOnBy"};
+inline const core::Op<&ObjectWork::allowWork> allowWork{"allowWork"};
+inline const core::Op<&ObjectWork::canOrStartWorkOnBy> canOrStartWorkOnBy{"canOrStartWorkOnBy"};
+inline const core::Op<&ObjectWork::endWorkOnBy> endWorkOnBy{"endWorkOnBy"};
+inline const core::Op<&ObjectWork::doWrongAnimation> doWrongAnimation{"doWrongAnimation"};
+inline const core::Op<&ObjectWork::doWrongAnimationOnCharacter> doWrongAnimationOnCharacter{"doWrongAnimationOnCharacter"};
+inline const core::Op<&ObjectWork::defaultOnWorkFinish> defaultOnWorkFinish{"defaultOnWorkFinish"};
+inline const core::Op<&ObjectWork::characterOnWorkFinish> characterOnWorkFinish{"characterOnWorkFinish"};
+inline const core::Op<&ObjectWork::createWorkMiniGame> createWorkMiniGame{"createWorkMiniGame"};
+inline const core::Op<&ObjectWork::createMiniGameIngredient> createMiniGameIngredient{"createMiniGameIngredient"};
+inline const core::Op<&ObjectWork::hasActiveWorkMiniGame> hasActiveWorkMiniGame{"hasActiveWorkMiniGame"};
+inline const core::Op<&ObjectWork::hasActiveIngredientMiniGame> hasActiveIngredientMiniGame{"hasActiveIngredientMiniGame"};
+}  // namespace ops
 
 // "up" when b stands higher than a (its worldFloor, else worldY, else screenY is smaller), else "down".
 core::Str getDirectionBetween(const core::Value& a, const core::Value& b);

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "game/foundation/nodeModuleNames.hpp"
+#include "game/objects/objectNames.hpp"
 #include "host/nodes/Label.hpp"
 
 namespace atelier::game {
 
-namespace nn = nodeModuleNames;
+namespace n = objectNames;
 namespace {
 
 using core::Value;
@@ -25,12 +25,12 @@ void ProgressBar::init(const core::TablePtr& setup) {
     progress_ = 0;
     maxPercentage_ = 99;
     SpriteExt::init(setup);
-    horizontal_ = !(setup && setup->get(nn::horizontal).isFalse());
+    horizontal_ = !(setup && setup->get(n::horizontal).isFalse());
     back_ = build(*this, backSetup_);
     front_ = build(*this, frontSetup_);
     label_ = build(*this, labelSetup_);
-    startClip_ = setup ? setup->get(nn::startClip).asNumber(0) : 0;
-    endClip_ = setup ? setup->get(nn::endClip).asNumber(0) : 0;
+    startClip_ = setup ? setup->get(n::startClip).asNumber(0) : 0;
+    endClip_ = setup ? setup->get(n::endClip).asNumber(0) : 0;
     update();
 }
 
@@ -49,7 +49,7 @@ void ProgressBar::setProgress(double fraction) {
         if (auto* text = dynamic_cast<host::Label*>(l)) {
             text->setText(percentText(fraction));
         } else {
-            l->set(nn::text, Value(percentText(fraction)));
+            l->set(n::text, percentText(fraction));
         }
     }
     update();
@@ -76,25 +76,18 @@ void ProgressBar::update() {
 void ProgressBar::finish() { setProgress(1); }
 
 void ProgressBar::bind(core::ClassBuilder<ProgressBar>& b) {
-    b.rawMethod(nn::setProgress, [](ProgressBar& p, const core::Values& a) -> core::Values {
-        p.setProgress(core::arg(a, 0).asNumber(0));
-        return {};
-    });
-    b.method(nn::update, &ProgressBar::update);
-    b.method(nn::finish, &ProgressBar::finish);
-    b.getter(nn::progress, [](const ProgressBar& p) { return p.progress_; });
-    b.field(nn::maxPercentage, &ProgressBar::maxPercentage_);
-    b.field(nn::startClip, &ProgressBar::startClip_);
-    b.field(nn::endClip, &ProgressBar::endClip_);
-    b.field(nn::horizontal, &ProgressBar::horizontal_);
-    // The three child setups are kept while the setup is copied and built by `init`, in order.
-    auto child = [&b](const core::Name& key, Value ProgressBar::*setup, core::ObjectRef ProgressBar::*built) {
-        b.property(key, [setup, built](const ProgressBar& p) { return (p.*built) ? Value(p.*built) : p.*setup; },
-                   [setup](ProgressBar& p, const Value& v) { p.*setup = v; });
-    };
-    child(nn::back, &ProgressBar::backSetup_, &ProgressBar::back_);
-    child(nn::front, &ProgressBar::frontSetup_, &ProgressBar::front_);
-    child(nn::label, &ProgressBar::labelSetup_, &ProgressBar::label_);
+    using T = ProgressBar;
+    b.method<&T::setProgress>("setProgress");
+    b.method<&T::update>("update");
+    b.method<&T::finish>("finish");
+    b.getter<&T::progress>("progress");
+    b.field<&T::maxPercentage_>("maxPercentage");
+    b.field<&T::startClip_>("startClip");
+    b.field<&T::endClip_>("endClip");
+    b.field<&T::horizontal_>("horizontal");
+    b.property<&T::child<&T::back_, &T::backSetup_>, &T::setChild<&T::backSetup_>>("back");
+    b.property<&T::child<&T::front_, &T::frontSetup_>, &T::setChild<&T::frontSetup_>>("front");
+    b.property<&T::child<&T::label_, &T::labelSetup_>, &T::setChild<&T::labelSetup_>>("label");
 }
 
 }  // namespace atelier::game

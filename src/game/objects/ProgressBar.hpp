@@ -31,6 +31,17 @@ public:
     static void bind(core::ClassBuilder<ProgressBar>& b);
 
 private:
+    // The three child setups are kept while the setup is copied and built by `init`, in order:
+    // a child reads as its setup until it is built.
+    template <core::ObjectRef ProgressBar::*Built, core::Value ProgressBar::*Setup>
+    static core::Value child(const ProgressBar& p) {
+        return p.*Built ? core::Value(p.*Built) : p.*Setup;
+    }
+    template <core::Value ProgressBar::*Setup>
+    static void setChild(ProgressBar& p, const core::Value& v) {
+        p.*Setup = v;
+    }
+
     double progress_ = 0;
     double maxPercentage_ = 99;
     double startClip_ = 0;

@@ -14,7 +14,7 @@ using core::Values;
 
 void StationaryCharacter::init(const core::TablePtr& setup) {
     WorkObject::init(setup);
-    originalPosition = Value(host::pointTable(position()));
+    originalPosition = host::pointTable(position());
 }
 
 bool StationaryCharacter::standsAt(const Value& point) const {
@@ -33,15 +33,14 @@ void StationaryCharacter::onLevelInitialized() { parkAtWaitPosition(); }
 
 void StationaryCharacter::onLevelEnd() {
     WorkObject::onLevelEnd();
-    addTask(Value(Table::of({{Value(n::class_), Value(n::WalkToTask)}, {Value(n::target), originalPosition},
-                             {Value(n::playDefaultOnFinish), Value(true)}})));
+    addTask(Table::of({{n::class_, n::WalkToTask}, {n::target, originalPosition}, {n::playDefaultOnFinish, true}}));
 }
 
 void StationaryCharacter::evaluateAtStationaryPosition() {
     if (standsAt(waitPosition)) {
-        setAppearance(Value(n::stationary), Value(n::stationary), false);
+        setAppearance(n::stationary, n::stationary, false);
     } else {
-        removeAppearance(Value(n::stationary));
+        removeAppearance(n::stationary);
     }
 }
 
@@ -50,35 +49,34 @@ void StationaryCharacter::backToWaitPosition() {
     if (!wait) return;
     const std::optional<host::Point> heading = host::readPoint(wp);
     if ((heading && heading->x == wait->x && heading->y == wait->y) || standsAt(waitPosition)) {
-        setAppearance(Value(n::stationary), Value(n::stationary), false);
+        setAppearance(n::stationary, n::stationary, false);
         return;
     }
-    wp = Value(host::pointTable(*wait));
-    walkBackToStationaryPositionTask = addTask(Value(Table::of({{Value(n::class_), Value(n::WalkToTask)},
-                                                                 {Value(n::target), Value(host::pointTable(*wait))},
-                                                                 {Value(n::playDefaultOnFinish), Value(true)}})));
+    wp = host::pointTable(*wait);
+    walkBackToStationaryPositionTask =
+        addTask(Table::of({{n::class_, n::WalkToTask}, {n::target, host::pointTable(*wait)}, {n::playDefaultOnFinish, true}}));
     const core::ObjectRef me = ref();
     const host::Point at = *wait;
-    auto arrived = core::makeFunction(core::Str("arrivedAtWaitPosition"), [me, at](const Values&) -> Values {
+    auto arrived = core::makeFunction(n::arrivedAtWaitPosition, [me, at](const Values&) -> Values {
         auto* self = me.as<StationaryCharacter>();
         if (!self) return {};
         self->call(n::evaluateAtStationaryPosition);
         if (const Value hook = self->get(n::arriveAtWaitPos); core::isCallable(hook)) {
-            self->runtime().call(hook, {Value(self), Value(host::pointTable(at)), Value(self->x() == at.x && self->y() == at.y)});
+            self->runtime().call(hook, {self, host::pointTable(at), self->x() == at.x && self->y() == at.y});
         }
         self->wp = Value();
         return {};
     });
-    addTask(Value(Table::of({{Value(n::class_), Value(n::CallTask)}, {Value(n::func), Value(arrived)}})));
+    addTask(Table::of({{n::class_, n::CallTask}, {n::func, arrived}}));
 }
 
 void StationaryCharacter::bind(core::ClassBuilder<StationaryCharacter>& b) {
     using T = StationaryCharacter;
-    b.field(n::originalPosition, &T::originalPosition);
-    b.field(n::wp, &T::wp);
-    b.field(n::walkBackToStationaryPositionTask, &T::walkBackToStationaryPositionTask);
-    b.method(n::evaluateAtStationaryPosition, &T::evaluateAtStationaryPosition);
-    b.method(n::backToWaitPosition, &T::backToWaitPosition);
+    b.field<&T::originalPosition>("originalPosition");
+    b.field<&T::wp>("wp");
+    b.field<&T::walkBackToStationaryPositionTask>("walkBackToStationaryPositionTask");
+    b.method<&T::evaluateAtStationaryPosition>("evaluateAtStationaryPosition");
+    b.method<&T::backToWaitPosition>("backToWaitPosition");
 }
 
 }  // namespace atelier::game

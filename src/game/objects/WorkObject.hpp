@@ -40,7 +40,6 @@ public:
 
 protected:
     core::Value engineGetWorkPos(const core::Value& actor) override { return B::getWorkPos(actor); }
-    core::Value engineOnClick() override { return this->cpp_onClick(); }
     core::Value engineGetWorkCharacter() override { return B::cpp_getWorkCharacter(); }
     core::Value engineGetWorkTarget(const core::Value& worker) override { return B::getWorkTarget(worker); }
     bool engineOnWorkStart(const core::Value& task) override { return B::cpp_onWorkStart(task); }

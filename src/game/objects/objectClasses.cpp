@@ -3,12 +3,9 @@
 #include "core/Registry.hpp"
 #include "game/objects/HelperCharacter.hpp"
 #include "game/objects/WorkObject.hpp"
-#include "game/stations/EntranceStation.hpp"
-#include "game/stations/ExitStation.hpp"
 #include "game/objects/objectNames.hpp"
 #include "host/level/Chair.hpp"
 #include "host/level/Character.hpp"
-#include "host/level/StationaryCharacter.hpp"
 
 namespace atelier::game {
 
@@ -20,9 +17,6 @@ void registerObjectClasses(core::Runtime& rt) {
     reg.extendClass<WorkObject<host::Chair>>(n::Chair);
     reg.extendClass<WorkObject<host::Character>>(n::Character);
     reg.extendClass<WorkObject<host::Character>>(n::MirtCharacter);
-    reg.extendClass<Station>(n::Station);
-    reg.defineGameClass<EntranceStation>(n::EntranceStation, n::Station);
-    reg.defineGameClass<ExitStation>(n::ExitStation, n::Station);
     reg.extendClass<StationaryCharacter>(n::StationaryCharacter);
     reg.defineGameClass<HelperCharacter>(n::HelperCharacter, n::StationaryCharacter);
     ObjectWork::bindOn(rt);

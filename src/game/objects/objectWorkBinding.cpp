@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <cstddef>
+#include <tuple>
+#include <utility>
+
 #include "core/Registry.hpp"
 #include "core/Runtime.hpp"
 #include "game/objects/ObjectWork.hpp"
@@ -6,108 +11,126 @@
 namespace atelier::game {
 
 namespace n = objectNames;
-using core::Str;
 using core::Value;
 using core::Values;
-using B = core::ClassBuilder<host::LevelObject>;
 
 namespace {
 
-// Every class on "Object" is a host level object, so the binding is made for that type and
-// reaches the protocol through a checked cast: an engine class without the protocol reads its
+// Every class on "Object" is a host level object, so the bindings are made for that type and
+// reach the protocol through a checked cast: an engine class without the protocol reads its
 // fields as its own and refuses the operations with a clear error.
-ObjectWork& work(host::LevelObject& o, const Str& op) {
+ObjectWork& work(host::LevelObject& o, const core::Str& op) {
     ObjectWork* w = ObjectWork::of(&o);
     if (!w) throw core::Error(op.str() + ": " + o.className().str() + " has no work protocol");
     return *w;
 }
 
-template <class M>
-void field(B& b, const Str& name, M ObjectWork::*member) {
-    b.property(
-        name,
-        [member, name](const host::LevelObject& o) {
-            const ObjectWork* w = ObjectWork::of(const_cast<host::LevelObject*>(&o));
-            return w ? core::toValue(w->*member) : o.rawget(name);
-        },
-        [member, name](host::LevelObject& o, const Value& v) {
-            if (ObjectWork* w = ObjectWork::of(&o)) {
-                w->*member = core::fromValue<M>(v);
-            } else {
-                o.rawset(name, v);
-            }
-        });
+// A field's name as a template argument, so its accessors stay plain functions that know it.
+template <std::size_t N>
+struct FieldName {
+    char text[N]{};
+    constexpr FieldName(const char (&s)[N]) { std::copy_n(s, N, text); }  // NOLINT: a literal names the field
+};
+
+template <auto M, FieldName N>
+struct WorkField {
+    using Type = typename core::MemberData<decltype(M)>::Type;
+    static const core::Name& name() {
+        static const core::Name interned{N.text};
+        return interned;
+    }
+    static Value get(const core::Object& o) {
+        const auto* w = dynamic_cast<const ObjectWork*>(&o);
+        return w ? core::toValue(w->*M) : o.rawget(name());
+    }
+    static void set(core::Object& o, const Value& v) {
+        if (auto* w = dynamic_cast<ObjectWork*>(&o)) {
+            w->*M = core::fromValue<Type>(v);
+        } else {
+            o.rawset(name(), v);
+        }
+    }
+};
+
+template <auto M, FieldName N>
+void field(core::ClassInfo& cls) {
+    using F = WorkField<M, N>;
+    cls.setGetterFn(F::name(), &F::get);
+    cls.setSetterFn(F::name(), &F::set);
 }
 
-void op(B& b, const Str& name, std::function<Value(ObjectWork&, const Values&)> fn) {
-    b.rawMethod(name, [name, fn](host::LevelObject& o, const Values& a) -> Values { return {fn(work(o, name), a)}; });
+// A declared operation of the protocol, bound on "Object": self is checked as a level object,
+// then as one with the protocol.
+template <auto M>
+Values workOp(const void* context, const Values& args) {
+    const auto& c = *static_cast<const core::MethodContext*>(context);
+    ObjectWork& w = work(core::selfOf<host::LevelObject>(*c.cls, args, c.name), c.name);
+    using Args = typename core::MemberFn<decltype(M)>::Args;
+    return core::detail::invokeMember<M>(w, args, std::make_index_sequence<std::tuple_size_v<Args>>{});
 }
 
-
-
-void bindFields(B& b) {
-    field(b, n::workPosRelative, &ObjectWork::workPosRelative);
-    field(b, n::workSoundId, &ObjectWork::workSoundId);
-    field(b, n::workSoundLooping, &ObjectWork::workSoundLooping);
-    field(b, n::workCycles, &ObjectWork::workCycles);
-    field(b, n::workFrameTime, &ObjectWork::workFrameTime);
-    field(b, n::workDirection, &ObjectWork::workDirection);
-    field(b, n::workParticleId, &ObjectWork::workParticleId);
-    field(b, n::workParticle, &ObjectWork::workParticle);
-    field(b, n::addWorkTasksAtFront, &ObjectWork::addWorkTasksAtFront);
-    field(b, n::showWorkExclamationMark, &ObjectWork::showWorkExclamationMark);
-    field(b, n::wrongDuration, &ObjectWork::wrongDuration);
-    field(b, n::wrongAnimation, &ObjectWork::wrongAnimation);
-    field(b, n::wrongCycles, &ObjectWork::wrongCycles);
-    field(b, n::wrongWhenFinished, &ObjectWork::wrongWhenFinished);
-    field(b, n::wrongFrameTime, &ObjectWork::wrongFrameTime);
-    field(b, n::wrongIsBlocking, &ObjectWork::wrongIsBlocking);
-    field(b, n::wrongDirection, &ObjectWork::wrongDirection);
-    field(b, n::wrongSoundId, &ObjectWork::wrongSoundId);
-    field(b, n::hasWorkAvailable, &ObjectWork::hasWorkAvailable);
-    field(b, n::workMiniGameID, &ObjectWork::workMiniGameID);
-    field(b, n::workMiniGameLocation, &ObjectWork::workMiniGameLocation);
-    field(b, n::idleAnimations, &ObjectWork::idleAnimations);
-    field(b, n::initialClickable, &ObjectWork::initialClickable);
-    field(b, n::activeMiniGame, &ObjectWork::activeMiniGame);
-    field(b, n::isDoingWrongAnimation, &ObjectWork::isDoingWrongAnimation);
+template <auto M>
+void op(core::ClassInfo& cls, const core::Op<M>& o) {
+    cls.setRaw(o.name(), Value(core::makeFunction(o.name(), &workOp<M>, &cls.methodContext(o.name()))));
 }
 
-void bindOperations(B& b) {
+void bindFields(core::ClassInfo& cls) {
     using W = ObjectWork;
-    op(b, n::setWorkAvailable, [](W& w, const Values& a) { w.setWorkAvailable(core::arg(a, 0)); return Value(); });
-    op(b, n::defaultOnWorkStart, [](W& w, const Values& a) { w.defaultOnWorkStart(core::arg(a, 0), core::arg(a, 1), core::arg(a, 2)); return Value(); });
-    op(b, n::getWorkDurationWith, [](W& w, const Values& a) { return Value(w.getWorkDurationWith(core::arg(a, 0), core::arg(a, 1))); });
-    op(b, n::playAnimationWithKeyword, [](W& w, const Values& a) {
-        w.playAnimationWithKeyword(core::arg(a, 0), core::arg(a, 1), core::arg(a, 2));
-        return Value();
-    });
-    op(b, n::hasWorkAvailableFor, [](W& w, const Values& a) { return Value(w.hasWorkAvailableFor(core::arg(a, 0))); });
-    op(b, n::allowWorkOnBy, [](W& w, const Values& a) { return Value(w.allowWorkOnBy(core::arg(a, 0))); });
-    op(b, n::allowWork, [](W& w, const Values& a) { return Value(w.allowWork(core::arg(a, 0))); });
-    op(b, n::canOrStartWorkOnBy, [](W& w, const Values& a) { return Value(w.canOrStartWorkOnBy(core::arg(a, 0))); });
-    op(b, n::endWorkOnBy, [](W& w, const Values& a) { w.endWorkOnBy(core::arg(a, 0)); return Value(); });
-    op(b, n::onClickAddWorkTask, [](W& w, const Values&) { return w.onClickAddWorkTask(); });
-    op(b, n::doWrongAnimation, [](W& w, const Values& a) { return Value(w.doWrongAnimation(core::arg(a, 0), core::arg(a, 1))); });
-    op(b, n::doWrongAnimationOnCharacter, [](W& w, const Values& a) { return Value(w.doWrongAnimationOnCharacter(core::arg(a, 0), core::arg(a, 1))); });
-    op(b, n::defaultOnWorkFinish, [](W& w, const Values& a) { w.defaultOnWorkFinish(core::arg(a, 0)); return Value(); });
-    op(b, n::characterOnWorkFinish, [](W& w, const Values& a) { w.characterOnWorkFinish(core::arg(a, 0)); return Value(); });
-    op(b, n::createWorkMiniGame, [](W& w, const Values&) { return Value(w.createWorkMiniGame()); });
-    op(b, n::createMiniGameIngredient, [](W& w, const Values& a) {
-        return Value(w.createMiniGameIngredient(core::arg(a, 0), core::arg(a, 1), core::arg(a, 2), core::arg(a, 3)));
-    });
-    op(b, n::hasActiveWorkMiniGame, [](W& w, const Values&) { return Value(w.hasActiveWorkMiniGame()); });
-    op(b, n::hasActiveIngredientMiniGame, [](W& w, const Values&) { return Value(w.hasActiveIngredientMiniGame()); });
+    field<&W::workPosRelative, "workPosRelative">(cls);
+    field<&W::workSoundId, "workSoundId">(cls);
+    field<&W::workSoundLooping, "workSoundLooping">(cls);
+    field<&W::workCycles, "workCycles">(cls);
+    field<&W::workFrameTime, "workFrameTime">(cls);
+    field<&W::workDirection, "workDirection">(cls);
+    field<&W::workParticleId, "workParticleId">(cls);
+    field<&W::workParticle, "workParticle">(cls);
+    field<&W::addWorkTasksAtFront, "addWorkTasksAtFront">(cls);
+    field<&W::showWorkExclamationMark, "showWorkExclamationMark">(cls);
+    field<&W::wrongDuration, "wrongDuration">(cls);
+    field<&W::wrongAnimation, "wrongAnimation">(cls);
+    field<&W::wrongCycles, "wrongCycles">(cls);
+    field<&W::wrongWhenFinished, "wrongWhenFinished">(cls);
+    field<&W::wrongFrameTime, "wrongFrameTime">(cls);
+    field<&W::wrongIsBlocking, "wrongIsBlocking">(cls);
+    field<&W::wrongDirection, "wrongDirection">(cls);
+    field<&W::wrongSoundId, "wrongSoundId">(cls);
+    field<&W::hasWorkAvailable, "hasWorkAvailable">(cls);
+    field<&W::workMiniGameID, "workMiniGameID">(cls);
+    field<&W::workMiniGameLocation, "workMiniGameLocation">(cls);
+    field<&W::idleAnimations, "idleAnimations">(cls);
+    field<&W::initialClickable, "initialClickable">(cls);
+    field<&W::activeMiniGame, "activeMiniGame">(cls);
+    field<&W::isDoingWrongAnimation, "isDoingWrongAnimation">(cls);
+}
+
+void bindOperations(core::ClassInfo& cls) {
+    op(cls, ops::setWorkAvailable);
+    op(cls, ops::defaultOnWorkStart);
+    op(cls, ops::getWorkDurationWith);
+    op(cls, ops::playAnimationWithKeyword);
+    op(cls, ops::hasWorkAvailableFor);
+    op(cls, ops::allowWorkOnBy);
+    op(cls, ops::allowWork);
+    op(cls, ops::canOrStartWorkOnBy);
+    op(cls, ops::endWorkOnBy);
+    op(cls, ops::onClickAddWorkTask);
+    op(cls, ops::doWrongAnimation);
+    op(cls, ops::doWrongAnimationOnCharacter);
+    op(cls, ops::defaultOnWorkFinish);
+    op(cls, ops::characterOnWorkFinish);
+    op(cls, ops::createWorkMiniGame);
+    op(cls, ops::createMiniGameIngredient);
+    op(cls, ops::hasActiveWorkMiniGame);
+    op(cls, ops::hasActiveIngredientMiniGame);
 }
 
 // The object's task queue: descriptions without an actor get the object.
-Values addTasks(host::LevelObject& o, const Value& descs) {
-    const Value system = o.runtime().global(core::Str("taskSystem"));
-    core::Object* ts = system.asObject();
-    if (!ts) return {Value(core::Table::make())};
+Values queueTasks(host::LevelObject& o, const Value& descs) {
+    core::Object* ts = o.runtime().global(n::taskSystem).asObject();
+    if (!ts) return {core::Table::make()};
     core::TablePtr list = core::Table::make();
     const core::TablePtr given = descs.asTable();
-    if (!given) return {Value(list)};
+    if (!given) return {list};
     bool isList = true;
     given->forEach([&](const Value& key, const Value& value) {
         if (!key.isNumber() || !value.isTable()) isList = false;
@@ -118,28 +141,36 @@ Values addTasks(host::LevelObject& o, const Value& descs) {
         list->append(descs);
     }
     for (const Value& d : list->array()) {
-        if (const core::TablePtr t = d.asTable(); t && t->get(n::actor).isNil()) t->set(Value(n::actor), Value(&o));
+        if (const core::TablePtr t = d.asTable(); t && t->get(n::actor).isNil()) t->set(n::actor, &o);
     }
-    return ts->call(n::addTasks, {Value(list)});
+    return ts->call(n::addTasks, {list});
 }
+
+// One description, or a list of them.
+Values addTasks(host::LevelObject& o, const Values& a) { return queueTasks(o, core::arg(a, 0)); }
+
+Values addTask(host::LevelObject& o, const Values& a) {
+    const core::TablePtr list = core::first(queueTasks(o, core::arg(a, 0))).asTable();
+    return {list ? list->get(1) : Value()};
+}
+
+// The level hooks every sprite answers, doing nothing.
+Values noHook(host::SpriteExt& /*sprite*/, const Values& /*args*/) { return {}; }
 
 }  // namespace
 
 void ObjectWork::bindOn(core::Runtime& rt) {
     core::Registry& reg = rt.registry();
-    B b(reg.require(n::Object));
-    bindFields(b);
-    bindOperations(b);
-    b.rawMethod(n::addTasks, [](host::LevelObject& o, const Values& a) -> Values { return addTasks(o, core::arg(a, 0)); });
-    b.rawMethod(n::addTask, [](host::LevelObject& o, const Values& a) -> Values {
-        const Value tasks = core::first(addTasks(o, core::arg(a, 0)));
-        const core::TablePtr list = tasks.asTable();
-        return {list ? list->get(Value(1)) : Value()};
-    });
+    core::ClassInfo& object = reg.require(n::Object);
+    bindFields(object);
+    bindOperations(object);
+    core::ClassBuilder<host::LevelObject> b(object);
+    b.rawMethod<&addTasks>("addTasks");
+    b.rawMethod<&addTask>("addTask");
     core::ClassBuilder<host::SpriteExt> sprite(reg.require(n::SpriteExt));
-    sprite.rawMethod(n::onLevelInitialized, [](host::SpriteExt&, const Values&) -> Values { return {}; });
-    sprite.rawMethod(n::onProductsInitialized, [](host::SpriteExt&, const Values&) -> Values { return {}; });
-    rt.defineFunction("getDirectionBetween", [](const Values& a) -> Values { return {Value(getDirectionBetween(core::arg(a, 0), core::arg(a, 1)))}; });
+    sprite.rawMethod<&noHook>("onLevelInitialized");
+    sprite.rawMethod<&noHook>("onProductsInitialized");
+    rt.defineFunction("getDirectionBetween", [](const Values& a) -> Values { return {getDirectionBetween(core::arg(a, 0), core::arg(a, 1))}; });
 }
 
 }  // namespace atelier::game

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "core/Runtime.hpp"
+#include "core/protocol.hpp"
 #include "core/valueHelpers.hpp"
 #include "game/foundation/animationProtocol.hpp"
 #include "game/objects/ProgressBar.hpp"
 #include "game/products/IngredientButtonGroup.hpp"
+#include "game/products/productNames.hpp"
 #include "game/products/restockHelpers.hpp"
-#include "game/products/restockerNames.hpp"
 #include "host/level/Level.hpp"
 #include "host/products/IngredientButton.hpp"
 #include "host/products/ProductManager.hpp"
@@ -16,7 +17,7 @@
 
 namespace atelier::game {
 
-namespace n = restockerNames;
+namespace n = productNames;
 using core::Str;
 using core::Table;
 using core::TablePtr;
@@ -30,10 +31,8 @@ constexpr double kOpenCloseMs = 150;
 constexpr double kButtonDelayMs = 100;
 constexpr int kShiftOver = 8;
 
-Value step(std::initializer_list<std::pair<Value, Value>> keys) { return Value(Table::of(keys)); }
-
 Value scaleStep(double scale, const Str& ease, double delay) {
-    return step({{Value(n::delay), Value(delay)}, {Value(n::scale), Value(scale)}, {Value(n::duration), Value(kOpenCloseMs)}, {Value(n::ease), Value(ease)}});
+    return Table::of({{n::delay, delay}, {n::scale, scale}, {n::duration, kOpenCloseMs}, {n::ease, ease}});
 }
 
 }  // namespace
@@ -45,7 +44,7 @@ void AutoRestocker::init(const TablePtr& setup) {
     if (!balloonPosition.isTable()) balloonPosition = Value(host::pointTable({0, 0}));
     if (!restockObjects.isTable()) restockObjects = Value(Table::make());
     if (!balloonButtons.isTable()) balloonButtons = Value(Table::make());
-    if (host::Level* lv = host::Level::current(runtime())) host::callHook(lv, n::addOnClickListener, {Value(this)});
+    if (host::Level* lv = host::Level::current(runtime())) core::callIfBound(lv, n::addOnClickListener, {this});
 }
 
 std::vector<host::IngredientButton*> AutoRestocker::linkedButtons() const { return buttonsIn(restockObjects); }
@@ -57,7 +56,7 @@ ProgressBar* AutoRestocker::bar() const { return progressBar.as<ProgressBar>(); 
 double AutoRestocker::intervalMs() const { return get(n::workDuration).asNumber(500); }
 
 void AutoRestocker::loopCharacter(const Value& animation) {
-    host::callHook(restockingCharacter.asObject(), n::playAnimation, {animation, Value(-1), Value(), Value()});
+    core::callIfBound(restockingCharacter, n::playAnimation, {animation, -1, Value(), Value()});
 }
 
 // --- linking and the balloon ---
@@ -68,14 +67,14 @@ void AutoRestocker::onLevelInitialized() {
     if (const TablePtr ids = restockObjectIds.asTable()) {
         for (const Value& id : ids->array()) {
             if (host::IngredientButton* button = usedButtonNamed(runtime(), id)) {
-                linked->append(Value(button));
-                button->restocker = Value(this);
+                linked->append(button);
+                button->restocker = this;
             }
         }
     }
     restockObjects = Value(linked);
     restockObjectIds = Value(Table::make());
-    core::callOp(*this, n::createChooseBalloon, &AutoRestocker::createChooseBalloon);
+    ops::createChooseBalloon(*this);
     setClickable(true);
     if (restockingCharacter.isString()) {
         const Str wanted = restockingCharacter.asStr();
@@ -89,7 +88,7 @@ void AutoRestocker::onLevelInitialized() {
     }
     if (showProgressBar && lv) {
         host::GameNode& layer = lv->gameLayer();
-        host::GameNode& root = layer.addChild(Value(Table::of({{Value(n::class_), Value(n::SpriteExt)}, {Value(n::floor), Value(kTopFloor)}})));
+        host::GameNode& root = layer.addChild(Table::of({{n::class_, n::SpriteExt}, {n::floor, kTopFloor}}));
         const host::Point at = layer.toLocal(toGlobal({0, 0}));
         const host::Point offset = host::readPoint(progressBarOffset).value_or(host::Point{});
         progressBar = Value(addHiddenProgressBar(root, {at.x + offset.x, at.y + offset.y}));
@@ -102,16 +101,16 @@ void AutoRestocker::createChooseBalloon() {
     const std::vector<host::IngredientButton*> linked = linkedButtons();
     const BalloonGrid grid = balloonGrid(linked.size(), balloonColumnsMax, balloonRowsMax, buttonPadding);
 
-    host::GameNode& root = lv->gameLayer().addChild(Value(Table::of({{Value(n::class_), Value(n::SpriteExt)}, {Value(n::floor), Value(kTopFloor)}})));
-    const TablePtr borders = Table::of({{Value(n::left), Value(30)}, {Value(n::right), Value(30)}, {Value(n::top), Value(30)}, {Value(n::bottom), Value(90)}});
-    host::GameNode& shown = root.addChild(Value(Table::of({{Value(n::class_), Value(n::BorderSprite)},
-                                                           {Value(n::name), Value(n::balloon)},
-                                                           {Value(n::image), Value(n::searchbin.str() + std::to_string(grid.columns))},
-                                                           {Value(n::borders), Value(borders)},
-                                                           {Value(n::anchor), Value(n::bottom)}})));
+    host::GameNode& root = lv->gameLayer().addChild(Table::of({{n::class_, n::SpriteExt}, {n::floor, kTopFloor}}));
+    const TablePtr borders = Table::of({{n::left, 30}, {n::right, 30}, {n::top, 30}, {n::bottom, 90}});
+    host::GameNode& shown = root.addChild(Table::of({{n::class_, n::BorderSprite},
+                                                     {n::name, n::balloon},
+                                                     {n::image, n::searchbin.str() + std::to_string(grid.columns)},
+                                                     {n::borders, borders},
+                                                     {n::anchor, n::bottom}}));
     shown.setScale(0);
     shown.setVisible(false);
-    host::GameNode& container = root.addChild(Value(Table::of({{Value(n::class_), Value(n::GameNode)}})));
+    host::GameNode& container = root.addChild(Table::of({{n::class_, n::GameNode}}));
     balloonRoot = Value(&root);
     groupBalloon = Value(&shown);
 
@@ -123,25 +122,23 @@ void AutoRestocker::createChooseBalloon() {
     for (std::size_t i = 0; i < linked.size(); ++i) {
         host::IngredientButton& product = *linked[i];
         const Str picture = products.getProductWithCustomization(product.ingredientName, Value());
-        host::GameNode& b = container.addChild(Value(Table::of({{Value(n::class_), Value(n::Object)},
-                                                                {Value(n::name), Value(n::autorestockIngredientButton_.str() + std::to_string(i + 1))},
-                                                                {Value(n::baseAnimation), product.get(n::baseAnimation)},
-                                                                {Value(n::defaultAnimation), Value(n::button.str() + picture.str())},
-                                                                {Value(n::anchor), Value(n::center)},
-                                                                {Value(n::x), Value(grid.cells[i].x)},
-                                                                {Value(n::y), Value(grid.cells[i].y)},
-                                                                {Value(n::clickable), Value(true)}})));
+        host::GameNode& b = container.addChild(Table::of({{n::class_, n::Object},
+                                                          {n::name, n::autorestockIngredientButton_.str() + std::to_string(i + 1)},
+                                                          {n::baseAnimation, product.get(n::baseAnimation)},
+                                                          {n::defaultAnimation, n::button.str() + picture.str()},
+                                                          {n::anchor, n::center},
+                                                          {n::x, grid.cells[i].x},
+                                                          {n::y, grid.cells[i].y},
+                                                          {n::clickable, true}}));
         b.setClickable(true);
         b.setScale(0);
-        b.set(n::ingButton, Value(&product));
+        b.set(n::ingButton, &product);
         // The balloon button's click chooses its product; no work task is made.
         b.set(n::onClick, Value(core::makeFunction(n::onClick, [me](const Values& a) -> Values {
-            if (auto* self = me.as<AutoRestocker>()) {
-                core::callOp(*self, n::onBalloonButtonClick, &AutoRestocker::onBalloonButtonClick, core::arg(a, 0));
-            }
-            return {Value(true)};
+            if (auto* self = me.as<AutoRestocker>()) ops::onBalloonButtonClick(*self, core::arg(a, 0));
+            return {true};
         })));
-        made->append(Value(&b));
+        made->append(&b);
     }
     balloonButtons = Value(made);
     shown.setWidth(grid.balloonWidth);
@@ -156,9 +153,9 @@ void AutoRestocker::createChooseBalloon() {
 Value AutoRestocker::onClick() {
     const host::GameNode* b = balloon();
     if (b && b->visible()) {
-        core::callOp(*this, n::closeRestockChooser, &AutoRestocker::closeRestockChooser);
+        ops::closeRestockChooser(*this);
     } else {
-        core::callOp(*this, n::openRestockChooser, &AutoRestocker::openRestockChooser);
+        ops::openRestockChooser(*this);
     }
     return Value(true);
 }
@@ -171,7 +168,7 @@ void AutoRestocker::endOpenCloseAnimation() {
 }
 
 void AutoRestocker::openRestockChooser() {
-    core::callOp(*this, n::endOpenCloseAnimation, &AutoRestocker::endOpenCloseAnimation);
+    ops::endOpenCloseAnimation(*this);
     if (host::GameNode* b = balloon()) {
         openCloseAnims_.push_back(animate(*b, {scaleStep(1, n::easeInOvershoot, 0)}).ref());
         b->setVisible(true);
@@ -183,20 +180,20 @@ void AutoRestocker::openRestockChooser() {
 }
 
 void AutoRestocker::closeRestockChooser() {
-    core::callOp(*this, n::endOpenCloseAnimation, &AutoRestocker::endOpenCloseAnimation);
+    ops::endOpenCloseAnimation(*this);
     if (host::GameNode* b = balloon()) {
         const core::ObjectRef shown = b->ref();
-        const Value hide(core::makeFunction(n::closeRestockChooser, [shown](const Values&) -> Values {
+        const Value hide(core::makeFunction(ops::closeRestockChooser, [shown](const Values&) -> Values {
             if (auto* node = shown.as<host::GameNode>()) node->setVisible(false);
             return {};
         }));
-        openCloseAnims_.push_back(animate(*b, {scaleStep(0, n::easeIn, kButtonDelayMs), step({{Value(n::call), hide}})}).ref());
+        openCloseAnims_.push_back(animate(*b, {scaleStep(0, n::easeIn, kButtonDelayMs), Table::of({{n::call, hide}})}).ref());
     }
     for (host::GameNode* button : buttons()) openCloseAnims_.push_back(animate(*button, {scaleStep(0, n::easeIn, 0)}).ref());
 }
 
 void AutoRestocker::hideChooser() {
-    core::callOp(*this, n::endOpenCloseAnimation, &AutoRestocker::endOpenCloseAnimation);
+    ops::endOpenCloseAnimation(*this);
     if (host::GameNode* b = balloon()) {
         b->setScale(0);
         b->setVisible(false);
@@ -211,14 +208,14 @@ void AutoRestocker::onClicked(const Value& node, double x, double y) {
     const host::GameNode* b = balloon();
     // Its own click toggles the balloon; the listener hears that click too and must not undo it.
     if (!b || !b->visible() || !closeOnClickOutside || node.asObject() == this) return;
-    if (!b->isInside({x, y})) core::callOp(*this, n::closeRestockChooser, &AutoRestocker::closeRestockChooser);
+    if (!b->isInside({x, y})) ops::closeRestockChooser(*this);
 }
 
 void AutoRestocker::onBalloonButtonClick(const Value& button) {
     core::Object* chosen = button.asObject();
     restockObject = chosen ? chosen->get(n::ingButton) : Value();
-    core::callOp(*this, n::closeRestockChooser, &AutoRestocker::closeRestockChooser);
-    core::callOp(*this, n::startRestocking, &AutoRestocker::startRestocking);
+    ops::closeRestockChooser(*this);
+    ops::startRestocking(*this);
 }
 
 // --- restocking ---
@@ -228,21 +225,21 @@ void AutoRestocker::onTick(double dt) {
     host::Level* lv = host::Level::current(runtime());
     const Value stage = lv ? core::first(lv->call(n::getGameplayStage)) : Value();
     if (stage.asNumber(0) >= kShiftOver) {
-        if (restocking) core::callOp(*this, n::restockingEnded, &AutoRestocker::restockingEnded);
+        if (restocking) ops::restockingEnded(*this);
         hideChooser();
         return;
     }
     const auto* chosen = restockObject.as<host::IngredientButton>();
     if (!chosen || chosen->stock >= chosen->maxStock) {
-        if (restocking) core::callOp(*this, n::restockingEnded, &AutoRestocker::restockingEnded);
+        if (restocking) ops::restockingEnded(*this);
         return;
     }
-    if (!restocking) core::callOp(*this, n::startRestocking, &AutoRestocker::startRestocking);
+    if (!restocking) ops::startRestocking(*this);
     progress += dt;
     const double interval = intervalMs();
     if (progress >= interval) {
         progress = 0;
-        core::callOp(*this, n::Restock_, &AutoRestocker::Restock);
+        ops::Restock(*this);
     }
     if (ProgressBar* shown = bar()) shown->setProgress(interval > 0 ? progress / interval : 1);
 }
@@ -269,38 +266,35 @@ void AutoRestocker::Restock() {
 
 void AutoRestocker::bind(core::ClassBuilder<AutoRestocker>& b) {
     using T = AutoRestocker;
-    b.field(n::restockObjectIds, &T::restockObjectIds);
-    b.field(n::restockAmount, &T::restockAmount);
-    b.field(n::showProgressBar, &T::showProgressBar);
-    b.field(n::progressBarOffset, &T::progressBarOffset);
-    b.field(n::balloonPosition, &T::balloonPosition);
-    b.field(n::balloonRowsMax, &T::balloonRowsMax);
-    b.field(n::balloonColumnsMax, &T::balloonColumnsMax);
-    b.field(n::buttonPadding, &T::buttonPadding);
-    b.field(n::restockingCharacter, &T::restockingCharacter);
-    b.field(n::restockCharacterAnimation, &T::restockCharacterAnimation);
-    b.field(n::idleCharacterAnimation, &T::idleCharacterAnimation);
-    b.field(n::closeOnClickOutside, &T::closeOnClickOutside);
-    b.field(n::restockObjects, &T::restockObjects);
-    b.field(n::restockObject, &T::restockObject);
-    b.field(n::progress, &T::progress);
-    b.field(n::restocking, &T::restocking);
-    b.field(n::balloonRoot, &T::balloonRoot);
-    b.field(n::groupBalloon, &T::groupBalloon);
-    b.field(n::balloonButtons, &T::balloonButtons);
-    b.field(n::progressBar, &T::progressBar);
-    b.method(n::createChooseBalloon, &T::createChooseBalloon);
-    b.method(n::openRestockChooser, &T::openRestockChooser);
-    b.method(n::closeRestockChooser, &T::closeRestockChooser);
-    b.method(n::endOpenCloseAnimation, &T::endOpenCloseAnimation);
-    b.method(n::onBalloonButtonClick, &T::onBalloonButtonClick);
-    b.method(n::startRestocking, &T::startRestocking);
-    b.method(n::restockingEnded, &T::restockingEnded);
-    b.method(n::Restock_, &T::Restock);
-    b.rawMethod(n::onClicked, [](T& o, const Values& a) -> Values {
-        o.onClicked(core::arg(a, 0), core::arg(a, 1).asNumber(0), core::arg(a, 2).asNumber(0));
-        return {};
-    });
+    b.field<&T::restockObjectIds>("restockObjectIds");
+    b.field<&T::restockAmount>("restockAmount");
+    b.field<&T::showProgressBar>("showProgressBar");
+    b.field<&T::progressBarOffset>("progressBarOffset");
+    b.field<&T::balloonPosition>("balloonPosition");
+    b.field<&T::balloonRowsMax>("balloonRowsMax");
+    b.field<&T::balloonColumnsMax>("balloonColumnsMax");
+    b.field<&T::buttonPadding>("buttonPadding");
+    b.field<&T::restockingCharacter>("restockingCharacter");
+    b.field<&T::restockCharacterAnimation>("restockCharacterAnimation");
+    b.field<&T::idleCharacterAnimation>("idleCharacterAnimation");
+    b.field<&T::closeOnClickOutside>("closeOnClickOutside");
+    b.field<&T::restockObjects>("restockObjects");
+    b.field<&T::restockObject>("restockObject");
+    b.field<&T::progress>("progress");
+    b.field<&T::restocking>("restocking");
+    b.field<&T::balloonRoot>("balloonRoot");
+    b.field<&T::groupBalloon>("groupBalloon");
+    b.field<&T::balloonButtons>("balloonButtons");
+    b.field<&T::progressBar>("progressBar");
+    b.op(ops::createChooseBalloon);
+    b.op(ops::openRestockChooser);
+    b.op(ops::closeRestockChooser);
+    b.op(ops::endOpenCloseAnimation);
+    b.op(ops::onBalloonButtonClick);
+    b.op(ops::startRestocking);
+    b.op(ops::restockingEnded);
+    b.op(ops::Restock);
+    b.method<&T::onClicked>("onClicked");
 }
 
 }  // namespace atelier::game

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "core/Bind.hpp"
 #include "game/objects/WorkObject.hpp"
+#include "game/products/productNames.hpp"
 #include "host/level/LevelObject.hpp"
 
 namespace atelier::host {
@@ -54,8 +56,8 @@ public:
     double balloonColumnsMax = 2;
     double buttonPadding = 20;
     core::Value restockingCharacter;
-    core::Value restockCharacterAnimation{"work"};
-    core::Value idleCharacterAnimation{"idle"};
+    core::Value restockCharacterAnimation{productNames::work};
+    core::Value idleCharacterAnimation{productNames::idle};
     bool closeOnClickOutside = true;
     core::Value restockObjects;
     core::Value restockObject;
@@ -74,5 +76,16 @@ private:
 
     std::vector<core::ObjectRef> openCloseAnims_;
 };
+
+namespace ops {
+inline const core::Op<&AutoRestocker::createChooseBalloon> createChooseBalloon{"createChooseBalloon"};
+inline const core::Op<&AutoRestocker::openRestockChooser> openRestockChooser{"openRestockChooser"};
+inline const core::Op<&AutoRestocker::closeRestockChooser> closeRestockChooser{"closeRestockChooser"};
+inline const core::Op<&AutoRestocker::endOpenCloseAnimation> endOpenCloseAnimation{"endOpenCloseAnimation"};
+inline const core::Op<&AutoRestocker::onBalloonButtonClick> onBalloonButtonClick{"onBalloonButtonClick"};
+inline const core::Op<&AutoRestocker::startRestocking> startRestocking{"startRestocking"};
+inline const core::Op<&AutoRestocker::restockingEnded> restockingEnded{"restockingEnded"};
+inline const core::Op<&AutoRestocker::Restock> Restock{"Restock"};
+}  // namespace ops
 
 }  // namespace atelier::game

@@ -5,25 +5,21 @@
 #include <string_view>
 
 #include "core/Runtime.hpp"
+#include "core/protocol.hpp"
 #include "core/valueHelpers.hpp"
 #include "game/foundation/animationProtocol.hpp"
 #include "game/foundation/debugTrace.hpp"
-#include "game/objects/objectNames.hpp"
-#include "game/products/productButtonNames.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/LevelHints.hpp"
 #include "host/level/levelLog.hpp"
 #include "host/products/Product.hpp"
 #include "host/products/ProductManager.hpp"
 #include "host/products/Tray.hpp"
-#include "host/products/productNames.hpp"
 #include "host/tasks/Task.hpp"
-#include "host/tasks/taskHelpers.hpp"
 
 namespace atelier::game {
 
-namespace n = productButtonNames;
-namespace on = objectNames;
+namespace n = productNames;
 using core::Str;
 using core::Table;
 using core::TablePtr;
@@ -34,20 +30,15 @@ using core::fieldOf;
 
 namespace {
 
-
 // Set: neither nothing nor false.
 bool isSet(const Value& v) { return !v.isNil() && !v.isFalse(); }
 
 bool endsWith(const std::string& s, std::string_view tail) { return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0; }
 
-Value pointOf(double x, double y) { return Value(Table::of({{Value(on::x), Value(x)}, {Value(on::y), Value(y)}})); }
+Value pointOf(double x, double y) { return Table::of({{n::x, x}, {n::y, y}}); }
 
 TablePtr blinkDescription(double endAlpha, double fade, double loops) {
-    return Table::of({{Value(n::startAlpha), Value(1)},
-                      {Value(n::endAlpha), Value(endAlpha)},
-                      {Value(n::fadeIn), Value(fade)},
-                      {Value(n::fadeOut), Value(fade)},
-                      {Value(n::loops), Value(loops)}});
+    return Table::of({{n::startAlpha, 1}, {n::endAlpha, endAlpha}, {n::fadeIn, fade}, {n::fadeOut, fade}, {n::loops, loops}});
 }
 
 }  // namespace
@@ -57,14 +48,14 @@ TablePtr blinkDescription(double endAlpha, double fade, double loops) {
 void IngredientButton::init(const TablePtr& setup) {
     const TablePtr given = setup ? setup : Table::make();
     // Every product button has the availability switch, on at the level start.
-    given->set(Value(on::hasWorkAvailable), Value(true));
+    given->set(n::hasWorkAvailable, true);
     WorkObject::init(given);
     // Without a clickable of its own the button keeps the engine's: a button that fell back to
     // "no initial clickable" after its first take could never be clicked again.
     if (initialClickable.isNil()) initialClickable = Value(clickable());
     if (compoundPosition.isNil()) compoundPosition = pointOf(x(), y());
     if (ingredientName.empty()) {
-        ingredientName = core::callOp(*this, n::getIngredientNameFromResource, &IngredientButton::getIngredientNameFromResource, Value());
+        ingredientName = ops::getIngredientNameFromResource(*this, Value());
     }
 }
 
@@ -72,10 +63,10 @@ void IngredientButton::onLevelInitialized() {
     WorkObject::onLevelInitialized();
     host::Level* lv = host::Level::current(runtime());
     if (!lv) return;
-    auto sprite = [&](const Value& id) { return id.isNil() ? Value() : core::first(lv->call(on::getSpriteExt, {id})); };
+    auto sprite = [&](const Value& id) { return id.isNil() ? Value() : core::first(lv->call(n::getSpriteExt, {id})); };
     if (const Value target = sprite(notifyObjectId); target.asObject()) {
         notifyObject = target;
-        target.asObject()->set(n::restocker, Value(this));
+        target.asObject()->set(n::restocker, this);
     }
     if (const Value before = sprite(dependsOnIngredientId); before.asObject()) dependsOnIngredient = before;
 }
@@ -99,7 +90,7 @@ Str IngredientButton::getIngredientNameFromResource(const Value& resourceName) {
     } else {
         const Value base = get(n::baseAnimation);
         const Value shown = get(n::defaultAnimation);
-        if (!base.isString() && !shown.isString()) return Str("");
+        if (!base.isString() && !shown.isString()) return Str();
         name = (base.isString() ? base.asString() : std::string()) + (shown.isString() ? shown.asString() : std::string());
     }
     for (std::string_view marker : {std::string_view("button#"), std::string_view("product#"), std::string_view("icon#")}) {
@@ -117,10 +108,10 @@ Str IngredientButton::getIngredientNameFromResource(const Value& resourceName) {
 Value IngredientButton::getNotifyObject(const Value& /*actor*/) { return notifyObject; }
 
 core::Object* IngredientButton::notifyTarget() {
-    return core::callOp(*this, n::getNotifyObject, &IngredientButton::getNotifyObject, Value()).asObject();
+    return ops::getNotifyObject(*this, Value()).asObject();
 }
 
-Value IngredientButton::askNotify(const Str& op, const Values& args) { return host::askHook(notifyTarget(), op, args); }
+Value IngredientButton::askNotify(const Str& op, const Values& args) { return core::askIfBound(notifyTarget(), op, args); }
 
 host::Tray* IngredientButton::trayOf(const Value& actor) const {
     host::Level* lv = host::Level::current(runtime());
@@ -129,7 +120,7 @@ host::Tray* IngredientButton::trayOf(const Value& actor) const {
 
 Value IngredientButton::taskDuration(const Value& task) const {
     if (const auto* t = task.as<host::Task>()) return Value(t->duration());
-    return fieldOf(task, on::duration);
+    return fieldOf(task, n::duration);
 }
 
 // --- animations ---
@@ -152,7 +143,7 @@ void IngredientButton::onStartPreparing() {
 }
 
 void IngredientButton::onDecay() {
-    if (!doDecayAnimation.isFalse()) playStretched(decayAnimation, decayCycles, decayFrameTime, Value(n::stay), decayDuration);
+    if (!doDecayAnimation.isFalse()) playStretched(decayAnimation, decayCycles, decayFrameTime, n::stay, decayDuration);
     setVisible(decayVisible);
     askNotify(n::notify_onDecay, {});
 }
@@ -160,14 +151,14 @@ void IngredientButton::onDecay() {
 void IngredientButton::onDeactivate() {
     askNotify(n::notify_onDeactivate, {});
     if (!doInactiveAnimation.truthy()) return;
-    playAnimation(Value(n::inactive), 0, inactiveFrameTime, Value());
+    playAnimation(n::inactive, 0, inactiveFrameTime, Value());
     setVisible(true);
 }
 
 void IngredientButton::blinkWith(const Str& description) {
     const Value desc = get(description);
     if (!desc.isTable()) return;
-    animate(*this, {Value(Table::of({{Value(n::blink), desc}}))});
+    animate(*this, {Table::of({{n::blink, desc}})});
 }
 
 void IngredientButton::doAvailableBlink() { blinkWith(n::availableBlink); }
@@ -176,15 +167,15 @@ void IngredientButton::doAttentionBlink() { blinkWith(n::attentionBlink); }
 // --- click and availability ---
 
 Value IngredientButton::onClick() {
-    if (askNotify(n::notify_onClick, {Value(this)}).isNil()) ObjectWork::onClick();
+    if (askNotify(n::notify_onClick, {this}).isNil()) ObjectWork::onClick();
     return Value(true);
 }
 
 bool IngredientButton::hasWorkAvailableFor(const Value& /*actor*/) { return !usesStock || stock > 0; }
 
 bool IngredientButton::allowWork(const Value& actor) {
-    const Value verdict = askNotify(n::notify_allowWork, {Value(this), actor});
-    if (!verdict.isNil()) trace::pe(runtime(), {Value("allow ="), verdict});
+    const Value verdict = askNotify(n::notify_allowWork, {this, actor});
+    if (!verdict.isNil()) trace::pe(runtime(), {n::allowTrace, verdict});
     const bool object = ObjectWork::allowWork(actor);
     return (verdict.isNil() || verdict.truthy()) && object;
 }
@@ -194,11 +185,11 @@ bool IngredientButton::allowIngredientWork(const Value& actor) {
     host::Tray* tray = trayOf(actor);
     if (!tray) return true;
     if (core::Object* before = dependsOnIngredient.asObject()) {
-        const Value wanted = before->get(on::ingredientName);
+        const Value wanted = before->get(n::ingredientName);
         bool onTray = false;
         for (const host::Product* p : tray->products()) onTray = onTray || Value(p->name()) == wanted;
         if (!onTray) {
-            before->call(n::doAttentionBlink);
+            before->call(ops::doAttentionBlink);
             return false;
         }
     }
@@ -207,7 +198,7 @@ bool IngredientButton::allowIngredientWork(const Value& actor) {
 }
 
 bool IngredientButton::checkTrayAvailable(const Value& task) {
-    if (const Value verdict = askNotify(n::notify_checkTrayAvailable, {Value(this), task}); !verdict.isNil()) return verdict.truthy();
+    if (const Value verdict = askNotify(n::notify_checkTrayAvailable, {this, task}); !verdict.isNil()) return verdict.truthy();
     const Value actor(taskActor(task));
     host::Tray* tray = trayOf(actor);
     if (!tray || !tray->full() || !tray->makesValidProduct(actor, ingredientName)) return true;
@@ -217,38 +208,38 @@ bool IngredientButton::checkTrayAvailable(const Value& task) {
 
 // --- work start ---
 
-Value IngredientButton::onWorkStart_doNotify(const Value& task) { return askNotify(n::notify_onWorkStart, {Value(this), task}); }
+Value IngredientButton::onWorkStart_doNotify(const Value& task) { return askNotify(n::notify_onWorkStart, {this, task}); }
 
 Value IngredientButton::onWorkStart(const Value& task) {
     if (!ObjectWork::onWorkStart(task).truthy()) return Value(false);
     isDoingWrongAnimation = false;
     stopLoopSample();
     auto refuse = [&](const Value& animation) {
-        core::callOp(*this, on::doWrongAnimation, &ObjectWork::doWrongAnimation, task, animation);
+        ops::doWrongAnimation(*this, task, animation);
         return Value(false);
     };
     if (!checkStock()) {
-        playSample(Value(n::soundStockEmpty));
+        playSample(n::soundStockEmpty);
         return refuse(Value());
     }
     const Value actor(taskActor(task));
-    const bool allowed = core::callOp(*this, n::allowIngredientWork, &IngredientButton::allowIngredientWork, actor);
+    const bool allowed = ops::allowIngredientWork(*this, actor);
     if (allowed) {
-        const Value verdict = core::callOp(*this, n::onWorkStart_doNotify, &IngredientButton::onWorkStart_doNotify, task);
+        const Value verdict = ops::onWorkStart_doNotify(*this, task);
         if (!verdict.isNil()) {
             const Value target(notifyTarget());
-            if (verdict.truthy() && fieldOf(target, host::productNames::usesStock).truthy() &&
-                fieldOf(target, host::productNames::stock).asNumber() < fieldOf(target, host::productNames::maxStock).asNumber()) {
-                host::LevelHints::of(runtime()).revokeHint(Value(n::Restock), Value(this));
+            if (verdict.truthy() && fieldOf(target, n::usesStock).truthy() &&
+                fieldOf(target, n::stock).asNumber() < fieldOf(target, n::maxStock).asNumber()) {
+                host::LevelHints::of(runtime()).revokeHint(n::Restock, this);
             }
             return Value(verdict.truthy());
         }
     }
-    if (!core::callOp(*this, n::checkTrayAvailable, &IngredientButton::checkTrayAvailable, task)) return refuse(Value(on::shakeno));
+    if (!ops::checkTrayAvailable(*this, task)) return refuse(n::shakeno);
     if (state() != n::available) return Value(false);
     if (!allowed) return refuse(Value());
-    core::callOp(*this, on::defaultOnWorkStart, &ObjectWork::defaultOnWorkStart, task, Value(), Value());
-    core::callOp(*this, n::startIngredient, &IngredientButton::startIngredient, task);
+    ops::defaultOnWorkStart(*this, task, Value(), Value());
+    ops::startIngredient(*this, task);
     return Value(true);
 }
 
@@ -260,24 +251,24 @@ void IngredientButton::startIngredient(const Value& task) {
     }
 }
 
-Value IngredientButton::onWorkUpdate(const Value& task, double dt) { return askNotify(n::notify_onWorkUpdate, {Value(this), task, Value(dt)}); }
+Value IngredientButton::onWorkUpdate(const Value& task, double dt) { return askNotify(n::notify_onWorkUpdate, {this, task, dt}); }
 
 // --- finish and commit ---
 
-Value IngredientButton::onWorkFinish_doNotify(const Value& task) { return askNotify(n::notify_onWorkFinish, {Value(this), task}); }
+Value IngredientButton::onWorkFinish_doNotify(const Value& task) { return askNotify(n::notify_onWorkFinish, {this, task}); }
 
 void IngredientButton::onWorkFinish(const Value& task) { productWorkFinish(task); }
 
 Value IngredientButton::productWorkFinish(const Value& task) {
     ObjectWork::onWorkFinish(task);
     stopLoopSample();
-    const core::Object* rider = fieldOf(task, on::triggeredBy).asObject();
+    const core::Object* rider = fieldOf(task, n::triggeredBy).asObject();
     if (rider && rider != this) return {};
-    return core::callOp(*this, n::onIngredientFinished, &IngredientButton::onIngredientFinished, task);
+    return ops::onIngredientFinished(*this, task);
 }
 
 Value IngredientButton::onIngredientFinished(const Value& task) {
-    if (Value verdict = core::callOp(*this, n::onWorkFinish_doNotify, &IngredientButton::onWorkFinish_doNotify, task); !verdict.isNil()) {
+    if (Value verdict = ops::onWorkFinish_doNotify(*this, task); !verdict.isNil()) {
         return verdict;
     }
     const Value worker(taskActor(task));
@@ -285,33 +276,33 @@ Value IngredientButton::onIngredientFinished(const Value& task) {
     if (!tray) return Value(false);
     host::Level* lv = host::Level::current(runtime());
     if (lv && lv->get(n::miniGameFailed).truthy()) {
-        lv->set(n::miniGameFailed, Value(false));  // that product is lost
+        lv->set(n::miniGameFailed, false);  // that product is lost
         return Value(false);
     }
     if (!tray->commitIngredient(worker, Value(this))) return Value(false);
     Value result(true);
 
     Value name(ingredientName);
-    TablePtr ingredients = Table::list({Value(this)});
+    TablePtr ingredients = Table::list({this});
     if (!isSet(dummyProducts)) {
         name = Value(tray->getCurrentIngredients(worker));
         ingredients = tray->getCurrentIngredientList(worker);
     }
     const std::vector<Value> listed = ingredients->array();
     for (const Value& ingredient : listed) {
-        const Value replaced = host::askHook(ingredient.asObject(), n::getProductToCommit, {name});
+        const Value replaced = core::askIfBound(ingredient, n::getProductToCommit, {name});
         if (replaced.isString() && !replaced.asString().empty()) name = replaced;
     }
 
     const Value position = tray->getProductGlobalPositionCenter(worker, Value(this));
-    const Value x = fieldOf(position, on::x);
-    const Value y = fieldOf(position, on::y);
+    const Value x = fieldOf(position, n::x);
+    const Value y = fieldOf(position, n::y);
     const double times = amountOfRestock.isNumber() ? amountOfRestock.asNumber() : 1;
     for (double k = 0; k < times; ++k) {
         for (std::size_t i = 0; i < listed.size(); ++i) {
             core::Object* ingredient = listed[i].asObject();
-            if (!ingredient || !host::hasOp(*ingredient, n::onCommit)) continue;
-            result = core::first(ingredient->call(n::onCommit, {task, name, x, y, Value(i + 1 == listed.size())}));
+            if (!ingredient || !core::respondsTo(*ingredient, n::onCommit)) continue;
+            result = core::first(ingredient->call(n::onCommit, {task, name, x, y, i + 1 == listed.size()}));
         }
     }
 
@@ -323,8 +314,8 @@ Value IngredientButton::onIngredientFinished(const Value& task) {
             Value minigame = fieldOf(settings, n::createMiniGame);
             if (minigame.isNil()) minigame = fieldOf(settings, n::deliverMinigame);
             if (!minigame.isNil()) {
-                core::callOp(*this, n::startMiniGameFromFinish, &IngredientButton::startMiniGameFromFinish, task, Value(tray), name, position,
-                             minigame, fieldOf(settings, n::posMinigame), fieldOf(settings, n::anchorMinigame));
+                ops::startMiniGameFromFinish(*this, task, Value(tray), name, position, minigame, fieldOf(settings, n::posMinigame),
+                                             fieldOf(settings, n::anchorMinigame));
             } else {
                 host::levelLog(runtime(), "work", "takes", host::logName(runtime(), worker) + ": " + product.str() + " from " + host::logName(runtime(), Value(this)));
                 tray->commitProduct(worker, product, position, Value(this));
@@ -341,7 +332,7 @@ void IngredientButton::startMiniGameFromFinish(const Value& task, const Value& t
     const Value where = minigamePosition.isNil() ? pointOf(x(), y()) : minigamePosition;
     const Value worker(taskActor(task));
     const Str product = core::fromValue<Str>(name);
-    const bool created = core::callOp(*this, on::createMiniGameIngredient, &ObjectWork::createMiniGameIngredient, minigameId, where, minigameAnchor, name);
+    const bool created = ops::createMiniGameIngredient(*this, minigameId, where, minigameAnchor, name);
     host::Level* lv = host::Level::current(runtime());
     auto* tray = trayArg.as<host::Tray>();
     // A minigame that could not be made would leave the product to whichever minigame ends next.
@@ -356,8 +347,8 @@ void IngredientButton::startMiniGameFromFinish(const Value& task, const Value& t
         core::Object* level = core::arg(a, 0).asObject();
         auto* self = button.as<IngredientButton>();
         if (level && level->get(n::miniGameFailed).truthy()) {
-            level->set(n::miniGameFailed, Value(false));
-            if (self) self->call(on::doWrongAnimationOnCharacter, {Value(workerRef), Value(on::shakeno)});
+            level->set(n::miniGameFailed, false);
+            if (self) self->call(n::doWrongAnimationOnCharacter, {workerRef, n::shakeno});
             return {};
         }
         if (auto* t = trayRef.as<host::Tray>()) t->commitProduct(Value(workerRef), product, position, Value(button));
@@ -367,12 +358,12 @@ void IngredientButton::startMiniGameFromFinish(const Value& task, const Value& t
 
 Value IngredientButton::onCommit(const Value& task, const Value& name, const Value& x, const Value& y, const Value& isLast) {
     if (isLast.truthy() && notifyTarget()) {
-        if (Value answer = askNotify(n::notify_onCommit, {task, Value(this), name, x, y}); !answer.isNil()) return answer;
+        if (Value answer = askNotify(n::notify_onCommit, {task, this, name, x, y}); !answer.isNil()) return answer;
     }
     if (name.isString() && host::ProductManager::of(runtime()).isValidProduct(name.asStr(), true)) {
         core::Object* worker = taskActor(task);
         committingWorker_ = worker ? worker->ref() : core::ObjectRef();
-        core::callOp(*this, n::defaultOnCommit, &IngredientButton::defaultOnCommit, name, x, y);
+        ops::defaultOnCommit(*this, name, x, y);
         committingWorker_ = {};
     }
     return {};
@@ -392,27 +383,24 @@ void IngredientButton::defaultOnCommit(const Value& /*name*/, const Value& /*x*/
 
 // --- tray removal and stock ---
 
-std::pair<bool, bool> IngredientButton::onRemoveProductFromTray(const Value& tray, const Value& product) {
+Values IngredientButton::onRemoveProductFromTray(const Value& tray, const Value& product) {
     core::Object* handler = nullptr;
     if (removeTrayHandler.isString()) {
         if (removeTrayHandler.asStr() == n::self) {
             handler = this;
         } else if (host::Level* lv = host::Level::current(runtime())) {
-            handler = core::first(lv->call(on::resolveSprite, {removeTrayHandler})).asObject();
+            handler = core::first(lv->call(n::resolveSprite, {removeTrayHandler})).asObject();
         }
     }
-    bool handled = host::askHook(handler, n::handleRemoveProductFromTray, {tray, product}).truthy();
-    if (restockableFromTray && handler != this &&
-        core::callOp(*this, n::handleRemoveProductFromTray, &IngredientButton::handleRemoveProductFromTray, tray, product)) {
-        handled = true;
-    }
+    bool handled = core::askIfBound(handler, ops::handleRemoveProductFromTray, {tray, product}).truthy();
+    if (restockableFromTray && handler != this && ops::handleRemoveProductFromTray(*this, tray, product)) handled = true;
     return {handled, false};
 }
 
 bool IngredientButton::handleRemoveProductFromTray(const Value& tray, const Value& product) {
-    if (auto* t = tray.as<host::Tray>()) t->removeProductsToTarget(Value(Table::list({product})), Value(this));
+    if (auto* t = tray.as<host::Tray>()) t->removeProductsToTarget(Table::list({product}), this);
     if (usesStock) {
-        const Value source = fieldOf(product, host::productNames::source);
+        const Value source = fieldOf(product, n::source);
         const Value sourceWorth = fieldOf(source, n::worth);
         incStock(static_cast<int>(sourceWorth.isNumber() ? sourceWorth.asInt(1) : 1), true);
     }
@@ -421,9 +409,9 @@ bool IngredientButton::handleRemoveProductFromTray(const Value& tray, const Valu
 }
 
 void IngredientButton::onStockChange() {
-    if (stock == 0) core::callOp(*this, n::onStockEmpty, &IngredientButton::onStockEmpty);
+    if (stock == 0) ops::onStockEmpty(*this);
     if (hideWhenStockEmpty) setIngredientState(stock > 0 ? n::available : n::inactive, false);
-    if (core::isCallable(onStockChangedCallback)) runtime().call(onStockChangedCallback, {Value(this)});
+    if (core::isCallable(onStockChangedCallback)) runtime().call(onStockChangedCallback, {this});
 }
 
 void IngredientButton::onCompoundInterrupt() {
@@ -434,64 +422,61 @@ void IngredientButton::onCompoundInterrupt() {
 
 void IngredientButton::bind(core::ClassBuilder<IngredientButton>& b) {
     using T = IngredientButton;
-    b.field(n::isUsed, &T::isUsed);
-    b.field(n::prepareAnimation, &T::prepareAnimation);
-    b.field(n::prepareVisible, &T::prepareVisible);
-    b.field(n::prepareFrameTime, &T::prepareFrameTime);
-    b.field(n::prepareCycles, &T::prepareCycles);
-    b.field(n::decayAnimation, &T::decayAnimation);
-    b.field(n::decayDuration, &T::decayDuration);
-    b.field(n::decayVisible, &T::decayVisible);
-    b.field(n::decayFrameTime, &T::decayFrameTime);
-    b.field(n::decayCycles, &T::decayCycles);
-    b.field(n::inactiveFrameTime, &T::inactiveFrameTime);
-    b.field(n::worth, &T::worth);
-    b.field(n::blinkWhenAvailable, &T::blinkWhenAvailable);
-    b.field(n::restockableFromTray, &T::restockableFromTray);
-    b.field(n::amountOfRestock, &T::amountOfRestock);
-    b.field(n::ignoreCommitOnTray, &T::ignoreCommitOnTray);
-    b.field(n::hideWhenStockEmpty, &T::hideWhenStockEmpty);
-    b.field(n::notifyObjectId, &T::notifyObjectId);
-    b.field(n::notifyObject, &T::notifyObject);
-    b.field(n::dependsOnIngredientId, &T::dependsOnIngredientId);
-    b.field(n::dependsOnIngredient, &T::dependsOnIngredient);
-    b.field(n::initialState, &T::initialState);
-    b.field(n::doPrepareAnimation, &T::doPrepareAnimation);
-    b.field(n::doDecayAnimation, &T::doDecayAnimation);
-    b.field(n::doInactiveAnimation, &T::doInactiveAnimation);
-    b.field(n::deactivateOnWorkFinish, &T::deactivateOnWorkFinish);
-    b.field(n::removeTrayHandler, &T::removeTrayHandler);
-    b.field(n::dummyProducts, &T::dummyProducts);
-    b.field(n::onStockChangedCallback, &T::onStockChangedCallback);
-    b.constant(n::availableBlink, Value(blinkDescription(0, 75, 4)));
-    b.constant(n::attentionBlink, Value(blinkDescription(0.25, 200, 3)));
+    b.field<&T::isUsed>("isUsed");
+    b.field<&T::prepareAnimation>("prepareAnimation");
+    b.field<&T::prepareVisible>("prepareVisible");
+    b.field<&T::prepareFrameTime>("prepareFrameTime");
+    b.field<&T::prepareCycles>("prepareCycles");
+    b.field<&T::decayAnimation>("decayAnimation");
+    b.field<&T::decayDuration>("decayDuration");
+    b.field<&T::decayVisible>("decayVisible");
+    b.field<&T::decayFrameTime>("decayFrameTime");
+    b.field<&T::decayCycles>("decayCycles");
+    b.field<&T::inactiveFrameTime>("inactiveFrameTime");
+    b.field<&T::worth>("worth");
+    b.field<&T::blinkWhenAvailable>("blinkWhenAvailable");
+    b.field<&T::restockableFromTray>("restockableFromTray");
+    b.field<&T::amountOfRestock>("amountOfRestock");
+    b.field<&T::ignoreCommitOnTray>("ignoreCommitOnTray");
+    b.field<&T::hideWhenStockEmpty>("hideWhenStockEmpty");
+    b.field<&T::notifyObjectId>("notifyObjectId");
+    b.field<&T::notifyObject>("notifyObject");
+    b.field<&T::dependsOnIngredientId>("dependsOnIngredientId");
+    b.field<&T::dependsOnIngredient>("dependsOnIngredient");
+    b.field<&T::initialState>("initialState");
+    b.field<&T::doPrepareAnimation>("doPrepareAnimation");
+    b.field<&T::doDecayAnimation>("doDecayAnimation");
+    b.field<&T::doInactiveAnimation>("doInactiveAnimation");
+    b.field<&T::deactivateOnWorkFinish>("deactivateOnWorkFinish");
+    b.field<&T::removeTrayHandler>("removeTrayHandler");
+    b.field<&T::dummyProducts>("dummyProducts");
+    b.field<&T::onStockChangedCallback>("onStockChangedCallback");
+    b.constant("availableBlink", blinkDescription(0, 75, 4));
+    b.constant("attentionBlink", blinkDescription(0.25, 200, 3));
 
-    b.method(n::getProductGlobalPositionCenter, &T::getProductGlobalPositionCenter);
-    b.method(n::getIngredientNameFromResource, &T::getIngredientNameFromResource);
-    b.method(n::getNotifyObject, &T::getNotifyObject);
-    b.method(n::onStartPreparing, &T::onStartPreparing);
-    b.method(n::doAvailableBlink, &T::doAvailableBlink);
-    b.method(n::doAttentionBlink, &T::doAttentionBlink);
-    b.method(n::onDecay, &T::onDecay);
-    b.method(n::onDeactivate, &T::onDeactivate);
-    b.method(n::allowIngredientWork, &T::allowIngredientWork);
-    b.method(n::onWorkStart_doNotify, &T::onWorkStart_doNotify);
-    b.method(n::startIngredient, &T::startIngredient);
-    b.method(n::checkTrayAvailable, &T::checkTrayAvailable);
-    b.method(n::onWorkUpdate, &T::onWorkUpdate);
-    b.method(n::onWorkFinish_doNotify, &T::onWorkFinish_doNotify);
-    b.method(n::onIngredientFinished, &T::onIngredientFinished);
-    b.method(n::startMiniGameFromFinish, &T::startMiniGameFromFinish);
-    b.method(n::onCommit, &T::onCommit);
-    b.method(n::defaultOnCommit, &T::defaultOnCommit);
-    b.rawMethod(n::onRemoveProductFromTray, [](T& o, const Values& a) -> Values {
-        const auto [handled, more] = o.onRemoveProductFromTray(core::arg(a, 0), core::arg(a, 1));
-        return {Value(handled), Value(more)};
-    });
-    b.method(n::handleRemoveProductFromTray, &T::handleRemoveProductFromTray);
-    b.method(n::onStockChange, &T::onStockChange);
-    b.method(n::onCompoundInterrupt, &T::onCompoundInterrupt);
-    b.method(n::onStockEmpty, &T::onStockEmpty);
+    b.op(ops::getProductGlobalPositionCenter);
+    b.op(ops::getIngredientNameFromResource);
+    b.op(ops::getNotifyObject);
+    b.method<&T::onStartPreparing>("onStartPreparing");
+    b.op(ops::doAvailableBlink);
+    b.op(ops::doAttentionBlink);
+    b.method<&T::onDecay>("onDecay");
+    b.method<&T::onDeactivate>("onDeactivate");
+    b.op(ops::allowIngredientWork);
+    b.op(ops::onWorkStart_doNotify);
+    b.op(ops::startIngredient);
+    b.op(ops::checkTrayAvailable);
+    b.method<&T::onWorkUpdate>("onWorkUpdate");
+    b.op(ops::onWorkFinish_doNotify);
+    b.op(ops::onIngredientFinished);
+    b.op(ops::startMiniGameFromFinish);
+    b.method<&T::onCommit>("onCommit");
+    b.op(ops::defaultOnCommit);
+    b.method<&T::onRemoveProductFromTray>("onRemoveProductFromTray");
+    b.op(ops::handleRemoveProductFromTray);
+    b.method<&T::onStockChange>("onStockChange");
+    b.method<&T::onCompoundInterrupt>("onCompoundInterrupt");
+    b.op(ops::onStockEmpty);
     bindNotify(b);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <utility>
-
+#include "core/Bind.hpp"
 #include "game/objects/WorkObject.hpp"
+#include "game/products/productNames.hpp"
 #include "host/products/IngredientButton.hpp"
 
 namespace atelier::host {
@@ -71,7 +71,7 @@ public:
 
     // --- tray removal and stock ---
     // Whether the removal was handled, and false: the level then still offers it to its event.
-    virtual std::pair<bool, bool> onRemoveProductFromTray(const core::Value& tray, const core::Value& product);
+    virtual core::Values onRemoveProductFromTray(const core::Value& tray, const core::Value& product);
     virtual bool handleRemoveProductFromTray(const core::Value& tray, const core::Value& product);
     virtual void onStockChange();
     virtual void onCompoundInterrupt();
@@ -99,11 +99,11 @@ public:
 
     // --- fields (setup keys, with their defaults) ---
     bool isUsed = false;
-    core::Value prepareAnimation{"prepare"};
+    core::Value prepareAnimation{productNames::prepare};
     bool prepareVisible = true;
     double prepareFrameTime = -1;
     double prepareCycles = -1;
-    core::Value decayAnimation{"decay"};
+    core::Value decayAnimation{productNames::decay};
     double decayDuration = 1000;
     bool decayVisible = true;
     double decayFrameTime = -1;
@@ -147,5 +147,26 @@ private:
     // The worker whose product `onCommit` is committing, for the compound check of `defaultOnCommit`.
     core::ObjectRef committingWorker_;
 };
+
+// The operations data may replace on one button, which the button's own code calls through.
+namespace ops {
+inline const core::Op<&IngredientButton::getIngredientNameFromResource> getIngredientNameFromResource{"getIngredientNameFromResource"};
+inline const core::Op<&IngredientButton::getNotifyObject> getNotifyObject{"getNotifyObject"};
+inline const core::Op<&IngredientButton::getProductGlobalPositionCenter> getProductGlobalPositionCenter{"getProductGlobalPositionCenter"};
+inline const core::Op<&IngredientButton::doAvailableBlink> doAvailableBlink{"doAvailableBlink"};
+inline const core::Op<&IngredientButton::doAttentionBlink> doAttentionBlink{"doAttentionBlink"};
+inline const core::Op<&IngredientButton::allowIngredientWork> allowIngredientWork{"allowIngredientWork"};
+inline const core::Op<&IngredientButton::onWorkStart_doNotify> onWorkStart_doNotify{"onWorkStart_doNotify"};
+inline const core::Op<&IngredientButton::startIngredient> startIngredient{"startIngredient"};
+inline const core::Op<&IngredientButton::checkTrayAvailable> checkTrayAvailable{"checkTrayAvailable"};
+inline const core::Op<&IngredientButton::onWorkFinish_doNotify> onWorkFinish_doNotify{"onWorkFinish_doNotify"};
+inline const core::Op<&IngredientButton::onIngredientFinished> onIngredientFinished{"onIngredientFinished"};
+inline const core::Op<&IngredientButton::startMiniGameFromFinish> startMiniGameFromFinish{"startMiniGameFromFinish"};
+inline const core::Op<&IngredientButton::defaultOnCommit> defaultOnCommit{"defaultOnCommit"};
+inline const core::Op<&IngredientButton::handleRemoveProductFromTray> handleRemoveProductFromTray{"handleRemoveProductFromTray"};
+inline const core::Op<&IngredientButton::onStockEmpty> onStockEmpty{"onStockEmpty"};
+inline const core::Op<&IngredientButton::allowIngredientWork_forNotifyObject> allowIngredientWork_forNotifyObject{
+    "allowIngredientWork_forNotifyObject"};
+}  // namespace ops
 
 }  // namespace atelier::game

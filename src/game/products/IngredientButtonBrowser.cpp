@@ -6,14 +6,14 @@
 #include "core/Runtime.hpp"
 #include "core/valueHelpers.hpp"
 #include "game/foundation/animationProtocol.hpp"
-#include "game/products/productGroupNames.hpp"
+#include "game/products/productNames.hpp"
 #include "host/anim/ModifierRoot.hpp"
 #include "host/level/Level.hpp"
 #include "host/tasks/taskHelpers.hpp"
 
 namespace atelier::game {
 
-namespace n = productGroupNames;
+namespace n = productNames;
 using core::Str;
 using core::Table;
 using core::TablePtr;
@@ -24,7 +24,7 @@ namespace {
 
 host::Point pointOr(const Value& v, host::Point fallback) { return host::readPoint(v).value_or(fallback); }
 
-Value pointValue(host::Point p) { return Value(host::pointTable(p)); }
+Value pointValue(host::Point p) { return host::pointTable(p); }
 
 core::Object* spriteOf(core::Runtime& rt, const Value& id) {
     host::Level* lv = host::Level::current(rt);
@@ -53,14 +53,14 @@ host::GameNode* IngredientButtonBrowser::button(int index) const {
 void IngredientButtonBrowser::takeOver(const Value& browseButton, bool left) {
     core::Object* b = browseButton.asObject();
     if (!b) return;
-    b->set(n::clickable, Value(true));
-    b->set(n::allowWork, Value(core::makeFunction(n::allowWork, [](const Values&) -> Values { return {Value(false)}; })));
+    b->set(n::clickable, true);
+    b->set(n::allowWork, core::makeFunction(n::allowWork, [](const Values&) -> Values { return {false}; }));
     const core::ObjectRef browser = ref();
     const Str& op = left ? n::browseLeft : n::browseRight;
-    b->set(n::onClick, Value(core::makeFunction(n::onClick, [browser, op](const Values&) -> Values {
+    b->set(n::onClick, core::makeFunction(n::onClick, [browser, op](const Values&) -> Values {
         if (core::Object* o = browser.get()) o->call(op);
-        return {Value(true)};
-    })));
+        return {true};
+    }));
 }
 
 void IngredientButtonBrowser::onLevelInitialized() {
@@ -79,9 +79,9 @@ void IngredientButtonBrowser::onLevelInitialized() {
         for (const Value& id : ids->array()) {
             auto* b = dynamic_cast<host::GameNode*>(spriteOf(rt, id));
             if (!b) continue;
-            list->append(Value(b));
-            b->set(n::ingredientButtonBrowser, Value(this));
-            b->setAnchor(Value(n::center));
+            list->append(b);
+            b->set(n::ingredientButtonBrowser, this);
+            b->setAnchor(n::center);
         }
     }
     ingredientButtons = Value(list);
@@ -98,14 +98,14 @@ void IngredientButtonBrowser::onLevelInitialized() {
         b->setScaleY(browseScaleY);
         b->setClickable(false);
     }
-    core::callOp(*this, n::setButtonStates, &IngredientButtonBrowser::setButtonStates);
+    ops::setButtonStates(*this);
 }
 
 void IngredientButtonBrowser::setButtonStates() {
     auto state = [](const Value& browseButton, bool possible) {
         if (core::Object* b = browseButton.asObject()) {
-            b->set(n::clickable, Value(possible));
-            b->set(n::frame, Value(possible ? 0 : 1));
+            b->set(n::clickable, possible);
+            b->set(n::frame, possible ? 0 : 1);
         }
     };
     state(browseButtonLeft, middleId > 1);
@@ -119,11 +119,7 @@ void IngredientButtonBrowser::browse(int step) {
     const int previous = middleId;
     middleId = next;
     auto move = [this](host::Point to, double sx, double sy) {
-        return Value(Table::of({{Value(n::x), Value(to.x)},
-                                {Value(n::y), Value(to.y)},
-                                {Value(n::scaleX), Value(sx)},
-                                {Value(n::scaleY), Value(sy)},
-                                {Value(n::duration), Value(browseSpeed)}}));
+        return Value(Table::of({{n::x, to.x}, {n::y, to.y}, {n::scaleX, sx}, {n::scaleY, sy}, {n::duration, browseSpeed}}));
     };
     if (host::GameNode* b = button(middleId)) {
         animate(*b, {move(middlePos(), 1, 1)});
@@ -136,10 +132,10 @@ void IngredientButtonBrowser::browse(int step) {
             if (core::Object* o = me.get()) o->call(n::browsed);
             return {};
         }));
-        animate(*b, {move(getBrowsePos(previous), browseScaleX, browseScaleY), Value(Table::of({{Value(n::call), done}}))});
+        animate(*b, {move(getBrowsePos(previous), browseScaleX, browseScaleY), Table::of({{n::call, done}})});
     }
     if (browseSound.isString() || browseSound.isTable()) playSample(browseSound);
-    core::callOp(*this, n::setButtonStates, &IngredientButtonBrowser::setButtonStates);
+    ops::setButtonStates(*this);
 }
 
 void IngredientButtonBrowser::browseLeft() { browse(-1); }
@@ -168,28 +164,26 @@ int IngredientButtonBrowser::getButtonCenterOffset(const Value& b) {
 
 void IngredientButtonBrowser::bind(core::ClassBuilder<IngredientButtonBrowser>& b) {
     using T = IngredientButtonBrowser;
-    b.field(n::ingredientButtonIds, &T::ingredientButtonIds);
-    b.field(n::ingredientButtons, &T::ingredientButtons);
-    b.field(n::browseButtonLeft, &T::browseButtonLeft);
-    b.field(n::browseButtonRight, &T::browseButtonRight);
-    b.field(n::storeLocationLeft, &T::storeLocationLeft);
-    b.field(n::storeLocationRight, &T::storeLocationRight);
-    b.field(n::browseLeftOffset, &T::browseLeftOffset);
-    b.field(n::browseRightOffset, &T::browseRightOffset);
-    b.field(n::browseScaleX, &T::browseScaleX);
-    b.field(n::browseScaleY, &T::browseScaleY);
-    b.field(n::browseSpeed, &T::browseSpeed);
-    b.field(n::browseSound, &T::browseSound);
-    b.field(n::middleId, &T::middleId);
-    b.method(n::setButtonStates, &T::setButtonStates);
-    b.method(n::browseLeft, &T::browseLeft);
-    b.method(n::browseRight, &T::browseRight);
-    b.method(n::browsed, &T::browsed);
-    b.rawMethod(n::getBrowsePos, [](T& o, const Values& a) -> Values { return {pointValue(o.getBrowsePos(core::arg(a, 0).asNumber(0)))}; });
-    b.rawMethod(n::getCenterPos, [](T& o, const Values& a) -> Values {
-        return {pointValue(o.getCenterPos(pointOr(core::arg(a, 0), {}), pointOr(core::arg(a, 1), {})))};
-    });
-    b.rawMethod(n::getButtonCenterOffset, [](T& o, const Values& a) -> Values { return {Value(o.getButtonCenterOffset(core::arg(a, 0)))}; });
+    b.field<&T::ingredientButtonIds>("ingredientButtonIds");
+    b.field<&T::ingredientButtons>("ingredientButtons");
+    b.field<&T::browseButtonLeft>("browseButtonLeft");
+    b.field<&T::browseButtonRight>("browseButtonRight");
+    b.field<&T::storeLocationLeft>("storeLocationLeft");
+    b.field<&T::storeLocationRight>("storeLocationRight");
+    b.field<&T::browseLeftOffset>("browseLeftOffset");
+    b.field<&T::browseRightOffset>("browseRightOffset");
+    b.field<&T::browseScaleX>("browseScaleX");
+    b.field<&T::browseScaleY>("browseScaleY");
+    b.field<&T::browseSpeed>("browseSpeed");
+    b.field<&T::browseSound>("browseSound");
+    b.field<&T::middleId>("middleId");
+    b.op(ops::setButtonStates);
+    b.method<&T::browseLeft>("browseLeft");
+    b.method<&T::browseRight>("browseRight");
+    b.method<&T::browsed>("browsed");
+    b.method<&T::getBrowsePos>("getBrowsePos");
+    b.method<&T::getCenterPos>("getCenterPos");
+    b.method<&T::getButtonCenterOffset>("getButtonCenterOffset");
 }
 
 }  // namespace atelier::game

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/Bind.hpp"
 #include "game/objects/WorkObject.hpp"
 #include "host/level/LevelObject.hpp"
 #include "host/nodes/geometry.hpp"
@@ -54,5 +55,9 @@ private:
     // Moves the row one step: -1 to the left, +1 to the right.
     void browse(int step);
 };
+
+namespace ops {
+inline const core::Op<&IngredientButtonBrowser::setButtonStates> setButtonStates{"setButtonStates"};
+}  // namespace ops
 
 }  // namespace atelier::game

@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "core/Runtime.hpp"
+#include "core/protocol.hpp"
 #include "core/valueHelpers.hpp"
 #include "game/foundation/animationProtocol.hpp"
-#include "game/products/productGroupNames.hpp"
+#include "game/products/IngredientButton.hpp"
+#include "game/products/productNames.hpp"
 #include "host/anim/AnimationEngine.hpp"
 #include "host/level/Level.hpp"
 #include "host/nodes/NodeWorld.hpp"
@@ -16,14 +18,12 @@
 
 namespace atelier::game {
 
-namespace n = productGroupNames;
+namespace n = productNames;
 using core::Str;
 using core::Table;
 using core::TablePtr;
 using core::Value;
 using core::Values;
-
-using host::callIfAny;
 
 namespace {
 
@@ -31,9 +31,6 @@ constexpr double kCell = 115;
 constexpr double kHalfCell = 57.5;
 constexpr double kOpenTime = 250;  // ms, before the speed factor
 constexpr double kQuickTime = 150;
-
-Value step(std::initializer_list<std::pair<Value, Value>> keys) { return Value(Table::of(keys)); }
-
 
 }  // namespace
 
@@ -67,13 +64,13 @@ void IngredientButtonGroup::init(const TablePtr& setup) {
     Base::init(setup);
     if (!ingredients.isTable()) ingredients = Value(Table::make());
     if (!ingredientButtons.isTable()) ingredientButtons = Value(Table::make());
-    if (!balloonPosition.isTable()) balloonPosition = Value(host::pointTable({0, 0}));
+    if (!balloonPosition.isTable()) balloonPosition = host::pointTable({0, 0});
     // The speeds are the group's own, whatever the setup says.
     groupOpenSpeed = 0.7;
     groupCloseSpeed = 0.85;
     groupIsOpen = false;
     groupOpenTime = 0;
-    if (host::Level* lv = host::Level::current(runtime())) callIfAny(lv, n::addOnClickListener, {Value(this)});
+    if (host::Level* lv = host::Level::current(runtime())) core::callIfBound(lv, n::addOnClickListener, {this});
 }
 
 std::vector<host::GameNode*> IngredientButtonGroup::buttons() const { return core::objectsIn<host::GameNode>(ingredientButtons); }
@@ -86,7 +83,7 @@ void IngredientButtonGroup::onLevelInitialized() {
     };
     if (!dependsOnIngredientButtonId.isNil()) {
         if (core::Object* button = sprite(dependsOnIngredientButtonId)) {
-            dependsOnIngredientButton = Value(button);
+            dependsOnIngredientButton = button;
             dependsOnIngredientName = button->get(n::ingredientName);
         }
     }
@@ -97,7 +94,7 @@ void IngredientButtonGroup::onLevelInitialized() {
         for (const Value& id : ids->array()) {
             core::Object* button = sprite(id);
             if (button && button->get(n::isUsed).truthy()) {
-                list->append(Value(button));
+                list->append(button);
                 suffix += pm.getProductMainCustomization(core::fromValue<Str>(button->get(n::ingredientName))).str();
             } else {
                 suffix += n::c0Suffix.str();
@@ -110,8 +107,8 @@ void IngredientButtonGroup::onLevelInitialized() {
         set(n::defaultAnimation, Value(customizationImage.str() + suffix));
         playDefaultAnimation();
     }
-    core::callOp(*this, n::createIngredientsBalloon, &IngredientButtonGroup::createIngredientsBalloon);
-    core::callOp(*this, n::closeGroup, &IngredientButtonGroup::closeGroup, true);
+    ops::createIngredientsBalloon(*this);
+    ops::closeGroup(*this, true);
     setClickable(holdsButtons);
     initialClickable = Value(holdsButtons);
 }
@@ -124,27 +121,27 @@ void IngredientButtonGroup::createIngredientsBalloon() {
     const std::vector<host::GameNode*> list = buttons();
     const BalloonGrid grid = balloonGrid(list.size(), balloonColumnsMax, balloonRowsMax, buttonPadding);
 
-    host::GameNode& root = lv->gameLayer().addChild(Value(Table::of({{Value(n::class_), Value(n::SpriteExt)}, {Value(n::floor), Value(9999999999.0)}})));
-    const TablePtr borders = Table::of({{Value(n::left), Value(30)}, {Value(n::right), Value(30)}, {Value(n::top), Value(30)}, {Value(n::bottom), Value(90)}});
-    host::GameNode& balloon = root.addChild(Value(Table::of({{Value(n::class_), Value(n::BorderSprite)},
-                                                             {Value(n::name), Value(n::balloon)},
-                                                             {Value(n::image), Value(n::searchbin.str() + std::to_string(grid.columns))},
-                                                             {Value(n::borders), Value(borders)},
-                                                             {Value(n::anchor), Value(n::bottom)}})));
-    host::GameNode& container = root.addChild(Value(Table::of({{Value(n::class_), Value(n::GameNode)}})));
-    balloonRoot = Value(&root);
-    groupBalloon = Value(&balloon);
-    ingredientsContainer = Value(&container);
+    host::GameNode& root = lv->gameLayer().addChild(Table::of({{n::class_, n::SpriteExt}, {n::floor, 9999999999.0}}));
+    const TablePtr borders = Table::of({{n::left, 30}, {n::right, 30}, {n::top, 30}, {n::bottom, 90}});
+    host::GameNode& balloon = root.addChild(Table::of({{n::class_, n::BorderSprite},
+                                                       {n::name, n::balloon},
+                                                       {n::image, n::searchbin.str() + std::to_string(grid.columns)},
+                                                       {n::borders, borders},
+                                                       {n::anchor, n::bottom}}));
+    host::GameNode& container = root.addChild(Table::of({{n::class_, n::GameNode}}));
+    balloonRoot = &root;
+    groupBalloon = &balloon;
+    ingredientsContainer = &container;
 
     const Value work = get(n::workPos);
     for (std::size_t i = 0; i < list.size(); ++i) {
         host::GameNode& button = *list[i];
         button.becomeChildOf(container);
-        button.setAnchor(Value(n::center));
+        button.setAnchor(n::center);
         button.setPosition(grid.cells[i]);
         button.setClickable(true);
         button.set(n::workPos, work);
-        button.set(n::ingredientButtonGroup, Value(this));
+        button.set(n::ingredientButtonGroup, this);
     }
     balloon.setWidth(grid.balloonWidth);
     balloon.setHeight(grid.balloonHeight);
@@ -160,7 +157,7 @@ void IngredientButtonGroup::removeOpenCloseAnim() {
 
 host::ModifierRoot& IngredientButtonGroup::newOpenCloseAnim() {
     host::ModifierRoot& group = runtime().service<host::AnimationEngine>().newRoot(this, Str());
-    openCloseAnim = Value(&group);
+    openCloseAnim = &group;
     return group;
 }
 
@@ -191,16 +188,13 @@ void IngredientButtonGroup::openGroup(bool instant) {
     host::ModifierRoot& group = newOpenCloseAnim();
     const double ms = kOpenTime * groupOpenSpeed;
     if (balloon) {
-        group.add(animate(*balloon, {step({{Value(n::scale), Value(1)}, {Value(n::duration), Value(ms)}, {Value(n::ease), Value(n::easeInOvershoot)}})}));
+        group.add(animate(*balloon, {Table::of({{n::scale, 1}, {n::duration, ms}, {n::ease, n::easeInOvershoot}})}));
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
         host::GameNode& b = *list[i];
         b.setVisible(true);
         const double delay = (100 + 25 * static_cast<double>(i + 1)) * groupOpenSpeed;
-        group.add(animate(b, {step({{Value(n::delay), Value(delay)},
-                                    {Value(n::scale), Value(1)},
-                                    {Value(n::duration), Value(ms)},
-                                    {Value(n::ease), Value(n::easeInOvershoot)}})}));
+        group.add(animate(b, {Table::of({{n::delay, delay}, {n::scale, 1}, {n::duration, ms}, {n::ease, n::easeInOvershoot}})}));
     }
 }
 
@@ -210,7 +204,7 @@ void IngredientButtonGroup::closeGroup(bool instant) {
         playSound(closeGroupSound);
         groupIsOpen = false;
         groupOpenTime = 0;
-        core::callOp(*this, n::closed, &IngredientButtonGroup::closed);
+        ops::closed(*this);
     } else {
         instant = true;
     }
@@ -233,27 +227,24 @@ void IngredientButtonGroup::closeGroup(bool instant) {
     if (balloon) {
         const core::ObjectRef me = ref();
         const core::ObjectRef shown = balloon->ref();
-        const Value hide(core::makeFunction(n::closeGroup, [me, shown](const Values&) -> Values {
+        const Value hide(core::makeFunction(ops::closeGroup, [me, shown](const Values&) -> Values {
             auto* g = me.as<IngredientButtonGroup>();
             auto* b = shown.as<host::GameNode>();
             if (g && b && !g->groupIsOpen) b->setVisible(false);
             return {};
         }));
-        const TablePtr squeeze = Table::list({step({{Value(n::delay), Value(100)}, {Value(n::scaleX), Value(0)}, {Value(n::duration), Value(ms)}, {Value(n::ease), Value(n::easeIn)}}),
-                                              step({{Value(n::delay), Value(quick)}, {Value(n::scaleY), Value(0)}, {Value(n::duration), Value(ms)}, {Value(n::ease), Value(n::easeIn)}})});
-        group.add(animate(*balloon, {Value(squeeze), step({{Value(n::call), hide}})}));
+        const TablePtr squeeze = Table::list({Table::of({{n::delay, 100}, {n::scaleX, 0}, {n::duration, ms}, {n::ease, n::easeIn}}),
+                                              Table::of({{n::delay, quick}, {n::scaleY, 0}, {n::duration, ms}, {n::ease, n::easeIn}})});
+        group.add(animate(*balloon, {squeeze, Table::of({{n::call, hide}})}));
     }
     for (host::GameNode* b : list) {
-        group.add(animate(*b, {step({{Value(n::delay), Value(100 * groupCloseSpeed)},
-                                     {Value(n::scale), Value(0)},
-                                     {Value(n::duration), Value(quick)},
-                                     {Value(n::ease), Value(n::easeIn)}})}));
+        group.add(animate(*b, {Table::of({{n::delay, 100 * groupCloseSpeed}, {n::scale, 0}, {n::duration, quick}, {n::ease, n::easeIn}})}));
     }
 }
 
 bool IngredientButtonGroup::dependencyMet() {
     if (dependsOnIngredientName.isNil()) return true;
-    const Value worker = core::callOp(static_cast<Base&>(*this), n::getWorkCharacter, &Base::getWorkCharacter);
+    const Value worker = ops::getWorkCharacter(*this);
     host::Level* lv = host::Level::current(runtime());
     host::Tray* tray = lv ? lv->getTray(worker) : nullptr;
     if (!tray) return false;
@@ -268,26 +259,26 @@ bool IngredientButtonGroup::tryOpen() {
     bool possible = containsIngredients() && !groupIsOpen;
     if (!dependsOnIngredientName.isNil() && !dependencyMet()) {
         possible = false;
-        callIfAny(dependsOnIngredientButton.asObject(), n::doAttentionBlink);
+        core::callIfBound(dependsOnIngredientButton, ops::doAttentionBlink);
     }
     if (possible) {
-        core::callOp(*this, n::openGroup, &IngredientButtonGroup::openGroup, false);
+        ops::openGroup(*this, false);
     } else if (groupIsOpen) {
-        core::callOp(*this, n::closeGroup, &IngredientButtonGroup::closeGroup, false);
+        ops::closeGroup(*this, false);
     }
     return possible;
 }
 
 Value IngredientButtonGroup::onClick() {
     if (openOnWork) return Base::onClick();
-    return Value(core::callOp(*this, n::tryOpen, &IngredientButtonGroup::tryOpen));
+    return Value(ops::tryOpen(*this));
 }
 
 bool IngredientButtonGroup::allowWork(const Value& /*actor*/) { return openOnWork; }
 
 Value IngredientButtonGroup::onWorkStart(const Value& task) {
     if (!openOnWork) return Value(false);
-    core::callOp(*this, n::tryOpen, &IngredientButtonGroup::tryOpen);
+    ops::tryOpen(*this);
     return Base::onWorkStart(task);
 }
 
@@ -300,9 +291,9 @@ void IngredientButtonGroup::onClicked(const Value& node, double x, double y) {
     const bool onPickArea = (tray && tray->isInside(at)) || (balloon && balloon->isInside(at));
     const bool close = onPickArea ? balloonCloseOnPick : !balloonStayOpenOnClickOutside;
     if (close) {
-        core::callOp(*this, n::closeGroup, &IngredientButtonGroup::closeGroup, false);
+        ops::closeGroup(*this, false);
     } else {
-        core::callOp(*this, n::resetGroupOpenTimer, &IngredientButtonGroup::resetGroupOpenTimer);
+        ops::resetGroupOpenTimer(*this);
     }
 }
 
@@ -310,53 +301,44 @@ void IngredientButtonGroup::onTick(double dt) {
     tick(dt);
     if (!balloonMaxOpenTime.isNumber() || !groupIsOpen) return;
     groupOpenTime += dt;
-    if (groupOpenTime >= balloonMaxOpenTime.asNumber()) core::callOp(*this, n::closeGroup, &IngredientButtonGroup::closeGroup, false);
+    if (groupOpenTime >= balloonMaxOpenTime.asNumber()) ops::closeGroup(*this, false);
 }
 
 void IngredientButtonGroup::bind(core::ClassBuilder<IngredientButtonGroup>& b) {
     using T = IngredientButtonGroup;
-    b.field(n::ingredients, &T::ingredients);
-    b.field(n::ingredientButtons, &T::ingredientButtons);
-    b.field(n::balloonPosition, &T::balloonPosition);
-    b.field(n::buttonPadding, &T::buttonPadding);
-    b.field(n::balloonColumnsMax, &T::balloonColumnsMax);
-    b.field(n::balloonRowsMax, &T::balloonRowsMax);
-    b.field(n::balloonMaxOpenTime, &T::balloonMaxOpenTime);
-    b.field(n::balloonCloseOnPick, &T::balloonCloseOnPick);
-    b.field(n::balloonStayOpenOnClickOutside, &T::balloonStayOpenOnClickOutside);
-    b.field(n::dependsOnIngredientName, &T::dependsOnIngredientName);
-    b.field(n::dependsOnIngredientButtonId, &T::dependsOnIngredientButtonId);
-    b.field(n::dependsOnIngredientButton, &T::dependsOnIngredientButton);
-    b.field(n::openGroupSound, &T::openGroupSound);
-    b.field(n::closeGroupSound, &T::closeGroupSound);
-    b.field(n::openOnWork, &T::openOnWork);
-    b.field(n::groupOpenSpeed, &T::groupOpenSpeed);
-    b.field(n::groupCloseSpeed, &T::groupCloseSpeed);
-    b.field(n::groupIsOpen, &T::groupIsOpen);
-    b.field(n::groupOpenTime, &T::groupOpenTime);
-    b.field(n::openCloseAnim, &T::openCloseAnim);
-    b.field(n::customizationImage, &T::customizationImage);
-    b.field(n::balloonRoot, &T::balloonRoot);
-    b.field(n::groupBalloon, &T::groupBalloon);
-    b.field(n::ingredientsContainer, &T::ingredientsContainer);
-    b.method(n::containsIngredients, &T::containsIngredients);
-    b.method(n::createIngredientsBalloon, &T::createIngredientsBalloon);
-    b.rawMethod(n::openGroup, [](T& g, const Values& a) -> Values {
-        g.openGroup(core::arg(a, 0).truthy());
-        return {};
-    });
-    b.rawMethod(n::closeGroup, [](T& g, const Values& a) -> Values {
-        g.closeGroup(core::arg(a, 0).truthy());
-        return {};
-    });
-    b.method(n::closed, &T::closed);
-    b.method(n::resetGroupOpenTimer, &T::resetGroupOpenTimer);
-    b.method(n::isShowingIngredients, &T::isShowingIngredients);
-    b.method(n::tryOpen, &T::tryOpen);
-    b.rawMethod(n::onClicked, [](T& g, const Values& a) -> Values {
-        g.onClicked(core::arg(a, 0), core::arg(a, 1).asNumber(0), core::arg(a, 2).asNumber(0));
-        return {};
-    });
+    b.field<&T::ingredients>("ingredients");
+    b.field<&T::ingredientButtons>("ingredientButtons");
+    b.field<&T::balloonPosition>("balloonPosition");
+    b.field<&T::buttonPadding>("buttonPadding");
+    b.field<&T::balloonColumnsMax>("balloonColumnsMax");
+    b.field<&T::balloonRowsMax>("balloonRowsMax");
+    b.field<&T::balloonMaxOpenTime>("balloonMaxOpenTime");
+    b.field<&T::balloonCloseOnPick>("balloonCloseOnPick");
+    b.field<&T::balloonStayOpenOnClickOutside>("balloonStayOpenOnClickOutside");
+    b.field<&T::dependsOnIngredientName>("dependsOnIngredientName");
+    b.field<&T::dependsOnIngredientButtonId>("dependsOnIngredientButtonId");
+    b.field<&T::dependsOnIngredientButton>("dependsOnIngredientButton");
+    b.field<&T::openGroupSound>("openGroupSound");
+    b.field<&T::closeGroupSound>("closeGroupSound");
+    b.field<&T::openOnWork>("openOnWork");
+    b.field<&T::groupOpenSpeed>("groupOpenSpeed");
+    b.field<&T::groupCloseSpeed>("groupCloseSpeed");
+    b.field<&T::groupIsOpen>("groupIsOpen");
+    b.field<&T::groupOpenTime>("groupOpenTime");
+    b.field<&T::openCloseAnim>("openCloseAnim");
+    b.field<&T::customizationImage>("customizationImage");
+    b.field<&T::balloonRoot>("balloonRoot");
+    b.field<&T::groupBalloon>("groupBalloon");
+    b.field<&T::ingredientsContainer>("ingredientsContainer");
+    b.method<&T::containsIngredients>("containsIngredients");
+    b.op(ops::createIngredientsBalloon);
+    b.op(ops::openGroup);
+    b.op(ops::closeGroup);
+    b.op(ops::closed);
+    b.op(ops::resetGroupOpenTimer);
+    b.method<&T::isShowingIngredients>("isShowingIngredients");
+    b.op(ops::tryOpen);
+    b.method<&T::onClicked>("onClicked");
 }
 
 }  // namespace atelier::game

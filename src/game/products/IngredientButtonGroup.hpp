@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/Bind.hpp"
 #include "game/objects/WorkObject.hpp"
 #include "host/level/LevelObject.hpp"
 #include "host/nodes/geometry.hpp"
@@ -68,7 +69,7 @@ public:
     bool groupIsOpen = false;
     double groupOpenTime = 0;
     core::Value openCloseAnim;
-    core::Str customizationImage{""};
+    core::Str customizationImage;
     core::Value balloonRoot;
     core::Value groupBalloon;
     core::Value ingredientsContainer;
@@ -84,5 +85,14 @@ private:
     host::ModifierRoot& newOpenCloseAnim();
     void playSound(const core::Value& sound);
 };
+
+namespace ops {
+inline const core::Op<&IngredientButtonGroup::createIngredientsBalloon> createIngredientsBalloon{"createIngredientsBalloon"};
+inline const core::Op<&IngredientButtonGroup::openGroup> openGroup{"openGroup"};
+inline const core::Op<&IngredientButtonGroup::closeGroup> closeGroup{"closeGroup"};
+inline const core::Op<&IngredientButtonGroup::closed> closed{"closed"};
+inline const core::Op<&IngredientButtonGroup::resetGroupOpenTimer> resetGroupOpenTimer{"resetGroupOpenTimer"};
+inline const core::Op<&IngredientButtonGroup::tryOpen> tryOpen{"tryOpen"};
+}  // namespace ops
 
 }  // namespace atelier::game

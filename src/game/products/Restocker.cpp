@@ -3,9 +3,11 @@
 #include <string>
 
 #include "core/Runtime.hpp"
+#include "core/protocol.hpp"
 #include "game/objects/ProgressBar.hpp"
+#include "game/products/IngredientButton.hpp"
+#include "game/products/productNames.hpp"
 #include "game/products/restockHelpers.hpp"
-#include "game/products/restockerNames.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/LevelHints.hpp"
 #include "host/products/IngredientButton.hpp"
@@ -15,7 +17,7 @@
 
 namespace atelier::game {
 
-namespace n = restockerNames;
+namespace n = productNames;
 using core::Str;
 using core::Table;
 using core::TablePtr;
@@ -43,8 +45,8 @@ void Restocker::onLevelInitialized() {
     if (const TablePtr ids = restockObjectIds.asTable()) {
         for (const Value& id : ids->array()) {
             if (host::IngredientButton* button = usedButtonNamed(runtime(), id)) {
-                linked->append(Value(button));
-                button->restocker = Value(this);
+                linked->append(button);
+                button->restocker = this;
                 suffix += products.getProductMainCustomization(button->ingredientName).str();
             } else {
                 suffix += n::c0Suffix.str();
@@ -69,8 +71,8 @@ bool Restocker::isRestockAvailable() {
 }
 
 Value Restocker::onWorkStart(const Value& task) {
-    if (!core::callOp(*this, n::isRestockAvailable, &Restocker::isRestockAvailable)) {
-        for (host::IngredientButton* b : linkedButtons()) host::callHook(b, n::doAvailableBlink);
+    if (!ops::isRestockAvailable(*this)) {
+        for (host::IngredientButton* b : linkedButtons()) core::callIfBound(b, ops::doAvailableBlink);
         playSample(stockFullSound);
         return Value(false);
     }
@@ -80,7 +82,7 @@ Value Restocker::onWorkStart(const Value& task) {
         shown->setVisible(true);
     }
     if (core::Object* worker = host::LevelObject::taskActor(task)) {
-        host::callHook(worker, n::playAnimation, {get(n::workAnimation), Value(-1), get(n::workFrameTime), Value()});
+        core::callIfBound(worker, n::playAnimation, {get(n::workAnimation), -1, get(n::workFrameTime), Value()});
         worker->set(n::direction, get(n::workDirection));
     }
     host::setTaskDuration(task, workDurationMs());
@@ -97,9 +99,9 @@ Value Restocker::onWorkUpdate(const Value& /*task*/, double dt) {
 }
 
 void Restocker::onWorkFinish(const Value& task) {
-    host::callHook(host::LevelObject::taskActor(task), n::playDefaultAnimation);
+    core::callIfBound(host::LevelObject::taskActor(task), n::playDefaultAnimation);
     if (ProgressBar* shown = bar()) shown->setVisible(false);
-    core::callOp(*this, n::increaseStock, &Restocker::increaseStock, restockAmount);
+    ops::increaseStock(*this, restockAmount);
 }
 
 void Restocker::increaseStock(double amount) {
@@ -107,7 +109,7 @@ void Restocker::increaseStock(double amount) {
     for (host::IngredientButton* b : linkedButtons()) {
         if (b->stock >= b->maxStock) continue;
         deliverStock(*b, from, levelPointOf(*b), b->refillAmount(static_cast<int>(amount)));
-        host::LevelHints::of(runtime()).revokeHint(Value(n::Restock), Value(this));
+        host::LevelHints::of(runtime()).revokeHint(n::Restock, this);
     }
 }
 
@@ -117,25 +119,25 @@ void Restocker::throwRestockObjectCopies() {
     const host::Point from = levelPointOf(*this);
     for (host::IngredientButton* b : linkedButtons()) {
         const host::Point to = levelPointOf(*b);
-        b->call(n::throwCopy, {Value(from.x), Value(from.y), Value(to.x), Value(to.y), layer});
+        b->call(n::throwCopy, {from.x, from.y, to.x, to.y, layer});
     }
 }
 
 void Restocker::bind(core::ClassBuilder<Restocker>& b) {
     using T = Restocker;
-    b.field(n::restockObjectIds, &T::restockObjectIds);
-    b.field(n::restockAmount, &T::restockAmount);
-    b.field(n::stockFullSound, &T::stockFullSound);
-    b.field(n::showProgressBar, &T::showProgressBar);
-    b.field(n::progressBarOffset, &T::progressBarOffset);
-    b.field(n::customizationImage, &T::customizationImage);
-    b.field(n::restockObjects, &T::restockObjects);
-    b.field(n::progressBar, &T::progressBar);
-    b.field(n::progress, &T::progress);
-    b.method(n::onWorkUpdate, &T::onWorkUpdate);
-    b.method(n::isRestockAvailable, &T::isRestockAvailable);
-    b.method(n::increaseStock, &T::increaseStock);
-    b.method(n::throwRestockObjectCopies, &T::throwRestockObjectCopies);
+    b.field<&T::restockObjectIds>("restockObjectIds");
+    b.field<&T::restockAmount>("restockAmount");
+    b.field<&T::stockFullSound>("stockFullSound");
+    b.field<&T::showProgressBar>("showProgressBar");
+    b.field<&T::progressBarOffset>("progressBarOffset");
+    b.field<&T::customizationImage>("customizationImage");
+    b.field<&T::restockObjects>("restockObjects");
+    b.field<&T::progressBar>("progressBar");
+    b.field<&T::progress>("progress");
+    b.method<&T::onWorkUpdate>("onWorkUpdate");
+    b.op(ops::isRestockAvailable);
+    b.op(ops::increaseStock);
+    b.method<&T::throwRestockObjectCopies>("throwRestockObjectCopies");
 }
 
 }  // namespace atelier::game

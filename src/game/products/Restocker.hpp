@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "core/Bind.hpp"
 #include "game/objects/WorkObject.hpp"
+#include "game/products/productNames.hpp"
 #include "host/level/LevelObject.hpp"
 
 namespace atelier::host {
@@ -44,10 +46,10 @@ public:
 
     core::Value restockObjectIds;
     double restockAmount = 1;
-    core::Value stockFullSound{"sound/gameplay/hero/shake_no"};
+    core::Value stockFullSound{productNames::soundShakeNo};
     bool showProgressBar = false;
     core::Value progressBarOffset;
-    core::Str customizationImage{""};
+    core::Str customizationImage;
     core::Value restockObjects;
     core::Value progressBar;
     double progress = 0;
@@ -55,5 +57,10 @@ public:
 private:
     double workDurationMs() const;
 };
+
+namespace ops {
+inline const core::Op<&Restocker::isRestockAvailable> isRestockAvailable{"isRestockAvailable"};
+inline const core::Op<&Restocker::increaseStock> increaseStock{"increaseStock"};
+}  // namespace ops
 
 }  // namespace atelier::game

@@ -2,19 +2,17 @@
 
 #include <algorithm>
 
+#include "core/protocol.hpp"
 #include "core/valueHelpers.hpp"
 #include "game/level/levelHelpers.hpp"
-#include "game/products/productButtonNames.hpp"
-#include "game/products/timedButtonNames.hpp"
+#include "game/products/productNames.hpp"
 #include "game/products/timerHelpers.hpp"
 #include "host/level/Level.hpp"
 #include "host/products/ProductManager.hpp"
-#include "host/tasks/taskHelpers.hpp"
 
 namespace atelier::game {
 
-namespace n = timedButtonNames;
-namespace pn = productButtonNames;
+namespace n = productNames;
 using core::Str;
 using core::Table;
 using core::TablePtr;
@@ -28,7 +26,7 @@ void setFieldOf(const Value& v, const Str& name, const Value& x) {
     if (core::Object* o = v.asObject()) {
         o->set(name, x);
     } else if (const TablePtr& t = v.asTable()) {
-        t->set(Value(name), x);
+        t->set(name, x);
     }
 }
 
@@ -44,7 +42,7 @@ void TimedIngredientButton::init(const TablePtr& setup) {
                                                                            " in ms (0 or more), got " + given.describe());
     }
     if (!timeVisualisations.isTable()) timeVisualisations = Value(Table::make());
-    core::callOp(*this, n::calcTotalTime, &T::calcTotalTime);
+    ops::calcTotalTime(*this);
 }
 
 void TimedIngredientButton::calcTotalTime() { totalTime = waitTime + availableTime + cooldownTime; }
@@ -58,13 +56,13 @@ void TimedIngredientButton::onLevelInitialized() {
         }
     }
     timeVisualisations = Value(displays);
-    core::callOp(*this, n::updateStepState, &T::updateStepState, Value(), Value());
+    ops::updateStepState(*this, Value(), Value());
 }
 
 void TimedIngredientButton::toDisplays(const Str& op, const Values& args) {
     const TablePtr& displays = timeVisualisations.asTable();
     if (!displays) return;
-    for (const Value& display : displays->array()) host::askHook(display.asObject(), op, args);
+    for (const Value& display : displays->array()) core::askIfBound(display, op, args);
 }
 
 // --- work ---
@@ -77,7 +75,7 @@ Value TimedIngredientButton::addWorkTaskFor(const Value& worker, bool atFront) {
     if (timerRunning) {
         timerPaused = true;  // the product cannot spoil while the worker comes for it
     } else {
-        setFieldOf(task, n::startTimer, Value(true));
+        setFieldOf(task, n::startTimer, true);
     }
     return {};
 }
@@ -98,7 +96,7 @@ Value TimedIngredientButton::onWorkStart(const Value& task) {
             return accepted;
         }
         // A second start queued before the timer ran: by now it can only be a take.
-        setFieldOf(task, n::startTimer, Value(false));
+        setFieldOf(task, n::startTimer, false);
     }
     if (timerRunning && timerReady) return IngredientButton::onWorkStart(task);
     return Value(false);
@@ -111,15 +109,15 @@ void TimedIngredientButton::onWorkCancel(const Value& task) {
 
 void TimedIngredientButton::onWorkFinish(const Value& task) {
     if (startsTimer(task)) {
-        core::callOp(*this, n::startTimer, &T::startTimer);
+        ops::startTimer(*this);
         return;
     }
     const Value answer = productWorkFinish(task);
-    if (answer.isNil() || answer.truthy()) core::callOp(*this, n::stopTimer, &T::stopTimer, true);
+    if (answer.isNil() || answer.truthy()) ops::stopTimer(*this, true);
 }
 
 void TimedIngredientButton::onReceiveNotifyCommit() {
-    if (startTimerOnCommit.truthy()) core::callOp(*this, n::startTimer, &T::startTimer);
+    if (startTimerOnCommit.truthy()) ops::startTimer(*this);
 }
 
 // --- timer ---
@@ -128,8 +126,8 @@ void TimedIngredientButton::onTick(double dt) {
     tick(dt);
     if (timerRunning && !timerPaused) {
         time = std::min(time + dt, totalTime);
-        core::callOp(*this, n::updateFractions, &T::updateFractions, time);
-        if (time >= totalTime) core::callOp(*this, n::stopTimer, &T::stopTimer, false);
+        ops::updateFractions(*this, time);
+        if (time >= totalTime) ops::stopTimer(*this, false);
     }
     if (host::Level* lv = host::Level::current(runtime()); lv && lv->isShiftClosed()) {
         const double alpha = lv->get(n::storyFadeAlpha).asNumber(1);
@@ -139,13 +137,13 @@ void TimedIngredientButton::onTick(double dt) {
             }
         }
     }
-    core::callOp(*this, n::setClickable, &T::setClickable, !timerRunning || timerReady);
+    ops::setClickable(*this, !timerRunning || timerReady);
 }
 
 void TimedIngredientButton::setClickable(bool flag) {
     if (clickable() == flag) return;
     host::GameNode::setClickable(flag);
-    toDisplays(n::setClickable, {Value(flag)});
+    toDisplays(n::setClickable, {flag});
 }
 
 void TimedIngredientButton::updateFractions(double elapsed) {
@@ -164,13 +162,13 @@ void TimedIngredientButton::updateFractions(double elapsed) {
         length = availableTime;
     }
     const double progress = length > 0 ? stepTime / length : 0;
-    core::callOp(*this, n::updateStepState, &T::updateStepState, Value(step), Value(progress));
+    ops::updateStepState(*this, Value(step), Value(progress));
     const double overall = stepFraction * (step - 1) + progress * stepFraction;
-    toDisplays(n::updateProgress, {Value(totalFraction), Value(overall), Value(step), Value(progress)});
+    toDisplays(n::updateProgress, {totalFraction, overall, step, progress});
 }
 
 void TimedIngredientButton::updateStepState(const Value& step, const Value& progress) {
-    core::callOp(*this, n::setStep, &T::setStep, static_cast<int>(step.asInt(stepEmpty)));
+    ops::setStep(*this, static_cast<int>(step.asInt(stepEmpty)));
     // The frame index stays below the frame count: a full progress shows the last frame.
     if (frameCount() > 1 && !loopAnimation) setProgressFrame(progress.asNumber(1));
 }
@@ -180,9 +178,7 @@ void TimedIngredientButton::setStep(int step) {
     currentStep = Value(step);
     const bool ready = step == stepAvailable;
     if (ready != timerReady) {
-        if (ready && blinkWhenAvailable) {
-            core::callOp(*this, pn::doAvailableBlink, &IngredientButton::doAvailableBlink);
-        }
+        if (ready && blinkWhenAvailable) ops::doAvailableBlink(*this);
         timerReady = ready;
     }
     const Value sound = step == stepWait ? startSound : step == stepAvailable ? readySound : step == stepCooldown ? cooldownSound : Value();
@@ -205,19 +201,19 @@ void TimedIngredientButton::setLook(int step) {
 }
 
 void TimedIngredientButton::startTimer() {
-    core::callOp(*this, n::calcTotalTime, &T::calcTotalTime);
+    ops::calcTotalTime(*this);
     timerRunning = true;
     timerPaused = false;
     time = 0;
-    toDisplays(n::startTimer, {Value(this)});
-    if (loopAnimation) playAnimation(get(pn::defaultAnimation), -1, workFrameTime, Value());
-    core::callOp(*this, n::updateStepState, &T::updateStepState, Value(), Value());
+    toDisplays(n::startTimer, {this});
+    if (loopAnimation) playAnimation(get(n::defaultAnimation), -1, workFrameTime, Value());
+    ops::updateStepState(*this, Value(), Value());
 }
 
 void TimedIngredientButton::stopTimer(bool taken) {
     if (!taken) {
         if (usesStock) decStock(true);
-        core::callOp(*this, n::eventDecay, &T::eventDecay);
+        ops::eventDecay(*this);
     }
     timerRunning = false;
     timerPaused = false;
@@ -227,53 +223,47 @@ void TimedIngredientButton::stopTimer(bool taken) {
     if (core::Object* held = holder(); held && held == starter_.get()) set(n::beingWorkedOnBy, Value());
     starter_ = {};
     toDisplays(n::stopTimer, {});
-    core::callOp(*this, n::updateStepState, &T::updateStepState, Value(), Value());
+    ops::updateStepState(*this, Value(), Value());
 }
 
 // --- binding ---
 
 void TimedIngredientButton::bind(core::ClassBuilder<TimedIngredientButton>& b) {
-    b.constant(n::stepEmpty, Value(stepEmpty));
-    b.constant(n::stepWait, Value(stepWait));
-    b.constant(n::stepAvailable, Value(stepAvailable));
-    b.constant(n::stepCooldown, Value(stepCooldown));
-    b.field(n::waitTime, &T::waitTime);
-    b.field(n::availableTime, &T::availableTime);
-    b.field(n::cooldownTime, &T::cooldownTime);
-    b.field(n::totalTime, &T::totalTime);
-    b.field(n::time, &T::time);
-    b.field(n::stepFraction, &T::stepFraction);
-    b.field(n::currentStep, &T::currentStep);
-    b.field(n::timerRunning, &T::timerRunning);
-    b.field(n::timerPaused, &T::timerPaused);
-    b.field(n::timerReady, &T::timerReady);
-    b.field(n::loopAnimation, &T::loopAnimation);
-    b.field(n::timeVisualisationNames, &T::timeVisualisationNames);
-    b.field(n::timeVisualisations, &T::timeVisualisations);
-    b.field(n::startSound, &T::startSound);
-    b.field(n::readySound, &T::readySound);
-    b.field(n::cooldownSound, &T::cooldownSound);
-    b.field(n::emptyAppearance, &T::emptyAppearance);
-    b.field(n::waitAppearance, &T::waitAppearance);
-    b.field(n::readyAppearance, &T::readyAppearance);
-    b.field(n::cooldownAppearance, &T::cooldownAppearance);
-    b.field(n::startTimerOnCommit, &T::startTimerOnCommit);
+    b.constant("stepEmpty", stepEmpty);
+    b.constant("stepWait", stepWait);
+    b.constant("stepAvailable", stepAvailable);
+    b.constant("stepCooldown", stepCooldown);
+    b.field<&T::waitTime>("waitTime");
+    b.field<&T::availableTime>("availableTime");
+    b.field<&T::cooldownTime>("cooldownTime");
+    b.field<&T::totalTime>("totalTime");
+    b.field<&T::time>("time");
+    b.field<&T::stepFraction>("stepFraction");
+    b.field<&T::currentStep>("currentStep");
+    b.field<&T::timerRunning>("timerRunning");
+    b.field<&T::timerPaused>("timerPaused");
+    b.field<&T::timerReady>("timerReady");
+    b.field<&T::loopAnimation>("loopAnimation");
+    b.field<&T::timeVisualisationNames>("timeVisualisationNames");
+    b.field<&T::timeVisualisations>("timeVisualisations");
+    b.field<&T::startSound>("startSound");
+    b.field<&T::readySound>("readySound");
+    b.field<&T::cooldownSound>("cooldownSound");
+    b.field<&T::emptyAppearance>("emptyAppearance");
+    b.field<&T::waitAppearance>("waitAppearance");
+    b.field<&T::readyAppearance>("readyAppearance");
+    b.field<&T::cooldownAppearance>("cooldownAppearance");
+    b.field<&T::startTimerOnCommit>("startTimerOnCommit");
 
-    b.method(n::calcTotalTime, &T::calcTotalTime);
-    b.method(n::onReceiveNotifyCommit, &T::onReceiveNotifyCommit);
-    b.method(n::setClickable, &T::setClickable);
-    b.method(n::updateFractions, &T::updateFractions);
-    b.method(n::setStep, &T::setStep);
-    b.rawMethod(n::updateStepState, [](T& o, const Values& a) -> Values {
-        o.updateStepState(core::arg(a, 0), core::arg(a, 1));
-        return {};
-    });
-    b.method(n::startTimer, &T::startTimer);
-    b.rawMethod(n::stopTimer, [](T& o, const Values& a) -> Values {
-        o.stopTimer(core::arg(a, 0).truthy());
-        return {};
-    });
-    b.method(n::eventDecay, &T::eventDecay);
+    b.op(ops::calcTotalTime);
+    b.method<&T::onReceiveNotifyCommit>("onReceiveNotifyCommit");
+    b.op(ops::setClickable);
+    b.op(ops::updateFractions);
+    b.op(ops::setStep);
+    b.op(ops::updateStepState);
+    b.op(ops::startTimer);
+    b.op(ops::stopTimer);
+    b.op(ops::eventDecay);
 }
 
 }  // namespace atelier::game

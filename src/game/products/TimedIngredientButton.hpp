@@ -79,4 +79,15 @@ private:
     core::ObjectRef starter_;
 };
 
+namespace ops {
+inline const core::Op<&TimedIngredientButton::calcTotalTime> calcTotalTime{"calcTotalTime"};
+inline const core::Op<&TimedIngredientButton::setClickable> setClickable{"setClickable"};
+inline const core::Op<&TimedIngredientButton::updateFractions> updateFractions{"updateFractions"};
+inline const core::Op<&TimedIngredientButton::setStep> setStep{"setStep"};
+inline const core::Op<&TimedIngredientButton::updateStepState> updateStepState{"updateStepState"};
+inline const core::Op<&TimedIngredientButton::startTimer> startTimer{"startTimer"};
+inline const core::Op<&TimedIngredientButton::stopTimer> stopTimer{"stopTimer"};
+inline const core::Op<&TimedIngredientButton::eventDecay> eventDecay{"eventDecay"};
+}  // namespace ops
+
 }  // namespace atelier::game

@@ -1,12 +1,12 @@
 #include "game/products/TimerDisk.hpp"
 
 #include "core/Runtime.hpp"
-#include "game/products/timedButtonNames.hpp"
-#include "host/tasks/taskHelpers.hpp"
+#include "core/protocol.hpp"
+#include "game/products/productNames.hpp"
 
 namespace atelier::game {
 
-namespace n = timedButtonNames;
+namespace n = productNames;
 using core::Value;
 using core::Values;
 
@@ -16,13 +16,13 @@ void TimerDisk::init(const core::TablePtr& setup) {
     const Value dialSetup = blueprints ? blueprints->get(n::coffee_timer) : Value();
     if (dialSetup.isTable()) {
         host::GameNode& dial = addChild(dialSetup);
-        timer = Value(&dial);
+        timer = &dial;
         const core::ObjectRef disk = ref();
-        dial.set(n::onClick, Value(core::makeFunction(n::onClick, [disk](const Values&) -> Values {
+        dial.set(n::onClick, core::makeFunction(n::onClick, [disk](const Values&) -> Values {
             auto* self = disk.as<TimerDisk>();
-            if (!self) return {Value(false)};
-            return {core::callOp(*self, n::onClick, &host::GameNode::onClick)};
-        })));
+            if (!self) return {false};
+            return {host::ops::onClick(*self)};
+        }));
     }
     setVisible(false);
 }
@@ -35,7 +35,7 @@ void TimerDisk::startTimer(const Value& button) {
 void TimerDisk::stopTimer() { setVisible(false); }
 
 void TimerDisk::updateProgress(double /*totalFraction*/, double overallStepFraction, int /*step*/, double /*stepProgress*/) {
-    host::askHook(timer.asObject(), n::setFraction, {Value(overallStepFraction)});
+    core::askIfBound(timer, n::setFraction, {overallStepFraction});
 }
 
 void TimerDisk::setClickable(bool flag) {
@@ -48,6 +48,6 @@ Value TimerDisk::onClick() {
     return core::first(button->call(n::onClick));
 }
 
-void TimerDisk::bind(core::ClassBuilder<TimerDisk>& b) { b.field(n::timer, &TimerDisk::timer); }
+void TimerDisk::bind(core::ClassBuilder<TimerDisk>& b) { b.field<&TimerDisk::timer>("timer"); }
 
 }  // namespace atelier::game

@@ -1,12 +1,8 @@
 #include "game/products/TimerVisualisation.hpp"
 
-#include "game/products/timedButtonNames.hpp"
-
 namespace atelier::game {
 
-namespace n = timedButtonNames;
 using core::Value;
-using core::Values;
 
 void TimerVisualisation::startTimer(const Value& button) { target = button; }
 
@@ -18,11 +14,11 @@ void TimerVisualisation::setClickable(bool /*flag*/) {}
 
 void TimerVisualisation::bind(core::ClassBuilder<TimerVisualisation>& b) {
     using T = TimerVisualisation;
-    b.field(n::target, &T::target);
-    b.method(n::startTimer, &T::startTimer);
-    b.method(n::stopTimer, &T::stopTimer);
-    b.method(n::updateProgress, &T::updateProgress);
-    b.method(n::setClickable, &T::setClickable);
+    b.field<&T::target>("target");
+    b.method<&T::startTimer>("startTimer");
+    b.method<&T::stopTimer>("stopTimer");
+    b.method<&T::updateProgress>("updateProgress");
+    b.method<&T::setClickable>("setClickable");
 }
 
 }  // namespace atelier::game

@@ -1,20 +1,17 @@
 #include "game/products/WorkstationIngredientButton.hpp"
 
 #include "core/Runtime.hpp"
+#include "core/protocol.hpp"
 #include "core/valueHelpers.hpp"
 #include "game/foundation/animationProtocol.hpp"
-#include "game/objects/objectNames.hpp"
-#include "game/products/productButtonNames.hpp"
+#include "game/products/productNames.hpp"
 #include "game/products/restockHelpers.hpp"
-#include "game/products/workstationButtonNames.hpp"
 #include "host/level/Level.hpp"
 #include "host/tasks/taskHelpers.hpp"
 
 namespace atelier::game {
 
-namespace n = workstationButtonNames;
-namespace pn = productButtonNames;
-namespace on = objectNames;
+namespace n = productNames;
 using core::Str;
 using core::Table;
 using core::TablePtr;
@@ -42,33 +39,33 @@ void WorkstationIngredientButton::onLevelInitialized() {
     IngredientButton::onLevelInitialized();
     host::Level* lv = host::Level::current(runtime());
     if (!lv || workstationName.empty()) return;
-    creationStation = core::first(lv->call(n::getObject, {Value(workstationName)}));
+    creationStation = core::first(lv->call(n::getObject, {workstationName}));
     core::Object* at = station();
-    runtime().assertion(at != nullptr, "Workstation '" + workstationName.str() + "' of '" + runtime().toText(get(on::name)) + "' was not found");
+    runtime().assertion(at != nullptr, "Workstation '" + workstationName.str() + "' of '" + runtime().toText(get(n::name)) + "' was not found");
     if (!at) return;
-    originalMinigameID = at->get(on::workMiniGameID);
-    originalIngredientName = at->get(on::ingredientName);
+    originalMinigameID = at->get(n::workMiniGameID);
+    originalIngredientName = at->get(n::ingredientName);
 }
 
 // --- click and work, carried by the station's work task ---
 
 Value WorkstationIngredientButton::getWorkCharacter() {
     core::Object* at = station();
-    return at ? core::first(at->call(on::getWorkCharacter)) : Value();
+    return at ? core::first(at->call(n::getWorkCharacter)) : Value();
 }
 
 Value WorkstationIngredientButton::onClick() {
     core::Object* at = station();
     if (!at) return Value(false);
-    const Value worker = core::callOp(*this, on::getWorkCharacter, &WorkstationIngredientButton::getWorkCharacter);
+    const Value worker = ops::getWorkCharacter(*this);
     // A blocked or missing worker gets no task, as at any other object.
     if (!worker.asObject()) return Value(false);
-    if (!core::first(at->call(on::allowWork, {worker})).truthy()) return Value(false);
-    const Value task = core::first(at->call(on::onClickAddWorkTask));
+    if (!core::first(at->call(n::allowWork, {worker})).truthy()) return Value(false);
+    const Value task = core::first(at->call(n::onClickAddWorkTask));
     if (core::Object* t = task.asObject()) {
-        t->set(on::triggeredBy, Value(this));
+        t->set(n::triggeredBy, this);
     } else if (const TablePtr& desc = task.asTable()) {
-        desc->set(Value(on::triggeredBy), Value(this));
+        desc->set(n::triggeredBy, this);
     } else {
         return Value(false);
     }
@@ -79,10 +76,10 @@ Value WorkstationIngredientButton::onWorkStart(const Value& task) {
     core::Object* at = station();
     const Value actor(taskActor(task));
     if (!at || !actor.asObject()) return Value(false);
-    if (!core::first(at->call(on::canOrStartWorkOnBy, {actor})).truthy()) return Value(false);
+    if (!core::first(at->call(n::canOrStartWorkOnBy, {actor})).truthy()) return Value(false);
     // A shelf without a stock limit is never full.
     if (auto* shelf = dynamic_cast<host::IngredientButton*>(notifyTarget()); shelf && shelf->maxStock > 0 && shelf->stock >= shelf->maxStock) {
-        host::callHook(shelf, pn::doAvailableBlink);
+        core::callIfBound(shelf, ops::doAvailableBlink);
         if (nonEmptyText(stockFullSound)) playSample(stockFullSound);
         return Value(false);
     }
@@ -91,13 +88,13 @@ Value WorkstationIngredientButton::onWorkStart(const Value& task) {
 }
 
 void WorkstationIngredientButton::setUpStation(core::Object& at) {
-    at.set(on::workMiniGameID, workMiniGameID.isNil() ? originalMinigameID : workMiniGameID);
-    at.set(on::ingredientName, ingredientName.empty() ? originalIngredientName : Value(ingredientName));
+    at.set(n::workMiniGameID, workMiniGameID.isNil() ? originalMinigameID : workMiniGameID);
+    at.set(n::ingredientName, ingredientName.empty() ? originalIngredientName : Value(ingredientName));
     host::Level* lv = host::Level::current(runtime());
     if (!lv) return;
     const Point from = levelPointOf(*this);
     const Point to = levelPointOf(at);
-    call(n::throwCopy, {Value(from.x), Value(from.y), Value(to.x), Value(to.y), Value(&lv->topLayer())});
+    call(n::throwCopy, {from.x, from.y, to.x, to.y, &lv->topLayer()});
 }
 
 void WorkstationIngredientButton::onWorkFinish(const Value& task) {
@@ -105,9 +102,9 @@ void WorkstationIngredientButton::onWorkFinish(const Value& task) {
     // The level forgets a loss nobody waits for, so the station tells whether its own minigame
     // was lost; a loss the level still holds is read and cleared by the ordinary finish.
     host::Level* lv = host::Level::current(runtime());
-    const bool levelHoldsLoss = lv && lv->get(pn::miniGameFailed).truthy();
-    if (!levelHoldsLoss && host::askHook(station(), n::workMiniGameLost).truthy()) return;
-    core::callOp(*this, pn::onIngredientFinished, &IngredientButton::onIngredientFinished, task);
+    const bool levelHoldsLoss = lv && lv->get(n::miniGameFailed).truthy();
+    if (!levelHoldsLoss && core::askIfBound(station(), n::workMiniGameLost).truthy()) return;
+    ops::onIngredientFinished(*this, task);
 }
 
 // --- delivery to the shelf ---
@@ -115,12 +112,12 @@ void WorkstationIngredientButton::onWorkFinish(const Value& task) {
 Value WorkstationIngredientButton::commitTo(const Value& targetArg, const Value& productName) {
     core::Object* target = targetArg.asObject();
     if (!target) return {};
-    const Point centre = pointOr(core::callOp(*this, pn::getProductGlobalPositionCenter, &IngredientButton::getProductGlobalPositionCenter), {x(), y()});
+    const Point centre = pointOr(ops::getProductGlobalPositionCenter(*this), {x(), y()});
     Point from = centre;
-    if (core::Object* at = station(); throwCopyToWorkstation && at) from = pointOr(host::askHook(at, n::getThrowPosition), centre);
-    const Point to = pointOr(host::askHook(target, pn::getProductGlobalPositionCenter), centre);
+    if (core::Object* at = station(); throwCopyToWorkstation && at) from = pointOr(core::askIfBound(at, n::getThrowPosition), centre);
+    const Point to = pointOr(core::askIfBound(target, ops::getProductGlobalPositionCenter), centre);
     const Value handle = deliverStock(*this, *target, from, to, static_cast<int>(worth));
-    core::callOp(*this, pn::defaultOnCommit, &IngredientButton::defaultOnCommit, productName, Value(), Value());
+    ops::defaultOnCommit(*this, productName, Value(), Value());
     return handle;
 }
 
@@ -130,11 +127,8 @@ void WorkstationIngredientButton::restockNotifyObjectDirectly() {
     if (!shelf || shelf->stock >= shelf->maxStock) return;
     const int room = shelf->maxStock - shelf->stock;
     const double y = pointOr(get(n::scaledSpriteCenter), {0, 0}).y;
-    const TablePtr sparkle = Table::of({{Value(n::particle), Value(n::particlesEffects)},
-                                        {Value(n::emitter), Value(n::eventScore)},
-                                        {Value(n::ey), Value(y - 100)},
-                                        {Value(n::eScale), Value(2)}});
-    animate(*shelf, {Value(sparkle)});
+    const TablePtr sparkle = Table::of({{n::particle, n::particlesEffects}, {n::emitter, n::eventScore}, {n::ey, y - 100}, {n::eScale, 2}});
+    animate(*shelf, {sparkle});
     deliverStock(*this, *shelf, levelPointOf(*this), levelPointOf(*shelf), room);
 }
 
@@ -142,14 +136,14 @@ void WorkstationIngredientButton::restockNotifyObjectDirectly() {
 
 void WorkstationIngredientButton::bind(core::ClassBuilder<WorkstationIngredientButton>& b) {
     using T = WorkstationIngredientButton;
-    b.field(n::workstationName, &T::workstationName);
-    b.field(n::creationStation, &T::creationStation);
-    b.field(n::throwCopyToWorkstation, &T::throwCopyToWorkstation);
-    b.field(n::originalMinigameID, &T::originalMinigameID);
-    b.field(n::originalIngredientName, &T::originalIngredientName);
-    b.field(n::stockFullSound, &T::stockFullSound);
-    b.method(n::commitTo, &T::commitTo);
-    b.method(n::restockNotifyObjectDirectly, &T::restockNotifyObjectDirectly);
+    b.field<&T::workstationName>("workstationName");
+    b.field<&T::creationStation>("creationStation");
+    b.field<&T::throwCopyToWorkstation>("throwCopyToWorkstation");
+    b.field<&T::originalMinigameID>("originalMinigameID");
+    b.field<&T::originalIngredientName>("originalIngredientName");
+    b.field<&T::stockFullSound>("stockFullSound");
+    b.method<&T::commitTo>("commitTo");
+    b.method<&T::restockNotifyObjectDirectly>("restockNotifyObjectDirectly");
 }
 
 }  // namespace atelier::game

@@ -33,7 +33,7 @@ public:
     static void bind(core::ClassBuilder<WorkstationIngredientButton>& b);
 
     // --- fields (setup keys, with their defaults) ---
-    core::Str workstationName{""};
+    core::Str workstationName;
     core::Value creationStation;
     bool throwCopyToWorkstation = true;
     core::Value originalMinigameID;

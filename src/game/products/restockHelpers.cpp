@@ -1,17 +1,17 @@
 #include "game/products/restockHelpers.hpp"
 
 #include "core/Runtime.hpp"
+#include "core/protocol.hpp"
 #include "core/tableHelpers.hpp"
 #include "core/valueHelpers.hpp"
 #include "game/objects/ProgressBar.hpp"
-#include "game/products/restockerNames.hpp"
+#include "game/products/productNames.hpp"
 #include "host/level/Level.hpp"
 #include "host/products/IngredientButton.hpp"
-#include "host/tasks/taskHelpers.hpp"
 
 namespace atelier::game {
 
-namespace n = restockerNames;
+namespace n = productNames;
 using core::Table;
 using core::Value;
 using core::Values;
@@ -22,20 +22,20 @@ Value deliverStock(core::Object& thrower, core::Object& target, host::Point from
     core::Runtime& rt = target.runtime();
     host::Level* lv = host::Level::current(rt);
     const Value layer = lv ? Value(&lv->topLayer()) : Value();
-    const Value handle = core::first(thrower.call(n::throwCopy, {Value(from.x), Value(from.y), Value(to.x), Value(to.y), layer}));
-    target.call(n::incStock, {Value(amount), Value(false)});
+    const Value handle = core::first(thrower.call(n::throwCopy, {from.x, from.y, to.x, to.y, layer}));
+    target.call(n::incStock, {amount, false});
     core::Object* flight = handle.asObject();
-    if (!flight || !host::hasOp(*flight, n::atEnd)) return handle;
+    if (!flight || !core::respondsTo(*flight, n::atEnd)) return handle;
     // Until the copy lands the button shows its old count, though its stock is already raised.
     const core::ObjectRef button = target.ref();
     const Value landed(core::makeFunction(n::onReceiveNotifyCommit, [button](const Values&) -> Values {
         if (core::Object* b = button.get()) {
-            host::callHook(b, n::onReceiveNotifyCommit);
-            host::callHook(b, n::updateStockVisuals);
+            core::callIfBound(b, n::onReceiveNotifyCommit);
+            core::callIfBound(b, n::updateStockVisuals);
         }
         return {};
     }));
-    flight->call(n::atEnd, {Value(Table::of({{Value(n::class_), Value(n::CallTask)}, {Value(n::func), landed}}))});
+    flight->call(n::atEnd, {Table::of({{n::class_, n::CallTask}, {n::func, landed}})});
     return handle;
 }
 
@@ -59,9 +59,9 @@ ProgressBar* addHiddenProgressBar(host::GameNode& parent, host::Point at) {
     const core::TablePtr blueprint = parent.runtime().path(n::progressbar_big.str()).asTable();
     if (!blueprint) return nullptr;
     const core::TablePtr setup = core::copy(blueprint);
-    setup->set(Value(n::x), Value(at.x));
-    setup->set(Value(n::y), Value(at.y));
-    auto* bar = dynamic_cast<ProgressBar*>(&parent.addChild(Value(setup)));
+    setup->set(n::x, at.x);
+    setup->set(n::y, at.y);
+    auto* bar = dynamic_cast<ProgressBar*>(&parent.addChild(setup));
     if (!bar) return nullptr;
     bar->setProgress(0);
     bar->setVisible(false);

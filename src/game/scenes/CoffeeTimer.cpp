@@ -1,14 +1,13 @@
 #include "game/scenes/CoffeeTimer.hpp"
 
-#include "game/foundation/nodeModuleNames.hpp"
+#include "game/scenes/sceneNames.hpp"
 
 namespace atelier::game {
 
-namespace nn = nodeModuleNames;
+namespace n = sceneNames;
 
 void CoffeeTimer::init(const core::TablePtr& /*setup*/) {
-    host::GameNode* p = getChild(nn::pointer);
-    pointer_ = p ? p->ref() : core::ObjectRef();
+    setPointer(getChild(n::pointer));
     fraction_ = 0;
 }
 
@@ -17,19 +16,15 @@ bool CoffeeTimer::isGreen() const { return fraction_ > 0.33 && fraction_ < 0.66;
 void CoffeeTimer::setFraction(double f) {
     if (host::GameNode* p = pointer()) p->setRotation(360 * f);
     fraction_ = f;
-    const core::Value frame(isGreen() ? 1 : 0);
-    if (get(nn::frame) != frame) set(nn::frame, frame);
+    setFrame(isGreen() ? 1 : 0);
 }
 
 void CoffeeTimer::bind(core::ClassBuilder<CoffeeTimer>& b) {
-    b.method(nn::setFraction, &CoffeeTimer::setFraction);
-    b.method(nn::isGreen, &CoffeeTimer::isGreen);
-    b.field(nn::fraction, &CoffeeTimer::fraction_);
-    b.property(nn::pointer, [](const CoffeeTimer& t) { return core::Value(t.pointer()); },
-               [](CoffeeTimer& t, const core::Value& v) {
-                   auto* node = v.as<host::GameNode>();
-                   t.pointer_ = node ? node->ref() : core::ObjectRef();
-               });
+    using T = CoffeeTimer;
+    b.method<&T::setFraction>(n::setFraction);
+    b.method<&T::isGreen>("isGreen");
+    b.field<&T::fraction_>("fraction");
+    b.property<&T::pointer, &T::setPointer>(n::pointer);
 }
 
 }  // namespace atelier::game

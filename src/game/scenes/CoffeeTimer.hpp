@@ -16,6 +16,7 @@ public:
     bool isGreen() const;
     double fraction() const { return fraction_; }
     host::GameNode* pointer() const { return pointer_.as<host::GameNode>(); }
+    void setPointer(host::GameNode* node) { pointer_ = node ? node->ref() : core::ObjectRef(); }
 
     static void bind(core::ClassBuilder<CoffeeTimer>& b);
 

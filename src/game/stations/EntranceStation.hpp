@@ -1,7 +1,5 @@
 #pragma once
 
-#include <utility>
-
 #include "game/stations/Station.hpp"
 
 namespace atelier::game {
@@ -14,7 +12,7 @@ public:
 
     void init(const core::TablePtr& setup) override;
     // The spawn position for the customer, and 0.
-    std::pair<core::Value, double> getEntranceOverride(const core::Value& customer);
+    core::Values getEntranceOverride(const core::Value& customer);
     void behaviourOccupyTasks(const core::Value& customer);
 
     double spawnDelay = 200;

@@ -1,11 +1,11 @@
 #include "game/stations/Station.hpp"
 
-#include "game/objects/objectNames.hpp"
+#include "game/stations/stationNames.hpp"
 #include "host/level/Level.hpp"
 
 namespace atelier::game {
 
-namespace n = objectNames;
+namespace n = stationNames;
 using core::Value;
 
 void Station::init(const core::TablePtr& setup) {
@@ -22,6 +22,6 @@ core::Object* Station::levelObject(const Value& name) const {
     return lv && name.isString() ? lv->getObject(name.asStr()) : nullptr;
 }
 
-void Station::bind(core::ClassBuilder<Station>& b) { b.constant(n::isStation, Value(true)); }
+void Station::bind(core::ClassBuilder<Station>& b) { b.constant("isStation", true); }
 
 }  // namespace atelier::game

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/Runtime.hpp"
+#include "core/protocol.hpp"
 #include "core/random.hpp"
 #include "core/valueHelpers.hpp"
 #include "game/foundation/animationProtocol.hpp"
-#include "game/objects/objectNames.hpp"
-#include "game/stations/tableStationNames.hpp"
+#include "game/stations/stationNames.hpp"
 #include "host/events/EventManager.hpp"
 #include "host/level/Chair.hpp"
 #include "host/level/Level.hpp"
@@ -20,23 +20,20 @@
 
 namespace atelier::game {
 
-namespace n = tableStationNames;
-namespace on = objectNames;
+namespace n = stationNames;
 using core::Str;
 using core::Table;
 using core::TablePtr;
 using core::Value;
 using core::Values;
 
+using core::askIfBound;
+using core::callIfBound;
 using core::fieldOf;
 
-using host::callIfAny;
 using host::setTaskDuration;
 
 namespace {
-
-
-
 
 host::Point pointOr0(const Value& v) { return host::readPoint(v).value_or(host::Point{0, 0}); }
 
@@ -56,10 +53,10 @@ void TableStation::init(const TablePtr& setup) {
     Station::init(setup);
     const Value misspelt = setup ? setup->get(n::chairsIds) : Value();
     if (misspelt.isTable()) chairIds = misspelt;
-    if (!chairIds.isTable()) chairIds = Value(Table::make());
-    if (!stateObjectIds.isTable()) stateObjectIds = Value(Table::make());
-    if (!host::readPoint(clearEffectPosition)) clearEffectPosition = Value(host::pointTable({0, 0}));
-    if (!host::readPoint(orderBalloonPosition)) orderBalloonPosition = Value(host::pointTable({0, 0}));
+    if (!chairIds.isTable()) chairIds = Table::make();
+    if (!stateObjectIds.isTable()) stateObjectIds = Table::make();
+    if (!host::readPoint(clearEffectPosition)) clearEffectPosition = host::pointTable({0, 0});
+    if (!host::readPoint(orderBalloonPosition)) orderBalloonPosition = host::pointTable({0, 0});
     becomesDirty = !(setup && setup->get(n::becomesDirty).isFalse());
     isDirty = false;
     hasEaten = false;
@@ -76,13 +73,13 @@ void TableStation::onLevelInitialized() {
     for (const Value& id : chairIds.asTable()->array()) {
         auto* chair = id.isString() ? dynamic_cast<host::Chair*>(lv->getObject(id.asStr())) : nullptr;
         if (!chair) continue;
-        chairs->append(Value(chair));
-        chair->call(n::setTable, {Value(this)});
+        chairs->append(chair);
+        chair->setTable(this);
     }
     setMaxOccupants(static_cast<int>(chairs->length()));
     std::vector<Value> sorted = chairs->array();
     std::stable_sort(sorted.begin(), sorted.end(), [](const Value& a, const Value& b) {
-        return fieldOf(a, on::worldFloor).asNumber(0) < fieldOf(b, on::worldFloor).asNumber(0);
+        return fieldOf(a, n::worldFloor).asNumber(0) < fieldOf(b, n::worldFloor).asNumber(0);
     });
     chairs = Table::make();
     for (const Value& v : sorted) chairs->append(v);
@@ -91,17 +88,13 @@ void TableStation::onLevelInitialized() {
         for (const Value& v : sorted) {
             auto* chair = v.as<host::Chair>();
             const host::Point at = toLocal(chair->toGlobal(pointOr0(chair->platePosition)));
-            plates->append(Value(&newChild(Table::of({{Value(on::class_), Value(n::Sprite)},
-                                                      {Value(n::image), plateImage},
-                                                      {Value(n::anchor), Value(n::center)},
-                                                      {Value(on::x), Value(at.x)},
-                                                      {Value(on::y), Value(at.y)},
-                                                      {Value(on::visible), Value(false)}}))));
+            plates->append(&newChild(Table::of(
+                {{n::class_, n::Sprite}, {n::image, plateImage}, {n::anchor, n::center}, {n::x, at.x}, {n::y, at.y}, {n::visible, false}})));
         }
     }
     stateObjects = Table::make();
     for (const Value& id : stateObjectIds.asTable()->array()) {
-        if (host::GameNode* node = id.isString() ? lv->getChild(id.asStr()) : nullptr) stateObjects->append(Value(node));
+        if (host::GameNode* node = id.isString() ? lv->getChild(id.asStr()) : nullptr) stateObjects->append(node);
     }
     if (cleanParticle.isString()) cleanParticle = Value(lv->getChild(cleanParticle.asStr()));
 }
@@ -112,7 +105,7 @@ core::Object* TableStation::mainCustomer() const { return fieldOf(currentGroup, 
 
 core::Object* TableStation::entertainer() const {
     host::Level* lv = host::Level::current(runtime());
-    return lv ? lv->get(on::entertainer).asObject() : nullptr;
+    return lv ? lv->get(n::entertainer).asObject() : nullptr;
 }
 
 bool TableStation::isEntertainer(const Value& actor) const {
@@ -128,14 +121,14 @@ std::vector<core::Object*> TableStation::occupantList() const {
     return out;
 }
 
-void TableStation::setGroupMoodDrop(bool on) { callIfAny(group(), n::setMoodDropEnabled, {Value(on)}); }
+void TableStation::setGroupMoodDrop(bool on) { callIfBound(group(), n::setMoodDropEnabled, {on}); }
 
 void TableStation::playFromRandomFrame(core::Object& customer, const Str& animation, double frameTime) {
-    callIfAny(&customer, on::playAnimation, {Value(animation), Value(-1), Value(frameTime)});
-    const int frames = static_cast<int>(customer.get(core::Str("frameCount")).asNumber(0));
+    callIfBound(&customer, n::playAnimation, {animation, -1, frameTime});
+    const int frames = static_cast<int>(customer.get(n::frameCount).asNumber(0));
     // No frames: nothing to draw from (a draw from 0..-1 would give a frame that does not exist).
     const double frame = frames > 0 ? core::random(runtime(), 0, frames - 1) : 0;
-    customer.set(core::Str("frame"), Value(frame));
+    customer.set(n::frame, frame);
 }
 
 void TableStation::after(double ms, const Str& operation) {
@@ -145,16 +138,16 @@ void TableStation::after(double ms, const Str& operation) {
         if (core::Object* self = me.get()) self->call(op);
         return {};
     });
-    TablePtr step = Table::of({{Value(n::call), Value(fn)}});
-    if (ms > 0) step->set(Value(n::delay), Value(ms));
-    animate(*this, {Value(step)});
+    TablePtr step = Table::of({{n::call, fn}});
+    if (ms > 0) step->set(n::delay, ms);
+    animate(*this, {step});
 }
 
 Value TableStation::queueAtFront(core::Object& customer, const TablePtr& desc) {
-    if (host::hasOp(customer, on::addTaskAtFront)) return core::first(customer.call(on::addTaskAtFront, {Value(desc)}));
+    if (core::respondsTo(customer, n::addTaskAtFront)) return core::first(customer.call(n::addTaskAtFront, {desc}));
     host::TaskSystem* system = host::TaskSystem::of(runtime());
     if (!system) return {};
-    desc->set(Value(on::actor), Value(&customer));
+    desc->set(n::actor, &customer);
     return Value(system->addTaskAtFront(desc));
 }
 
@@ -165,11 +158,11 @@ Value TableStation::callTask(const Str& operation, const Value& customer) {
         if (core::Object* self = me.get()) self->call(op, customer.isNil() ? Values{} : Values{customer});
         return {};
     });
-    return Value(Table::of({{Value(on::class_), Value(on::CallTask)}, {Value(on::func), Value(fn)}}));
+    return Table::of({{n::class_, n::CallTask}, {n::func, fn}});
 }
 
 void TableStation::releaseClaimOf(const Value& actor) {
-    if (actor.asObject() && holder() == actor.asObject()) set(on::beingWorkedOnBy, Value());
+    if (actor.asObject() && holder() == actor.asObject()) set(n::beingWorkedOnBy, Value());
 }
 
 // --- arrival and seating ---
@@ -182,27 +175,27 @@ bool TableStation::mayOccupy(const Value& customer) {
 
 void TableStation::behaviourComeInTasks(const Value& customer) {
     currentGroup = fieldOf(customer, n::group);
-    if (state == n::available || state == n::eaten) state = n::occupiedState;
+    if (state == n::available || state == n::eaten) state = n::occupied;
 }
 
 void TableStation::behaviourOccupyTasks(const Value& customer) {
     core::Object* c = customer.asObject();
     if (!c) return;
     // Put at the front last step first: walk, arrive, then wait until the table lets go.
-    c->set(n::tableWaitTask, queueAtFront(*c, Table::of({{Value(on::class_), Value(on::Task)}, {Value(on::duration), Value(-1)}})));
+    c->set(n::tableWaitTask, queueAtFront(*c, Table::of({{n::class_, n::Task}, {n::duration, -1}})));
     if (!c->get(n::freeTableChair).isNil()) {
-        core::callOp(*this, n::checkMaySit, &TableStation::checkMaySit);
+        ops::checkMaySit(*this);
         return;
     }
-    const Value chair = core::callOp(*this, n::getFreeChair, &TableStation::getFreeChair);
+    const Value chair = ops::getFreeChair(*this);
     core::Object* seat = chair.asObject();
     if (!seat) return;
-    seat->set(n::reserved, Value(true));
+    seat->set(n::reserved, true);
     c->set(n::freeTableChair, chair);
     queueAtFront(*c, callTask(n::onTableReached, customer).asTable());
-    queueAtFront(*c, Table::of({{Value(on::class_), Value(on::WalkToTask)},
-                                {Value(on::target), seat->get(on::workPos)},
-                                {Value(on::playDefaultOnFinish), Value(playDefaultAnimationOnArrival)}}));
+    queueAtFront(*c, Table::of({{n::class_, n::WalkToTask},
+                                {n::target, seat->get(n::workPos)},
+                                {n::playDefaultOnFinish, playDefaultAnimationOnArrival}}));
 }
 
 Value TableStation::getFreeChair() {
@@ -214,7 +207,7 @@ Value TableStation::getFreeChair() {
 
 void TableStation::onTableReached(const Value& /*customer*/) {
     occupantsAtTable += 1;
-    core::callOp(*this, n::checkMaySit, &TableStation::checkMaySit);
+    ops::checkMaySit(*this);
 }
 
 void TableStation::checkMaySit() {
@@ -230,12 +223,12 @@ void TableStation::checkMaySit() {
         const Value chair = c->get(n::freeTableChair);
         core::Object* seat = chair.asObject();
         if (!seat || !seat->get(n::reserved).truthy()) continue;
-        seat->call(n::place, {Value(c)});
+        seat->call(n::place, {c});
         c->set(n::chair, chair);
     }
     host::levelLog(runtime(), "customer", "sits", host::logName(runtime(), currentGroup) + " at " + name().str());
     for (core::Object* c : members) playFromRandomFrame(*c, thinkAnimation, -1);
-    if (hasThinkingSound) playSample(Value(n::soundThink));
+    if (hasThinkingSound) playSample(n::soundThink);
     state = n::thinking;
     if (eatingOnly) {
         after(0, n::addEatingTasks);
@@ -247,8 +240,8 @@ void TableStation::checkMaySit() {
     if (auto* node = dynamic_cast<host::GameNode*>(main)) {
         main->set(n::overheadPosition, host::pointToValue(inParentOf(*node, toGlobal(pointOr0(orderBalloonPosition)))));
     }
-    callIfAny(main, n::setOrderStateThinking);
-    const double think = core::first(callIfAny(main, n::getThinkTime)).asNumber(0);
+    callIfBound(main, n::setOrderStateThinking);
+    const double think = askIfBound(main, n::getThinkTime).asNumber(0);
     after(think, n::placeOrder);
     setGroupMoodDrop(false);
 }
@@ -259,9 +252,9 @@ void TableStation::placeOrder() {
     if (!orderAnimation.empty()) {
         for (core::Object* c : occupantList()) playFromRandomFrame(*c, orderAnimation, orderAnimationTime);
     }
-    core::callOp(*this, n::addEatingTasks, &TableStation::addEatingTasks);
+    ops::addEatingTasks(*this);
     state = n::ordered;
-    if (core::Object* main = mainCustomer()) queueAtFront(*main, Table::of({{Value(on::class_), Value(n::OrderTask)}}));
+    if (core::Object* main = mainCustomer()) queueAtFront(*main, Table::of({{n::class_, n::OrderTask}}));
     setGroupMoodDrop(true);
 }
 
@@ -271,10 +264,10 @@ void TableStation::addEatingTasks() {
     if (host::TaskSystem* system = host::TaskSystem::of(runtime())) system->cancelTask(main->get(n::tableWaitTask).as<host::Task>());
     const Value custom = get(n::customEatingTime);
     const double eating =
-        (custom.isNumber() ? custom.asNumber() : core::first(callIfAny(main, n::getEatingTime)).asNumber(0)) * eatingMultiplier;
+        (custom.isNumber() ? custom.asNumber() : askIfBound(main, n::getEatingTime).asNumber(0)) * eatingMultiplier;
     // Put at the front last step first: delivered, eat, finished.
     queueAtFront(*main, callTask(n::onFinishedEating, Value()).asTable());
-    queueAtFront(*main, Table::of({{Value(on::class_), Value(on::Task)}, {Value(on::duration), Value(eating)}}));
+    queueAtFront(*main, Table::of({{n::class_, n::Task}, {n::duration, eating}}));
     queueAtFront(*main, callTask(n::onOrderDelivered, Value()).asTable());
 }
 
@@ -284,9 +277,9 @@ void TableStation::onOrderDelivered() {
     }
     state = n::eating;
     setGroupMoodDrop(false);
-    core::callOp(*this, n::showPlates, &TableStation::showPlates, true);
-    core::callOp(*this, n::setPlateState, &TableStation::setPlateState, false);
-    core::callOp(*this, n::changeObjectStates, &TableStation::changeObjectStates, Str(n::eating));
+    ops::showPlates(*this, true);
+    ops::setPlateState(*this, false);
+    ops::changeObjectStates(*this, n::eating);
 }
 
 void TableStation::onFinishedEating() {
@@ -296,30 +289,30 @@ void TableStation::onFinishedEating() {
     for (core::Object* c : occupantList()) {
         const Value sit = fieldOf(c->get(n::chair), n::sitAnimation);
         if (sit.isString() && !sit.asString().empty()) {
-            callIfAny(c, on::playAnimation, {sit, Value(-1)});
+            callIfBound(c, n::playAnimation, {sit, -1});
         } else {
-            callIfAny(c, on::playDefaultAnimation);
+            callIfBound(c, n::playDefaultAnimation);
         }
-        callIfAny(c, n::applyInventoryProductAppearances);
+        callIfBound(c, n::applyInventoryProductAppearances);
         if (c == main) continue;
         if (!sameNext && system) system->cancelTask(c->get(n::tableWaitTask).as<host::Task>());
         const core::ObjectRef me = ref();
         const core::ObjectRef paying = main ? main->ref() : core::ObjectRef();
-        auto until = core::makeFunction(Str("waitForPayment"), [me, paying](const Values&) -> Values {
+        auto until = core::makeFunction(n::waitForPayment, [me, paying](const Values&) -> Values {
             auto* table = me.as<TableStation>();
             core::Object* m = paying.get();
-            return {Value(!table || table->currentGroup.asObject() == nullptr || !m || m->get(n::hasPaid).truthy())};
+            return {!table || table->currentGroup.asObject() == nullptr || !m || m->get(n::hasPaid).truthy()};
         });
-        queueAtFront(*c, Table::of({{Value(on::class_), Value(n::UpdateFuncTask)}, {Value(on::func), Value(until)}}));
+        queueAtFront(*c, Table::of({{n::class_, n::UpdateFuncTask}, {n::func, until}}));
     }
     if (main) main->set(n::overheadPosition, originalMainOverheadPos);
     state = n::eaten;
     if (sameNext) {
-        core::callOp(*this, n::changeObjectStates, &TableStation::changeObjectStates, Str(n::clean));
+        ops::changeObjectStates(*this, n::clean);
     } else if (becomesDirty) {
-        core::callOp(*this, n::setDirty, &TableStation::setDirty, true);
-        core::callOp(*this, n::setPlateState, &TableStation::setPlateState, true);
-        core::callOp(*this, n::changeObjectStates, &TableStation::changeObjectStates, Str(n::dirty));
+        ops::setDirty(*this, true);
+        ops::setPlateState(*this, true);
+        ops::changeObjectStates(*this, n::dirty);
         hasEaten = true;
     }
 }
@@ -334,7 +327,7 @@ void TableStation::onStationLeave(const Value& customer) {
     // The engine takes the customer off the station after this hook.
     std::size_t others = 0;
     for (core::Object* o : occupantList()) others += o != c ? 1u : 0u;
-    if (others == 0) core::callOp(*this, n::resetTable, &TableStation::resetTable);
+    if (others == 0) ops::resetTable(*this);
 }
 
 void TableStation::resetTable() {
@@ -343,7 +336,7 @@ void TableStation::resetTable() {
     currentGroup = Value();
     hasEaten = false;
     for (const Value& v : chairs->array()) {
-        if (core::Object* chair = v.asObject()) chair->set(n::reserved, Value(false));
+        if (core::Object* chair = v.asObject()) chair->set(n::reserved, false);
     }
 }
 
@@ -354,14 +347,12 @@ void TableStation::putUpDirtySign() {
     if (auto* first = stateObjects->get(Value(1)).as<host::GameNode>()) parent = first;
     const host::Point global = this->parent() ? this->parent()->toGlobal(overheadPosition()) : overheadPosition();
     const host::Point local = parent->toLocal(global);
-    host::GameNode& sign = parent->newChild(Table::of({{Value(on::class_), Value(n::OrderBalloon)},
-                                                      {Value(on::name), Value(n::dirtySign)},
-                                                      {Value(on::x), Value(local.x)},
-                                                      {Value(on::y), Value(local.y)}}));
+    host::GameNode& sign =
+        parent->newChild(Table::of({{n::class_, n::OrderBalloon}, {n::name, n::dirtySign}, {n::x, local.x}, {n::y, local.y}}));
     const Str icon = host::ProductManager::of(runtime()).getProductIconId(Str("#" + dirtyIconName.str()));
-    sign.call(Str("addSlot"), {Value(icon)});
-    sign.call(Str("update"), {Value(1), Value(false)});
-    orderBalloon = Value(&sign);
+    sign.call(n::addSlot, {icon});
+    sign.call(n::update, {1, false});
+    orderBalloon = &sign;
 }
 
 void TableStation::takeDownDirtySign() {
@@ -375,36 +366,36 @@ void TableStation::setDirty(bool flag) {
     if (flag) {
         takeDownDirtySign();
         putUpDirtySign();
-        host::LevelHints::of(runtime()).requestHint(Value(n::DirtyStation), Value(this));
-        host::EventManager::of(runtime()).eventTrigger(n::DirtyStation, Value(this));
-        core::callOp(*this, n::onDirty, &TableStation::onDirty);
+        host::LevelHints::of(runtime()).requestHint(n::DirtyStation, this);
+        host::EventManager::of(runtime()).eventTrigger(n::DirtyStation, this);
+        ops::onDirty(*this);
     } else {
         takeDownDirtySign();
-        host::LevelHints::of(runtime()).revokeHint(Value(n::DirtyStation), Value(this));
-        host::EventManager::of(runtime()).eventTrigger(n::CleanStation, Value(this));
-        core::callOp(*this, n::onClean, &TableStation::onClean);
+        host::LevelHints::of(runtime()).revokeHint(n::DirtyStation, this);
+        host::EventManager::of(runtime()).eventTrigger(n::CleanStation, this);
+        ops::onClean(*this);
     }
 }
 
 void TableStation::clean(bool withSparkle) {
     if (withSparkle) {
         const host::Point at = pointOr0(clearEffectPosition);
-        animate(*this, {Value(Table::of({{Value(n::delay), Value(200)},
-                                         {Value(n::particle), Value(n::sparkleLibrary)},
-                                         {Value(n::emitter), Value(n::sparkleEmitter)},
-                                         {Value(n::ex), Value(at.x)},
-                                         {Value(n::ey), Value(at.y)},
-                                         {Value(n::loop), Value(false)}}))});
+        animate(*this, {Table::of({{n::delay, 200},
+                                   {n::particle, n::sparkleLibrary},
+                                   {n::emitter, n::sparkleEmitter},
+                                   {n::ex, at.x},
+                                   {n::ey, at.y},
+                                   {n::loop, false}})});
     }
     stopLoopSample();
-    playSample(Value(n::soundCleanSparkle));
-    if (host::Level* lv = host::Level::current(runtime())) lv->incCleanChain(Value(this));
-    core::callOp(*this, n::setDirty, &TableStation::setDirty, false);
-    core::callOp(*this, n::showPlates, &TableStation::showPlates, false);
-    core::callOp(*this, n::changeObjectStates, &TableStation::changeObjectStates, Str(n::clean));
+    playSample(n::soundCleanSparkle);
+    if (host::Level* lv = host::Level::current(runtime())) lv->incCleanChain(this);
+    ops::setDirty(*this, false);
+    ops::showPlates(*this, false);
+    ops::changeObjectStates(*this, n::clean);
     // Only a group still waiting to sit: one that sits already must not order twice.
-    if (group() && state == n::occupiedState) core::callOp(*this, n::checkMaySit, &TableStation::checkMaySit);
-    callIfAny(cleanParticle.asObject(), on::stop);
+    if (group() && state == n::occupied) ops::checkMaySit(*this);
+    callIfBound(cleanParticle.asObject(), n::stop);
 }
 
 void TableStation::changeObjectStates(const Str& to) {
@@ -451,7 +442,7 @@ void TableStation::setPlateState(bool dirty) {
 // --- work ---
 
 Value TableStation::getWorkCharacter() {
-    if (core::Object* e = entertainer(); e && group() && e->get(on::selected).truthy()) return Value(e);
+    if (core::Object* e = entertainer(); e && group() && e->get(n::selected).truthy()) return e;
     if (!isDirty) {
         if (host::Level* lv = host::Level::current(runtime()); lv && lv->hero()) return lv->heroValue();
     }
@@ -467,42 +458,42 @@ Value TableStation::getWorkPos(const Value& actor) {
 
 Value TableStation::getWorkTarget(const Value& worker) {
     if (!isEntertainer(worker) && !isDirty) {
-        if (core::Object* main = mainCustomer()) return Value(main);
+        if (core::Object* main = mainCustomer()) return main;
     }
-    return Value(this);
+    return this;
 }
 
 Value TableStation::onWorkStart(const Value& task) {
     const Value actor(taskActor(task));
     if (isEntertainer(actor)) {
-        callIfAny(entertainer(), n::startEntertaining, {task, Value(this)});
-        return Value(true);
+        callIfBound(entertainer(), n::startEntertaining, {task, this});
+        return true;
     }
-    if (!isDirty) return Value(false);
+    if (!isDirty) return false;
     // One cleaner at a time: a second one would clean and count the same dirt twice.
-    if (!actor.asObject() || (holder() && holder() != actor.asObject())) return Value(false);
-    set(on::beingWorkedOnBy, actor);
+    if (!actor.asObject() || (holder() && holder() != actor.asObject())) return false;
+    set(n::beingWorkedOnBy, actor);
     core::Object* worker = actor.asObject();
-    callIfAny(worker, on::playAnimation, {Value(cleanAnimation), Value(-1), Value(cleanAnimationTime)});
-    if (!cleanDirection.isNil()) worker->set(on::direction, cleanDirection);
-    loopSample(Value(n::soundCleanLoop));
+    callIfBound(worker, n::playAnimation, {cleanAnimation, -1, cleanAnimationTime});
+    if (!cleanDirection.isNil()) worker->set(n::direction, cleanDirection);
+    loopSample(n::soundCleanLoop);
     setTaskDuration(task, cleanDuration);
-    callIfAny(cleanParticle.asObject(), on::play);
-    return Value(true);
+    callIfBound(cleanParticle.asObject(), n::play);
+    return true;
 }
 
 void TableStation::onWorkFinish(const Value& task) {
     const Value actor(taskActor(task));
     if (isEntertainer(actor)) {
-        callIfAny(entertainer(), n::entertainObject, {Value(this)});
-        if (core::Object* main = mainCustomer()) callIfAny(entertainer(), n::entertainCharacterAtCounter, {Value(main)});
+        callIfBound(entertainer(), n::entertainObject, {this});
+        if (core::Object* main = mainCustomer()) callIfBound(entertainer(), n::entertainCharacterAtCounter, {main});
         return;
     }
     releaseClaimOf(actor);
     if (!isDirty) return;
-    callIfAny(actor.asObject(), on::playDefaultAnimation);
+    callIfBound(actor.asObject(), n::playDefaultAnimation);
     host::levelLog(runtime(), "work", "cleans", host::logName(runtime(), actor) + " at " + name().str());
-    core::callOp(*this, n::clean, &TableStation::clean, true);
+    ops::clean(*this, true);
 }
 
 void TableStation::onWorkCancel(const Value& task) {
@@ -517,7 +508,7 @@ void TableStation::onTick(double dt) {
     core::Object* e = entertainer();
     if (!e) return;
     if (group()) {
-        blink(e->get(on::selected).truthy());
+        blink(e->get(n::selected).truthy());
     } else if (isBlinking()) {
         blink(false);  // the group has gone: nothing left to entertain
     }
@@ -527,58 +518,58 @@ void TableStation::onTick(double dt) {
 
 void TableStation::bind(core::ClassBuilder<TableStation>& b) {
     using T = TableStation;
-    b.field(n::thinkAnimation, &T::thinkAnimation);
-    b.field(n::orderAnimation, &T::orderAnimation);
-    b.field(n::orderAnimationTime, &T::orderAnimationTime);
-    b.field(n::eatingAnimation, &T::eatingAnimation);
-    b.field(n::eatingAnimationTime, &T::eatingAnimationTime);
-    b.field(n::cleanAnimation, &T::cleanAnimation);
-    b.field(n::cleanAnimationTime, &T::cleanAnimationTime);
-    b.field(n::cleanParticle, &T::cleanParticle);
-    b.field(n::plateImage, &T::plateImage);
-    b.field(n::cleanDuration, &T::cleanDuration);
-    b.field(n::eatingMultiplier, &T::eatingMultiplier);
-    b.field(n::clearEffectPosition, &T::clearEffectPosition);
-    b.field(n::orderBalloonPosition, &T::orderBalloonPosition);
-    b.field(n::chairIds, &T::chairIds);
-    b.field(n::stateObjectIds, &T::stateObjectIds);
-    b.field(n::dirtyIconName, &T::dirtyIconName);
-    b.field(n::cleanDirection, &T::cleanDirection);
-    b.field(n::eatingOnly, &T::eatingOnly);
-    b.field(n::becomesDirty, &T::becomesDirty);
-    b.field(n::hasThinkingSound, &T::hasThinkingSound);
-    b.field(n::playDefaultAnimationOnArrival, &T::playDefaultAnimationOnArrival);
-    b.field(n::chairs, &T::chairs);
-    b.field(n::plates, &T::plates);
-    b.field(n::stateObjects, &T::stateObjects);
-    b.field(n::isDirty, &T::isDirty);
-    b.field(n::hasEaten, &T::hasEaten);
-    b.field(n::state, &T::state);
-    b.field(n::occupantsAtTable, &T::occupantsAtTable);
-    b.field(n::currentGroup, &T::currentGroup);
-    b.field(n::entertainable, &T::entertainable);
-    b.field(n::orderBalloon, &T::orderBalloon);
-    b.field(n::originalMainOverheadPos, &T::originalMainOverheadPos);
+    b.field<&T::thinkAnimation>("thinkAnimation");
+    b.field<&T::orderAnimation>("orderAnimation");
+    b.field<&T::orderAnimationTime>("orderAnimationTime");
+    b.field<&T::eatingAnimation>("eatingAnimation");
+    b.field<&T::eatingAnimationTime>("eatingAnimationTime");
+    b.field<&T::cleanAnimation>("cleanAnimation");
+    b.field<&T::cleanAnimationTime>("cleanAnimationTime");
+    b.field<&T::cleanParticle>("cleanParticle");
+    b.field<&T::plateImage>("plateImage");
+    b.field<&T::cleanDuration>("cleanDuration");
+    b.field<&T::eatingMultiplier>("eatingMultiplier");
+    b.field<&T::clearEffectPosition>("clearEffectPosition");
+    b.field<&T::orderBalloonPosition>("orderBalloonPosition");
+    b.field<&T::chairIds>("chairIds");
+    b.field<&T::stateObjectIds>("stateObjectIds");
+    b.field<&T::dirtyIconName>("dirtyIconName");
+    b.field<&T::cleanDirection>("cleanDirection");
+    b.field<&T::eatingOnly>("eatingOnly");
+    b.field<&T::becomesDirty>("becomesDirty");
+    b.field<&T::hasThinkingSound>("hasThinkingSound");
+    b.field<&T::playDefaultAnimationOnArrival>("playDefaultAnimationOnArrival");
+    b.field<&T::chairs>("chairs");
+    b.field<&T::plates>("plates");
+    b.field<&T::stateObjects>("stateObjects");
+    b.field<&T::isDirty>("isDirty");
+    b.field<&T::hasEaten>("hasEaten");
+    b.field<&T::state>("state");
+    b.field<&T::occupantsAtTable>("occupantsAtTable");
+    b.field<&T::currentGroup>("currentGroup");
+    b.field<&T::entertainable>("entertainable");
+    b.field<&T::orderBalloon>("orderBalloon");
+    b.field<&T::originalMainOverheadPos>("originalMainOverheadPos");
 
-    b.method(n::mayOccupy, &T::mayOccupy);
-    b.method(n::behaviourComeInTasks, &T::behaviourComeInTasks);
-    b.method(n::behaviourOccupyTasks, &T::behaviourOccupyTasks);
-    b.method(n::onStationLeave, &T::onStationLeave);
-    b.method(n::checkMaySit, &T::checkMaySit);
-    b.method(n::placeOrder, &T::placeOrder);
-    b.method(n::addEatingTasks, &T::addEatingTasks);
-    b.method(n::onTableReached, &T::onTableReached);
-    b.method(n::onOrderDelivered, &T::onOrderDelivered);
-    b.method(n::onFinishedEating, &T::onFinishedEating);
-    b.method(n::getFreeChair, &T::getFreeChair);
-    b.method(n::resetTable, &T::resetTable);
-    b.method(n::setDirty, &T::setDirty);
-    b.method(n::clean, &T::clean);
-    b.method(n::showPlates, &T::showPlates);
-    b.method(n::setPlateState, &T::setPlateState);
-    b.method(n::changeObjectStates, &T::changeObjectStates);
-    b.method(n::onDirty, &T::onDirty);
-    b.method(n::onClean, &T::onClean);
+    b.method<&T::mayOccupy>("mayOccupy");
+    b.method<&T::behaviourComeInTasks>("behaviourComeInTasks");
+    b.method<&T::behaviourOccupyTasks>("behaviourOccupyTasks");
+    b.method<&T::onStationLeave>("onStationLeave");
+    b.op(ops::checkMaySit);
+    b.method<&T::placeOrder>("placeOrder");
+    b.op(ops::addEatingTasks);
+    b.method<&T::onTableReached>("onTableReached");
+    b.method<&T::onOrderDelivered>("onOrderDelivered");
+    b.method<&T::onFinishedEating>("onFinishedEating");
+    b.op(ops::getFreeChair);
+    b.op(ops::resetTable);
+    b.op(ops::setDirty);
+    b.op(ops::clean);
+    b.op(ops::showPlates);
+    b.op(ops::setPlateState);
+    b.op(ops::changeObjectStates);
+    b.op(ops::onDirty);
+    b.op(ops::onClean);
 }
 
 }  // namespace atelier::game

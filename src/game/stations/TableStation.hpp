@@ -108,4 +108,19 @@ private:
     void releaseClaimOf(const core::Value& actor);
 };
 
+// The table's steps that data may replace on one table, declared once.
+namespace ops {
+inline const core::Op<&TableStation::checkMaySit> checkMaySit{"checkMaySit"};
+inline const core::Op<&TableStation::getFreeChair> getFreeChair{"getFreeChair"};
+inline const core::Op<&TableStation::addEatingTasks> addEatingTasks{"addEatingTasks"};
+inline const core::Op<&TableStation::resetTable> resetTable{"resetTable"};
+inline const core::Op<&TableStation::setDirty> setDirty{"setDirty"};
+inline const core::Op<&TableStation::clean> clean{"clean"};
+inline const core::Op<&TableStation::showPlates> showPlates{"showPlates"};
+inline const core::Op<&TableStation::setPlateState> setPlateState{"setPlateState"};
+inline const core::Op<&TableStation::changeObjectStates> changeObjectStates{"changeObjectStates"};
+inline const core::Op<&TableStation::onDirty> onDirty{"onDirty"};
+inline const core::Op<&TableStation::onClean> onClean{"onClean"};
+}  // namespace ops
+
 }  // namespace atelier::game

@@ -6,7 +6,8 @@ class Runtime;
 
 namespace atelier::game {
 
-// The game's station classes beyond the entrance and the exit: the table station.
+// Extends the engine's "Station" in place with the work protocol and declares the game's
+// stations: the entrance, the exit and the table station.
 void registerStationClasses(core::Runtime& rt);
 
 }  // namespace atelier::game

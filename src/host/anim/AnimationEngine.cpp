@@ -6,19 +6,15 @@
 #include "host/anim/Modifier.hpp"
 #include "host/anim/ModifierRoot.hpp"
 #include "host/anim/TaskModifier.hpp"
+#include "host/anim/animNames.hpp"
 #include "host/nodes/GameNode.hpp"
-#include "host/nodes/nodeNames.hpp"
 #include "host/tasks/Task.hpp"
 #include "host/tasks/TaskSystem.hpp"
 
 namespace atelier::host {
 
-namespace nn = nodeNames;
-namespace {
-
+namespace an = animNames;
 using core::Value;
-
-}  // namespace
 
 AnimationEngine::AnimationEngine(core::Runtime& rt) : rt_(rt) {}
 
@@ -30,7 +26,7 @@ Modifier& AnimationEngine::store(std::unique_ptr<Modifier> m) {
 }
 
 ModifierRoot& AnimationEngine::newRoot(GameNode* node, const core::Str& name) {
-    std::unique_ptr<core::Object> made = rt_.registry().require(nn::ModifierRoot).create();
+    std::unique_ptr<core::Object> made = rt_.registry().require(an::ModifierRoot).create();
     auto* root = dynamic_cast<ModifierRoot*>(made.get());
     if (!root) throw core::Error("the class ModifierRoot does not make animation roots");
     made.release();
@@ -47,14 +43,14 @@ Modifier& AnimationEngine::modifierFor(const Value& handleOrDesc) {
     if (!desc) throw core::Error("expected an animation or a task description, got " + handleOrDesc.describe());
     const Value cls = desc->get(core::names::class_);
     core::ClassInfo* info = cls.isString() ? rt_.registry().getClass(cls.asStr()) : nullptr;
-    if (info && info->derivesFrom(rt_.registry().require(nn::Modifier))) {
+    if (info && info->derivesFrom(rt_.registry().require(an::Modifier))) {
         std::unique_ptr<core::Object> built = rt_.registry().build(cls.asStr(), desc);
         auto* m = dynamic_cast<Modifier*>(built.get());
         if (!m) throw core::Error("class '" + cls.asString() + "' does not make animations");
         built.release();
         return store(std::unique_ptr<Modifier>(m));
     }
-    auto task = std::make_unique<TaskModifier>(rt_, &rt_.registry().require(nn::Modifier));
+    auto task = std::make_unique<TaskModifier>(rt_, &rt_.registry().require(an::Modifier));
     task->setDesc(desc);
     return store(std::move(task));
 }
@@ -126,11 +122,11 @@ std::function<bool()> AnimationEngine::startTask(const core::TablePtr& desc) {
     const Value cls = desc->get(core::names::class_);
     core::Registry& reg = rt_.registry();
     core::ClassInfo* info = cls.isString() ? reg.getClass(cls.asStr()) : nullptr;
-    core::ClassInfo* callTask = reg.getClass(nn::CallTask);
+    core::ClassInfo* callTask = reg.getClass(an::CallTask);
     // A call runs the moment its turn comes, not a frame later behind some actor's queue.
     if (info && callTask && info->derivesFrom(*callTask)) {
         std::unique_ptr<core::Object> task = reg.build(cls.asStr(), desc);
-        task->call(nn::start);
+        task->call(an::start);
         return {};
     }
     if (info) {

@@ -7,12 +7,12 @@
 #include "host/Log.hpp"
 #include "host/anim/AnimationEngine.hpp"
 #include "host/anim/ModifierRoot.hpp"
+#include "host/anim/animNames.hpp"
 #include "host/nodes/GameNode.hpp"
-#include "host/nodes/nodeNames.hpp"
 
 namespace atelier::host {
 
-namespace nn = nodeNames;
+namespace an = animNames;
 namespace {
 
 using core::Value;
@@ -26,10 +26,10 @@ Point lerp(Point a, Point b, double f) { return {a.x + (b.x - a.x) * f, a.y + (b
 
 core::EaseFn easeFor(const Value& name) {
     const core::Str& s = name.asStr();
-    if (s == nn::easeIn) return core::jcurve;
-    if (s == nn::easeOut) return core::rcurve;
-    if (s == nn::easeInOut) return core::scurve;
-    if (s == nn::easeInOvershoot) return core::overshoot;
+    if (s == an::easeIn) return core::jcurve;
+    if (s == an::easeOut) return core::rcurve;
+    if (s == an::easeInOut) return core::scurve;
+    if (s == an::easeInOvershoot) return core::overshoot;
     return s.interned() ? core::linear : core::easeByName(s.view());
 }
 
@@ -47,16 +47,16 @@ void AnimationStep::read(Keys& k) const {
         if (!key.isString()) return;
         const core::Str& s = key.asStr();
         const std::pair<const core::Name*, Value*> slots[] = {
-            {&nn::visible, &k.visible},   {&nn::enabled, &k.enabled},   {&nn::text, &k.text},
-            {&nn::alpha, &k.alpha},       {&nn::scale, &k.scale},       {&nn::scaleX, &k.scaleX},
-            {&nn::scaleY, &k.scaleY},     {&nn::x, &k.x},               {&nn::y, &k.y},
-            {&nn::rotation, &k.rotation}, {&nn::color, &k.color},       {&nn::blink, &k.blink},
-            {&nn::follow, &k.follow},     {&nn::sound, &k.sound},       {&nn::volume, &k.volume},
-            {&nn::particle, &k.particle}, {&nn::emitter, &k.emitter},   {&nn::ex, &k.ex},
-            {&nn::ey, &k.ey},             {&nn::eScale, &k.eScale},     {&nn::speedMultiplier, &k.speedMultiplier},
-            {&nn::loop, &k.loop},         {&core::names::class_, &k.cls},  {&nn::call, &k.call},
-            {&nn::update, &k.update},     {&nn::duration, &k.duration}, {&nn::delay, &k.delay},
-            {&nn::ease, &k.ease},
+            {&an::visible, &k.visible},   {&an::enabled, &k.enabled},   {&an::text, &k.text},
+            {&an::alpha, &k.alpha},       {&an::scale, &k.scale},       {&an::scaleX, &k.scaleX},
+            {&an::scaleY, &k.scaleY},     {&an::x, &k.x},               {&an::y, &k.y},
+            {&an::rotation, &k.rotation}, {&an::color, &k.color},       {&an::blink, &k.blink},
+            {&an::follow, &k.follow},     {&an::sound, &k.sound},       {&an::volume, &k.volume},
+            {&an::particle, &k.particle}, {&an::emitter, &k.emitter},   {&an::ex, &k.ex},
+            {&an::ey, &k.ey},             {&an::eScale, &k.eScale},     {&an::speedMultiplier, &k.speedMultiplier},
+            {&an::loop, &k.loop},         {&core::names::class_, &k.cls},  {&an::call, &k.call},
+            {&an::update, &k.update},     {&an::duration, &k.duration}, {&an::delay, &k.delay},
+            {&an::ease, &k.ease},
         };
         for (const auto& [name, slot] : slots) {
             if (s == *name) {
@@ -64,10 +64,10 @@ void AnimationStep::read(Keys& k) const {
                 return;
             }
         }
-        if ((s == nn::obsolete || s == nn::remove) && v.truthy()) k.removes = true;
+        if ((s == an::obsolete || s == an::remove) && v.truthy()) k.removes = true;
     });
     // Iteration passes over a reference to a removed node as nil; the step must see it.
-    k.target = desc_->get(nn::target);
+    k.target = desc_->get(an::target);
 }
 
 void AnimationStep::addTween(Prop prop, const Value& to) {
@@ -110,9 +110,9 @@ void AnimationStep::reach(double at, ModifierRoot& root) {
     removes_ = k.removes;
 
     if (GameNode* n = target()) {
-        if (!k.visible.isNil()) n->set(nn::visible, k.visible);
-        if (!k.enabled.isNil()) n->set(nn::enabled, k.enabled);
-        if (!k.text.isNil()) n->set(nn::text, k.text);
+        if (!k.visible.isNil()) n->set(an::visible, k.visible);
+        if (!k.enabled.isNil()) n->set(an::enabled, k.enabled);
+        if (!k.text.isNil()) n->set(an::text, k.text);
         addTween(Prop::Alpha, k.alpha);
         Point s;
         if (pointFromValue(k.scale, s)) {
@@ -136,25 +136,25 @@ void AnimationStep::reach(double at, ModifierRoot& root) {
         }
         if (const core::TablePtr b = k.blink.asTable()) {
             Blink bl;
-            bl.startAlpha = number(b, nn::startAlpha, 1);
-            bl.endAlpha = number(b, nn::endAlpha, 0);
-            bl.fadeIn = std::max(0.0, number(b, nn::fadeIn, 0));
-            bl.fadeOut = std::max(0.0, number(b, nn::fadeOut, 0));
-            bl.loops = std::max(0.0, number(b, nn::loops, 1));
+            bl.startAlpha = number(b, an::startAlpha, 1);
+            bl.endAlpha = number(b, an::endAlpha, 0);
+            bl.fadeIn = std::max(0.0, number(b, an::fadeIn, 0));
+            bl.fadeOut = std::max(0.0, number(b, an::fadeOut, 0));
+            bl.loops = std::max(0.0, number(b, an::loops, 1));
             if (k.duration.isNil()) duration_ = bl.loops * (bl.fadeIn + bl.fadeOut);
             blink_ = bl;
         }
         if (const core::TablePtr f = k.follow.asTable()) {
             Follow fo;
             fo.start = n->position();
-            const Value aim = f->get(nn::target);
+            const Value aim = f->get(an::target);
             if (auto* node = aim.as<GameNode>()) {
                 fo.targetNode = node->ref();
                 fo.followsNode = true;
             } else {
                 pointFromValue(aim, fo.end);
             }
-            const Value offset = f->get(nn::offset);
+            const Value offset = f->get(an::offset);
             if (!pointFromValue(offset, fo.offset)) fo.offset = Point{0, offset.asNumber(0)};
             follow_ = fo;
         }
@@ -178,18 +178,18 @@ void AnimationStep::playParticle(double at, ModifierRoot& root, const Keys& k) {
     }
     const bool loop = !k.loop.isFalse();
     auto setup = core::Table::of({
-        {Value(core::names::class_), k.cls.isString() ? k.cls : Value(nn::ParticleEffect)},
-        {Value(nn::library), Value(library)},
-        {Value(nn::emitter), Value(emitter)},
-        {Value(nn::x), Value(k.ex.asNumber(0))},
-        {Value(nn::y), Value(k.ey.asNumber(0))},
-        {Value(nn::scale), Value(k.eScale.asNumber(1))},
-        {Value(nn::speedMultiplier), Value(k.speedMultiplier.asNumber(1))},
-        {Value(nn::loop), Value(loop)},
-        {Value(nn::removeWhenFinished), Value(!loop)},
+        {core::names::class_, k.cls.isString() ? k.cls : Value(an::ParticleEffect)},
+        {an::library, library},
+        {an::emitter, emitter},
+        {an::x, k.ex.asNumber(0)},
+        {an::y, k.ey.asNumber(0)},
+        {an::scale, k.eScale.asNumber(1)},
+        {an::speedMultiplier, k.speedMultiplier.asNumber(1)},
+        {an::loop, loop},
+        {an::removeWhenFinished, !loop},
     });
     GameNode& effect = n->newChild(setup);
-    effect.call(nn::play);
+    effect.call(an::play);
 }
 
 void AnimationStep::apply(double fraction) {

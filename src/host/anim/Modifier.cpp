@@ -5,11 +5,8 @@
 #include "core/Runtime.hpp"
 #include "host/anim/AnimationEngine.hpp"
 #include "host/nodes/GameNode.hpp"
-#include "host/nodes/nodeNames.hpp"
 
 namespace atelier::host {
-
-namespace nn = nodeNames;
 
 Modifier::Modifier(core::Runtime& rt, core::ClassInfo* cls) : Object(rt, cls), engine_(&rt.service<AnimationEngine>()) {}
 
@@ -155,29 +152,31 @@ std::optional<double> Modifier::advance(double dt, double at) {
     return left;
 }
 
+namespace {
+
+// `add`, `also` and `atEnd` take a handle or a description, and give back by hand the modifier
+// they were given by reference.
+template <Modifier& (Modifier::*Chain)(Modifier&)>
+core::Values chained(Modifier& self, const core::Values& a) {
+    Modifier& other = self.engine().modifierFor(core::arg(a, 0));
+    return {&(self.*Chain)(other)};
+}
+
+}  // namespace
+
 void Modifier::bind(core::ClassBuilder<Modifier>& b) {
-    using core::Value;
-    using core::Values;
-    b.constant(nn::kInitialized, Value(kInitialized));
-    b.constant(nn::kIsDone, Value(kIsDone));
-    auto chain = [](Modifier& (Modifier::*op)(Modifier&)) {
-        return [op](Modifier& self, const Values& a) -> Values {
-            Modifier& other = self.engine().modifierFor(core::arg(a, 0));
-            return {Value(&(self.*op)(other))};
-        };
-    };
-    b.rawMethod(nn::atEnd, chain(&Modifier::atEnd));
-    b.rawMethod(nn::add, chain(&Modifier::add));
-    b.rawMethod(nn::also, chain(&Modifier::also));
-    b.method(nn::remove, &Modifier::remove);
-    b.method(nn::hasChildren, &Modifier::hasChildren);
-    b.rawMethod(nn::hasContents, [](Modifier& self, const Values&) -> Values { return {Value(self.hasContents())}; });
-    b.getter(nn::flags, [](const Modifier& m) { return m.flags_; });
-    b.property(nn::name, [](const Modifier& m) { return Value(m.name_); },
-               [](Modifier& m, const Value& v) { m.name_ = core::fromValue<core::Str>(v); });
-    b.property(nn::client, [](const Modifier& m) { return m.client_; }, [](Modifier& m, const Value& v) { m.client_ = v; });
-    b.property(nn::target, [](const Modifier& m) { return Value(m.node()); },
-               [](Modifier& m, const Value& v) { m.setNode(v.as<GameNode>()); });
+    b.constant("kInitialized", kInitialized);
+    b.constant("kIsDone", kIsDone);
+    b.rawMethod<&chained<&Modifier::atEnd>>("atEnd");
+    b.rawMethod<&chained<&Modifier::add>>("add");
+    b.rawMethod<&chained<&Modifier::also>>("also");
+    b.method<&Modifier::remove>("remove");
+    b.method<&Modifier::hasChildren>("hasChildren");
+    b.method<&Modifier::hasContents>("hasContents");
+    b.getter<&Modifier::flags>("flags");
+    b.field<&Modifier::name_>("name");
+    b.field<&Modifier::client_>("client");
+    b.property<&Modifier::node, &Modifier::setNode>("target");
 }
 
 }  // namespace atelier::host

@@ -1,11 +1,8 @@
 #include "host/anim/ModifierAlpha.hpp"
 
 #include "host/nodes/GameNode.hpp"
-#include "host/nodes/nodeNames.hpp"
 
 namespace atelier::host {
-
-namespace nn = nodeNames;
 
 void ModifierAlpha::begin() {
     GameNode* n = node();
@@ -16,13 +13,16 @@ void ModifierAlpha::apply(double fraction) {
     if (GameNode* n = node()) n->setAlpha(fraction >= 1 ? to_ : start_ + (to_ - start_) * fraction);
 }
 
+core::Value ModifierAlpha::from() const { return from_ ? core::Value(*from_) : core::Value(); }
+
+void ModifierAlpha::setFrom(const core::Value& alphaOrNil) {
+    if (alphaOrNil.isNumber()) from_ = alphaOrNil.asNumber();
+    else from_.reset();
+}
+
 void ModifierAlpha::bind(core::ClassBuilder<ModifierAlpha>& b) {
-    b.field(nn::alpha, &ModifierAlpha::to_);
-    b.property(nn::from, [](const ModifierAlpha& m) { return m.from_ ? core::Value(*m.from_) : core::Value(); },
-               [](ModifierAlpha& m, const core::Value& v) {
-                   if (v.isNumber()) m.from_ = v.asNumber();
-                   else m.from_.reset();
-               });
+    b.field<&ModifierAlpha::to_>("alpha");
+    b.property<&ModifierAlpha::from, &ModifierAlpha::setFrom>("from");
 }
 
 }  // namespace atelier::host

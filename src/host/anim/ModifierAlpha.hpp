@@ -17,6 +17,10 @@ protected:
     void apply(double fraction) override;
 
 private:
+    // The opacity to start from, nil for where the node stands.
+    core::Value from() const;
+    void setFrom(const core::Value& alphaOrNil);
+
     double to_ = 1;
     std::optional<double> from_;
     double start_ = 1;

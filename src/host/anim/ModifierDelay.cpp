@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-#include "host/nodes/nodeNames.hpp"
-
 namespace atelier::host {
-
-namespace nn = nodeNames;
 
 std::optional<double> ModifierDelay::runOwn(double dt, double /*at*/) {
     const double need = std::max(0.0, duration_ - waited_);
@@ -19,8 +15,8 @@ std::optional<double> ModifierDelay::runOwn(double dt, double /*at*/) {
 }
 
 void ModifierDelay::bind(core::ClassBuilder<ModifierDelay>& b) {
-    b.field(nn::duration, &ModifierDelay::duration_);
-    b.field(nn::delay, &ModifierDelay::duration_);
+    b.field<&ModifierDelay::duration_>("duration");
+    b.field<&ModifierDelay::duration_>("delay");
 }
 
 }  // namespace atelier::host

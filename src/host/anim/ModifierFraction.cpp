@@ -3,11 +3,8 @@
 #include <algorithm>
 
 #include "host/anim/AnimationEngine.hpp"
-#include "host/nodes/nodeNames.hpp"
 
 namespace atelier::host {
-
-namespace nn = nodeNames;
 
 std::optional<double> ModifierFraction::runOwn(double dt, double at) {
     const double wait = std::min(dt, std::max(0.0, delay_ - waited_));
@@ -33,10 +30,10 @@ std::optional<double> ModifierFraction::runOwn(double dt, double at) {
 }
 
 void ModifierFraction::bind(core::ClassBuilder<ModifierFraction>& b) {
-    b.field(nn::duration, &ModifierFraction::duration_);
-    b.field(nn::delay, &ModifierFraction::delay_);
-    b.field(nn::ease, &ModifierFraction::ease_);
-    b.getter(nn::fraction, [](const ModifierFraction& m) { return m.fraction_; });
+    b.field<&ModifierFraction::duration_>("duration");
+    b.field<&ModifierFraction::delay_>("delay");
+    b.field<&ModifierFraction::ease_>("ease");
+    b.getter<&ModifierFraction::fraction>("fraction");
 }
 
 }  // namespace atelier::host

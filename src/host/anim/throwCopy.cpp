@@ -2,37 +2,36 @@
 
 #include "core/Runtime.hpp"
 #include "host/anim/ModifierRoot.hpp"
+#include "host/anim/animNames.hpp"
 #include "host/nodes/NodeWorld.hpp"
 #include "host/nodes/Sprite.hpp"
-#include "host/nodes/nodeNames.hpp"
 
 namespace atelier::host {
 
-namespace nn = nodeNames;
+namespace an = animNames;
 
 ModifierRoot& throwCopy(Sprite& sprite, Point from, Point to, GameNode* layer) {
-    using core::Value;
     GameNode* into = layer ? layer : sprite.parent();
     if (!into) into = &sprite.runtime().service<NodeWorld>().stage();
     auto setup = core::Table::of({
-        {Value(core::names::class_), Value(nn::Sprite)},
-        {Value(nn::name), Value(sprite.name().str() + "_copy")},
-        {Value(nn::image), Value(sprite.image())},
-        {Value(nn::frame), Value(sprite.frame())},
-        {Value(nn::anchor), Value(nn::center)},
-        {Value(nn::x), Value(from.x)},
-        {Value(nn::y), Value(from.y)},
+        {core::names::class_, an::Sprite},
+        {an::name, sprite.name().str() + "_copy"},
+        {an::image, sprite.image()},
+        {an::frame, sprite.frame()},
+        {an::anchor, an::center},
+        {an::x, from.x},
+        {an::y, from.y},
     });
     GameNode& copy = into->newChild(setup);
     copy.setScaleX(sprite.scaleX());
     copy.setScaleY(sprite.scaleY());
-    ModifierRoot& flight = copy.beginAnimation(nn::throwCopy);
+    ModifierRoot& flight = copy.beginAnimation(an::throwCopy);
     flight.addStep(core::Table::of({
-        {Value(nn::duration), Value(kThrowFlightMs)},
-        {Value(nn::x), Value(to.x)},
-        {Value(nn::y), Value(to.y)},
-        {Value(nn::ease), Value("easeInOut")},
-        {Value(nn::obsolete), Value(true)},
+        {an::duration, kThrowFlightMs},
+        {an::x, to.x},
+        {an::y, to.y},
+        {an::ease, an::easeInOut},
+        {an::obsolete, true},
     }));
     return flight;
 }

@@ -5,6 +5,7 @@
 
 #include "core/Runtime.hpp"
 #include "host/Frame.hpp"
+#include "host/autoplay/autoplayNames.hpp"
 #include "host/customers/Customer.hpp"
 #include "host/customers/customerSim.hpp"
 #include "host/level/Level.hpp"
@@ -20,11 +21,9 @@ using core::Value;
 
 namespace {
 
-enum NeedKind : int { Checkout = 0, Serve = 1, Clean = 2 };
+namespace n = autoplayNames;
 
-const core::Name kAvailable{"available"};
-const core::Name kRestockObjects{"restockObjects"};
-const core::Name kShiftStart{"shiftStart"};
+enum NeedKind : int { Checkout = 0, Serve = 1, Clean = 2 };
 
 }  // namespace
 
@@ -76,7 +75,7 @@ GameNode* AutoPlayer::sourceFor(const core::Str& product) const {
     for (const Value& v : objects->array()) {
         auto* source = v.as<IngredientButton>();
         if (!source || source->ingredientName != product || !clickable(*source) || !source->checkStock()) continue;
-        if (source->state() != kAvailable || (source->holder() && source->holder() != hero) || workComing(*source)) continue;
+        if (source->state() != n::available || (source->holder() && source->holder() != hero) || workComing(*source)) continue;
         return source;
     }
     return nullptr;
@@ -87,7 +86,7 @@ GameNode* AutoPlayer::restockerFor(const IngredientButton& source) const {
     for (const Value& v : objects->array()) {
         auto* node = v.as<GameNode>();
         if (!node || !clickable(*node) || workComing(*node)) continue;
-        const core::TablePtr linked = node->get(kRestockObjects).asTable();
+        const core::TablePtr linked = node->get(n::restockObjects).asTable();
         if (!linked) continue;
         for (const Value& l : linked->array()) {
             if (l.asObject() == &source) return node;
@@ -208,7 +207,7 @@ double AutoPlayer::play(double frameMs, double limitMs) {
         Level* lv = level();
         if (!lv || lv->result()) break;
         // The shift's start is the start dialog's to give; nothing shows it here.
-        if (lv->stage() == LevelStage::Started) lv->call(kShiftStart);
+        if (lv->stage() == LevelStage::Started) lv->call(n::shiftStart);
         step(played);
         frame.tick(frameMs);
         played += frameMs;

@@ -30,8 +30,8 @@ std::vector<std::string> folders(const fs::path& dir, const std::regex& pattern)
 Content::Content(core::Runtime& runtime, ContentSettings settings)
     : runtime_(runtime), settings_(std::move(settings)), loader_(runtime, settings_.folder), remote_(runtime) {
     loader_.installLoadfile();
-    runtime_.registry().defineEngineClass<GameInfo>("GameInfo", "LuaObject");
-    gameInfoObject_ = runtime_.registry().build("GameInfo", core::Table::make());
+    runtime_.registry().defineEngineClass<GameInfo>(names::GameInfo, names::LuaObject);
+    gameInfoObject_ = runtime_.registry().build(names::GameInfo, core::Table::make());
     gameInfo_ = dynamic_cast<GameInfo*>(gameInfoObject_.get());
     runtime_.setGlobal(names::gameInfo, core::Value(gameInfoObject_.get()));
 

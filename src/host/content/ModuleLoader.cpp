@@ -156,7 +156,7 @@ void ModuleLoader::installLoadfile() {
     runtime_.defineFunction("Brim.loadfile", [this](const core::Values& args) -> core::Values {
         const core::Value& path = core::arg(args, 0);
         if (!path.isString()) throw core::Error("Brim.loadfile needs a module path, got " + path.describe());
-        return {core::Value(chunk(path.asString()))};
+        return {chunk(path.asString())};
     });
 }
 

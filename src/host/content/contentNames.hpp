@@ -1,28 +1,22 @@
 #pragma once
 
 #include "core/Str.hpp"
+#include "host/keys.hpp"
 
 // Names of the level catalogue and the configuration modules.
 namespace atelier::host::names {
+using namespace host::keys;
 inline const core::Name seasonsChapters{"seasonsChapters"};
 inline const core::Name normal{"normal"};
-inline const core::Name bonus{"bonus"};
-inline const core::Name endless{"endless"};
-inline const core::Name challenge{"challenge"};
 inline const core::Name tailor{"tailor"};
 inline const core::Name reward{"reward"};
-inline const core::Name scores{"scores"};
-inline const core::Name scenes{"scenes"};
-inline const core::Name name{"name"};
-inline const core::Name location{"location"};
 inline const core::Name chapterID{"chapterID"};
-inline const core::Name gameplayScene{"gameplayScene"};
 inline const core::Name levelBoosts{"levelBoosts"};
-inline const core::Name rewards{"rewards"};
 inline const core::Name eventTextForEndless{"eventTextForEndless"};
 inline const core::Name seasonID{"seasonID"};
 inline const core::Name levelID{"levelID"};
 inline const core::Name bonusID{"bonusID"};
-inline const core::Name gameInfo{"gameInfo"};
+inline const core::Name GameInfo{"GameInfo"};
 inline const core::Name addLevelSpec{"addLevelSpec"};
+inline const core::Name remoteConfig{"remoteConfig"};
 }  // namespace atelier::host::names

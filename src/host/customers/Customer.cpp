@@ -49,7 +49,7 @@ bool Customer::hasTasks() const {
 void Customer::queue(const Value& descs) {
     const core::TablePtr t = descs.asTable();
     if (!t) return;
-    if (!t->get(core::Str("class")).isNil()) {
+    if (!t->get(n::class_).isNil()) {
         addTask(descs);
         return;
     }
@@ -73,7 +73,7 @@ void Customer::changeMood(double delta) {
 
 double Customer::moodDropTime() {
     Level* lv = level();
-    const double t = lv ? lv->calcValue(core::Str("moodDropTime"), Value(12000)).asNumber(12000) : 12000;
+    const double t = lv ? lv->calcValue(n::moodDropTime, Value(12000)).asNumber(12000) : 12000;
     return t > 0 ? t : 12000;
 }
 
@@ -89,7 +89,10 @@ void Customer::dropMood(double dt) {
     changeMood(-1);
 }
 
-void Customer::setOrderStateThinking() { playAnimation(Value("think"), -1, -1, {}); }
+void Customer::setOrderStateThinking() { playAnimation(n::think, -1, -1, {}); }
+
+double Customer::getThinkTime() { return calcValue(n::thinkTime, Value(thinkTime)).asNumber(thinkTime); }
+double Customer::getEatingTime() { return calcValue(n::eatingTime, Value(eatingTime)).asNumber(eatingTime); }
 
 // --- walking the behaviour ---
 
@@ -112,7 +115,7 @@ void Customer::nextStep() {
     }
     if (currentBehaviourIndex == count) isLeaving = true;
     const core::TablePtr step = currentStep();
-    if (step && core::isCallable(step->get(n::onStart))) runtime().call(step->get(n::onStart), {Value(step), Value(this)});
+    if (step && core::isCallable(step->get(n::onStart))) runtime().call(step->get(n::onStart), {step, this});
     phase_ = Phase::Seeking;
 }
 
@@ -126,9 +129,9 @@ bool Customer::tryStation(const core::TablePtr& step) {
     }
     for (Station* st : found) {
         if (!customerSim::stationHook(*st, n::mayOccupy, *this).truthy()) continue;
-        st->occupants()->append(Value(this));
+        st->occupants()->append(this);
         station_ = st->ref();
-        set(n::station, Value(st));
+        set(n::station, st);
         const Value pair = customerSim::stationHook(*st, n::getEntranceOverride, *this);
         Value target = pair;
         if (const core::TablePtr t = pair.asTable(); t && !readPoint(pair)) target = t->get(1);
@@ -137,7 +140,7 @@ bool Customer::tryStation(const core::TablePtr& step) {
             if (const std::optional<Point> at = readPoint(target)) setPosition(*at);
         }
         appearsAtFirstStation = false;
-        addTask(Value(core::Table::of({{Value("class"), Value(n::WalkToTask)}, {Value("target"), target}})));
+        addTask(core::Table::of({{n::class_, n::WalkToTask}, {n::target, target}}));
         queue(customerSim::stationHook(*st, n::behaviourComeInTasks, *this));
         phase_ = Phase::Walking;
         return true;
@@ -254,7 +257,7 @@ void Customer::tick(double dt) {
                     visitLeft_ -= dt;
                     if (visitLeft_ <= 0) {
                         visit_ = Visit::Order;
-                        addTask(Value(core::Table::of({{Value("class"), Value(n::OrderTask)}})));
+                        addTask(core::Table::of({{n::class_, n::OrderTask}}));
                     }
                     break;
                 case Visit::Order:
@@ -322,7 +325,7 @@ void Customer::startOrder(const Value& task) {
     orderedFor_ = 0;
     auto* b = balloon();
     if (!b) {
-        GameNode& node = newChild(core::Table::of({{Value("class"), Value(n::OrderBalloon)}, {Value("name"), Value(n::orderBalloon)}}));
+        GameNode& node = newChild(core::Table::of({{n::class_, n::OrderBalloon}, {n::name, n::orderBalloon}}));
         b = dynamic_cast<OrderBalloon*>(&node);
         if (b) balloon_ = b->ref();
     }
@@ -362,7 +365,7 @@ void Customer::reorder() {
     }
     endOrder();
     visit_ = Visit::Order;
-    addTask(Value(core::Table::of({{Value("class"), Value(n::OrderTask)}})));
+    addTask(core::Table::of({{n::class_, n::OrderTask}}));
 }
 
 bool Customer::deliverFrom(core::Object* worker) {
@@ -398,8 +401,8 @@ bool Customer::deliverFrom(core::Object* worker) {
     }
     lv->eventTrigger(n::CompleteOrder, Value(this));
     const CustomerGroup* g = group();
-    const double allowed = lv->calcValue(core::Str("quickBonusTimeBase"), Value(0)).asNumber(0) +
-                           delivered_ * lv->calcValue(core::Str("quickBonusTimePerProduct"), Value(0)).asNumber(0);
+    const double allowed = lv->calcValue(n::quickBonusTimeBase, Value(0)).asNumber(0) +
+                           delivered_ * lv->calcValue(n::quickBonusTimePerProduct, Value(0)).asNumber(0);
     if ((!g || g->quickBonus) && orderedFor_ <= allowed) {
         const double bonus = lv->calcValue(n::quickBonus, Value(0)).asNumber(0);
         lv->addScore(bonus, Value(x()), Value(y()));
@@ -421,10 +424,10 @@ double Customer::pay() {
     hasPaid = true;
     Level* lv = level();
     if (!lv) return 0;
-    static const char* const kMoodKeys[] = {"checkoutBonusMoodAngry", "checkoutBonusMoodAngry", "checkoutBonusMoodAnnoyed",
-                                            "checkoutBonusMoodNormal", "checkoutBonusMoodHappy", "checkoutBonusMoodEcstatic"};
+    static const core::Name* const kMoodKeys[] = {&n::checkoutBonusMoodAngry,  &n::checkoutBonusMoodAngry, &n::checkoutBonusMoodAnnoyed,
+                                                  &n::checkoutBonusMoodNormal, &n::checkoutBonusMoodHappy, &n::checkoutBonusMoodEcstatic};
     const auto at = static_cast<std::size_t>(std::clamp(static_cast<int>(std::lround(mood_)), 0, kMaxMood));
-    const double points = lv->calcValue(core::Str(kMoodKeys[at]), Value(0)).asNumber(0) + checkoutBonus;
+    const double points = lv->calcValue(*kMoodKeys[at], Value(0)).asNumber(0) + checkoutBonus;
     lv->addScore(points, Value(x()), Value(y()));
     const CustomerGroup* g = group();
     customerSim::countOnLevel(runtime(), n::customersServed, g ? std::max(1, g->size) : 1);
@@ -438,7 +441,7 @@ Value Customer::cpp_onClick() { return {}; }
 
 Value Customer::getWorkPos(const Value& actor) {
     if (Station* st = station()) {
-        const Value p = core::callOp(*static_cast<LevelObject*>(st), core::Str("getWorkPos"), &LevelObject::getWorkPos, actor);
+        const Value p = ops::getWorkPos(*st, actor);
         if (readPoint(p)) return p;
     }
     return Value(pointTable(Point{x(), y() - 60}));
@@ -455,36 +458,43 @@ void Customer::onWorkFinish(const Value& task) {
     if (auto* worker = dynamic_cast<LevelObject*>(taskActor(task))) worker->playDefaultAnimation();
 }
 
+namespace {
+
+// What is still wanted, as a list.
+Value orderOf(const Customer& c) {
+    core::TablePtr t = core::Table::make();
+    for (const core::Str& p : c.wanted()) t->append(p);
+    return t;
+}
+
+}  // namespace
+
 void Customer::bind(core::ClassBuilder<Customer>& b) {
     using T = Customer;
-    b.field(n::customerIndex, &T::customerIndex);
-    b.field(n::moodDropEnabled, &T::moodDropEnabled);
-    b.field(n::hasPaid, &T::hasPaid);
-    b.field(n::isLeaving, &T::isLeaving);
-    b.field(n::isAngry, &T::isAngry);
-    b.field(n::currentBehaviourIndex, &T::currentBehaviourIndex);
-    b.field(n::behaviourList, &T::behaviourList);
-    b.field(n::thinkTime, &T::thinkTime);
-    b.field(n::eatingTime, &T::eatingTime);
-    b.field(n::checkoutBonus, &T::checkoutBonus);
-    b.field(n::moodDropMultiplier, &T::moodDropMultiplier);
-    b.field(n::orderSize, &T::orderSize);
-    b.getter(n::group, [](const T& c) { return Value(c.group()); });
-    b.getter(n::orderBalloon, [](const T& c) { return Value(c.balloon()); });
-    b.getter(n::isOrdering, [](const T& c) { return Value(c.ordering_); });
-    b.getter(n::isWaitingForCheckout, [](const T& c) { return Value(c.isWaitingForCheckout()); });
-    b.getter(n::order, [](const T& c) {
-        core::TablePtr t = core::Table::make();
-        for (const core::Str& p : c.wanted_) t->append(Value(p));
-        return Value(t);
-    });
-    b.method(n::getMood, &T::getMood);
-    b.method(n::changeMood, &T::changeMood);
-    b.method(n::setOrderStateThinking, &T::setOrderStateThinking);
-    b.method(n::getThinkTime, &T::getThinkTime);
-    b.method(n::getEatingTime, &T::getEatingTime);
-    b.method(n::reorder, &T::reorder);
-    b.method(n::onOrderTaskStart, &T::onOrderTaskStart);
+    b.field<&T::customerIndex>("customerIndex");
+    b.field<&T::moodDropEnabled>("moodDropEnabled");
+    b.field<&T::hasPaid>("hasPaid");
+    b.field<&T::isLeaving>("isLeaving");
+    b.field<&T::isAngry>("isAngry");
+    b.field<&T::currentBehaviourIndex>("currentBehaviourIndex");
+    b.field<&T::behaviourList>("behaviourList");
+    b.field<&T::thinkTime>("thinkTime");
+    b.field<&T::eatingTime>("eatingTime");
+    b.field<&T::checkoutBonus>("checkoutBonus");
+    b.field<&T::moodDropMultiplier>("moodDropMultiplier");
+    b.field<&T::orderSize>("orderSize");
+    b.getter<&T::group>("group");
+    b.getter<&T::balloon>("orderBalloon");
+    b.getter<&T::isOrdering>("isOrdering");
+    b.getter<&T::isWaitingForCheckout>("isWaitingForCheckout");
+    b.getter<&orderOf>("order");
+    b.method<&T::getMood>("getMood");
+    b.method<&T::changeMood>("changeMood");
+    b.method<&T::setOrderStateThinking>("setOrderStateThinking");
+    b.method<&T::getThinkTime>("getThinkTime");
+    b.method<&T::getEatingTime>("getEatingTime");
+    b.method<&T::reorder>("reorder");
+    b.method<&T::onOrderTaskStart>("onOrderTaskStart");
 }
 
 }  // namespace atelier::host

@@ -47,8 +47,8 @@ public:
     void setMood(double m);
     void changeMood(double delta);
     void setOrderStateThinking();
-    double getThinkTime() { return calcValue(core::Str("thinkTime"), core::Value(thinkTime)).asNumber(thinkTime); }
-    double getEatingTime() { return calcValue(core::Str("eatingTime"), core::Value(eatingTime)).asNumber(eatingTime); }
+    double getThinkTime();
+    double getEatingTime();
     // Orders again what it has not got yet (a fresh balloon and order task).
     void reorder();
 

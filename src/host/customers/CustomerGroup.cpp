@@ -26,15 +26,14 @@ void CustomerGroup::buildMembers(const core::TablePtr& list) {
     for (const Value& v : list ? list->array() : std::vector<Value>{}) {
         core::TablePtr member = v.asTable();
         if (!member) continue;
-        if (member->get(core::Str("class")).isNil()) {
+        if (member->get(n::class_).isNil()) {
             member = core::copy(member);
-            member->set(Value("class"), Value(n::Customer));
+            member->set(n::class_, n::Customer);
         }
         auto* c = dynamic_cast<Customer*>(&newChild(member));
         if (!c) throw core::Error("a member of customer group '" + name().str() + "' is not a customer");
         c->customerIndex = index++;
-        c->appearsAtFirstStation = member->get(core::Str("x")).isNil() && member->get(core::Str("y")).isNil() &&
-                                   member->get(core::Str("location")).isNil();
+        c->appearsAtFirstStation = member->get(n::x).isNil() && member->get(n::y).isNil() && member->get(n::location).isNil();
         c->setGroup(this);
         c->setMood(startMood);
         members_.push_back(c->ref());
@@ -94,13 +93,13 @@ void CustomerGroup::memberGone() {
 
 void CustomerGroup::bind(core::ClassBuilder<CustomerGroup>& b) {
     using T = CustomerGroup;
-    b.field(n::size, &T::size);
-    b.field(n::startMood, &T::startMood);
-    b.field(n::behaviourID, &T::behaviourID);
-    b.field(n::quickBonus, &T::quickBonus);
-    b.getter(n::main, [](const T& g) { return Value(g.main()); });
-    b.method(n::setMoodDropEnabled, &T::setMoodDropEnabled);
-    b.method(n::onInitialized, &T::onInitialized);
+    b.field<&T::size>("size");
+    b.field<&T::startMood>("startMood");
+    b.field<&T::behaviourID>("behaviourID");
+    b.field<&T::quickBonus>("quickBonus");
+    b.getter<&T::main>("main");
+    b.method<&T::setMoodDropEnabled>("setMoodDropEnabled");
+    b.method<&T::onInitialized>("onInitialized");
 }
 
 }  // namespace atelier::host

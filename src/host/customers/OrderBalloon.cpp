@@ -2,13 +2,9 @@
 
 #include <algorithm>
 
-#include "core/valueHelpers.hpp"
-#include "host/customers/customerNames.hpp"
 
 namespace atelier::host {
-namespace n = customerNames;
 using core::Value;
-using core::Values;
 
 OrderBalloon::OrderBalloon(core::Runtime& rt, core::ClassInfo* cls) : Sprite(rt, cls) {}
 
@@ -33,28 +29,31 @@ void OrderBalloon::update(const Value& /*count*/, const Value& /*animated*/) { s
 
 void OrderBalloon::SetFraction(double f) { fraction_ = std::clamp(f, 0.0, 1.0); }
 
+namespace {
+
+Value slotsOf(const OrderBalloon& o) {
+    core::TablePtr t = core::Table::make();
+    for (const Value& v : o.slots()) t->append(v);
+    return t;
+}
+
+}  // namespace
+
 void OrderBalloon::bind(core::ClassBuilder<OrderBalloon>& b) {
     using T = OrderBalloon;
-    b.method(n::addSlot, &T::addSlot);
-    b.method(n::addSlots, &T::addSlots);
-    b.method(n::removeSlot, &T::removeSlot);
-    b.method(n::slotCount, &T::slotCount);
-    b.rawMethod(n::update, [](T& o, const Values& a) -> Values {
-        o.update(core::arg(a, 0), core::arg(a, 1));
-        return {};
-    });
-    b.method(n::showTimeBar, &T::showTimeBar);
-    b.method(n::hideTimeBar, &T::hideTimeBar);
-    b.method(n::SetFraction, &T::SetFraction);
-    b.method(n::hide, &T::hide);
-    b.field(n::showDuringStory, &T::showDuringStory);
-    b.getter(n::fraction, [](const T& o) { return Value(o.fraction_); });
-    b.getter(n::timeBarShown, [](const T& o) { return Value(o.timeBar_); });
-    b.getter(n::slots, [](const T& o) {
-        core::TablePtr t = core::Table::make();
-        for (const Value& v : o.slots_) t->append(v);
-        return Value(t);
-    });
+    b.method<&T::addSlot>("addSlot");
+    b.method<&T::addSlots>("addSlots");
+    b.method<&T::removeSlot>("removeSlot");
+    b.method<&T::slotCount>("slotCount");
+    b.method<&T::update>("update");
+    b.method<&T::showTimeBar>("showTimeBar");
+    b.method<&T::hideTimeBar>("hideTimeBar");
+    b.method<&T::SetFraction>("SetFraction");
+    b.method<&T::hide>("hide");
+    b.field<&T::showDuringStory>("showDuringStory");
+    b.getter<&T::fraction>("fraction");
+    b.getter<&T::timeBarShown>("timeBarShown");
+    b.getter<&slotsOf>("slots");
 }
 
 }  // namespace atelier::host

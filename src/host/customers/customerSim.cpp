@@ -11,6 +11,7 @@
 #include "host/level/Level.hpp"
 #include "host/level/Station.hpp"
 #include "host/level/levelLog.hpp"
+#include "core/protocol.hpp"
 #include "host/tasks/taskHelpers.hpp"
 
 namespace atelier::host::customerSim {
@@ -63,7 +64,7 @@ Value engineDefault(Station& st, const core::Str& hook, Customer& c) {
     if (hook == n::behaviourOccupyTasks) {
         // The members of a group set off from their first station one after another.
         if (c.currentBehaviourIndex <= 1 && c.customerIndex > 0) {
-            return Value(core::Table::of({{Value("class"), Value(n::Task)}, {Value("duration"), Value(CustomerGroup::kMemberDelay * c.customerIndex)}}));
+            return core::Table::of({{n::class_, n::Task}, {n::duration, CustomerGroup::kMemberDelay * c.customerIndex}});
         }
         c.beginDefaultVisit(st);
         return {};
@@ -80,8 +81,8 @@ Value engineDefault(Station& st, const core::Str& hook, Customer& c) {
 
 Value stationHook(Station& st, const core::Str& hook, Customer& c) {
     Value out;
-    if (hasOp(st, hook)) {
-        out = core::first(st.call(hook, {Value(&c)}));
+    if (core::respondsTo(st, hook)) {
+        out = core::first(st.call(hook, {&c}));
     } else {
         out = engineDefault(st, hook, c);
     }
@@ -139,7 +140,7 @@ bool isDirty(const Station& st) { return st.get(n::isDirty).truthy(); }
 
 void setDirty(Station& st, bool dirty) {
     if (isDirty(st) == dirty) return;
-    st.set(n::isDirty, Value(dirty));
+    st.set(n::isDirty, dirty);
     Level* lv = Level::current(st.runtime());
     levelLog(st.runtime(), "station", dirty ? "dirty" : "clean", st.name().str());
     if (!lv) return;
@@ -150,14 +151,14 @@ void setDirty(Station& st, bool dirty) {
 void countOnLevel(core::Runtime& rt, const core::Str& key, int count) {
     Level* lv = Level::current(rt);
     if (!lv) return;
-    lv->set(key, Value(lv->get(key).asNumber(0) + count));
+    lv->set(key, lv->get(key).asNumber(0) + count);
 }
 
 Value spawnGroup(Level& level, const core::TablePtr& entry) {
     const int id = static_cast<int>(level.get(n::customerGroupId).asNumber(0)) + 1;
-    level.set(n::customerGroupId, Value(static_cast<double>(id)));
+    level.set(n::customerGroupId, id);
     const core::TablePtr types = level.get(n::characterTypes).asTable();
-    const core::TablePtr fallback = types ? types->get(core::Str("default")).asTable() : nullptr;
+    const core::TablePtr fallback = types ? types->get(n::default_).asTable() : nullptr;
     const Value traits = entry->get(n::traits);
     const int size = std::max(1, static_cast<int>(entry->get(n::groupSize).asNumber(1)));
 
@@ -169,32 +170,32 @@ Value spawnGroup(Level& level, const core::TablePtr& entry) {
         Value traitId = traits;
         if (traitList && traitList->length() > 0) traitId = traitList->get(static_cast<std::int64_t>(static_cast<std::size_t>(i) % traitList->length() + 1));
         core::TablePtr member = core::Table::of({
-            {Value("class"), Value(n::Customer)},
-            {Value("name"), Value("Group " + std::to_string(id) + ", Customer #" + std::to_string(i + 1))},
-            {Value(n::traits), traitId},
-            {Value(n::behaviourID), entry->get(n::behaviourID)},
+            {n::class_, n::Customer},
+            {n::name, "Group " + std::to_string(id) + ", Customer #" + std::to_string(i + 1)},
+            {n::traits, traitId},
+            {n::behaviourID, entry->get(n::behaviourID)},
         });
-        if (!entry->get(n::orderSize).isNil()) member->set(Value(n::orderSize), entry->get(n::orderSize));
-        if (!entry->get(n::orderProducts).isNil()) member->set(Value(n::orderProducts), entry->get(n::orderProducts));
+        if (!entry->get(n::orderSize).isNil()) member->set(n::orderSize, entry->get(n::orderSize));
+        if (!entry->get(n::orderProducts).isNil()) member->set(n::orderProducts, entry->get(n::orderProducts));
         if (const core::TablePtr type = types && traitId.isString() ? types->get(traitId).asTable() : nullptr) {
             core::copy_into(member, type, 4, false);
         }
         if (fallback) core::copy_into(member, fallback, 4, false);
         if (const std::optional<Point> p = readPoint(spawnAt)) {
-            member->set(Value("x"), Value(p->x));
-            member->set(Value("y"), Value(p->y));
+            member->set(n::x, p->x);
+            member->set(n::y, p->y);
         }
-        members->append(Value(member));
+        members->append(member);
     }
     const Value startMood = entry->get(n::startMood).isNumber() ? entry->get(n::startMood) : Value(static_cast<double>(level.calcValueI(n::startMood)));
     core::TablePtr setup = core::Table::of({
-        {Value("class"), Value(n::CustomerGroup)},
-        {Value("name"), Value("CustomerGroup " + std::to_string(id))},
-        {Value(n::quickBonus), entry->get(n::quickBonus).isNil() ? Value(true) : entry->get(n::quickBonus)},
-        {Value(n::customers), Value(members)},
-        {Value(n::startMood), startMood},
-        {Value(n::size), Value(static_cast<double>(size))},
-        {Value(n::behaviourID), entry->get(n::behaviourID)},
+        {n::class_, n::CustomerGroup},
+        {n::name, "CustomerGroup " + std::to_string(id)},
+        {n::quickBonus, entry->get(n::quickBonus).isNil() ? Value(true) : entry->get(n::quickBonus)},
+        {n::customers, members},
+        {n::startMood, startMood},
+        {n::size, size},
+        {n::behaviourID, entry->get(n::behaviourID)},
     });
     return Value(&level.systemLayer().newChild(setup));
 }

@@ -41,6 +41,8 @@ public:
     static void bind(core::ClassBuilder<Event>& b);
 
 private:
+    // The engine's event takes no trigger itself; a game event class does.
+    void handleNoTrigger() {}
     void tellBar(const core::Str& hook, const core::Values& args = {});
     void score(double points);
 

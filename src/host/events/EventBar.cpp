@@ -1,22 +1,18 @@
 #include "host/events/EventBar.hpp"
 
-#include "host/events/eventNames.hpp"
-
 namespace atelier::host {
-namespace n = eventNames;
-
 void EventBar::bind(core::ClassBuilder<EventBar>& b) {
     using T = EventBar;
-    b.field(n::event, &T::event);
-    b.method(n::onSetupEvent, &T::onSetupEvent);
-    b.method(n::onStepsChanged, &T::onStepsChanged);
-    b.method(n::onPassStep, &T::onPassStep);
-    b.method(n::onFailStep, &T::onFailStep);
-    b.method(n::onRemoveStep, &T::onRemoveStep);
-    b.method(n::onProgressChanged, &T::onProgressChanged);
-    b.method(n::onEventStart, &T::onEventStart);
-    b.method(n::onEventEnd, &T::onEventEnd);
-    b.method(n::onCreateEventPassedEffect, &T::onCreateEventPassedEffect);
+    b.field<&T::event>("event");
+    b.method<&T::onSetupEvent>("onSetupEvent");
+    b.method<&T::onStepsChanged>("onStepsChanged");
+    b.method<&T::onPassStep>("onPassStep");
+    b.method<&T::onFailStep>("onFailStep");
+    b.method<&T::onRemoveStep>("onRemoveStep");
+    b.method<&T::onProgressChanged>("onProgressChanged");
+    b.method<&T::onEventStart>("onEventStart");
+    b.method<&T::onEventEnd>("onEventEnd");
+    b.method<&T::onCreateEventPassedEffect>("onCreateEventPassedEffect");
 }
 
 }  // namespace atelier::host

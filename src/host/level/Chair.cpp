@@ -1,10 +1,6 @@
 #include "host/level/Chair.hpp"
 
-#include "host/level/levelNames.hpp"
-
 namespace atelier::host {
-namespace n = levelNames;
-
 void Chair::place(const core::Value& c) {
     auto* node = dynamic_cast<GameNode*>(c.asObject());
     if (!node) return;
@@ -26,15 +22,15 @@ void Chair::standUp() {
 
 void Chair::bind(core::ClassBuilder<Chair>& b) {
     using T = Chair;
-    b.field(n::table, &T::table);
-    b.method(n::setTable, &T::setTable);
-    b.field(n::platePosition, &T::platePosition);
-    b.field(n::sitAnimation, &T::sitAnimation);
-    b.field(n::reserved, &T::reserved);
-    b.field(n::occupied, &T::occupied);
-    b.method(core::Str("place"), &T::place);
-    b.method(core::Str("standUp"), &T::standUp);
-    b.getter(core::Str("customer"), [](const T& c) { return core::Value(c.customer_); });
+    b.field<&T::table>("table");
+    b.method<&T::setTable>("setTable");
+    b.field<&T::platePosition>("platePosition");
+    b.field<&T::sitAnimation>("sitAnimation");
+    b.field<&T::reserved>("reserved");
+    b.field<&T::occupied>("occupied");
+    b.method<&T::place>("place");
+    b.method<&T::standUp>("standUp");
+    b.getter<&T::customer>("customer");
 }
 
 }  // namespace atelier::host

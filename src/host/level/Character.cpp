@@ -18,7 +18,7 @@ Value Character::queue(const Value& desc, bool atFront) {
     const core::TablePtr t = desc.asTable();
     TaskSystem* system = TaskSystem::of(runtime());
     if (!t || !system) return {};
-    if (t->get(n::actor).isNil()) t->set(Value(n::actor), Value(this));
+    if (t->get(n::actor).isNil()) t->set(n::actor, this);
     return Value(atFront ? system->addTaskAtFront(t) : system->addTask(t));
 }
 
@@ -27,7 +27,7 @@ Value Character::addTaskAtFront(const Value& desc) { return queue(desc, true); }
 
 bool Character::isWorkActive() {
     const Value active = get(n::workActive);
-    if (core::isCallable(active)) return !core::first(runtime().call(active, {Value(this)})).isFalse();
+    if (core::isCallable(active)) return !core::first(runtime().call(active, {this})).isFalse();
     return !active.isFalse();
 }
 
@@ -38,14 +38,14 @@ Value Character::cpp_onClick() {
 
 void Character::bind(core::ClassBuilder<Character>& b) {
     using T = Character;
-    b.field(n::walkSpeed, &T::walkSpeed);
-    b.property(n::selected, [](const T& c) { return c.selected; }, [](T& c, const Value& v) { c.selected = v.truthy(); });
-    b.field(n::blockWork, &T::blockWork);
-    b.field(n::actorWorkDurationMultiplier, &T::actorWorkDurationMultiplier);
-    b.method(n::addTask, &T::addTask);
-    b.method(n::addTaskAtFront, &T::addTaskAtFront);
-    b.method(n::isWorkActive, &T::isWorkActive);
-    b.method(n::onCreated, &T::onCreated);
+    b.field<&T::walkSpeed>("walkSpeed");
+    b.field<&T::selected>("selected");
+    b.field<&T::blockWork>("blockWork");
+    b.field<&T::actorWorkDurationMultiplier>("actorWorkDurationMultiplier");
+    b.method<&T::addTask>("addTask");
+    b.method<&T::addTaskAtFront>("addTaskAtFront");
+    b.method<&T::isWorkActive>("isWorkActive");
+    b.method<&T::onCreated>("onCreated");
 }
 
 }  // namespace atelier::host

@@ -9,13 +9,7 @@ namespace atelier::host {
 namespace n = levelNames;
 using core::Value;
 
-FloaterManager& FloaterManager::of(core::Runtime& rt) {
-    if (auto* m = rt.global(n::floaterManager).as<FloaterManager>()) return *m;
-    auto* made = dynamic_cast<FloaterManager*>(rt.adopt(rt.registry().build(n::FloaterManager, core::Table::make())));
-    if (!made) throw core::Error("the class 'FloaterManager' does not make a floater manager");
-    rt.setGlobal(n::floaterManager, Value(made));
-    return *made;
-}
+FloaterManager& FloaterManager::of(core::Runtime& rt) { return rt.globalObject<FloaterManager>(n::floaterManager, n::FloaterManager); }
 
 void FloaterManager::addFloater(const core::TablePtr& setup) {
     if (!setup) return;
@@ -29,16 +23,11 @@ void FloaterManager::addFloater(const core::TablePtr& setup) {
     Level* level = Level::current(runtime());
     if (!level || !cls.isString() || !runtime().registry().getClass(cls.asStr())) return;
     GameNode& node = level->topLayer().newChild(setup);
-    core::TablePtr fade = core::Table::of({{Value("delay"), Value(kLifetime)}, {Value("obsolete"), Value(true)}});
-    node.beginAnimation(core::Str("floater"));
+    core::TablePtr fade = core::Table::of({{n::delay, kLifetime}, {n::obsolete, true}});
+    node.beginAnimation(n::floater);
     node.addSequentialAnimation(0, fade);
 }
 
-void FloaterManager::bind(core::ClassBuilder<FloaterManager>& b) {
-    b.rawMethod(n::addFloater, [](FloaterManager& m, const core::Values& a) -> core::Values {
-        m.addFloater(core::arg(a, 0).asTable());
-        return {};
-    });
-}
+void FloaterManager::bind(core::ClassBuilder<FloaterManager>& b) { b.method<&FloaterManager::addFloater>("addFloater"); }
 
 }  // namespace atelier::host

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Runtime.hpp"
+#include "core/protocol.hpp"
 #include "core/tableHelpers.hpp"
 #include "core/valueHelpers.hpp"
 #include "host/customers/customerSim.hpp"
@@ -20,7 +21,6 @@
 #include "host/tasks/TaskNode.hpp"
 #include "host/tasks/Task.hpp"
 #include "host/tasks/TaskSystem.hpp"
-#include "host/tasks/taskHelpers.hpp"
 
 namespace atelier::host {
 namespace n = levelNames;
@@ -38,18 +38,18 @@ template <class Test>
 core::TablePtr collect(const GameNode& root, Test test) {
     core::TablePtr out = core::Table::make();
     for (const GameNode* node = &root; node; node = node->getNext(&root)) {
-        if (live(*node) && test(*node)) out->append(Value(node));
+        if (live(*node) && test(*node)) out->append(node);
     }
     return out;
 }
 
-Value globalGuiBar(core::Runtime& rt) { return rt.global(core::Str("guiBar")); }
+Value globalGuiBar(const core::Runtime& rt) { return rt.global(n::guiBar); }
 
 }  // namespace
 
 Level::Level(core::Runtime& rt, core::ClassInfo* cls) : GameNode(rt, cls) {
     for (std::size_t i = 0; i < kLayerNames.size(); ++i) {
-        GameNode& node = newChild(core::Table::of({{Value(n::class_), Value(n::GameNode)}, {Value(n::name), Value(*kLayerNames[i])}}));
+        GameNode& node = newChild(core::Table::of({{n::class_, n::GameNode}, {n::name, *kLayerNames[i]}}));
         layers_[i] = node.ref();
     }
 }
@@ -95,25 +95,22 @@ void Level::start() {
     hook(n::preInitializeLevel);
     hook(n::initializeLevel);
     schedule_ = TriggerSchedule(get(n::triggers).asTable());
-    if (levelDuration_ <= 0) levelDuration_ = schedule_.length() + calcValue(core::Str("shiftExtraTime"), Value(30000)).asNumber(30000);
+    if (levelDuration_ <= 0) levelDuration_ = schedule_.length() + calcValue(n::shiftExtraTime, Value(30000)).asNumber(30000);
     stage_ = LevelStage::Initialized;
     hook(n::onLevelInitialized);
-    callHook(globalGuiBar(runtime()).asObject(), n::onLevelInitialized);
-    callHook(event_.asObject(), core::Str("onEventInitialize"));
+    core::callIfBound(globalGuiBar(runtime()), n::onLevelInitialized);
+    core::callIfBound(event_, n::onEventInitialize);
     hook(n::onProductsInitialized);
     runStory();
 }
 
 void Level::runStory() {
     TaskSystem* system = TaskSystem::of(runtime());
-    if (system && hasOp(*system, n::createAnimation)) {
-        const Value anim = core::first(system->call(n::createAnimation, {Value(n::preShift)}));
-        if (auto* node = anim.as<TaskNode>()) {
-            preShift_ = node->ref();
-            stage_ = LevelStage::PreShift;
-            levelLog(runtime(), "story", "preShift");
-            return;
-        }
+    if (auto* node = core::askIfBound(system, n::createAnimation, {n::preShift}).as<TaskNode>()) {
+        preShift_ = node->ref();
+        stage_ = LevelStage::PreShift;
+        levelLog(runtime(), "story", "preShift");
+        return;
     }
     afterStory();
 }
@@ -121,7 +118,7 @@ void Level::runStory() {
 void Level::afterStory() {
     preShift_ = {};
     hook(n::onLevelStart);
-    callHook(globalGuiBar(runtime()).asObject(), n::onLevelStart);
+    core::callIfBound(globalGuiBar(runtime()), n::onLevelStart);
     stage_ = LevelStage::Started;
     if (get(n::autoStartShift).truthy()) call(n::shiftStart);
 }
@@ -165,8 +162,8 @@ void Level::shiftStart() {
     timerActive_ = true;
     elapsedTime_ = 0;
     levelLog(runtime(), "shift", "start");
-    callHook(event_.asObject(), core::Str("onEventStart"));
-    callHook(globalGuiBar(runtime()).asObject(), core::Str("showHide"), {Value(true), Value(true)});
+    core::callIfBound(event_, n::onEventStart);
+    core::callIfBound(globalGuiBar(runtime()), n::showHide, {true, true});
 }
 
 void Level::advanceShift(double dt) {
@@ -193,14 +190,14 @@ void Level::advanceShift(double dt) {
 void Level::fireEntry(const core::TablePtr& entry) {
     const Value type = entry->get(n::trigger);
     levelLog(runtime(), "trigger", type.isString() ? type.asString() : std::string("?"));
-    call(n::fireTrigger, {type, Value(entry)});
+    call(n::fireTrigger, {type, entry});
 }
 
 void Level::tickEvent(double dt) {
     auto* ev = event_.as<Event>();
     if (!ev || ev->ended()) return;
-    callHook(ev, core::Str("onTick"), {Value(dt)});
-    if (!ev->ended()) callHook(ev, core::Str("onEventTick"), {Value(dt)});
+    core::callIfBound(ev, n::onTick, {dt});
+    if (!ev->ended()) core::callIfBound(ev, n::onEventTick, {dt});
 }
 
 void Level::endEvent() {
@@ -237,10 +234,10 @@ void Level::complete() {
     recordLevelOutcome(*this, r);
     stage_ = LevelStage::Done;
     result_ = r;
-    rawset(core::Str("result"), Value(r.toTable()));
+    rawset(n::result, r.toTable());
     levelLog(runtime(), "levelDone", r.won ? "won" : "lost",
              std::to_string(r.score) + (r.diamonds ? " diamonds " : " stars ") + std::to_string(r.completionState));
-    callHook(this, core::Str("onLevelDone"), {Value(r.toTable())});
+    core::callIfBound(this, n::onLevelDone, {r.toTable()});
 }
 
 bool Level::hasWon() {
@@ -263,7 +260,7 @@ int Level::countNonLeavingCustomers() const {
     int count = 0;
     for (const GameNode* root : {&gameLayer(), &systemLayer()}) {
         for (const GameNode* node = root; node; node = node->getNext(root)) {
-            if (live(*node) && node->derivesFrom(n::Customer) && !node->get(core::Str("isLeaving")).truthy()) ++count;
+            if (live(*node) && node->derivesFrom(n::Customer) && !node->get(n::isLeaving).truthy()) ++count;
         }
     }
     return count;
@@ -275,7 +272,7 @@ void Level::broadcast(const core::Str& hookName) {
     std::vector<core::ObjectRef> targets;
     GameNode& root = gameLayer();
     for (GameNode* node = &root; node; node = node->getNext(&root)) {
-        if (node != this && live(*node) && hasOp(*node, hookName)) targets.push_back(node->ref());
+        if (node != this && live(*node) && core::respondsTo(*node, hookName)) targets.push_back(node->ref());
     }
     for (const core::ObjectRef& ref : targets) {
         if (core::Object* o = ref.get()) o->call(hookName);
@@ -290,7 +287,7 @@ void Level::onLevelInitialized() {
 void Level::onProductsInitialized() {
     GameNode& root = gameLayer();
     for (GameNode* node = &root; node; node = node->getNext(&root)) {
-        if (node != this && live(*node) && hasOp(*node, n::onProductsInitialized)) node->call(n::onProductsInitialized);
+        if (node != this && live(*node) && core::respondsTo(*node, n::onProductsInitialized)) node->call(n::onProductsInitialized);
     }
 }
 
@@ -304,11 +301,11 @@ Value Level::handleTrigger(const Values& args) {
     const core::Str& t = type.asStr();
     if (t == n::spawn) {
         if (entry) {
-            const Value group = core::first(call(n::spawnCustomerGroup, {Value(entry)}));
-            callHook(group.asObject(), n::onInitialized);
+            const Value group = core::first(call(n::spawnCustomerGroup, {entry}));
+            core::callIfBound(group, n::onInitialized);
         }
     } else if (t == n::call) {
-        if (entry && core::isCallable(entry->get(n::func))) runtime().call(entry->get(n::func), {Value(entry), Value(this)});
+        if (entry && core::isCallable(entry->get(n::func))) runtime().call(entry->get(n::func), {entry, this});
     } else if (t == n::startShift) {
         call(n::shiftStart);
     } else if (t == n::finishShift) {
@@ -321,9 +318,9 @@ Value Level::fireTrigger(const Values& args) {
     Values offered = args;
     if (offered.empty()) offered.emplace_back();
     if (offered.size() < 2) offered.emplace_back();
-    if (!offered[1].isTable()) offered[1] = Value(core::Table::make());
+    if (!offered[1].isTable()) offered[1] = core::Table::make();
     Value answer;
-    if (core::Object* ev = event_.asObject(); ev && hasOp(*ev, n::handleTrigger)) {
+    if (core::Object* ev = event_.asObject(); core::respondsTo(ev, n::handleTrigger)) {
         answer = core::first(ev->call(n::handleTrigger, offered));
         if (answer.truthy()) return answer;
     }
@@ -338,7 +335,7 @@ Value Level::fireTrigger(const Values& args) {
 
 Value Level::resolveDifficulty(const Value& v) {
     if (!v.isTable()) return v;
-    if (hasOp(*this, n::getDifficultyValue)) return core::first(call(n::getDifficultyValue, {v}));
+    if (core::respondsTo(*this, n::getDifficultyValue)) return core::first(call(n::getDifficultyValue, {v}));
     Value at = v;
     for (int depth = 0; at.isTable() && depth < 8; ++depth) at = at.asTable()->get(1);
     return at;
@@ -391,10 +388,10 @@ GameNode& Level::add(const core::TablePtr& setup) {
     core::TablePtr s = setup;
     if (!s->get(n::class_).isString()) {
         s = core::copy(setup);
-        s->set(Value(n::class_), Value(n::MirtCharacter));
+        s->set(n::class_, n::MirtCharacter);
     }
     GameNode& node = gameLayer().newChild(s);
-    callHook(&node, n::onCreated);
+    core::callIfBound(&node, n::onCreated);
     return node;
 }
 
@@ -412,9 +409,9 @@ void Level::setHero(Character* c) {
 }
 
 void Level::selectObject(const Value& object) {
-    if (core::Object* before = selected_.asObject(); before && before != object.asObject()) before->set(n::selected, Value(false));
+    if (core::Object* before = selected_.asObject(); before && before != object.asObject()) before->set(n::selected, false);
     selected_ = object.asObject() ? Value(object.asObjectRef()) : Value();
-    if (core::Object* now = selected_.asObject()) now->set(n::selected, Value(true));
+    if (core::Object* now = selected_.asObject()) now->set(n::selected, true);
 }
 
 // --- trays ---
@@ -454,25 +451,22 @@ double Level::addScore(double points, const Value& x, const Value& y) {
 }
 
 void Level::createScoreFloater(double points, const Value& x, const Value& y) {
-    FloaterManager::of(runtime()).addFloater(
-        core::Table::of({{Value(n::type), Value("score")}, {Value(n::points), Value(points)}, {Value(n::x), x}, {Value(n::y), y}}));
+    FloaterManager::of(runtime()).addFloater(core::Table::of({{n::type, n::score}, {n::points, points}, {n::x, x}, {n::y, y}}));
 }
 
 void Level::createBonusFloater(const Value& what, const Value& x, const Value& y) {
-    FloaterManager::of(runtime()).addFloater(
-        core::Table::of({{Value(n::type), Value("bonus")}, {Value(n::text), what}, {Value(n::x), x}, {Value(n::y), y}}));
+    FloaterManager::of(runtime()).addFloater(core::Table::of({{n::type, n::bonus}, {n::text, what}, {n::x, x}, {n::y, y}}));
 }
 
 void Level::createTextFloater(const Value& desc) {
-    core::TablePtr setup = desc.isTable() ? core::copy(desc.asTable()) : core::Table::of({{Value(n::textId), desc}});
-    setup->set(Value(n::type), Value("text"));
+    core::TablePtr setup = desc.isTable() ? core::copy(desc.asTable()) : core::Table::of({{n::textId, desc}});
+    setup->set(n::type, n::text);
     FloaterManager::of(runtime()).addFloater(setup);
 }
 
 void Level::incCleanChain(const Value& station) {
     ++cleanChain_;
-    const double bonus = calcValue(core::Str("cleanBonus"), Value(0)).asNumber() +
-                         (cleanChain_ - 1) * calcValue(core::Str("cleanBonusComboAdd"), Value(0)).asNumber();
+    const double bonus = calcValue(n::cleanBonus, Value(0)).asNumber() + (cleanChain_ - 1) * calcValue(n::cleanBonusComboAdd, Value(0)).asNumber();
     Value x;
     Value y;
     if (auto* node = station.as<GameNode>()) {
@@ -500,119 +494,107 @@ core::Object* Level::adoptEvent(std::unique_ptr<core::Object> ev) {
 
 void Level::eventTrigger(const core::Str& type, const Value& value) { EventManager::of(runtime()).eventTrigger(type, value); }
 
+void Level::setMusicAndMood(const core::TablePtr& options) {
+    const Value music = options && options->get(n::music).isString() ? options->get(n::music) : music_;
+    const Value mood = options ? options->get(n::mood) : Value();
+    music_ = music;
+    musicMood_ = mood;
+    runtime().service<Music>().setMusicAndMood(music.isString() ? music.asString() : std::string(), mood.isString() ? mood.asString() : std::string(),
+                                               options && options->get(n::quickFade).truthy());
+}
+
+Value Level::spawnEngineGroup(const Value& entry) {
+    const core::TablePtr t = entry.asTable();
+    if (!t) throw core::Error("spawnCustomerGroup needs a spawn entry, got " + entry.describe());
+    return customerSim::spawnGroup(*this, t);
+}
+
 // --- binding ---
+
+namespace {
+
+// The trigger protocol hands on whatever data passed along with a trigger.
+Values handleTriggerFromData(Level& level, const Values& args) { return {level.handleTrigger(args)}; }
+Values fireTriggerFromData(Level& level, const Values& args) { return {level.fireTrigger(args)}; }
+
+}  // namespace
 
 void Level::bind(core::ClassBuilder<Level>& b) {
     using T = Level;
-    for (std::size_t i = 0; i < kLayerNames.size(); ++i) {
-        b.getter(*kLayerNames[i], [i](const T& l) { return Value(l.layers_[i]); });
-    }
-    b.field(n::isGamePlayLevel, &T::isGamePlayLevel_);
-    b.field(n::inTutorial, &T::inTutorial_);
-    b.field(n::timerActive, &T::timerActive_);
-    b.field(n::scoreMultiplier, &T::scoreMultiplier_);
-    b.field(n::score, &T::score_);
-    b.field(n::elapsedTime, &T::elapsedTime_);
-    b.field(n::levelDuration, &T::levelDuration_);
-    b.field(n::storyFadeAlpha, &T::storyFadeAlpha_);
-    b.field(n::endLevelDelay, &T::endLevelDelay_);
-    b.field(n::validPosition, &T::validPosition_);
-    b.field(n::miceFound, &T::miceFound_);
-    b.field(n::music, &T::music_);
-    b.field(n::musicMood, &T::musicMood_);
-    // options: {music = id (default: the level's music), mood = text or nil, quickFade = flag}
-    b.rawMethod(core::Str("setMusicAndMood"), [](T& level, const Values& a) -> Values {
-        const core::TablePtr options = core::arg(a, 0).asTable();
-        const Value music = options && options->get("music").isString() ? options->get("music") : level.music_;
-        const Value mood = options ? options->get("mood") : Value();
-        level.music_ = music;
-        level.musicMood_ = mood;
-        level.runtime().service<Music>().setMusicAndMood(music.isString() ? music.asString() : std::string(),
-                                                         mood.isString() ? mood.asString() : std::string(),
-                                                         options && options->get("quickFade").truthy());
-        return {};
-    });
-    b.field(n::event, &T::event_);
-    b.field(n::cleanChain, &T::cleanChain_);
-    b.getter(n::isPlaying, [](const T& l) { return l.isPlaying(); });
-    b.getter(n::isPaused, [](const T& l) { return l.isPaused(); });
-    b.getter(n::levelStage, [](const T& l) { return l.getGameplayStage(); });
-    b.getter(n::isShiftClosed, [](const T& l) { return l.isShiftClosed(); });
-    b.getter(n::hasShiftFinished, [](const T& l) { return l.hasShiftFinished(); });
-    b.getter(n::selectedObject, [](const T& l) { return l.selected_; });
-    b.getter(n::levelInfo, [](const T& l) { return l.info_.toValue(); });
-    b.getter(n::levelSpec, [](const T& l) { return Value(l.spec_); });
-    b.getter(n::locationName, [](const T& l) { return Value(l.location_); });
+    b.getter<&T::layerValue<0>>("gameLayer");
+    b.getter<&T::layerValue<1>>("topLayer");
+    b.getter<&T::layerValue<2>>("guiLayer");
+    b.getter<&T::layerValue<3>>("fadeLayer");
+    b.getter<&T::layerValue<4>>("systemLayer");
+    b.field<&T::isGamePlayLevel_>("isGamePlayLevel");
+    b.field<&T::inTutorial_>("inTutorial");
+    b.field<&T::timerActive_>("timerActive");
+    b.field<&T::scoreMultiplier_>("scoreMultiplier");
+    b.field<&T::score_>("score");
+    b.field<&T::elapsedTime_>("elapsedTime");
+    b.field<&T::levelDuration_>("levelDuration");
+    b.field<&T::storyFadeAlpha_>("storyFadeAlpha");
+    b.field<&T::endLevelDelay_>("endLevelDelay");
+    b.field<&T::validPosition_>("validPosition");
+    b.field<&T::miceFound_>("miceFound");
+    b.field<&T::music_>("music");
+    b.field<&T::musicMood_>("musicMood");
+    b.method<&T::setMusicAndMood>("setMusicAndMood");
+    b.field<&T::event_>("event");
+    b.field<&T::cleanChain_>("cleanChain");
+    b.getter<&T::isPlaying>("isPlaying");
+    b.getter<&T::isPaused>("isPaused");
+    b.getter<&T::getGameplayStage>("levelStage");
+    b.getter<&T::isShiftClosed>("isShiftClosed");
+    b.getter<&T::hasShiftFinished>("hasShiftFinished");
+    b.getter<&T::selectedObject>("selectedObject");
+    b.getter<&T::levelInfo>("levelInfo");
+    b.getter<&T::levelSpec>("levelSpec");
+    b.getter<&T::locationName>("locationName");
 
-    b.method(n::preInitializeLevel, &T::preInitializeLevel);
-    b.method(n::initializeLevel, &T::initializeLevel);
-    b.method(n::onLevelInitialized, &T::onLevelInitialized);
-    b.method(n::onProductsInitialized, &T::onProductsInitialized);
-    b.method(n::onLevelStart, &T::onLevelStart);
-    b.method(n::onLevelEnd, &T::onLevelEnd);
-    b.method(n::createPostShiftAnimation, &T::createPostShiftAnimation);
-    b.method(n::onInitialized, &T::onInitialized);
-    b.rawMethod(n::handleTrigger, [](T& l, const Values& a) -> Values { return {l.handleTrigger(a)}; });
-    b.rawMethod(n::fireTrigger, [](T& l, const Values& a) -> Values { return {l.fireTrigger(a)}; });
-    b.method(n::onMinigameStarted, &T::onMinigameStarted);
-    b.method(n::shiftStart, &T::shiftStart);
-    b.method(n::finishShift, &T::finishShift);
-    b.method(n::shiftPendingFinish, &T::shiftPendingFinish);
-    b.method(n::onShiftFinishEnd, &T::onShiftFinishEnd);
-    b.method(n::hasWon, &T::hasWon);
-    b.method(n::incPaused, &T::incPaused);
-    b.method(n::decPaused, &T::decPaused);
-    b.method(n::getGameplayStage, &T::getGameplayStage);
+    b.method<&T::preInitializeLevel>("preInitializeLevel");
+    b.method<&T::initializeLevel>("initializeLevel");
+    b.method<&T::onLevelInitialized>("onLevelInitialized");
+    b.method<&T::onProductsInitialized>("onProductsInitialized");
+    b.method<&T::onLevelStart>("onLevelStart");
+    b.method<&T::onLevelEnd>("onLevelEnd");
+    b.method<&T::createPostShiftAnimation>("createPostShiftAnimation");
+    b.method<&T::onInitialized>("onInitialized");
+    b.rawMethod<&handleTriggerFromData>("handleTrigger");
+    b.rawMethod<&fireTriggerFromData>("fireTrigger");
+    b.method<&T::onMinigameStarted>("onMinigameStarted");
+    b.method<&T::shiftStart>("shiftStart");
+    b.method<&T::finishShift>("finishShift");
+    b.method<&T::shiftPendingFinish>("shiftPendingFinish");
+    b.method<&T::onShiftFinishEnd>("onShiftFinishEnd");
+    b.method<&T::hasWon>("hasWon");
+    b.method<&T::incPaused>("incPaused");
+    b.method<&T::decPaused>("decPaused");
+    b.method<&T::getGameplayStage>("getGameplayStage");
     // The engine's own group from a spawn entry; the game's level class replaces it.
-    b.rawMethod(n::spawnCustomerGroup, [](T& l, const Values& a) -> Values {
-        const core::TablePtr entry = core::arg(a, 0).asTable();
-        if (!entry) throw core::Error("spawnCustomerGroup needs a spawn entry, got " + core::arg(a, 0).describe());
-        return {customerSim::spawnGroup(l, entry)};
-    });
-    b.method(n::spawnNextCustomer, &T::spawnNextCustomer);
-    b.method(n::hasNextCustomer, &T::hasNextCustomer);
-    b.method(n::countNonLeavingCustomers, &T::countNonLeavingCustomers);
-    b.rawMethod(n::calcValue, [](T& l, const Values& a) -> Values {
-        return {l.calcValue(core::fromValue<core::Str>(core::arg(a, 0)), core::arg(a, 1))};
-    });
-    b.rawMethod(n::calcValueI, [](T& l, const Values& a) -> Values {
-        return {Value(static_cast<double>(l.calcValueI(core::fromValue<core::Str>(core::arg(a, 0)))))};
-    });
-    b.rawMethod(n::getObject, [](T& l, const Values& a) -> Values { return {Value(l.getObject(core::fromValue<core::Str>(core::arg(a, 0))))}; });
-    b.method(n::getObjects, &T::getObjects);
-    b.method(n::getStations, &T::getStations);
-    b.method(n::getCharacters, &T::getCharacters);
-    b.rawMethod(n::getObjectsByExactType, [](T& l, const Values& a) -> Values {
-        return {Value(l.getObjectsByExactType(core::fromValue<core::Str>(core::arg(a, 0))))};
-    });
-    b.rawMethod(n::add, [](T& l, const Values& a) -> Values { return {Value(&l.add(core::arg(a, 0).asTable()))}; });
-    b.rawMethod(n::getTray, [](T& l, const Values& a) -> Values { return {Value(l.getTray(core::arg(a, 0)))}; });
-    b.rawMethod(n::getDefaultTray, [](T& l, const Values&) -> Values { return {Value(l.getDefaultTray())}; });
-    b.rawMethod(n::addTray, [](T& l, const Values& a) -> Values {
-        auto* tray = core::arg(a, 0).as<Tray>();
-        if (!tray) throw core::Error("addTray: expected a tray, got " + core::arg(a, 0).describe());
-        l.addTray(*tray);
-        return {};
-    });
-    b.rawMethod(n::selectObject, [](T& l, const Values& a) -> Values {
-        l.selectObject(core::arg(a, 0));
-        return {};
-    });
-    b.rawMethod(n::addScore, [](T& l, const Values& a) -> Values {
-        return {Value(l.addScore(core::arg(a, 0).asNumber(), core::arg(a, 1), core::arg(a, 2)))};
-    });
-    b.rawMethod(n::createScoreFloater, [](T& l, const Values& a) -> Values {
-        l.createScoreFloater(core::arg(a, 0).asNumber(), core::arg(a, 1), core::arg(a, 2));
-        return {};
-    });
-    b.rawMethod(n::createBonusFloater, [](T& l, const Values& a) -> Values {
-        l.createBonusFloater(core::arg(a, 0), core::arg(a, 1), core::arg(a, 2));
-        return {};
-    });
-    b.method(n::createTextFloater, &T::createTextFloater);
-    b.method(n::incCleanChain, &T::incCleanChain);
-    b.method(n::calcCompletionState, &T::calcCompletionState);
-    b.rawMethod(n::layoutLevel, [](T&, const Values&) -> Values { return {}; });
+    b.method<&T::spawnEngineGroup>("spawnCustomerGroup");
+    b.method<&T::spawnNextCustomer>("spawnNextCustomer");
+    b.method<&T::hasNextCustomer>("hasNextCustomer");
+    b.method<&T::countNonLeavingCustomers>("countNonLeavingCustomers");
+    b.method<&T::calcValue>("calcValue");
+    b.method<&T::calcValueI>("calcValueI");
+    b.method<&T::getObject>("getObject");
+    b.method<&T::getObjects>("getObjects");
+    b.method<&T::getStations>("getStations");
+    b.method<&T::getCharacters>("getCharacters");
+    b.method<&T::getObjectsByExactType>("getObjectsByExactType");
+    b.method<&T::addFromData>("add");
+    b.method<&T::getTray>("getTray");
+    b.method<&T::getDefaultTray>("getDefaultTray");
+    b.method<&T::addTray>("addTray");
+    b.method<&T::selectObject>("selectObject");
+    b.method<&T::addScore>("addScore");
+    b.method<&T::createScoreFloater>("createScoreFloater");
+    b.method<&T::createBonusFloater>("createBonusFloater");
+    b.method<&T::createTextFloater>("createTextFloater");
+    b.method<&T::incCleanChain>("incCleanChain");
+    b.method<&T::calcCompletionState>("calcCompletionState");
+    b.method<&T::layoutLevel>("layoutLevel");
 }
 
 }  // namespace atelier::host

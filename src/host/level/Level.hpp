@@ -82,6 +82,8 @@ public:
     virtual core::Value handleTrigger(const core::Values& args);
     virtual core::Value fireTrigger(const core::Values& args);
     virtual void onMinigameStarted(const core::Value&) {}
+    // The engine lays nothing out; the game's level places its parts.
+    void layoutLevel() {}
 
     // --- shift ---
     virtual void shiftStart();
@@ -102,6 +104,10 @@ public:
     // Customers in the level that are not on their way out.
     int countNonLeavingCustomers() const;
     const TriggerSchedule& schedule() const { return schedule_; }
+
+    // --- music ---
+    // options: {music = id (default: the level's music), mood = text or nil, quickFade = flag}
+    void setMusicAndMood(const core::TablePtr& options);
 
     // --- values ---
     // The level value: `values` of the description (the values file, then the module's
@@ -160,6 +166,14 @@ public:
 
 private:
     GameNode* layer(int i) const;
+    // A layer as data reads it: nil once it is gone.
+    template <std::size_t I>
+    static core::Value layerValue(const Level& level) {
+        return core::Value(level.layers_[I]);
+    }
+    // What data reaches of `add` and of the engine's own spawn.
+    GameNode* addFromData(const core::TablePtr& setup) { return &add(setup); }
+    core::Value spawnEngineGroup(const core::Value& entry);
     // Calls a hook through the level (a replacement or the game's class first) and notes it.
     core::Values hook(const core::Str& name, const core::Values& args = {});
     void broadcast(const core::Str& hookName);

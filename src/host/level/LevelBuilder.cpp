@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/Runtime.hpp"
+#include "core/protocol.hpp"
 #include "core/expr/Expression.hpp"
 #include "core/tableHelpers.hpp"
 #include "host/content/ContentError.hpp"
@@ -19,7 +20,6 @@
 #include "host/products/Tray.hpp"
 #include "host/tasks/Task.hpp"
 #include "host/tasks/TaskSystem.hpp"
-#include "host/tasks/taskHelpers.hpp"
 
 namespace atelier::host {
 namespace n = levelNames;
@@ -48,9 +48,9 @@ core::TablePtr LevelBuilder::lark() const {
     return t;
 }
 
-std::string LevelBuilder::larkPath(const char* key, const std::vector<std::string>& args) const {
+std::string LevelBuilder::larkPath(const core::Str& key, const std::vector<std::string>& args) const {
     const Value pattern = lark()->get(key);
-    if (!pattern.isString()) throw core::Error(std::string("LARK.") + key + " is not a path: " + pattern.describe());
+    if (!pattern.isString()) throw core::Error("LARK." + key.str() + " is not a path: " + pattern.describe());
     return ModuleLoader::formatPath(pattern.asString(), args);
 }
 
@@ -63,13 +63,13 @@ core::TablePtr LevelBuilder::runTableModule(const std::string& module, const cha
 core::TablePtr LevelBuilder::prefill(const std::string& location) {
     core::TablePtr desc = core::Table::make();
     rt_.setGlobal(n::levelDesc, Value(desc));
-    desc->set(Value(n::values), Value(runTableModule(larkPath("valuesFile", {}), "values")));
-    desc->set(Value(n::characterTypes), Value(runTableModule(larkPath("typesFile", {}), "customer-type")));
-    desc->set(Value(n::objects), Value(runTableModule(larkPath("layoutPath", {location}), "layout")));
-    const core::TablePtr defaults = runTableModule(larkPath("defaultsPath", {location}), "location defaults");
+    desc->set(n::values, runTableModule(larkPath(n::valuesFile, {}), "values"));
+    desc->set(n::characterTypes, runTableModule(larkPath(n::typesFile, {}), "customer-type"));
+    desc->set(n::objects, runTableModule(larkPath(n::layoutPath, {location}), "layout"));
+    const core::TablePtr defaults = runTableModule(larkPath(n::defaultsPath, {location}), "location defaults");
     for (const auto& [key, value] : defaults->entries()) desc->set(key, value);
     for (const core::Str* key : kPrefilledTables) {
-        if (!desc->get(*key).isTable()) desc->set(Value(*key), Value(core::Table::make()));
+        if (!desc->get(*key).isTable()) desc->set(*key, core::Table::make());
     }
     return desc;
 }
@@ -77,7 +77,7 @@ core::TablePtr LevelBuilder::prefill(const std::string& location) {
 std::string LevelBuilder::descriptionModuleFor(const LevelInfo& info) const {
     std::string folder = "level" + twoDigits(info.levelID);
     if (info.bonusID > 0) folder += "_bonus" + twoDigits(info.bonusID);
-    return larkPath("chapterPath", {twoDigits(info.chapterID)}) + folder + larkPath("levelPath", {});
+    return larkPath(n::chapterPath, {twoDigits(info.chapterID)}) + folder + larkPath(n::levelPath, {});
 }
 
 std::string LevelBuilder::runDescription(const LevelRequest& request) {
@@ -103,7 +103,7 @@ std::string LevelBuilder::runDescription(const LevelRequest& request) {
 std::unique_ptr<Level> LevelBuilder::build(const LevelRequest& request) {
     core::TablePtr spec = request.spec;
     if (!spec) {
-        if (auto* catalogue = rt_.global(core::Str("gameInfo")).as<GameInfo>()) spec = catalogue->getLevelSpec(request.info).asTable();
+        if (auto* catalogue = rt_.global(n::gameInfo).as<GameInfo>()) spec = catalogue->getLevelSpec(request.info).asTable();
     }
     std::string location = request.location;
     if (location.empty()) {
@@ -143,19 +143,15 @@ std::unique_ptr<Level> LevelBuilder::build(const LevelRequest& request) {
     level->setIdentity(request.info, spec, core::Str(location));
     rt_.setGlobal(n::level, Value(level.get()));
 
-    buildLayout(*level, desc->get(n::objects).asTable(), larkPath("layoutPath", {location}));
+    buildLayout(*level, desc->get(n::objects).asTable(), larkPath(n::layoutPath, {location}));
     setUpHero(*level, desc);
     setUpProducts(*level, desc);
     setUpTray(*level, desc);
     setUpEvent(*level, desc, shown);
 
-    const Value stats = [&]() -> Value {
-        core::Object* player = rt_.global(n::player).asObject();
-        if (!player || !hasOp(*player, core::Str("getLevelStats"))) return {};
-        return core::first(player->call(core::Str("getLevelStats"), {request.info.toValue()}));
-    }();
+    const Value stats = core::askIfBound(rt_.global(n::player), n::getLevelStats, {request.info.toValue()});
     if (const core::TablePtr s = stats.asTable()) {
-        level->setPreviousStats(s->get("cumulativeScore").asNumber(0), static_cast<int>(s->get("completionState").asInt(0)));
+        level->setPreviousStats(s->get(n::cumulativeScore).asNumber(0), static_cast<int>(s->get(n::completionState).asInt(0)));
     }
 
     if (TaskSystem* system = TaskSystem::of(rt_)) {
@@ -163,8 +159,8 @@ std::unique_ptr<Level> LevelBuilder::build(const LevelRequest& request) {
         system->setActorResolver([ref](const Value& id) -> Value {
             auto* lv = ref.as<Level>();
             if (!lv || !id.isString()) return {};
-            if (hasOp(*lv, core::Str("resolveActor"))) return core::first(lv->call(core::Str("resolveActor"), {id}));
-            if (id.asStr() == core::Str("hero")) return lv->heroValue();
+            if (core::respondsTo(*lv, n::resolveActor)) return core::first(lv->call(n::resolveActor, {id}));
+            if (id.asStr() == n::hero) return lv->heroValue();
             return Value(lv->getObject(id.asStr()));
         });
     }
@@ -221,7 +217,7 @@ void LevelBuilder::buildLayout(Level& level, const core::TablePtr& objects, cons
             if (!rt_.registry().getClass(cls.asStr())) throw ContentError(shown, where + ": unknown class '" + cls.asString() + "'");
             try {
                 GameNode& node = level.gameLayer().newChild(setup);
-                node.rawset(core::Str("layoutId"), id);
+                node.rawset(n::layoutId, id);
             } catch (const std::exception& e) {
                 throw ContentError(shown, where + " (" + setup->get(n::name).describe() + "): " + e.what());
             }
@@ -231,19 +227,19 @@ void LevelBuilder::buildLayout(Level& level, const core::TablePtr& objects, cons
 
 void LevelBuilder::setUpHero(Level& level, const core::TablePtr& desc) {
     const Value id = desc->get(n::heroId);
-    const core::Str heroName = id.isString() ? id.asStr() : core::Str("velissa");
+    const core::Str heroName = id.isString() ? id.asStr() : n::velissa;
     auto* hero = dynamic_cast<Character*>(level.getObject(heroName));
     if (!hero) {
         core::TablePtr setup = core::Table::make();
         if (const core::TablePtr types = desc->get(n::characterTypes).asTable()) {
             if (const core::TablePtr type = types->get(heroName).asTable()) setup = core::copy(type, core::kAllLevels);
         }
-        setup->set(Value(n::name), Value(heroName));
-        if (!setup->get(n::class_).isString()) setup->set(Value(n::class_), Value(n::MirtCharacter));
+        setup->set(n::name, heroName);
+        if (!setup->get(n::class_).isString()) setup->set(n::class_, n::MirtCharacter);
         hero = dynamic_cast<Character*>(&level.add(setup));
         if (!hero) throw core::Error("the heroine '" + heroName.str() + "' is not a character");
     }
-    const Value speed = level.calcValue(core::Str("heroWalkSpeed"), Value());
+    const Value speed = level.calcValue(n::heroWalkSpeed, Value());
     if (speed.isNumber() && speed.asNumber() > 0) hero->walkSpeed = speed.asNumber();
     level.setHero(hero);
 }
@@ -254,26 +250,24 @@ void LevelBuilder::setUpProducts(Level& level, const core::TablePtr& desc) {
     GameNode& root = level.gameLayer();
     for (GameNode* node = &root; node; node = node->getNext(&root)) {
         auto* button = dynamic_cast<IngredientButton*>(node);
-        if (button && button->get(core::Str("isUsed")).truthy()) pm.addPossible(button->ingredientName);
+        if (button && button->get(n::isUsed).truthy()) pm.addPossible(button->ingredientName);
     }
 }
 
 void LevelBuilder::setUpTray(Level& level, const core::TablePtr& desc) {
-    const core::TablePtr blueprints = rt_.global(core::Str("blueprints")).asTable();
-    const core::TablePtr hud = blueprints ? blueprints->get(core::Str("InGameUIDialog")).asTable() : nullptr;
+    const core::TablePtr blueprints = rt_.global(n::blueprints).asTable();
+    const core::TablePtr hud = blueprints ? blueprints->get(n::InGameUIDialog).asTable() : nullptr;
     if (hud) {
         GameNode& bar = level.guiLayer().newChild(hud);
-        rt_.setGlobal(core::Str("guiBar"), Value(&bar));
-        callHook(&bar, core::Str("setup"));
+        rt_.setGlobal(n::guiBar, Value(&bar));
+        core::callIfBound(&bar, n::setup);
         return;
     }
     // Until the game's HUD makes it, the engine gives the heroine a tray of its own.
-    const Value forced = desc->get(core::Str("forceMaxTraySize"));
-    const Value size = forced.isNumber() ? forced : level.calcValue(core::Str("maxTraySize"), Value(3));
-    GameNode& node = level.guiLayer().newChild(core::Table::of({{Value(n::class_), Value("Tray")},
-                                                                {Value(n::name), Value("tray")},
-                                                                {Value("isDefaultTray"), Value(true)},
-                                                                {Value("maxSize"), size}}));
+    const Value forced = desc->get(n::forceMaxTraySize);
+    const Value size = forced.isNumber() ? forced : level.calcValue(n::maxTraySize, Value(3));
+    GameNode& node = level.guiLayer().newChild(
+        core::Table::of({{n::class_, n::Tray}, {n::name, n::tray}, {n::isDefaultTray, true}, {n::maxSize, size}}));
     auto* tray = dynamic_cast<Tray*>(&node);
     if (!tray) throw core::Error("the class 'Tray' does not make a tray");
     level.addTray(*tray);
@@ -289,12 +283,12 @@ void LevelBuilder::setUpEvent(Level& level, const core::TablePtr& desc, const st
     } catch (const std::exception& e) {
         throw ContentError(module, std::string("eventDesc: ") + e.what());
     }
-    if (!ev->derivesFrom(core::Str("Event"))) throw ContentError(module, "eventDesc: class '" + ev->className().str() + "' is not an event class");
+    if (!ev->derivesFrom(n::Event)) throw ContentError(module, "eventDesc: class '" + ev->className().str() + "' is not an event class");
     core::Object* event = level.adoptEvent(std::move(ev));
-    if (const core::TablePtr barSetup = eventDesc->get(core::Str("bar")).asTable()) {
+    if (const core::TablePtr barSetup = eventDesc->get(n::bar).asTable()) {
         GameNode& bar = level.guiLayer().newChild(barSetup);
-        event->set(core::Str("bar"), Value(&bar));
-        callHook(&bar, core::Str("onSetupEvent"), {Value(event)});
+        event->set(n::bar, &bar);
+        core::callIfBound(&bar, n::onSetupEvent, {event});
     }
 }
 

@@ -44,7 +44,7 @@ public:
 
 private:
     core::TablePtr lark() const;
-    std::string larkPath(const char* key, const std::vector<std::string>& args) const;
+    std::string larkPath(const core::Str& key, const std::vector<std::string>& args) const;
     core::TablePtr runTableModule(const std::string& module, const char* what);
     // Runs the level's description; gives the name its errors carry.
     std::string runDescription(const LevelRequest& request);

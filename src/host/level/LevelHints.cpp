@@ -8,15 +8,8 @@
 namespace atelier::host {
 namespace n = levelNames;
 using core::Value;
-using core::Values;
 
-LevelHints& LevelHints::of(core::Runtime& rt) {
-    if (auto* m = rt.global(n::hints).as<LevelHints>()) return *m;
-    auto* made = dynamic_cast<LevelHints*>(rt.adopt(rt.registry().build(n::Hints, core::Table::make())));
-    if (!made) throw core::Error("the class 'Hints' does not make the level's hints");
-    rt.setGlobal(n::hints, Value(made));
-    return *made;
-}
+LevelHints& LevelHints::of(core::Runtime& rt) { return rt.globalObject<LevelHints>(n::hints, n::Hints); }
 
 std::size_t LevelHints::add(Hint hint) {
     levelLog(runtime(), "hint", hint.shape.view(), logName(runtime(), hint.kind) + " " + logName(runtime(), hint.object));
@@ -25,7 +18,7 @@ std::size_t LevelHints::add(Hint hint) {
 }
 
 std::size_t LevelHints::requestHint(const Value& kindOrDesc, const Value& object) {
-    Hint h{core::Str("request"), kindOrDesc, object, nullptr, true};
+    Hint h{n::request, kindOrDesc, object, nullptr, true};
     if (const core::TablePtr desc = kindOrDesc.asTable()) {
         h.desc = desc;
         h.kind = desc->get(n::kind);
@@ -36,7 +29,7 @@ std::size_t LevelHints::requestHint(const Value& kindOrDesc, const Value& object
 
 void LevelHints::revokeHint(const Value& kind, const Value& object) {
     for (Hint& h : hints_) {
-        if (h.active && h.shape == core::Str("request") && h.kind == kind && (object.isNil() || h.object == object)) {
+        if (h.active && h.shape == n::request && h.kind == kind && (object.isNil() || h.object == object)) {
             h.active = false;
             levelLog(runtime(), "hintRevoked", logName(runtime(), kind), logName(runtime(), object));
         }
@@ -45,27 +38,27 @@ void LevelHints::revokeHint(const Value& kind, const Value& object) {
 
 std::size_t LevelHints::createSpriteHint(const Value& desc) {
     const core::TablePtr t = desc.asTable();
-    return add(Hint{core::Str("sprite"), t ? t->get(n::textId) : desc, t ? t->get(n::target) : Value(), t, true});
+    return add(Hint{n::sprite, t ? t->get(n::textId) : desc, t ? t->get(n::target) : Value(), t, true});
 }
 
 std::size_t LevelHints::createGotItHint(const Value& desc) {
     const core::TablePtr t = desc.asTable();
-    return add(Hint{core::Str("gotIt"), t ? t->get(n::textId) : desc, Value(), t, true});
+    return add(Hint{n::gotIt, t ? t->get(n::textId) : desc, Value(), t, true});
 }
 
 std::size_t LevelHints::createArrow(const Value& id, const Value& target) {
-    return add(Hint{core::Str("arrow"), id, target, nullptr, true});
+    return add(Hint{n::arrow, id, target, nullptr, true});
 }
 
 void LevelHints::removeArrow(const Value& id) {
     for (Hint& h : hints_) {
-        if (h.active && h.shape == core::Str("arrow") && h.kind == id) h.active = false;
+        if (h.active && h.shape == n::arrow && h.kind == id) h.active = false;
     }
 }
 
 void LevelHints::removeArrowFrom(const Value& target) {
     for (Hint& h : hints_) {
-        if (h.active && h.shape == core::Str("arrow") && h.object == target) h.active = false;
+        if (h.active && h.shape == n::arrow && h.object == target) h.active = false;
     }
 }
 
@@ -82,36 +75,19 @@ bool LevelHints::actOn(std::size_t index) {
     hints_[index].active = false;
     const core::TablePtr desc = hints_[index].desc;
     levelLog(runtime(), "hintActed", hints_[index].shape.view(), logName(runtime(), hints_[index].kind));
-    if (desc && core::isCallable(desc->get(n::callback))) runtime().call(desc->get(n::callback), {Value(desc)});
+    if (desc && core::isCallable(desc->get(n::callback))) runtime().call(desc->get(n::callback), {desc});
     return true;
 }
 
 void LevelHints::bind(core::ClassBuilder<LevelHints>& b) {
     using T = LevelHints;
-    b.rawMethod(n::requestHint, [](T& m, const Values& a) -> Values {
-        return {Value(static_cast<double>(m.requestHint(core::arg(a, 0), core::arg(a, 1)) + 1))};
-    });
-    b.rawMethod(n::revokeHint, [](T& m, const Values& a) -> Values {
-        m.revokeHint(core::arg(a, 0), core::arg(a, 1));
-        return {};
-    });
-    b.rawMethod(n::createSpriteHint, [](T& m, const Values& a) -> Values {
-        return {Value(static_cast<double>(m.createSpriteHint(core::arg(a, 0)) + 1))};
-    });
-    b.rawMethod(n::createGotItHint, [](T& m, const Values& a) -> Values {
-        return {Value(static_cast<double>(m.createGotItHint(core::arg(a, 0)) + 1))};
-    });
-    b.rawMethod(n::createArrow, [](T& m, const Values& a) -> Values {
-        return {Value(static_cast<double>(m.createArrow(core::arg(a, 0), core::arg(a, 1)) + 1))};
-    });
-    b.rawMethod(n::removeArrow, [](T& m, const Values& a) -> Values {
-        m.removeArrow(core::arg(a, 0));
-        return {};
-    });
-    b.rawMethod(n::removeArrowFrom, [](T& m, const Values& a) -> Values {
-        m.removeArrowFrom(core::arg(a, 0));
-        return {};
-    });
+    b.method<&T::requestHintNumbered>("requestHint");
+    b.method<&T::revokeHint>("revokeHint");
+    b.method<&T::createSpriteHintNumbered>("createSpriteHint");
+    b.method<&T::createGotItHintNumbered>("createGotItHint");
+    b.method<&T::createArrowNumbered>("createArrow");
+    b.method<&T::removeArrow>("removeArrow");
+    b.method<&T::removeArrowFrom>("removeArrowFrom");
 }
 
 }  // namespace atelier::host

@@ -45,6 +45,12 @@ public:
 
 private:
     std::size_t add(Hint hint);
+    // Data numbers hints from 1.
+    static double numbered(std::size_t index) { return static_cast<double>(index + 1); }
+    double requestHintNumbered(const core::Value& kindOrDesc, const core::Value& object) { return numbered(requestHint(kindOrDesc, object)); }
+    double createSpriteHintNumbered(const core::Value& desc) { return numbered(createSpriteHint(desc)); }
+    double createGotItHintNumbered(const core::Value& desc) { return numbered(createGotItHint(desc)); }
+    double createArrowNumbered(const core::Value& id, const core::Value& target) { return numbered(createArrow(id, target)); }
 
     std::vector<Hint> hints_;
 };

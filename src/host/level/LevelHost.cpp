@@ -1,15 +1,16 @@
 #include "host/level/LevelHost.hpp"
 
 #include "core/Runtime.hpp"
+#include "core/protocol.hpp"
 #include "host/Frame.hpp"
 #include "host/anim/AnimationEngine.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/levelLog.hpp"
+#include "host/level/levelNames.hpp"
 #include "host/nodes/Input.hpp"
 #include "host/nodes/NodeWorld.hpp"
 #include "host/tasks/Task.hpp"
 #include "host/tasks/TaskSystem.hpp"
-#include "host/tasks/taskHelpers.hpp"
 
 namespace atelier::host {
 
@@ -20,9 +21,7 @@ LevelHost::LevelHost(core::Runtime& rt) : rt_(rt) {
     // Every click is offered to the level's listeners (the game's `handleClick`).
     rt.service<Input>().addClickListener([this](GameNode* node, Point at) {
         Level* level = current();
-        if (level && hasOp(*level, core::Str("handleClick"))) {
-            level->call(core::Str("handleClick"), {node ? core::Value(node) : core::Value(), core::Value(at.x), core::Value(at.y)});
-        }
+        core::callIfBound(level, levelNames::handleClick, {node ? core::Value(node) : core::Value(), at.x, at.y});
     });
     rt.service<AnimationEngine>().setPauseFilter([this](const GameNode& node) {
         const Level* level = current();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Runtime.hpp"
+#include "core/protocol.hpp"
 #include "core/valueHelpers.hpp"
 #include "host/Log.hpp"
 #include "host/level/Character.hpp"
@@ -50,10 +51,10 @@ Value LevelObject::getWorkPos(const Value& /*actor*/) {
 }
 
 Value LevelObject::onClick() {
-    const Value handled = core::callOp(*this, n::cpp_onClick, &LevelObject::cpp_onClick);
+    const Value handled = ops::cpp_onClick(*this);
     if (handled.truthy()) return handled;
-    const Value worker = core::callOp(*this, n::getWorkCharacter, &LevelObject::getWorkCharacter);
-    if (worker.asObject()) core::callOp(*this, n::addWorkTaskFor, &LevelObject::addWorkTaskFor, worker, false);
+    const Value worker = ops::getWorkCharacter(*this);
+    if (worker.asObject()) ops::addWorkTaskFor(*this, worker, false);
     return handled;
 }
 
@@ -81,10 +82,10 @@ Value LevelObject::cpp_getWorkCharacter() {
 
 Value LevelObject::queueTask(core::Object& actor, const core::TablePtr& desc, bool atFront) {
     const core::Str& op = atFront ? n::addTaskAtFront : n::addTask;
-    if (hasOp(actor, op)) return core::first(actor.call(op, {desc}));
+    if (core::respondsTo(actor, op)) return core::first(actor.call(op, {desc}));
     TaskSystem* system = TaskSystem::of(runtime());
     if (!system) return {};
-    desc->set(Value(n::actor), Value(&actor));
+    desc->set(n::actor, &actor);
     return Value(atFront ? system->addTaskAtFront(desc) : system->addTask(desc));
 }
 
@@ -92,8 +93,8 @@ Value LevelObject::addWorkTaskFor(const Value& worker, bool atFront) {
     core::Object* actor = worker.asObject();
     if (!actor) return {};
     if (Level* lv = level()) lv->eventTrigger(n::onCharacterWorkAssigned, Value(this));
-    const Value target = core::callOp(*this, n::getWorkTarget, &LevelObject::getWorkTarget, worker);
-    core::TablePtr desc = core::Table::of({{Value(n::class_), Value(n::WorkTask)}, {Value(n::target), target}, {Value(n::actor), worker}});
+    const Value target = ops::getWorkTarget(*this, worker);
+    core::TablePtr desc = core::Table::of({{n::class_, n::WorkTask}, {n::target, target}, {n::actor, worker}});
     return queueTask(*actor, desc, atFront);
 }
 
@@ -123,7 +124,7 @@ bool LevelObject::cpp_onWorkStart(const Value& task) {
 
 Value LevelObject::onWorkStart(const Value& task) {
     if (!cpp_onWorkStart(task)) {
-        if (auto* actor = dynamic_cast<LevelObject*>(taskActor(task))) actor->playAnimation(Value("shakeno"), 2, -1, {});
+        if (auto* actor = dynamic_cast<LevelObject*>(taskActor(task))) actor->playAnimation(n::shakeno, 2, -1, {});
         return Value(false);
     }
     core::Object* worker = taskActor(task);
@@ -187,13 +188,26 @@ void LevelObject::playAnimation(const Value& name, double cycles, double frameTi
     currentFrameTime_ = frameTime > 0 ? frameTime : kDefaultFrameTime;
     whenFinished_ = whenFinished;
     animationLeft_ = cycles > 0 ? cycles * getAnimationDuration(name, currentFrameTime_) : -1;
-    if (baseAnimation_.isString()) setImage(core::Str(baseAnimation_.asString() + name.asString()));
+    if (baseAnimation_.isString()) setImage(imageFor(name.asStr()));
+}
+
+const core::Str& LevelObject::imageFor(const core::Str& animation) {
+    const core::Str& base = baseAnimation_.asStr();
+    if (!(imagesBase_ == base)) {
+        imagesBase_ = base;
+        images_.clear();
+    }
+    for (const auto& [anim, image] : images_) {
+        if (anim == animation) return image;
+    }
+    images_.emplace_back(animation, core::Str(base.str() + animation.str()));
+    return images_.back().second;
 }
 
 void LevelObject::playDefaultAnimation() {
     Value anim = defaultAnimation_;
     if (!anim.isString()) anim = get(n::defaultAnim);
-    if (!anim.isString()) anim = Value("idle");
+    if (!anim.isString()) anim = n::idle;
     playAnimation(anim, -1, kDefaultFrameTime, {});
 }
 
@@ -245,68 +259,73 @@ void LevelObject::tick(double dt) {
     whenFinished_ = {};
     if (then.isString() && then.asString() == "stay") return;
     if (core::isCallable(then)) {
-        runtime().call(then, {Value(this)});
+        runtime().call(then, {this});
         return;
     }
     playDefaultAnimation();
 }
 
+namespace {
+
+// cycles and frameTime may be left out: -1 each (loop, the default rate).
+Values playAnimationFromData(LevelObject& o, const Values& a) {
+    o.playAnimation(core::arg(a, 0), core::arg(a, 1).asNumber(-1), core::arg(a, 2).asNumber(-1), core::arg(a, 3));
+    return {};
+}
+
+// frameTime may be left out: the current one.
+Values animationDurationFromData(LevelObject& o, const Values& a) {
+    return {o.getAnimationDuration(core::arg(a, 0), core::arg(a, 1).asNumber(-1))};
+}
+
+}  // namespace
+
 void LevelObject::bind(core::ClassBuilder<LevelObject>& b) {
     using T = LevelObject;
-    b.field(n::workPos, &T::workPos_);
-    b.field(n::workDuration, &T::workDuration_);
-    b.field(n::forceConstantWorkDuration, &T::forceConstantWorkDuration_);
-    b.field(n::workAnimation, &T::workAnimation_);
-    b.property(n::beingWorkedOnBy, [](const T& o) { return Value(o.beingWorkedOnBy_); },
-               [](T& o, const Value& v) { o.beingWorkedOnBy_ = v.asObjectRef(); });
-    b.field(n::workCharacter, &T::workCharacter_);
-    b.field(n::station, &T::station_);
-    b.field(n::baseAnimation, &T::baseAnimation_);
-    b.field(n::defaultAnimation, &T::defaultAnimation_);
-    b.getter(n::currentAnimation, [](const T& o) { return o.currentAnimation_; });
-    b.property(n::currentCycles, [](const T& o) { return o.currentCycles_; }, [](T& o, const Value& v) { o.setCurrentCycles(v.asNumber(0)); });
-    b.getter(n::currentFrameTime, [](const T& o) { return o.currentFrameTime_; });
-    b.field(n::direction, &T::direction_);
-    b.field(n::emotion, &T::emotion_);
+    b.field<&T::workPos_>("workPos");
+    b.field<&T::workDuration_>("workDuration");
+    b.field<&T::forceConstantWorkDuration_>("forceConstantWorkDuration");
+    b.field<&T::workAnimation_>("workAnimation");
+    b.field<&T::beingWorkedOnBy_>("beingWorkedOnBy");
+    b.field<&T::workCharacter_>("workCharacter");
+    b.field<&T::station_>("station");
+    b.field<&T::baseAnimation_>("baseAnimation");
+    b.field<&T::defaultAnimation_>("defaultAnimation");
+    b.getter<&T::currentAnimation>("currentAnimation");
+    b.property<&T::currentCycles, &T::setCurrentCycles>("currentCycles");
+    b.readOnly<&T::currentFrameTime_>("currentFrameTime");
+    b.field<&T::direction_>("direction");
+    b.field<&T::emotion_>("emotion");
 
-    b.method(n::getWorkPos, &T::getWorkPos);
-    b.method(n::setAppearance, &T::setAppearance);
-    b.method(n::removeAppearance, &T::removeAppearance);
-    b.getter(n::appearances, [](const T& o) { return o.appearances(); });
-    b.method(n::cpp_onClick, &T::cpp_onClick);
-    b.method(n::getWorkCharacter, &T::getWorkCharacter);
-    b.method(n::cpp_getWorkCharacter, &T::cpp_getWorkCharacter);
-    b.rawMethod(n::addWorkTaskFor, [](T& o, const Values& a) -> Values {
-        return {o.addWorkTaskFor(core::arg(a, 0), core::arg(a, 1).truthy())};
-    });
-    b.method(n::getWorkTarget, &T::getWorkTarget);
-    b.method(n::onWorkStart, &T::onWorkStart);
-    b.method(n::cpp_onWorkStart, &T::cpp_onWorkStart);
-    b.method(n::onWorkFinish, &T::onWorkFinish);
-    b.method(n::cpp_onWorkFinish, &T::cpp_onWorkFinish);
-    b.method(n::onWorkCancel, &T::onWorkCancel);
-    b.method(n::onActorWorkStart, &T::onActorWorkStart);
-    b.method(n::onActorWorkFinish, &T::onActorWorkFinish);
-    b.method(n::onActorWorkCancel, &T::onActorWorkCancel);
-    b.method(n::onLevelInitialized, &T::onLevelInitialized);
-    b.method(n::cpp_onLevelInitialized, &T::cpp_onLevelInitialized);
-    b.method(n::onProductsInitialized, &T::onProductsInitialized);
-    b.method(n::onLevelStart, &T::onLevelStart);
-    b.method(n::onLevelEnd, &T::onLevelEnd);
-    b.rawMethod(n::calcValue, [](T& o, const Values& a) -> Values {
-        return {o.calcValue(core::fromValue<core::Str>(core::arg(a, 0)), core::arg(a, 1))};
-    });
-    b.rawMethod(n::playAnimation, [](T& o, const Values& a) -> Values {
-        o.playAnimation(core::arg(a, 0), core::arg(a, 1).asNumber(-1), core::arg(a, 2).asNumber(-1), core::arg(a, 3));
-        return {};
-    });
-    b.method(n::playDefaultAnimation, &T::playDefaultAnimation);
-    b.method(n::startMimic, &T::startMimic);
-    b.method(n::stopMimic, &T::stopMimic);
-    b.method(n::matchFrameTimeTo, &T::matchFrameTimeTo);
-    b.rawMethod(n::getAnimationDuration, [](T& o, const Values& a) -> Values {
-        return {Value(o.getAnimationDuration(core::arg(a, 0), core::arg(a, 1).asNumber(-1)))};
-    });
+    b.op(ops::getWorkPos);
+    b.method<&T::setAppearance>("setAppearance");
+    b.method<&T::removeAppearance>("removeAppearance");
+    b.getter<&T::appearances>("appearances");
+    b.op(ops::cpp_onClick);
+    b.op(ops::getWorkCharacter);
+    b.method<&T::cpp_getWorkCharacter>("cpp_getWorkCharacter");
+    b.op(ops::addWorkTaskFor);
+    b.op(ops::getWorkTarget);
+    b.method<&T::onWorkStart>("onWorkStart");
+    b.method<&T::cpp_onWorkStart>("cpp_onWorkStart");
+    b.method<&T::onWorkFinish>("onWorkFinish");
+    b.method<&T::cpp_onWorkFinish>("cpp_onWorkFinish");
+    b.method<&T::onWorkCancel>("onWorkCancel");
+    b.method<&T::onActorWorkStart>("onActorWorkStart");
+    b.method<&T::onActorWorkFinish>("onActorWorkFinish");
+    b.method<&T::onActorWorkCancel>("onActorWorkCancel");
+    b.method<&T::onLevelInitialized>("onLevelInitialized");
+    b.method<&T::cpp_onLevelInitialized>("cpp_onLevelInitialized");
+    b.method<&T::onProductsInitialized>("onProductsInitialized");
+    b.method<&T::onLevelStart>("onLevelStart");
+    b.method<&T::onLevelEnd>("onLevelEnd");
+    b.method<&T::calcValue>("calcValue");
+    b.rawMethod<&playAnimationFromData>("playAnimation");
+    b.method<&T::playDefaultAnimation>("playDefaultAnimation");
+    b.method<&T::startMimic>("startMimic");
+    b.method<&T::stopMimic>("stopMimic");
+    b.method<&T::matchFrameTimeTo>("matchFrameTimeTo");
+    b.rawMethod<&animationDurationFromData>("getAnimationDuration");
 }
 
 }  // namespace atelier::host

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "host/nodes/SpriteExt.hpp"
 
 namespace atelier::host {
@@ -109,6 +112,11 @@ private:
     core::TablePtr appearances_ = core::Table::make();
 
     core::Value baseAnimation_;
+    // The image of each animation played, made once: an animation starts often, its image text
+    // is the same each time.
+    core::Str imagesBase_;
+    std::vector<std::pair<core::Str, core::Str>> images_;
+    const core::Str& imageFor(const core::Str& animation);
     core::Value defaultAnimation_;
     core::Value currentAnimation_;
     double currentCycles_ = 0;
@@ -121,5 +129,14 @@ private:
 
     void followMimic();
 };
+
+// The work protocol's steps that data or a game class may take over on one object.
+namespace ops {
+inline const core::Op<&LevelObject::getWorkPos> getWorkPos{"getWorkPos"};
+inline const core::Op<&LevelObject::cpp_onClick> cpp_onClick{"cpp_onClick"};
+inline const core::Op<&LevelObject::getWorkCharacter> getWorkCharacter{"getWorkCharacter"};
+inline const core::Op<&LevelObject::addWorkTaskFor> addWorkTaskFor{"addWorkTaskFor"};
+inline const core::Op<&LevelObject::getWorkTarget> getWorkTarget{"getWorkTarget"};
+}  // namespace ops
 
 }  // namespace atelier::host

@@ -4,17 +4,17 @@ namespace atelier::host {
 
 core::TablePtr LevelResult::toTable() const {
     core::TablePtr t = core::Table::make();
-    t->set("score", core::Value(static_cast<double>(score)));
-    t->set("won", core::Value(won));
-    t->set(diamonds ? "diamonds" : "stars", core::Value(completionState));
-    t->set("newlyReached", core::Value(newlyReached));
-    t->set("cumulativeScore", core::Value(static_cast<double>(cumulativeScore)));
-    t->set("highestScore", core::Value(static_cast<double>(highestScore)));
-    t->set("firstFinish", core::Value(firstFinish));
+    t->set("score", score);
+    t->set("won", won);
+    t->set(diamonds ? "diamonds" : "stars", completionState);
+    t->set("newlyReached", newlyReached);
+    t->set("cumulativeScore", cumulativeScore);
+    t->set("highestScore", highestScore);
+    t->set("firstFinish", firstFinish);
     core::TablePtr g = core::Table::make();
-    for (double goal : goals) g->append(core::Value(goal));
-    t->set("goals", core::Value(g));
-    if (rewards) t->set("rewards", core::Value(rewards));
+    for (double goal : goals) g->append(goal);
+    t->set("goals", g);
+    if (rewards) t->set("rewards", rewards);
     return t;
 }
 

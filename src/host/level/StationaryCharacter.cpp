@@ -25,18 +25,16 @@ void StationaryCharacter::tick(double dt) {
     idleFor_ += dt;
     if (idleFor_ < kReturnDelay) return;
     idleFor_ = 0;
-    addTask(Value(core::Table::of({{Value("class"), Value("WalkToTask")},
-                                    {Value("target"), Value(pointTable(*lock))},
-                                    {Value("playDefaultOnFinish"), Value(true)}})));
+    addTask(core::Table::of({{n::class_, n::WalkToTask}, {n::target, pointTable(*lock)}, {n::playDefaultOnFinish, true}}));
 }
 
 void StationaryCharacter::bind(core::ClassBuilder<StationaryCharacter>& b) {
     using T = StationaryCharacter;
-    b.field(n::waitPosition, &T::waitPosition);
-    b.field(n::stationaryActive, &T::stationaryActive);
-    b.field(n::doWalkToLock, &T::doWalkToLock);
-    b.field(n::positionLock, &T::positionLock);
-    b.method(n::resetStationaryTimer, &T::resetStationaryTimer);
+    b.field<&T::waitPosition>("waitPosition");
+    b.field<&T::stationaryActive>("stationaryActive");
+    b.field<&T::doWalkToLock>("doWalkToLock");
+    b.field<&T::positionLock>("positionLock");
+    b.method<&T::resetStationaryTimer>("resetStationaryTimer");
 }
 
 }  // namespace atelier::host

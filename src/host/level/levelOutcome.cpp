@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Runtime.hpp"
+#include "core/protocol.hpp"
 #include "core/valueHelpers.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/levelLog.hpp"
@@ -15,26 +16,21 @@ using core::Value;
 
 namespace {
 
-// Calls a player operation when the player has it.
-Value ask(core::Object* player, const char* op, const core::Values& args) {
-    if (!player || !core::isCallable(player->get(core::Str(op)))) return {};
-    return core::first(player->call(core::Str(op), args));
-}
-
+// The player's operations go by name: a game class or data may replace them.
 void grant(core::Runtime& rt, core::Object* player, const core::TablePtr& reward) {
-    static const std::pair<const char*, const char*> kCounts[] = {
-        {"coins", "addCoins"}, {"diamonds", "addDiamonds"}, {"smallPresents", "addSmallPresent"}, {"bigPresents", "addBigPresent"}};
+    static const std::pair<const core::Name*, const core::Name*> kCounts[] = {
+        {&n::coins, &n::addCoins}, {&n::diamonds, &n::addDiamonds}, {&n::smallPresents, &n::addSmallPresent}, {&n::bigPresents, &n::addBigPresent}};
     for (const auto& [key, op] : kCounts) {
-        const Value amount = reward->get(key);
+        const Value amount = reward->get(*key);
         if (amount.isNumber() && amount.asNumber() > 0) {
-            ask(player, op, {amount});
-            levelLog(rt, "reward", key, core::numberToString(amount.asNumber()));
+            core::askIfBound(player, *op, {amount});
+            levelLog(rt, "reward", key->view(), core::numberToString(amount.asNumber()));
         }
     }
-    if (const core::TablePtr boosters = reward->get("boosters").asTable()) {
+    if (const core::TablePtr boosters = reward->get(n::boosters).asTable()) {
         for (const auto& [type, amount] : boosters->entries()) {
-            const double had = ask(player, "getBoostAmount", {type}).asNumber(0);
-            ask(player, "setBoostAmount", {type, Value(had + amount.asNumber(0))});
+            const double had = core::askIfBound(player, n::getBoostAmount, {type}).asNumber(0);
+            core::askIfBound(player, n::setBoostAmount, {type, had + amount.asNumber(0)});
             levelLog(rt, "reward", "booster " + rt.toText(type), core::numberToString(amount.asNumber(0)));
         }
     }

@@ -8,6 +8,10 @@ namespace atelier::host {
 class BorderSprite : public Sprite {
 public:
     BorderSprite(core::Runtime& rt, core::ClassInfo* cls);
+    // The four borders as {left, right, top, bottom}; a table sets those it names.
+    core::Value borders() const;
+    void setBorders(const core::Value& v);
+
     static void bind(core::ClassBuilder<BorderSprite>& b);
 
 private:

@@ -14,25 +14,23 @@ void Button::clicked() {
     if (!soundId_.empty()) runtime().service<Log>().record("sound", soundId_.view(), "1");
 }
 
+void Button::setLabel(const core::Value& setupOrNode) {
+    if (auto* node = setupOrNode.as<GameNode>(); node && (node == label() || isAncestorOf(*node))) {
+        label_ = node->ref();
+        return;
+    }
+    GameNode* built = buildKeyedChild(setupOrNode, nn::label);
+    label_ = built ? built->ref() : core::ObjectRef();
+}
+
 void Button::bind(core::ClassBuilder<Button>& b) {
-    using core::Value;
-    b.property(nn::state, [](const Button& n) { return n.state_; },
-               [](Button& n, const Value& v) { n.state_ = static_cast<int>(v.asInt(0)); });
-    b.field(nn::soundId, &Button::soundId_);
-    b.method(nn::setSoundId, &Button::setSoundId);
-    b.field(nn::hasHighlightFrame, &Button::hasHighlightFrame_);
-    b.field(nn::hasPressedDownFrame, &Button::hasPressedDownFrame_);
-    b.field(nn::downScale, &Button::downScale_);
-    // A setup's `label` builds the button's label child; a node given later just becomes the label.
-    b.property(nn::label, [](const Button& n) { return Value(n.label()); },
-               [](Button& n, const Value& v) {
-                   if (auto* node = v.as<GameNode>(); node && (node == n.label() || n.isAncestorOf(*node))) {
-                       n.label_ = node->ref();
-                       return;
-                   }
-                   GameNode* built = n.buildKeyedChild(v, nn::label);
-                   n.label_ = built ? built->ref() : core::ObjectRef();
-               });
+    b.property<&Button::state, &Button::setState>("state");
+    b.field<&Button::soundId_>("soundId");
+    b.method<&Button::setSoundId>("setSoundId");
+    b.field<&Button::hasHighlightFrame_>("hasHighlightFrame");
+    b.field<&Button::hasPressedDownFrame_>("hasPressedDownFrame");
+    b.field<&Button::downScale_>("downScale");
+    b.property<&Button::label, &Button::setLabel>("label");
 }
 
 }  // namespace atelier::host

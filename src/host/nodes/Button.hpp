@@ -15,6 +15,8 @@ public:
     const core::Str& soundId() const { return soundId_; }
     void setSoundId(core::Str id) { soundId_ = std::move(id); }
     GameNode* label() const { return label_.as<GameNode>(); }
+    // A setup builds the label child; a node already below the button just becomes the label.
+    void setLabel(const core::Value& setupOrNode);
 
     void clicked() override;
 

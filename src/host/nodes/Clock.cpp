@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-#include "host/nodes/nodeNames.hpp"
-
 namespace atelier::host {
-
-namespace nn = nodeNames;
 
 double Clock::fraction() const {
     if (endTime_ <= 0) return 0;
@@ -24,26 +20,27 @@ void Clock::tick(double dt) {
     turnPointer();
 }
 
+void Clock::setTime(double ms) {
+    time_ = ms;
+    turnPointer();
+}
+
+void Clock::setPointer(const core::Value& nodeOrName) {
+    if (auto* node = nodeOrName.as<GameNode>()) {
+        pointer_ = node->ref();
+    } else if (nodeOrName.isString()) {
+        GameNode* found = getChild(nodeOrName.asStr());
+        pointer_ = found ? found->ref() : core::ObjectRef();
+    }
+}
+
 void Clock::bind(core::ClassBuilder<Clock>& b) {
-    using core::Value;
-    b.property(nn::time, [](const Clock& c) { return c.time_; },
-               [](Clock& c, const Value& v) {
-                   c.time_ = v.asNumber(0);
-                   c.turnPointer();
-               });
-    b.field(nn::endTime, &Clock::endTime_);
-    b.field(nn::reversed, &Clock::reversed_);
-    b.field(nn::running, &Clock::running_);
-    b.getter(nn::fraction, [](const Clock& c) { return c.fraction(); });
-    b.property(nn::pointer, [](const Clock& c) { return Value(c.pointer_.as<GameNode>()); },
-               [](Clock& c, const Value& v) {
-                   if (auto* node = v.as<GameNode>()) {
-                       c.pointer_ = node->ref();
-                   } else if (v.isString()) {
-                       GameNode* found = c.getChild(v.asStr());
-                       c.pointer_ = found ? found->ref() : core::ObjectRef();
-                   }
-               });
+    b.property<&Clock::time, &Clock::setTime>("time");
+    b.field<&Clock::endTime_>("endTime");
+    b.field<&Clock::reversed_>("reversed");
+    b.field<&Clock::running_>("running");
+    b.getter<&Clock::fraction>("fraction");
+    b.property<&Clock::pointer, &Clock::setPointer>("pointer");
 }
 
 }  // namespace atelier::host

@@ -11,6 +11,11 @@ public:
     using Sprite::Sprite;
 
     double fraction() const;
+    double time() const { return time_; }
+    void setTime(double ms);
+    GameNode* pointer() const { return pointer_.as<GameNode>(); }
+    // A node, or the name of a child; anything else leaves the pointer as it is.
+    void setPointer(const core::Value& nodeOrName);
     void tick(double dt) override;
 
     static void bind(core::ClassBuilder<Clock>& b);

@@ -116,7 +116,10 @@ GameNode* GameNode::getChild(const core::Str& name) const {
     return nullptr;
 }
 
-GameNode* GameNode::findChild(std::string_view path) const {
+SpriteExt* GameNode::getSpriteExt(const core::Str& name) const { return dynamic_cast<SpriteExt*>(getChild(name)); }
+
+GameNode* GameNode::findChild(const std::string& pathText) const {
+    std::string_view path = pathText;
     const GameNode* cur = this;
     while (cur && !path.empty()) {
         const auto cut = path.find_first_of("/.");
@@ -256,6 +259,18 @@ Point GameNode::overheadPosition() const {
 
 Point GameNode::floaterPosition() const { return floater_ ? *floater_ : overheadPosition(); }
 
+void GameNode::setOverheadPosition(const Value& pointOrNil) {
+    Point p;
+    if (pointFromValue(pointOrNil, p)) overhead_ = p;
+    else overhead_.reset();
+}
+
+void GameNode::setFloaterPosition(const Value& pointOrNil) {
+    Point p;
+    if (pointFromValue(pointOrNil, p)) floater_ = p;
+    else floater_.reset();
+}
+
 // --- per-frame work ---
 
 void GameNode::tick(double /*dt*/) {}
@@ -274,6 +289,7 @@ ModifierRoot& GameNode::beginAnimation(const core::Str& name) {
 }
 
 void GameNode::addSequentialAnimation(double /*position*/, const core::TablePtr& step) {
+    if (!step) throw core::Error("addSequentialAnimation: the step must be a table");
     auto* root = collecting_.as<ModifierRoot>();
     if (!root) root = &beginAnimation(core::Str());
     if (collectingGroup_) {
@@ -299,134 +315,132 @@ void GameNode::cancelAnimations() { runtime().service<AnimationEngine>().cancelF
 
 // --- binding ---
 
+namespace {
+
+// Scale and opacity that data leaves unreadable stay whole.
+void setScaleXOrWhole(GameNode& n, const Value& v) { n.setScaleX(v.asNumber(1)); }
+void setScaleYOrWhole(GameNode& n, const Value& v) { n.setScaleY(v.asNumber(1)); }
+void setAlphaOrWhole(GameNode& n, const Value& v) { n.setAlpha(v.asNumber(1)); }
+
+// A value that is no point or colour leaves the node where it is.
+void placeAt(GameNode& n, const Value& v) {
+    Point p;
+    if (pointFromValue(v, p)) n.setPosition(p);
+}
+void tint(GameNode& n, const Value& v) {
+    Color c = n.color();
+    if (colorFromValue(v, c)) n.setColor(c);
+}
+
+// A point, or one number for both axes.
+Value scaleOf(const GameNode& n) { return pointToValue({n.scaleX(), n.scaleY()}); }
+void setScaleFromData(GameNode& n, const Value& v) {
+    Point p;
+    if (pointFromValue(v, p)) {
+        n.setScaleX(p.x);
+        n.setScaleY(p.y);
+    } else {
+        n.setScale(v.asNumber(1));
+    }
+}
+
+double worldY(const GameNode& n) { return n.toGlobal({0, 0}).y; }
+Point spriteCenter(const GameNode& n) {
+    const Rect r = n.localRect();
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+Point scaledSpriteCenter(const GameNode& n) {
+    const Point c = spriteCenter(n);
+    return {c.x * n.scaleX(), c.y * n.scaleY()};
+}
+Value clipShapeOf(const GameNode& n) { return n.clipShape() ? rectToValue(*n.clipShape()) : Value(); }
+Value childList(const GameNode& n) {
+    auto list = core::Table::make();
+    for (const auto& c : n.children()) list->append(c.get());
+    return list;
+}
+
+// A rectangle, or its four numbers.
+Values clipRectFromArgs(GameNode& n, const Values& a) {
+    Rect r;
+    if (!rectFromValue(core::arg(a, 0), r)) {
+        r = Rect{core::arg(a, 0).asNumber(), core::arg(a, 1).asNumber(), core::arg(a, 2).asNumber(), core::arg(a, 3).asNumber()};
+    }
+    n.setClipRect(r);
+    return {};
+}
+// A point, or its two numbers.
+Values toGlobalFromArgs(GameNode& n, const Values& a) { return {pointToValue(n.toGlobal(pointFromArgs(a, 0)))}; }
+Values toLocalFromArgs(GameNode& n, const Values& a) { return {pointToValue(n.toLocal(pointFromArgs(a, 0)))}; }
+Values isInsideFromArgs(GameNode& n, const Values& a) { return {n.isInside(pointFromArgs(a, 0))}; }
+
+// The binder converts results by value: these hand data the node they give by reference.
+Values newChildFromArgs(GameNode& n, const Values& a) { return {&n.newChild(core::arg(a, 0).asTable())}; }
+Values addChildFromArgs(GameNode& n, const Values& a) { return {&n.addChild(core::arg(a, 0))}; }
+Values beginAnimationFromArgs(GameNode& n, const Values& a) {
+    return {&n.beginAnimation(core::fromValue<core::Str>(core::arg(a, 0)))};
+}
+
+}  // namespace
+
 void GameNode::bind(core::ClassBuilder<GameNode>& b) {
     using N = GameNode;
-    auto num = [](const Value& v) { return v.asNumber(0); };
-    b.property(nn::name, [](const N& n) { return Value(n.name_); },
-               [](N& n, const Value& v) { n.name_ = core::fromValue<core::Str>(v); });
-    b.property(nn::x, [](const N& n) { return n.x_; }, [num](N& n, const Value& v) { n.x_ = num(v); });
-    b.property(nn::y, [](const N& n) { return n.y_; }, [num](N& n, const Value& v) { n.y_ = num(v); });
-    auto getPos = [](const N& n) { return pointToValue(n.position()); };
-    auto setPos = [](N& n, const Value& v) {
-        Point p;
-        if (pointFromValue(v, p)) n.setPosition(p);
-    };
-    b.property(nn::location, getPos, setPos);
-    b.property(nn::position, getPos, setPos);
-    b.property(nn::scale, [](const N& n) { return pointToValue({n.scaleX_, n.scaleY_}); },
-               [](N& n, const Value& v) {
-                   Point p;
-                   if (pointFromValue(v, p)) {
-                       n.scaleX_ = p.x;
-                       n.scaleY_ = p.y;
-                   } else {
-                       n.setScale(v.asNumber(1));
-                   }
-               });
-    b.property(nn::scaleX, [](const N& n) { return n.scaleX_; }, [](N& n, const Value& v) { n.scaleX_ = v.asNumber(1); });
-    b.property(nn::scaleY, [](const N& n) { return n.scaleY_; }, [](N& n, const Value& v) { n.scaleY_ = v.asNumber(1); });
-    b.property(nn::rotation, [](const N& n) { return n.rotation_; }, [num](N& n, const Value& v) { n.rotation_ = num(v); });
-    b.property(nn::alpha, [](const N& n) { return n.alpha_; }, [](N& n, const Value& v) { n.alpha_ = v.asNumber(1); });
-    b.property(nn::color, [](const N& n) { return colorToValue(n.color_); },
-               [](N& n, const Value& v) { colorFromValue(v, n.color_); });
-    b.property(nn::visible, [](const N& n) { return n.visible_; }, [](N& n, const Value& v) { n.visible_ = v.truthy(); });
-    b.property(nn::clickable, [](const N& n) { return n.clickable_; },
-               [](N& n, const Value& v) { n.clickable_ = v.truthy(); });
-    b.property(nn::enabled, [](const N& n) { return n.enabled_; }, [](N& n, const Value& v) { n.setEnabled(v.truthy()); });
-    b.property(nn::obsolete, [](const N& n) { return n.obsolete_; }, [](N& n, const Value& v) { n.setObsolete(v.truthy()); });
-    b.getter(nn::deleted, [](const N& n) { return n.isDeleted(); });
-    b.property(nn::floor, [](const N& n) { return n.floor_; }, [num](N& n, const Value& v) { n.floor_ = num(v); });
-    b.property(nn::worldFloor, [](const N& n) { return n.worldFloor_; }, [num](N& n, const Value& v) { n.worldFloor_ = num(v); });
-    b.getter(nn::worldY, [](const N& n) { return n.toGlobal({0, 0}).y; });
-    b.getter(nn::screenY, [](const N& n) { return n.toGlobal({0, 0}).y; });
-    b.property(nn::anchor, [](const N& n) { return n.anchor_; }, [](N& n, const Value& v) { n.anchor_ = v; });
-    b.property(nn::width, [](const N& n) { return n.width(); }, [num](N& n, const Value& v) { n.setWidth(num(v)); });
-    b.property(nn::height, [](const N& n) { return n.height(); }, [num](N& n, const Value& v) { n.setHeight(num(v)); });
-    b.property(nn::isInsidePriority, [](const N& n) { return n.isInsidePriority_; },
-               [num](N& n, const Value& v) { n.isInsidePriority_ = num(v); });
-    b.property(nn::overheadPosition, [](const N& n) { return pointToValue(n.overheadPosition()); },
-               [](N& n, const Value& v) {
-                   Point p;
-                   if (pointFromValue(v, p)) n.overhead_ = p;
-                   else n.overhead_.reset();
-               });
-    b.property(nn::floaterPosition, [](const N& n) { return pointToValue(n.floaterPosition()); },
-               [](N& n, const Value& v) {
-                   Point p;
-                   if (pointFromValue(v, p)) n.floater_ = p;
-                   else n.floater_.reset();
-               });
-    b.getter(nn::center, [](const N& n) { return pointToValue(n.center()); });
-    b.getter(nn::spriteCenter, [](const N& n) {
-        const Rect r = n.localRect();
-        return pointToValue({r.x + r.width / 2, r.y + r.height / 2});
-    });
-    b.getter(nn::scaledSpriteCenter, [](const N& n) {
-        const Rect r = n.localRect();
-        return pointToValue({(r.x + r.width / 2) * n.scaleX_, (r.y + r.height / 2) * n.scaleY_});
-    });
-    b.getter(nn::clipShape, [](const N& n) { return n.clip_ ? rectToValue(*n.clip_) : Value(); });
-    b.property(
-        nn::children,
-        [](const N& n) {
-            auto list = core::Table::make();
-            for (const auto& c : n.children_) list->append(Value(c.get()));
-            return Value(list);
-        },
-        [](N& n, const Value& v) { n.addChildren(v); });
+    b.property<&N::name, &N::setName>("name");
+    b.property<&N::x, &N::setX>("x");
+    b.property<&N::y, &N::setY>("y");
+    b.property<&N::position, &placeAt>("location");
+    b.property<&N::position, &placeAt>("position");
+    b.property<&scaleOf, &setScaleFromData>("scale");
+    b.property<&N::scaleX, &setScaleXOrWhole>("scaleX");
+    b.property<&N::scaleY, &setScaleYOrWhole>("scaleY");
+    b.property<&N::rotation, &N::setRotation>("rotation");
+    b.property<&N::alpha, &setAlphaOrWhole>("alpha");
+    b.property<&N::color, &tint>("color");
+    b.property<&N::visible, &N::setVisible>("visible");
+    b.property<&N::clickable, &N::setClickable>("clickable");
+    b.property<&N::enabled, &N::setEnabled>("enabled");
+    b.property<&N::obsolete, &N::setObsolete>("obsolete");
+    b.getter<&N::isDeleted>("__deleted");
+    b.property<&N::floor, &N::setFloor>("floor");
+    b.field<&N::worldFloor_>("worldFloor");
+    b.getter<&worldY>("worldY");
+    b.getter<&worldY>("screenY");
+    b.field<&N::anchor_>("anchor");
+    b.property<&N::width, &N::setWidth>("width");
+    b.property<&N::height, &N::setHeight>("height");
+    b.field<&N::isInsidePriority_>("isInsidePriority");
+    b.property<&N::overheadPosition, &N::setOverheadPosition>("overheadPosition");
+    b.property<&N::floaterPosition, &N::setFloaterPosition>("floaterPosition");
+    b.getter<&N::center>("center");
+    b.getter<&spriteCenter>("spriteCenter");
+    b.getter<&scaledSpriteCenter>("scaledSpriteCenter");
+    b.getter<&clipShapeOf>("clipShape");
+    b.property<&childList, &N::addChildren>("children");
 
-    b.rawMethod(nn::clipRect, [](N& n, const Values& a) -> Values {
-        Rect r;
-        if (!rectFromValue(core::arg(a, 0), r)) {
-            r = Rect{core::arg(a, 0).asNumber(), core::arg(a, 1).asNumber(), core::arg(a, 2).asNumber(), core::arg(a, 3).asNumber()};
-        }
-        n.setClipRect(r);
-        return {};
-    });
-    b.method(nn::removeClipShape, &N::removeClipShape);
-    b.rawMethod(nn::newChild, [](N& n, const Values& a) -> Values { return {Value(&n.newChild(core::arg(a, 0).asTable()))}; });
-    b.rawMethod(nn::addChild, [](N& n, const Values& a) -> Values { return {Value(&n.addChild(core::arg(a, 0)))}; });
-    b.method(nn::removeFromParent, &N::removeFromParent);
-    b.rawMethod(nn::remove, [](N& n, const Values&) -> Values {
-        n.removeFromParent();
-        return {};
-    });
-    b.rawMethod(nn::becomeChildOf, [](N& n, const Values& a) -> Values {
-        auto* parent = core::arg(a, 0).as<GameNode>();
-        if (!parent) throw core::Error("becomeChildOf: expected a node, got " + core::arg(a, 0).describe());
-        n.becomeChildOf(*parent);
-        return {};
-    });
-    b.method(nn::sendToBack, &N::sendToBack);
-    b.rawMethod(nn::getChild, [](N& n, const Values& a) -> Values {
-        return {Value(n.getChild(core::fromValue<core::Str>(core::arg(a, 0))))};
-    });
-    b.rawMethod(nn::findChild, [](N& n, const Values& a) -> Values {
-        return {Value(n.findChild(core::fromValue<std::string>(core::arg(a, 0))))};
-    });
-    b.rawMethod(nn::getSpriteExt, [](N& n, const Values& a) -> Values {
-        return {Value(dynamic_cast<SpriteExt*>(n.getChild(core::fromValue<core::Str>(core::arg(a, 0)))))};
-    });
-    b.rawMethod(nn::getParent, [](N& n, const Values&) -> Values { return {Value(n.parent_)}; });
-    b.rawMethod(nn::getNext, [](N& n, const Values& a) -> Values { return {Value(n.getNext(core::arg(a, 0).as<GameNode>()))}; });
-    b.rawMethod(nn::toGlobal, [](N& n, const Values& a) -> Values { return {pointToValue(n.toGlobal(pointFromArgs(a, 0)))}; });
-    b.rawMethod(nn::toLocal, [](N& n, const Values& a) -> Values { return {pointToValue(n.toLocal(pointFromArgs(a, 0)))}; });
-    b.rawMethod(nn::isInside, [](N& n, const Values& a) -> Values { return {Value(n.isInside(pointFromArgs(a, 0)))}; });
-    b.method(nn::tick, &N::tick);
-    b.method(nn::onTick, &N::onTick);
-    b.method(nn::onClick, &N::onClick);
-    b.rawMethod(nn::beginAnimation, [](N& n, const Values& a) -> Values {
-        return {Value(&n.beginAnimation(core::fromValue<core::Str>(core::arg(a, 0))))};
-    });
-    b.rawMethod(nn::addSequentialAnimation, [](N& n, const Values& a) -> Values {
-        const core::TablePtr& step = core::arg(a, 1).asTable();
-        if (!step) throw core::Error("addSequentialAnimation: the step must be a table, got " + core::arg(a, 1).describe());
-        n.addSequentialAnimation(core::arg(a, 0).asNumber(), step);
-        return {};
-    });
-    b.method(nn::beginSimultaneousAnimation, &N::beginSimultaneousAnimation);
-    b.method(nn::endSimultaneousAnimation, &N::endSimultaneousAnimation);
-    b.method(nn::cancelAnimations, &N::cancelAnimations);
+    b.rawMethod<&clipRectFromArgs>("clipRect");
+    b.method<&N::removeClipShape>("removeClipShape");
+    b.rawMethod<&newChildFromArgs>("newChild");
+    b.rawMethod<&addChildFromArgs>("addChild");
+    b.method<&N::removeFromParent>("removeFromParent");
+    b.method<&N::removeFromParent>("remove");
+    b.method<&N::becomeChildOf>("becomeChildOf");
+    b.method<&N::sendToBack>("sendToBack");
+    b.method<&N::getChild>("getChild");
+    b.method<&N::findChild>("findChild");
+    b.method<&N::getSpriteExt>("getSpriteExt");
+    b.method<&N::parent>("getParent");
+    b.method<&N::getNext>("getNext");
+    b.rawMethod<&toGlobalFromArgs>("toGlobal");
+    b.rawMethod<&toLocalFromArgs>("toLocal");
+    b.rawMethod<&isInsideFromArgs>("isInside");
+    b.method<&N::tick>("tick");
+    b.op(ops::onTick);
+    b.op(ops::onClick);
+    b.rawMethod<&beginAnimationFromArgs>("beginAnimation");
+    b.method<&N::addSequentialAnimation>("addSequentialAnimation");
+    b.method<&N::beginSimultaneousAnimation>("beginSimultaneousAnimation");
+    b.method<&N::endSimultaneousAnimation>("endSimultaneousAnimation");
+    b.method<&N::cancelAnimations>("cancelAnimations");
 }
 
 }  // namespace atelier::host

@@ -2,7 +2,7 @@
 
 #include <memory>
 #include <optional>
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "core/Bind.hpp"
@@ -12,6 +12,7 @@
 namespace atelier::host {
 
 class ModifierRoot;
+class SpriteExt;
 
 // A node of the scene tree: position, scale, turn, opacity and the flags the game reads, and
 // the children it owns. Everything else refers to a node weakly, so a removed node reads as nil.
@@ -42,8 +43,10 @@ public:
     void sendToBack();
     // First match in depth-first order below this node.
     GameNode* getChild(const core::Str& name) const;
+    // The first match when it is a sprite-ext node, else null.
+    SpriteExt* getSpriteExt(const core::Str& name) const;
     // Names joined by '/' or '.', each looked up below the previous match.
-    GameNode* findChild(std::string_view path) const;
+    GameNode* findChild(const std::string& path) const;
     // The next node after this one in depth-first order, staying inside root's subtree.
     GameNode* getNext(const GameNode* root) const;
     bool isAncestorOf(const GameNode& node) const;
@@ -116,6 +119,9 @@ public:
     Point center() const;  // the box's centre in the parent's coordinates
     Point overheadPosition() const;
     Point floaterPosition() const;
+    // A point places the overhead (or floater) position; anything else goes back to the default.
+    void setOverheadPosition(const core::Value& pointOrNil);
+    void setFloaterPosition(const core::Value& pointOrNil);
 
     // --- clipping ---
     const std::optional<Rect>& clipShape() const { return clip_; }
@@ -134,6 +140,7 @@ public:
 
     // --- animation (the engine side of `animate`) ---
     ModifierRoot& beginAnimation(const core::Str& name);
+    // Raises when the step is no table.
     void addSequentialAnimation(double position, const core::TablePtr& step);
     void beginSimultaneousAnimation();
     void endSimultaneousAnimation();
@@ -181,5 +188,11 @@ private:
     core::ObjectRef collecting_;  // the animation `beginAnimation` opened
     bool collectingGroup_ = false;
 };
+
+// What data may replace on one node.
+namespace ops {
+inline const core::Op<&GameNode::onTick> onTick{"onTick"};
+inline const core::Op<&GameNode::onClick> onClick{"onClick"};
+}  // namespace ops
 
 }  // namespace atelier::host

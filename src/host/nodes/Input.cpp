@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "core/Runtime.hpp"
-#include "core/valueHelpers.hpp"
+#include "core/protocol.hpp"
 #include "host/nodes/Button.hpp"
 #include "host/nodes/NodeWorld.hpp"
 #include "host/nodes/nodeNames.hpp"
@@ -41,7 +41,9 @@ void collectHit(GameNode& node, Point p, Hit& best) {
 
 Input::Input(core::Runtime& rt) : rt_(rt) {}
 
-GameNode* Input::find(std::string_view nameOrPath) const { return rt_.service<NodeWorld>().stage().findChild(nameOrPath); }
+GameNode* Input::find(std::string_view nameOrPath) const {
+    return rt_.service<NodeWorld>().stage().findChild(std::string(nameOrPath));
+}
 
 GameNode* Input::hitTest(Point p) const {
     Hit best;
@@ -92,8 +94,7 @@ void Input::deliver() {
 }
 
 void Input::handler(GameNode& node, const core::Str& name, Point at) {
-    const core::Value h = node.get(name);
-    if (core::isCallable(h)) rt_.call(h, {core::Value(&node), core::Value(at.x), core::Value(at.y)});
+    core::callIfBound(&node, name, {at.x, at.y});
 }
 
 void Input::doPress(Point p) {
@@ -112,8 +113,7 @@ void Input::doMove(Point p) {
     GameNode* node = hitTest(p);
     auto* before = hovered_.as<GameNode>();
     if (before && before != node) {
-        const core::Value out = before->get(nn::onMouseOut);
-        if (core::isCallable(out)) rt_.call(out, {core::Value(before)});
+        core::callIfBound(before, nn::onMouseOut);
     }
     hovered_ = node ? node->ref() : core::ObjectRef();
     if (node) handler(*node, nn::onMouseMoved, p);
@@ -141,7 +141,7 @@ void Input::deliverClick(GameNode* node, Point at) {
     node = ref.as<GameNode>();
     if (node && node->enabled()) {
         node->clicked();
-        core::callOp(*node, nn::onClick, &GameNode::onClick);
+        ops::onClick(*node);
     }
     for (const ClickListener& f : listeners_) f(ref.as<GameNode>(), at);
 }

@@ -76,52 +76,58 @@ void Label::layout() {
     setSize(widest, static_cast<double>(lines_.size()) * lineHeight());
 }
 
+void Label::setLineHeight(double h) {
+    lineHeight_ = h;
+    layout();
+}
+
+void Label::setMaxWidth(double w) {
+    maxWidth_ = w;
+    layout();
+}
+
+void Label::setWrapStyle(const core::Str& style) {
+    wrapStyle_ = style;
+    layout();
+}
+
+void Label::setWordWrap(bool on) {
+    wordWrap_ = on;
+    layout();
+}
+
+void Label::setLayerColor(std::int64_t layer, const core::Value& color) { (layer == 0 ? color0_ : color1_) = color; }
+
+namespace {
+
+// A text size data leaves unreadable is the default one.
+void setTextSizeOrDefault(Label& l, const core::Value& v) { l.setTextSize(v.asNumber(40)); }
+
+double lineCountOf(const Label& l) { return static_cast<double>(l.lines().size()); }
+core::Value linesOf(const Label& l) {
+    auto t = core::Table::make();
+    for (const auto& line : l.lines()) t->append(line);
+    return t;
+}
+
+}  // namespace
+
 void Label::bind(core::ClassBuilder<Label>& b) {
-    using core::Value;
-    b.property(nn::text, [](const Label& l) { return Value(l.text_); },
-               [](Label& l, const Value& v) { l.setText(core::fromValue<std::string>(v)); });
-    b.property(nn::textId, [](const Label& l) { return Value(l.textId_); },
-               [](Label& l, const Value& v) { l.setTextId(core::fromValue<core::Str>(v)); });
-    b.property(nn::textSize, [](const Label& l) { return l.textSize_; },
-               [](Label& l, const Value& v) { l.setTextSize(v.asNumber(40)); });
-    b.property(nn::lineHeight, [](const Label& l) { return l.lineHeight(); },
-               [](Label& l, const Value& v) {
-                   l.lineHeight_ = v.asNumber(0);
-                   l.layout();
-               });
-    b.property(nn::maxWidth, [](const Label& l) { return l.maxWidth_; },
-               [](Label& l, const Value& v) {
-                   l.maxWidth_ = v.asNumber(0);
-                   l.layout();
-               });
-    b.property(nn::wrapStyle, [](const Label& l) { return Value(l.wrapStyle_); },
-               [](Label& l, const Value& v) {
-                   l.wrapStyle_ = core::fromValue<core::Str>(v);
-                   l.layout();
-               });
-    b.property(nn::wordWrap, [](const Label& l) { return l.wordWrap_; },
-               [](Label& l, const Value& v) {
-                   l.wordWrap_ = v.truthy();
-                   l.layout();
-               });
-    b.field(nn::font, &Label::font_);
-    b.field(nn::align, &Label::align_);
-    b.field(nn::color0, &Label::color0_);
-    b.field(nn::color1, &Label::color1_);
-    b.getter(nn::lineCount, [](const Label& l) { return static_cast<double>(l.lines_.size()); });
-    b.getter(nn::lines, [](const Label& l) {
-        auto t = core::Table::make();
-        for (const auto& line : l.lines_) t->append(Value(line));
-        return Value(t);
-    });
-    b.rawMethod(nn::setText, [](Label& l, const core::Values& a) -> core::Values {
-        l.setText(core::fromValue<std::string>(core::arg(a, 0)));
-        return {};
-    });
-    b.rawMethod(nn::setLayerColor, [](Label& l, const core::Values& a) -> core::Values {
-        (core::arg(a, 0).asInt(0) == 0 ? l.color0_ : l.color1_) = core::arg(a, 1);
-        return {};
-    });
+    b.property<&Label::text, &Label::setText>("text");
+    b.property<&Label::textId, &Label::setTextId>("textId");
+    b.property<&Label::textSize, &setTextSizeOrDefault>("textSize");
+    b.property<&Label::lineHeight, &Label::setLineHeight>("lineHeight");
+    b.property<&Label::maxWidth, &Label::setMaxWidth>("maxWidth");
+    b.property<&Label::wrapStyle, &Label::setWrapStyle>("wrapStyle");
+    b.property<&Label::wordWrap, &Label::setWordWrap>("wordWrap");
+    b.field<&Label::font_>("font");
+    b.field<&Label::align_>("align");
+    b.field<&Label::color0_>("color0");
+    b.field<&Label::color1_>("color1");
+    b.getter<&lineCountOf>("lineCount");
+    b.getter<&linesOf>("lines");
+    b.method<&Label::setText>("setText");
+    b.method<&Label::setLayerColor>("setLayerColor");
 }
 
 }  // namespace atelier::host

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,19 @@ public:
     virtual void setText(std::string text);
     // The text of the id in `texts`, or the id itself when `texts` lacks it.
     void setTextId(const core::Str& id);
+    const core::Str& textId() const { return textId_; }
     double textSize() const { return textSize_; }
     void setTextSize(double size);
+    // Each of these lays the text out again.
+    void setLineHeight(double h);
+    double maxWidth() const { return maxWidth_; }
+    void setMaxWidth(double w);
+    const core::Str& wrapStyle() const { return wrapStyle_; }
+    void setWrapStyle(const core::Str& style);
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool on);
+    // Layer 0 takes the first colour, any other the second.
+    void setLayerColor(std::int64_t layer, const core::Value& color);
     const std::vector<std::string>& lines() const { return lines_; }
     double advance() const { return textSize_ / 2; }
     double lineHeight() const { return lineHeight_ > 0 ? lineHeight_ : textSize_ * 6 / 5; }

@@ -28,7 +28,7 @@ NodeWorld::~NodeWorld() {
 
 GameNode& NodeWorld::stage() {
     if (!stage_) {
-        auto built = rt_.registry().build(nn::GameNode, core::Table::of({{core::Value(nn::name), core::Value("stage")}}));
+        auto built = rt_.registry().build(nn::GameNode, core::Table::of({{nn::name, nn::stage}}));
         stage_.reset(static_cast<GameNode*>(built.release()));
     }
     return *stage_;

@@ -2,11 +2,8 @@
 
 #include "core/Runtime.hpp"
 #include "host/Log.hpp"
-#include "host/nodes/nodeNames.hpp"
 
 namespace atelier::host {
-
-namespace nn = nodeNames;
 
 void ParticleEffect::play() {
     playing_ = true;
@@ -24,16 +21,16 @@ void ParticleEffect::tick(double dt) {
 }
 
 void ParticleEffect::bind(core::ClassBuilder<ParticleEffect>& b) {
-    b.field(nn::library, &ParticleEffect::library_);
-    b.field(nn::emitter, &ParticleEffect::emitter_);
-    b.field(nn::loop, &ParticleEffect::loop_);
-    b.field(nn::speedMultiplier, &ParticleEffect::speedMultiplier_);
-    b.field(nn::removeWhenFinished, &ParticleEffect::removeWhenFinished_);
-    b.field(nn::initialTime, &ParticleEffect::initialTime_);
-    b.field(nn::duration, &ParticleEffect::duration_);
-    b.getter(nn::playing, [](const ParticleEffect& p) { return p.playing_; });
-    b.method(nn::play, &ParticleEffect::play);
-    b.method(nn::stop, &ParticleEffect::stop);
+    b.field<&ParticleEffect::library_>("library");
+    b.field<&ParticleEffect::emitter_>("emitter");
+    b.field<&ParticleEffect::loop_>("loop");
+    b.field<&ParticleEffect::speedMultiplier_>("speedMultiplier");
+    b.field<&ParticleEffect::removeWhenFinished_>("removeWhenFinished");
+    b.field<&ParticleEffect::initialTime_>("initialTime");
+    b.field<&ParticleEffect::duration_>("duration");
+    b.getter<&ParticleEffect::playing>("playing");
+    b.method<&ParticleEffect::play>("play");
+    b.method<&ParticleEffect::stop>("stop");
 }
 
 }  // namespace atelier::host

@@ -13,8 +13,7 @@ ScrollPanel::ScrollPanel(core::Runtime& rt, core::ClassInfo* cls) : GameNode(rt,
 GameNode& ScrollPanel::createScrollNode(bool horizontal) {
     verticalScroll_ = !horizontal;
     if (GameNode* existing = scrollNode()) return *existing;
-    GameNode& node = newChild(core::Table::of({{core::Value(core::names::class_), core::Value(nn::GameNode)},
-                                               {core::Value(nn::name), core::Value("scrollNode")}}));
+    GameNode& node = newChild(core::Table::of({{core::names::class_, nn::GameNode}, {nn::name, nn::scrollNode}}));
     scrollNode_ = node.ref();
     return node;
 }
@@ -45,22 +44,27 @@ void ScrollPanel::onMouseMoved(double x, double y) {
 
 void ScrollPanel::onMouseLeftUp(double /*x*/, double /*y*/) { touching_ = false; }
 
+namespace {
+
+// The scroll node goes back by hand: the binder gives results by value.
+core::Values createScrollNodeFromArgs(ScrollPanel& p, const core::Values& a) {
+    return {&p.createScrollNode(core::arg(a, 0).truthy())};
+}
+
+}  // namespace
+
 void ScrollPanel::bind(core::ClassBuilder<ScrollPanel>& b) {
-    using core::Value;
-    b.rawMethod(nn::createScrollNode, [](ScrollPanel& p, const core::Values& a) -> core::Values {
-        return {Value(&p.createScrollNode(core::arg(a, 0).truthy()))};
-    });
-    b.method(nn::isTouching, &ScrollPanel::isTouching);
-    b.field(nn::verticalScroll, &ScrollPanel::verticalScroll_);
-    b.field(nn::locked, &ScrollPanel::locked_);
-    b.field(nn::scrollAreaWidth, &ScrollPanel::areaWidth_);
-    b.field(nn::scrollAreaHeight, &ScrollPanel::areaHeight_);
-    b.property(nn::scrollOffset, [](const ScrollPanel& p) { return p.offset_; },
-               [](ScrollPanel& p, const Value& v) { p.setScrollOffset(v.asNumber(0)); });
-    b.getter(nn::scrollNode, [](const ScrollPanel& p) { return Value(p.scrollNode()); });
-    b.method(nn::onMouseLeftDown, &ScrollPanel::onMouseLeftDown);
-    b.method(nn::onMouseMoved, &ScrollPanel::onMouseMoved);
-    b.method(nn::onMouseLeftUp, &ScrollPanel::onMouseLeftUp);
+    b.rawMethod<&createScrollNodeFromArgs>("createScrollNode");
+    b.method<&ScrollPanel::isTouching>("isTouching");
+    b.field<&ScrollPanel::verticalScroll_>("verticalScroll");
+    b.field<&ScrollPanel::locked_>("locked");
+    b.field<&ScrollPanel::areaWidth_>("scrollAreaWidth");
+    b.field<&ScrollPanel::areaHeight_>("scrollAreaHeight");
+    b.property<&ScrollPanel::scrollOffset, &ScrollPanel::setScrollOffset>("scrollOffset");
+    b.getter<&ScrollPanel::scrollNode>("scrollNode");
+    b.method<&ScrollPanel::onMouseLeftDown>("onMouseLeftDown");
+    b.method<&ScrollPanel::onMouseMoved>("onMouseMoved");
+    b.method<&ScrollPanel::onMouseLeftUp>("onMouseLeftUp");
 }
 
 }  // namespace atelier::host

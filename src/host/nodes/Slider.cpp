@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-#include "host/nodes/nodeNames.hpp"
-
 namespace atelier::host {
-
-namespace nn = nodeNames;
 
 Slider::Slider(core::Runtime& rt, core::ClassInfo* cls) : Sprite(rt, cls) { setClickable(true); }
 
@@ -29,12 +25,12 @@ void Slider::onMouseMoved(double x, double y) {
 void Slider::onMouseLeftUp(double /*x*/, double /*y*/) { dragging_ = false; }
 
 void Slider::bind(core::ClassBuilder<Slider>& b) {
-    b.field(nn::minY, &Slider::minY_);
-    b.field(nn::maxY, &Slider::maxY_);
-    b.getter(nn::value, [](const Slider& s) { return s.value(); });
-    b.method(nn::onMouseLeftDown, &Slider::onMouseLeftDown);
-    b.method(nn::onMouseMoved, &Slider::onMouseMoved);
-    b.method(nn::onMouseLeftUp, &Slider::onMouseLeftUp);
+    b.field<&Slider::minY_>("minY");
+    b.field<&Slider::maxY_>("maxY");
+    b.getter<&Slider::value>("value");
+    b.method<&Slider::onMouseLeftDown>("onMouseLeftDown");
+    b.method<&Slider::onMouseMoved>("onMouseMoved");
+    b.method<&Slider::onMouseLeftUp>("onMouseLeftUp");
 }
 
 }  // namespace atelier::host

@@ -15,6 +15,7 @@ public:
     int frame() const { return frame_; }
     void setFrame(int f) { frame_ = f; }
     int frameCount() const { return frameCount_; }
+    void setFrameCount(int n) { frameCount_ = n; }
     bool flipHorizontal() const { return flipHorizontal_; }
 
     static void bind(core::ClassBuilder<Sprite>& b);

@@ -48,25 +48,24 @@ void SpriteExt::stopLoopSample() {
     looping_ = core::Str();
 }
 
+namespace {
+
+// From (x, y) to (x, y) on a layer; the handle of the flight, given by reference, goes back by hand.
+core::Values throwCopyFromArgs(SpriteExt& s, const core::Values& a) {
+    auto* layer = core::arg(a, 4).as<GameNode>();
+    ModifierRoot& flight = throwCopy(s, Point{core::arg(a, 0).asNumber(), core::arg(a, 1).asNumber()},
+                                     Point{core::arg(a, 2).asNumber(), core::arg(a, 3).asNumber()}, layer);
+    return {&flight};
+}
+
+}  // namespace
+
 void SpriteExt::bind(core::ClassBuilder<SpriteExt>& b) {
-    using core::Value;
-    using core::Values;
-    b.rawMethod(nn::playSample, [](SpriteExt& s, const Values& a) -> Values {
-        s.playSample(core::arg(a, 0));
-        return {};
-    });
-    b.rawMethod(nn::loopSample, [](SpriteExt& s, const Values& a) -> Values {
-        s.loopSample(core::arg(a, 0));
-        return {};
-    });
-    b.method(nn::stopLoopSample, &SpriteExt::stopLoopSample);
-    b.getter(nn::loopingSample, [](const SpriteExt& s) { return Value(s.looping_); });
-    b.rawMethod(nn::throwCopy, [](SpriteExt& s, const Values& a) -> Values {
-        auto* layer = core::arg(a, 4).as<GameNode>();
-        ModifierRoot& flight = throwCopy(s, Point{core::arg(a, 0).asNumber(), core::arg(a, 1).asNumber()},
-                                         Point{core::arg(a, 2).asNumber(), core::arg(a, 3).asNumber()}, layer);
-        return {Value(&flight)};
-    });
+    b.method<&SpriteExt::playSample>("playSample");
+    b.method<&SpriteExt::loopSample>("loopSample");
+    b.method<&SpriteExt::stopLoopSample>("stopLoopSample");
+    b.getter<&SpriteExt::loopingSample>("loopingSample");
+    b.rawMethod<&throwCopyFromArgs>("throwCopy");
 }
 
 }  // namespace atelier::host

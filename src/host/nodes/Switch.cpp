@@ -1,7 +1,6 @@
 #include "host/nodes/Switch.hpp"
 
-#include "core/Runtime.hpp"
-#include "core/valueHelpers.hpp"
+#include "core/protocol.hpp"
 #include "host/nodes/nodeNames.hpp"
 
 namespace atelier::host {
@@ -11,8 +10,7 @@ namespace nn = nodeNames;
 void Switch::setChecked(bool on) {
     if (checked_ == on) return;
     checked_ = on;
-    const core::Value listener = get(nn::valueChanged);
-    if (core::isCallable(listener)) runtime().call(listener, {core::Value(this), core::Value(on)});
+    core::callIfBound(this, nn::valueChanged, {on});
 }
 
 void Switch::clicked() {
@@ -31,9 +29,8 @@ void Switch::clicked() {
 }
 
 void Switch::bind(core::ClassBuilder<Switch>& b) {
-    b.property(nn::checked, [](const Switch& s) { return s.checked_; },
-               [](Switch& s, const core::Value& v) { s.setChecked(v.truthy()); });
-    b.field(nn::group, &Switch::group_);
+    b.property<&Switch::checked, &Switch::setChecked>("checked");
+    b.field<&Switch::group_>("group");
 }
 
 }  // namespace atelier::host

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/Runtime.hpp"
-#include "core/valueHelpers.hpp"
+#include "core/protocol.hpp"
 #include "host/Log.hpp"
 #include "host/nodes/nodeNames.hpp"
 
@@ -23,8 +23,7 @@ void TheoraVideo::skip() {
 
 void TheoraVideo::endReached() {
     playing_ = false;
-    const core::Value handler = get(nn::onEndReached);
-    if (core::isCallable(handler)) runtime().call(handler, {core::Value(this)});
+    core::callIfBound(this, nn::onEndReached);
 }
 
 void TheoraVideo::tick(double dt) {
@@ -39,13 +38,13 @@ void TheoraVideo::tick(double dt) {
 }
 
 void TheoraVideo::bind(core::ClassBuilder<TheoraVideo>& b) {
-    b.field(nn::resourceID, &TheoraVideo::resourceID_);
-    b.field(nn::looped, &TheoraVideo::looped_);
-    b.field(nn::duration, &TheoraVideo::duration_);
-    b.getter(nn::playing, [](const TheoraVideo& v) { return v.playing_; });
-    b.getter(nn::time, [](const TheoraVideo& v) { return v.time_; });
-    b.method(nn::play, &TheoraVideo::play);
-    b.method(nn::skip, &TheoraVideo::skip);
+    b.field<&TheoraVideo::resourceID_>("resourceID");
+    b.field<&TheoraVideo::looped_>("looped");
+    b.field<&TheoraVideo::duration_>("duration");
+    b.getter<&TheoraVideo::playing>("playing");
+    b.readOnly<&TheoraVideo::time_>("time");
+    b.method<&TheoraVideo::play>("play");
+    b.method<&TheoraVideo::skip>("skip");
 }
 
 }  // namespace atelier::host

@@ -1,10 +1,6 @@
 #include "host/nodes/TypeLabel.hpp"
 
-#include "host/nodes/nodeNames.hpp"
-
 namespace atelier::host {
-
-namespace nn = nodeNames;
 
 void TypeLabel::setText(std::string text) {
     Label::setText(std::move(text));
@@ -22,11 +18,17 @@ void TypeLabel::finishTyping() { shown_ = static_cast<double>(characterCount(tex
 
 std::string_view TypeLabel::shownText() const { return firstCharacters(text(), static_cast<std::size_t>(shown_)); }
 
+namespace {
+
+core::Value shownTextOf(const TypeLabel& l) { return l.shownText(); }
+
+}  // namespace
+
 void TypeLabel::bind(core::ClassBuilder<TypeLabel>& b) {
-    b.field(nn::typeSpeed, &TypeLabel::typeSpeed_);
-    b.method(nn::isTyping, &TypeLabel::isTyping);
-    b.method(nn::finishTyping, &TypeLabel::finishTyping);
-    b.getter(nn::shownText, [](const TypeLabel& l) { return core::Value(l.shownText()); });
+    b.field<&TypeLabel::typeSpeed_>("typeSpeed");
+    b.method<&TypeLabel::isTyping>("isTyping");
+    b.method<&TypeLabel::finishTyping>("finishTyping");
+    b.getter<&shownTextOf>("shownText");
 }
 
 }  // namespace atelier::host

@@ -9,10 +9,7 @@ namespace atelier::host {
 namespace nn = nodeNames;
 
 core::Value pointToValue(Point p) {
-    auto t = core::Table::make();
-    t->set(core::Value(nn::x), core::Value(p.x));
-    t->set(core::Value(nn::y), core::Value(p.y));
-    return core::Value(t);
+    return core::Table::of({{nn::x, p.x}, {nn::y, p.y}});
 }
 
 bool pointFromValue(const core::Value& v, Point& out) {
@@ -36,12 +33,7 @@ Point pointFromArgs(const core::Values& args, std::size_t i) {
 }
 
 core::Value rectToValue(const Rect& r) {
-    auto t = core::Table::make();
-    t->set(core::Value(nn::x), core::Value(r.x));
-    t->set(core::Value(nn::y), core::Value(r.y));
-    t->set(core::Value(nn::width), core::Value(r.width));
-    t->set(core::Value(nn::height), core::Value(r.height));
-    return core::Value(t);
+    return core::Table::of({{nn::x, r.x}, {nn::y, r.y}, {nn::width, r.width}, {nn::height, r.height}});
 }
 
 bool rectFromValue(const core::Value& v, Rect& out) {
@@ -56,12 +48,7 @@ bool rectFromValue(const core::Value& v, Rect& out) {
 }
 
 core::Value colorToValue(const Color& c) {
-    auto t = core::Table::make();
-    t->set(core::Value(nn::a), core::Value(c.a));
-    t->set(core::Value(nn::r), core::Value(c.r));
-    t->set(core::Value(nn::g), core::Value(c.g));
-    t->set(core::Value(nn::b), core::Value(c.b));
-    return core::Value(t);
+    return core::Table::of({{nn::a, c.a}, {nn::r, c.r}, {nn::g, c.g}, {nn::b, c.b}});
 }
 
 bool colorFromValue(const core::Value& v, Color& out) {

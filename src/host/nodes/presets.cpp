@@ -15,19 +15,19 @@ constexpr double kBrown = 0x471E1A;
 constexpr double kCream = 0xFFF88A;
 
 TablePtr label(const char* font, double size, Value color0, Value color1) {
-    return Table::of({{Value(core::names::class_), Value(nn::Label)},
-                      {Value(nn::font), Value(font)},
-                      {Value(nn::textSize), Value(size)},
-                      {Value(nn::color0), std::move(color0)},
-                      {Value(nn::color1), std::move(color1)}});
+    return Table::of({{core::names::class_, nn::Label},
+                      {nn::font, font},
+                      {nn::textSize, size},
+                      {nn::color0, std::move(color0)},
+                      {nn::color1, std::move(color1)}});
 }
 
 TablePtr button(const char* sound) {
-    auto t = Table::of({{Value(core::names::class_), Value(nn::Button)},
-                        {Value(nn::hasHighlightFrame), Value(true)},
-                        {Value(nn::hasPressedDownFrame), Value(true)},
-                        {Value(nn::downScale), Value(0.95)}});
-    if (sound) t->set(Value(nn::soundId), Value(sound));
+    auto t = Table::of({{core::names::class_, nn::Button},
+                        {nn::hasHighlightFrame, true},
+                        {nn::hasPressedDownFrame, true},
+                        {nn::downScale, 0.95}});
+    if (sound) t->set(nn::soundId, sound);
     return t;
 }
 
@@ -46,10 +46,10 @@ void installPresets(core::Runtime& rt) {
     preset("btn", button(click));
     preset("silent_btn", button(nullptr));
     auto swtch = button(click);
-    swtch->set(Value(core::names::class_), Value(nn::Switch));
+    swtch->set(core::names::class_, nn::Switch);
     preset("swtch", swtch);
     auto play = button("sound/gui/button_play");
-    play->set(Value(nn::image), Value("images/gui/common_components/btn_play"));
+    play->set(nn::image, "images/gui/common_components/btn_play");
     preset("play_button", play);
     preset("txt", label("fonts/regular", 40, Value(kBrown), Value()));
     preset("txt_small", label("fonts/regular", 28, Value(kBrown), Value()));

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "host/platform/platformNames.hpp"
+
 namespace atelier::host {
 
+namespace pn = platformNames;
 using core::Table;
 using core::Value;
 
@@ -12,7 +15,7 @@ InAppStore::InAppStore(const PlatformSettings& settings, Log& log) : settings_(s
 core::TablePtr InAppStore::productList() const {
     core::TablePtr list = Table::make();
     for (const StoreProduct& p : settings_.storeProducts) {
-        list->append(Value(Table::of({{"id", Value(p.id)}, {"price", Value(p.price)}, {"currencyCode", Value(p.currencyCode)}})));
+        list->append(Table::of({{pn::id, p.id}, {pn::price, p.price}, {pn::currencyCode, p.currencyCode}}));
     }
     log_.record("store.list", std::to_string(settings_.storeProducts.size()));
     return list;

@@ -27,7 +27,7 @@ void Platform::install() {
     installStore();
     installSocial();
     installArchive();
-    runtime_.defineFunction("Brim.perlin1d", [](const Values& a) -> Values { return {Value(perlin1d(arg(a, 0).asNumber()))}; });
+    runtime_.defineFunction("Brim.perlin1d", [](const Values& a) -> Values { return {perlin1d(arg(a, 0).asNumber())}; });
 }
 
 void Platform::installTracking() {
@@ -35,20 +35,20 @@ void Platform::installTracking() {
         log_.record("track", textArg(a, 0), textArg(a, 1));
         return {};
     });
-    runtime_.defineFunction("Brim.hasAcceptedTracking", [this](const Values&) -> Values { return {Value(settings_.acceptedTracking)}; });
+    runtime_.defineFunction("Brim.hasAcceptedTracking", [this](const Values&) -> Values { return {settings_.acceptedTracking}; });
     runtime_.defineFunction("Brim.hasAcceptedIDFACollection", [this](const Values&) -> Values {
-        return {Value(settings_.acceptedIDFACollection)};
+        return {settings_.acceptedIDFACollection};
     });
 }
 
 void Platform::installStore() {
-    runtime_.defineFunction("Brim.getInAppPurchaseProductList", [this](const Values&) -> Values { return {Value(store_.productList())}; });
+    runtime_.defineFunction("Brim.getInAppPurchaseProductList", [this](const Values&) -> Values { return {store_.productList()}; });
     runtime_.defineFunction("Brim.startInAppPurchaseNativeRequest", [this](const Values& a) -> Values {
         store_.startRequest(textArg(a, 0));
         return {};
     });
     runtime_.defineFunction("Brim.getInAppPurchaseRequestStatus", [this](const Values& a) -> Values {
-        return {Value(store_.requestStatus(textArg(a, 0)))};
+        return {store_.requestStatus(textArg(a, 0))};
     });
     runtime_.defineFunction("Brim.cancelInAppPurchaseNativeRequest", [this](const Values& a) -> Values {
         store_.cancelRequest(textArg(a, 0));
@@ -57,9 +57,9 @@ void Platform::installStore() {
 }
 
 void Platform::installSocial() {
-    runtime_.defineFunction("Brim.hasConnectionToFacebook", [this](const Values&) -> Values { return {Value(settings_.facebookConnected)}; });
-    runtime_.defineFunction("Brim.hasInternetConnection", [this](const Values&) -> Values { return {Value(settings_.internetConnection)}; });
-    runtime_.defineFunction("Brim.isGooglePlaySigned", [this](const Values&) -> Values { return {Value(settings_.googlePlaySigned)}; });
+    runtime_.defineFunction("Brim.hasConnectionToFacebook", [this](const Values&) -> Values { return {settings_.facebookConnected}; });
+    runtime_.defineFunction("Brim.hasInternetConnection", [this](const Values&) -> Values { return {settings_.internetConnection}; });
+    runtime_.defineFunction("Brim.isGooglePlaySigned", [this](const Values&) -> Values { return {settings_.googlePlaySigned}; });
     runtime_.defineFunction("Brim.googlePlayConnect", [this](const Values&) -> Values {
         settings_.googlePlaySigned = settings_.googlePlaySigned || settings_.googlePlayConnectSucceeds;
         log_.record("googlePlay.connect", settings_.googlePlaySigned ? "signed in" : "failed");
@@ -88,9 +88,9 @@ void Platform::installSocial() {
 }
 
 void Platform::installArchive() {
-    runtime_.defineFunction("Brim.secondaryArchiveDownloadFinished", [this](const Values&) -> Values { return {Value(archive_.downloadFinished())}; });
+    runtime_.defineFunction("Brim.secondaryArchiveDownloadFinished", [this](const Values&) -> Values { return {archive_.downloadFinished()}; });
     runtime_.defineFunction("Brim.secondaryArchiveDownloadInProgress", [this](const Values&) -> Values {
-        return {Value(archive_.downloadInProgress())};
+        return {archive_.downloadInProgress()};
     });
     runtime_.defineFunction("Brim.triggerSecondaryArchiveDownload", [this](const Values&) -> Values {
         archive_.trigger();
@@ -100,21 +100,21 @@ void Platform::installArchive() {
         archive_.cancel();
         return {};
     });
-    runtime_.defineFunction("Brim.secondaryArchiveDownloadProgress", [this](const Values&) -> Values { return {Value(archive_.progress())}; });
+    runtime_.defineFunction("Brim.secondaryArchiveDownloadProgress", [this](const Values&) -> Values { return {archive_.progress()}; });
     runtime_.defineFunction("Brim.secondaryArchiveDownloadInsufficientSpace", [this](const Values&) -> Values {
-        return {Value(archive_.insufficientSpace())};
+        return {archive_.insufficientSpace()};
     });
-    runtime_.defineFunction("Brim.secondaryArchiveDownloadUnstable", [this](const Values&) -> Values { return {Value(archive_.unstable())}; });
-    runtime_.defineFunction("Brim.secondaryArchiveDownloadFailed", [this](const Values&) -> Values { return {Value(archive_.failed())}; });
+    runtime_.defineFunction("Brim.secondaryArchiveDownloadUnstable", [this](const Values&) -> Values { return {archive_.unstable()}; });
+    runtime_.defineFunction("Brim.secondaryArchiveDownloadFailed", [this](const Values&) -> Values { return {archive_.failed()}; });
     runtime_.defineFunction("Brim.secondaryArchiveDownloadExtraSpaceNeededMB", [this](const Values&) -> Values {
-        return {Value(archive_.extraSpaceNeededMB())};
+        return {archive_.extraSpaceNeededMB()};
     });
-    runtime_.defineFunction("Brim.loadSecondaryArchive", [this](const Values&) -> Values { return {Value(archive_.load())}; });
+    runtime_.defineFunction("Brim.loadSecondaryArchive", [this](const Values&) -> Values { return {archive_.load()}; });
     runtime_.defineFunction("Brim.initDownload", [this](const Values&) -> Values {
         log_.record("archive.init", "");
         return {};
     });
-    runtime_.defineFunction("Brim.isOnWifi", [this](const Values&) -> Values { return {Value(settings_.onWifi)}; });
+    runtime_.defineFunction("Brim.isOnWifi", [this](const Values&) -> Values { return {settings_.onWifi}; });
 }
 
 }  // namespace atelier::host

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Runtime.hpp"
+#include "core/protocol.hpp"
 #include "host/anim/ModifierRoot.hpp"
 #include "host/anim/throwCopy.hpp"
 #include "host/level/Level.hpp"
@@ -11,7 +12,6 @@
 #include "host/products/Tray.hpp"
 #include "host/products/productNames.hpp"
 #include "host/tasks/Task.hpp"
-#include "host/tasks/taskHelpers.hpp"
 
 namespace atelier::host {
 namespace n = productNames;
@@ -22,7 +22,7 @@ IngredientButton::IngredientButton(core::Runtime& rt, core::ClassInfo* cls) : Le
     setClickable(true);
 }
 
-void IngredientButton::stockChanged() { callHook(this, n::onStockChange); }
+void IngredientButton::stockChanged() { core::callIfBound(this, n::onStockChange); }
 
 void IngredientButton::incStock(int amount, bool updateVisuals) {
     stock += amount;
@@ -48,8 +48,8 @@ void IngredientButton::setIngredientState(const core::Str& state, bool quiet) {
     state_ = state;
     stateFor_ = 0;
     if (quiet) return;
-    if (state == n::prepare) callHook(this, n::onStartPreparing);
-    if (state == n::inactive) callHook(this, n::onDeactivate);
+    if (state == n::prepare) core::callIfBound(this, n::onStartPreparing);
+    if (state == n::inactive) core::callIfBound(this, n::onDeactivate);
 }
 
 Value IngredientButton::throwCopy(double x1, double y1, double x2, double y2, const Value& layer) {
@@ -62,15 +62,15 @@ Tray* IngredientButton::trayOf(const Value& task) const {
     return lv ? lv->getTray(Value(taskActor(task))) : nullptr;
 }
 
-bool IngredientButton::refuse(const Value& task, const char* sound) {
-    if (sound) playSample(Value(sound));
-    if (auto* actor = dynamic_cast<LevelObject*>(taskActor(task))) actor->playAnimation(Value("shakeno"), 2, -1, {});
+bool IngredientButton::refuse(const Value& task, const core::Name* sound) {
+    if (sound) playSample(*sound);
+    if (auto* actor = dynamic_cast<LevelObject*>(taskActor(task))) actor->playAnimation(n::shakeno, 2, -1, {});
     return false;
 }
 
 Value IngredientButton::onWorkStart(const Value& task) {
     if (!cpp_onWorkStart(task)) return Value(refuse(task, nullptr));
-    if (!checkStock()) return Value(refuse(task, "sound/gameplay/hero/stock_empty"));
+    if (!checkStock()) return Value(refuse(task, &n::stockEmptySound));
     if (state_ != n::available) return Value(false);
     Tray* tray = trayOf(task);
     if (tray && !tray->makesValidProductOrStart(Value(taskActor(task)), ingredientName)) return Value(refuse(task, nullptr));
@@ -116,51 +116,45 @@ void IngredientButton::tick(double dt) {
     if (state_ == n::prepare && stateFor_ >= prepareDuration) {
         setIngredientState(n::available, false);
     } else if (state_ == n::available && decayDelay > 0 && stateFor_ >= decayDelay) {
-        callHook(this, n::onDecay);
+        core::callIfBound(this, n::onDecay);
         setIngredientState(prepareDuration > 0 ? n::prepare : n::available, false);
         stateFor_ = 0;
     }
 }
 
+namespace {
+
+// An amount may be left out: one.
+Values incStockFromData(IngredientButton& o, const Values& a) {
+    o.incStock(static_cast<int>(core::arg(a, 0).asInt(1)), core::arg(a, 1).truthy());
+    return {};
+}
+
+}  // namespace
+
 void IngredientButton::bind(core::ClassBuilder<IngredientButton>& b) {
     using T = IngredientButton;
-    b.field(n::ingredientName, &T::ingredientName);
-    b.property(n::stock, [](const T& o) { return o.stock; }, [](T& o, const Value& v) {
-        o.stock = static_cast<int>(v.asInt(0));
-        o.shownStock_ = o.stock;
-    });
-    b.field(n::maxStock, &T::maxStock);
-    b.field(n::usesStock, &T::usesStock);
-    b.field(n::allowRestockOverload, &T::allowRestockOverload);
-    b.field(n::decayDelay, &T::decayDelay);
-    b.field(n::prepareDuration, &T::prepareDuration);
-    b.field(n::restocker, &T::restocker);
-    b.field(n::compoundPosition, &T::compoundPosition);
-    b.field(n::compoundTipType, &T::compoundTipType);
-    b.property(n::state, [](const T& o) { return Value(o.state_); },
-               [](T& o, const Value& v) { o.setIngredientState(core::fromValue<core::Str>(v), false); });
-    b.getter(n::shownStock, [](const T& o) { return o.shownStock_; });
-    b.method(n::checkStock, &T::checkStock);
-    b.rawMethod(n::incStock, [](T& o, const Values& a) -> Values {
-        o.incStock(static_cast<int>(core::arg(a, 0).asInt(1)), core::arg(a, 1).truthy());
-        return {};
-    });
-    b.rawMethod(n::decStock, [](T& o, const Values& a) -> Values {
-        o.decStock(core::arg(a, 0).truthy());
-        return {};
-    });
-    b.method(n::updateStockVisuals, &T::updateStockVisuals);
-    b.rawMethod(n::setIngredientState, [](T& o, const Values& a) -> Values {
-        o.setIngredientState(core::fromValue<core::Str>(core::arg(a, 0)), core::arg(a, 1).truthy());
-        return {};
-    });
-    b.rawMethod(n::throwCopy, [](T& o, const Values& a) -> Values {
-        return {o.throwCopy(core::arg(a, 0).asNumber(), core::arg(a, 1).asNumber(), core::arg(a, 2).asNumber(), core::arg(a, 3).asNumber(),
-                            core::arg(a, 4))};
-    });
-    b.rawMethod(n::getIngredientNameForLogic, [](T& o, const Values&) -> Values { return {Value(o.ingredientName)}; });
-    b.rawMethod(n::getIngredientNameForHints, [](T& o, const Values&) -> Values { return {Value(o.ingredientName)}; });
-    b.rawMethod(n::isValidProductForCommit, [](T&, const Values&) -> Values { return {Value(false)}; });
+    b.field<&T::ingredientName>("ingredientName");
+    b.property<&T::stockValue, &T::setStockFromData>("stock");
+    b.field<&T::maxStock>("maxStock");
+    b.field<&T::usesStock>("usesStock");
+    b.field<&T::allowRestockOverload>("allowRestockOverload");
+    b.field<&T::decayDelay>("decayDelay");
+    b.field<&T::prepareDuration>("prepareDuration");
+    b.field<&T::restocker>("restocker");
+    b.field<&T::compoundPosition>("compoundPosition");
+    b.field<&T::compoundTipType>("compoundTipType");
+    b.property<&T::state, &T::setStateFromData>("state");
+    b.getter<&T::shownStock>("shownStock");
+    b.method<&T::checkStock>("checkStock");
+    b.rawMethod<&incStockFromData>("incStock");
+    b.method<&T::decStock>("decStock");
+    b.method<&T::updateStockVisuals>("updateStockVisuals");
+    b.method<&T::setIngredientState>("setIngredientState");
+    b.method<&T::throwCopy>("throwCopy");
+    b.method<&T::ownIngredientName>("getIngredientNameForLogic");
+    b.method<&T::ownIngredientName>("getIngredientNameForHints");
+    b.method<&T::commitsNoProduct>("isValidProductForCommit");
 }
 
 }  // namespace atelier::host

@@ -54,8 +54,19 @@ public:
     static void bind(core::ClassBuilder<IngredientButton>& b);
 
 private:
+    // What data reads and writes: setting the stock shows it at once; the state is set loudly.
+    int stockValue() const { return stock; }
+    void setStockFromData(int n) {
+        stock = n;
+        shownStock_ = n;
+    }
+    void setStateFromData(const core::Str& s) { setIngredientState(s, false); }
+    // The engine's answers where the game's buttons decide for themselves.
+    const core::Str& ownIngredientName() const { return ingredientName; }
+    bool commitsNoProduct() const { return false; }
+
     Tray* trayOf(const core::Value& task) const;
-    bool refuse(const core::Value& task, const char* sound);
+    bool refuse(const core::Value& task, const core::Name* sound);
     void stockChanged();
 
     core::Str state_;

@@ -11,13 +11,7 @@ namespace n = productNames;
 using core::Value;
 using core::Values;
 
-ProductManager& ProductManager::of(core::Runtime& rt) {
-    if (auto* m = rt.global(n::productManager).as<ProductManager>()) return *m;
-    auto* made = dynamic_cast<ProductManager*>(rt.adopt(rt.registry().build(n::ProductManager, core::Table::make())));
-    if (!made) throw core::Error("the class 'ProductManager' does not make a product manager");
-    rt.setGlobal(n::productManager, Value(made));
-    return *made;
-}
+ProductManager& ProductManager::of(core::Runtime& rt) { return rt.globalObject<ProductManager>(n::productManager, n::ProductManager); }
 
 void ProductManager::reset(const core::TablePtr& rules) {
     possible_.clear();
@@ -78,7 +72,7 @@ bool ProductManager::startsCompound(const std::string& sofar) const {
 Value ProductManager::getProductSettings(const core::Str& name) const {
     const Level* level = Level::current(runtime());
     if (!level) return {};
-    if (const core::TablePtr all = level->get(core::Str("productSettings")).asTable()) {
+    if (const core::TablePtr all = level->get(n::productSettings).asTable()) {
         if (Value s = all->get(name); s.isTable()) return s;
     }
     return {};
@@ -88,11 +82,20 @@ double ProductManager::pointsOf(const core::Str& name) const {
     const Value settings = getProductSettings(name);
     if (const core::TablePtr s = settings.asTable(); s && s->get(n::points).isNumber()) return s->get(n::points).asNumber();
     Level* level = Level::current(runtime());
-    return level ? level->calcValue(core::Str("defaultProductValue"), Value(0)).asNumber() : 0;
+    return level ? level->calcValue(n::defaultProductValue, Value(0)).asNumber() : 0;
 }
 
-core::Str ProductManager::getProductIconId(const core::Str& name) const { return core::Str("icon" + name.str()); }
-core::Str ProductManager::getProductButtonId(const core::Str& name) const { return core::Str("button" + name.str()); }
+core::Str ProductManager::getProductIconId(const core::Str& name) const { return derivedId(iconIds_, "icon", name); }
+core::Str ProductManager::getProductButtonId(const core::Str& name) const { return derivedId(buttonIds_, "button", name); }
+
+// The products are few and asked for often: each id is made once.
+core::Str ProductManager::derivedId(IdCache& cache, std::string_view prefix, const core::Str& name) {
+    for (const auto& [product, id] : cache) {
+        if (product == name) return id;
+    }
+    cache.emplace_back(name, core::Str(std::string(prefix) + name.str()));
+    return cache.back().second;
+}
 
 core::Str ProductManager::getProductMainCustomization(const core::Str& name) const {
     const std::size_t cut = name.str().rfind('_');
@@ -104,27 +107,33 @@ core::Str ProductManager::getProductWithCustomization(const core::Str& name, con
     return core::Str(name.str() + "_" + customization.asString());
 }
 
+core::TablePtr ProductManager::determineFirstDressCustomizations() const { return core::Table::make(); }
+
+namespace {
+
+Value possibleOf(const ProductManager& m) {
+    core::TablePtr list = core::Table::make();
+    for (const core::Str& p : m.possible()) list->append(p);
+    return list;
+}
+
+// Strict unless told otherwise.
+Values isValidProductFromData(ProductManager& m, const Values& a) {
+    return {m.isValidProduct(core::fromValue<core::Str>(core::arg(a, 0)), !core::arg(a, 1).isFalse())};
+}
+
+}  // namespace
+
 void ProductManager::bind(core::ClassBuilder<ProductManager>& b) {
     using T = ProductManager;
-    auto str = [](const Values& a, std::size_t i) { return core::fromValue<core::Str>(core::arg(a, i)); };
-    b.getter(n::possibleProducts, [](const T& m) {
-        core::TablePtr list = core::Table::make();
-        for (const core::Str& p : m.possible_) list->append(Value(p));
-        return Value(list);
-    });
-    b.rawMethod(n::isValidProduct, [str](T& m, const Values& a) -> Values {
-        return {Value(m.isValidProduct(str(a, 0), !core::arg(a, 1).isFalse()))};
-    });
-    b.rawMethod(n::getProductSettings, [str](T& m, const Values& a) -> Values { return {m.getProductSettings(str(a, 0))}; });
-    b.rawMethod(n::getProductIconId, [str](T& m, const Values& a) -> Values { return {Value(m.getProductIconId(str(a, 0)))}; });
-    b.rawMethod(n::getProductButtonId, [str](T& m, const Values& a) -> Values { return {Value(m.getProductButtonId(str(a, 0)))}; });
-    b.rawMethod(n::getProductMainCustomization, [str](T& m, const Values& a) -> Values {
-        return {Value(m.getProductMainCustomization(str(a, 0)))};
-    });
-    b.rawMethod(n::getProductWithCustomization, [str](T& m, const Values& a) -> Values {
-        return {Value(m.getProductWithCustomization(str(a, 0), core::arg(a, 1)))};
-    });
-    b.rawMethod(n::determineFirstDressCustomizations, [](T&, const Values&) -> Values { return {Value(core::Table::make())}; });
+    b.getter<&possibleOf>("possibleProducts");
+    b.rawMethod<&isValidProductFromData>("isValidProduct");
+    b.method<&T::getProductSettings>("getProductSettings");
+    b.method<&T::getProductIconId>("getProductIconId");
+    b.method<&T::getProductButtonId>("getProductButtonId");
+    b.method<&T::getProductMainCustomization>("getProductMainCustomization");
+    b.method<&T::getProductWithCustomization>("getProductWithCustomization");
+    b.method<&T::determineFirstDressCustomizations>("determineFirstDressCustomizations");
 }
 
 }  // namespace atelier::host

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/Bind.hpp"
@@ -41,10 +43,16 @@ public:
     // A customized product id ends in "_" and the customization; the suffix keeps the "_": "#d1_red" gives "_red".
     core::Str getProductMainCustomization(const core::Str& name) const;
     core::Str getProductWithCustomization(const core::Str& name, const core::Value& customization) const;
+    // The engine chooses no first dress customizations: an empty list.
+    core::TablePtr determineFirstDressCustomizations() const;
 
     static void bind(core::ClassBuilder<ProductManager>& b);
 
 private:
+    using IdCache = std::vector<std::pair<core::Str, core::Str>>;
+    static core::Str derivedId(IdCache& cache, std::string_view prefix, const core::Str& name);
+    mutable IdCache iconIds_;
+    mutable IdCache buttonIds_;
     bool compoundPossible(const std::vector<core::Str>& parts) const;
 
     std::vector<core::Str> possible_;

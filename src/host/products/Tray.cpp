@@ -1,6 +1,7 @@
 #include "host/products/Tray.hpp"
 
 #include "core/Runtime.hpp"
+#include "core/protocol.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/levelLog.hpp"
 #include "host/products/Product.hpp"
@@ -9,7 +10,6 @@
 #include "host/tasks/Task.hpp"
 #include "host/tasks/TaskSystem.hpp"
 #include "host/tasks/WorkTask.hpp"
-#include "host/tasks/taskHelpers.hpp"
 
 namespace atelier::host {
 namespace n = productNames;
@@ -36,7 +36,7 @@ std::vector<Product*> Tray::products() const {
 
 core::TablePtr Tray::getProducts() const {
     core::TablePtr list = core::Table::make();
-    for (Product* p : products()) list->append(Value(p));
+    for (Product* p : products()) list->append(p);
     return list;
 }
 
@@ -83,7 +83,7 @@ core::Str Tray::getCurrentIngredients(const Value& /*actor*/) const { return cor
 
 core::TablePtr Tray::getCurrentIngredientList(const Value& /*actor*/) const {
     core::TablePtr list = core::Table::make();
-    for (const Ingredient& i : current_) list->append(Value(i.button));
+    for (const Ingredient& i : current_) list->append(i.button);
     return list;
 }
 
@@ -103,7 +103,7 @@ void Tray::checkCompoundIngredients(const Value& actor) {
     const std::vector<Ingredient> given = std::move(current_);
     current_.clear();
     levelLog(runtime(), "tray", "compoundInterrupted", name().str());
-    for (const Ingredient& i : given) callHook(i.button.get(), n::onCompoundInterrupt);
+    for (const Ingredient& i : given) core::callIfBound(i.button.get(), n::onCompoundInterrupt);
 }
 
 Value Tray::getProductGlobalPositionCenter(const Value& /*actor*/, const Value& /*button*/) const {
@@ -117,11 +117,11 @@ Product* Tray::commitProduct(const Value& /*actor*/, const core::Str& productNam
         return nullptr;
     }
     const double slot = static_cast<double>(products().size());
-    GameNode& node = newChild(core::Table::of({{Value("class"), Value(n::Product)},
-                                               {Value("name"), Value(productName)},
-                                               {Value("image"), Value(ProductManager::of(runtime()).getProductIconId(productName))},
-                                               {Value("x"), Value(slot * kSlotSpacing)},
-                                               {Value("y"), Value(0)}}));
+    GameNode& node = newChild(core::Table::of({{n::class_, n::Product},
+                                               {n::name, productName},
+                                               {n::image, ProductManager::of(runtime()).getProductIconId(productName)},
+                                               {n::x, slot * kSlotSpacing},
+                                               {n::y, 0}}));
     auto* product = dynamic_cast<Product*>(&node);
     if (!product) throw core::Error("the class 'Product' does not make a product node");
     product->source = button;
@@ -129,7 +129,7 @@ Product* Tray::commitProduct(const Value& /*actor*/, const core::Str& productNam
     if (isDefaultTray) {
         if (Level* level = Level::current(runtime())) level->eventTrigger(n::AddProduct, Value(productName));
     }
-    callHook(this, n::onProductAdded, {Value(product)});
+    core::callIfBound(this, n::onProductAdded, {product});
     return product;
 }
 
@@ -163,7 +163,7 @@ void Tray::removeIconToTarget(const Value& product, const Value& target) {
     auto* p = product.as<Product>();
     if (!p || p->parent() != this) return;
     const core::Object* to = target.asObject();
-    const Value toName = to ? to->get(core::Str("name")) : Value();
+    const Value toName = to ? to->get(n::name) : Value();
     levelLog(runtime(), "tray", "toTarget", p->name().str() + " " + (toName.isString() ? toName.asString() : std::string("?")));
     take(*p, "remove");
 }
@@ -186,68 +186,42 @@ void Tray::tick(double dt) {
     if (making_ && makingLeft_ > 0) makingLeft_ -= dt;
 }
 
+namespace {
+
+// A blink is on unless told otherwise.
+Values doBlinkFromData(Tray& t, const Values& a) {
+    t.doBlink(!core::arg(a, 0).isFalse());
+    return {};
+}
+
+}  // namespace
+
 void Tray::bind(core::ClassBuilder<Tray>& b) {
     using T = Tray;
-    auto str = [](const Values& a, std::size_t i) { return core::fromValue<core::Str>(core::arg(a, i)); };
-    b.field(n::maxSize, &T::maxSize);
-    b.field(n::isDefaultTray, &T::isDefaultTray);
-    b.field(n::hasExtraBoosterPlace, &T::hasExtraBoosterPlace);
-    b.getter(n::full, [](const T& t) { return t.full(); });
-    b.getter(n::isMakingCompound, [](const T& t) { return t.isMakingCompound(); });
-    b.getter(n::products, [](const T& t) { return Value(t.getProducts()); });
-    b.property(n::owner, [](const T& t) { return Value(t.owner_); }, [](T& t, const Value& v) { t.setOwner(v.asObject()); });
-    b.rawMethod(n::getProducts, [](T& t, const Values&) -> Values { return {Value(t.getProducts())}; });
-    b.rawMethod(n::doBlink, [](T& t, const Values& a) -> Values {
-        t.doBlink(!core::arg(a, 0).isFalse());
-        return {};
-    });
-    b.rawMethod(n::startIngredient, [](T& t, const Values& a) -> Values {
-        t.startIngredient(core::arg(a, 0), core::arg(a, 1).asNumber(0), core::arg(a, 2), core::arg(a, 3), core::arg(a, 4).truthy(), core::arg(a, 5));
-        return {};
-    });
-    b.rawMethod(n::makesValidProductOrStart, [str](T& t, const Values& a) -> Values {
-        return {Value(t.makesValidProductOrStart(core::arg(a, 0), str(a, 1)))};
-    });
-    b.rawMethod(n::makesValidProduct, [str](T& t, const Values& a) -> Values { return {Value(t.makesValidProduct(core::arg(a, 0), str(a, 1)))}; });
-    b.rawMethod(n::commitIngredient, [](T& t, const Values& a) -> Values { return {Value(t.commitIngredient(core::arg(a, 0), core::arg(a, 1)))}; });
-    b.rawMethod(n::getCurrentIngredients, [](T& t, const Values& a) -> Values { return {Value(t.getCurrentIngredients(core::arg(a, 0)))}; });
-    b.rawMethod(n::getCurrentIngredientList, [](T& t, const Values& a) -> Values {
-        return {Value(t.getCurrentIngredientList(core::arg(a, 0)))};
-    });
-    b.rawMethod(n::clearCurrentIngredients, [](T& t, const Values& a) -> Values {
-        t.clearCurrentIngredients(core::arg(a, 0));
-        return {};
-    });
-    b.rawMethod(n::checkCompoundIngredients, [](T& t, const Values& a) -> Values {
-        t.checkCompoundIngredients(core::arg(a, 0));
-        return {};
-    });
-    b.rawMethod(n::commitProduct, [str](T& t, const Values& a) -> Values {
-        return {Value(t.commitProduct(core::arg(a, 0), str(a, 1), core::arg(a, 2), core::arg(a, 3)))};
-    });
-    b.rawMethod(n::removeProduct, [](T& t, const Values& a) -> Values {
-        t.removeProduct(core::arg(a, 0));
-        return {};
-    });
-    b.rawMethod(n::destroyProduct, [](T& t, const Values& a) -> Values {
-        t.destroyProduct(core::arg(a, 0));
-        return {};
-    });
-    b.rawMethod(n::removeIconToTarget, [](T& t, const Values& a) -> Values {
-        t.removeIconToTarget(core::arg(a, 0), core::arg(a, 1));
-        return {};
-    });
-    b.rawMethod(n::removeProductsToTarget, [](T& t, const Values& a) -> Values {
-        t.removeProductsToTarget(core::arg(a, 0), core::arg(a, 1));
-        return {};
-    });
-    b.rawMethod(n::createDropProductEffect, [](T& t, const Values& a) -> Values {
-        t.createDropProductEffect(core::arg(a, 0));
-        return {};
-    });
-    b.rawMethod(n::getProductGlobalPositionCenter, [](T& t, const Values& a) -> Values {
-        return {t.getProductGlobalPositionCenter(core::arg(a, 0), core::arg(a, 1))};
-    });
+    b.field<&T::maxSize>("maxSize");
+    b.field<&T::isDefaultTray>("isDefaultTray");
+    b.field<&T::hasExtraBoosterPlace>("hasExtraBoosterPlace");
+    b.getter<&T::full>("full");
+    b.getter<&T::isMakingCompound>("isMakingCompound");
+    b.getter<&T::getProducts>("products");
+    b.property<&T::owner, &T::setOwner>("owner");
+    b.method<&T::getProducts>("getProducts");
+    b.rawMethod<&doBlinkFromData>("doBlink");
+    b.method<&T::startIngredient>("startIngredient");
+    b.method<&T::makesValidProductOrStart>("makesValidProductOrStart");
+    b.method<&T::makesValidProduct>("makesValidProduct");
+    b.method<&T::commitIngredient>("commitIngredient");
+    b.method<&T::getCurrentIngredients>("getCurrentIngredients");
+    b.method<&T::getCurrentIngredientList>("getCurrentIngredientList");
+    b.method<&T::clearCurrentIngredients>("clearCurrentIngredients");
+    b.method<&T::checkCompoundIngredients>("checkCompoundIngredients");
+    b.method<&T::commitProduct>("commitProduct");
+    b.method<&T::removeProduct>("removeProduct");
+    b.method<&T::destroyProduct>("destroyProduct");
+    b.method<&T::removeIconToTarget>("removeIconToTarget");
+    b.method<&T::removeProductsToTarget>("removeProductsToTarget");
+    b.method<&T::createDropProductEffect>("createDropProductEffect");
+    b.method<&T::getProductGlobalPositionCenter>("getProductGlobalPositionCenter");
 }
 
 }  // namespace atelier::host

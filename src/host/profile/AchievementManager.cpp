@@ -12,18 +12,15 @@ core::Value AchievementManager::getAchievement(const Value& id) const {
     const auto it = progress_.find(id.isString() ? id.asString() : id.describe());
     if (it == progress_.end()) return {};
     const Progress& p = it->second;
-    return Value(Table::of({{"id", Value(it->first)},
-                            {"currentProgress", p.currentProgress},
-                            {"achieved", p.achieved},
-                            {"isRewardCollected", p.isRewardCollected}}));
+    return Table::of({{"id", it->first}, {"currentProgress", p.currentProgress}, {"achieved", p.achieved}, {"isRewardCollected", p.isRewardCollected}});
 }
 
 core::TablePtr AchievementManager::save() const {
     core::TablePtr records = Table::make();
     for (const auto& [id, p] : progress_) {
-        records->set(Value(id), Value(Table::of({{"currentProgress", p.currentProgress}, {"achieved", p.achieved}, {"isRewardCollected", p.isRewardCollected}})));
+        records->set(id, Table::of({{"currentProgress", p.currentProgress}, {"achieved", p.achieved}, {"isRewardCollected", p.isRewardCollected}}));
     }
-    return Table::of({{"records", Value(records)}, {"hasNewAchievementToCollect", hasNewAchievementToCollect}});
+    return Table::of({{"records", records}, {"hasNewAchievementToCollect", hasNewAchievementToCollect}});
 }
 
 void AchievementManager::restore(const core::TablePtr& saved) {
@@ -42,8 +39,8 @@ void AchievementManager::restore(const core::TablePtr& saved) {
 }
 
 void AchievementManager::bind(core::ClassBuilder<AchievementManager>& b) {
-    b.method("getAchievement", &AchievementManager::getAchievement);
-    b.field("hasNewAchievementToCollect", &AchievementManager::hasNewAchievementToCollect);
+    b.method<&AchievementManager::getAchievement>("getAchievement");
+    b.field<&AchievementManager::hasNewAchievementToCollect>("hasNewAchievementToCollect");
 }
 
 }  // namespace atelier::host

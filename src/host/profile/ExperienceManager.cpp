@@ -5,7 +5,7 @@
 namespace atelier::host {
 
 core::TablePtr ExperienceManager::save() const {
-    return core::Table::of({{"level", level}, {"xp", core::Value(static_cast<double>(xp))}, {"prevXp", core::Value(static_cast<double>(prevXp))}});
+    return core::Table::of({{"level", level}, {"xp", xp}, {"prevXp", prevXp}});
 }
 
 void ExperienceManager::restore(const core::TablePtr& saved) {
@@ -15,9 +15,9 @@ void ExperienceManager::restore(const core::TablePtr& saved) {
 }
 
 void ExperienceManager::bind(core::ClassBuilder<ExperienceManager>& b) {
-    b.field("level", &ExperienceManager::level);
-    b.field("xp", &ExperienceManager::xp);
-    b.field("prevXp", &ExperienceManager::prevXp);
+    b.field<&ExperienceManager::level>("level");
+    b.field<&ExperienceManager::xp>("xp");
+    b.field<&ExperienceManager::prevXp>("prevXp");
 }
 
 }  // namespace atelier::host

@@ -15,8 +15,8 @@ void HeroAbilityManager::setAbilityLevel(const std::string& id, int level) { lev
 
 core::TablePtr HeroAbilityManager::save() const {
     core::TablePtr levels = core::Table::make();
-    for (const auto& [id, n] : levels_) levels->set(core::Value(id), core::Value(n));
-    return core::Table::of({{"levels", core::Value(levels)}});
+    for (const auto& [id, n] : levels_) levels->set(id, n);
+    return core::Table::of({{"levels", levels}});
 }
 
 void HeroAbilityManager::restore(const core::TablePtr& saved) {
@@ -29,6 +29,6 @@ void HeroAbilityManager::restore(const core::TablePtr& saved) {
     });
 }
 
-void HeroAbilityManager::bind(core::ClassBuilder<HeroAbilityManager>& b) { b.method("getAbilityLevel", &HeroAbilityManager::getAbilityLevel); }
+void HeroAbilityManager::bind(core::ClassBuilder<HeroAbilityManager>& b) { b.method<&HeroAbilityManager::getAbilityLevel>("getAbilityLevel"); }
 
 }  // namespace atelier::host

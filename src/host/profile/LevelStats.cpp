@@ -13,8 +13,8 @@ using core::Value;
 core::TablePtr LevelStats::toTable() const {
     return Table::of({
         {"completionState", completionState},
-        {"cumulativeScore", Value(static_cast<double>(cumulativeScore))},
-        {"highestScore", Value(static_cast<double>(highestScore))},
+        {"cumulativeScore", cumulativeScore},
+        {"highestScore", highestScore},
         {"miceFound", miceFound},
         {"hasCompletedChallenge", hasCompletedChallenge},
         {"numbersOfTimesFinished", numbersOfTimesFinished},

@@ -12,6 +12,7 @@
 #include "host/profile/Profiles.hpp"
 #include "host/profile/TutorialManager.hpp"
 #include "host/profile/UpgradeManager.hpp"
+#include "host/profile/profileNames.hpp"
 #include "host/profile/saveFields.hpp"
 
 namespace atelier::host {
@@ -24,10 +25,10 @@ namespace {
 constexpr int kSaveVersion = 1;
 
 template <class M>
-std::unique_ptr<M> makeManager(core::Runtime& rt, const char* className) {
+std::unique_ptr<M> makeManager(core::Runtime& rt, const core::Name& className) {
     std::unique_ptr<core::Object> made = rt.registry().build(className, nullptr);
     auto* manager = dynamic_cast<M*>(made.get());
-    if (!manager) throw core::Error(std::string("the class ") + className + " does not make a " + className);
+    if (!manager) throw core::Error("the class " + className.str() + " does not make a " + className.str());
     made.release();
     return std::unique_ptr<M>(manager);
 }
@@ -43,12 +44,12 @@ Player::Player(core::Runtime& runtime, core::ClassInfo* cls)
       currentLevel_(LevelInfo{2, 1, 1, 0}.toTable()),
       unlockedLevel_(LevelInfo{2, 1, 1, 0}.toTable()),
       shiftStats_(Table::of({{"numbersOfTimesFinished", 0}})),
-      tutorialManager_(makeManager<TutorialManager>(runtime, "TutorialManager")),
-      achievementManager_(makeManager<AchievementManager>(runtime, "AchievementManager")),
-      experienceManager_(makeManager<ExperienceManager>(runtime, "ExperienceManager")),
-      heroAbilityManager_(makeManager<HeroAbilityManager>(runtime, "HeroAbilityManager")),
-      upgradeManager_(makeManager<UpgradeManager>(runtime, "UpgradeManager")),
-      hintManager_(makeManager<HintManager>(runtime, "HintManager")) {}
+      tutorialManager_(makeManager<TutorialManager>(runtime, profileNames::TutorialManager)),
+      achievementManager_(makeManager<AchievementManager>(runtime, profileNames::AchievementManager)),
+      experienceManager_(makeManager<ExperienceManager>(runtime, profileNames::ExperienceManager)),
+      heroAbilityManager_(makeManager<HeroAbilityManager>(runtime, profileNames::HeroAbilityManager)),
+      upgradeManager_(makeManager<UpgradeManager>(runtime, profileNames::UpgradeManager)),
+      hintManager_(makeManager<HintManager>(runtime, profileNames::HintManager)) {}
 
 Player::~Player() = default;
 
@@ -160,18 +161,18 @@ void Player::changePlayer(const Value& slot) {
 
 core::TablePtr Player::save() const {
     core::TablePtr t = Table::make();
-    t->set("version", Value(kSaveVersion));
-    t->set("id", Value(id));
-    t->set("currentLevel", Value(LevelInfo::from(Value(currentLevel_)).toTable()));
-    t->set("unlockedLevel", Value(LevelInfo::from(Value(unlockedLevel_)).toTable()));
-    t->set("sceneID", Value(sceneID));
+    t->set("version", kSaveVersion);
+    t->set("id", id);
+    t->set("currentLevel", LevelInfo::from(currentLevel_).toTable());
+    t->set("unlockedLevel", LevelInfo::from(unlockedLevel_).toTable());
+    t->set("sceneID", sceneID);
     if (!currentEndlessChapter.isNil()) {
         if (!currentEndlessChapter.isInteger()) throw core::Error("the player's currentEndlessChapter should be a chapter number, got " + currentEndlessChapter.describe());
         t->set("currentEndlessChapter", currentEndlessChapter);
     }
     const std::pair<const char*, bool> flags[] = {{"seenIntroduction", seenIntroduction}, {"showHints", showHints}, {"hasNewPresent", hasNewPresent},
                                                   {"sawEndlessFeedback", sawEndlessFeedback}, {"skipAllStory", skipAllStory}};
-    for (const auto& [key, on] : flags) t->set(key, Value(on));
+    for (const auto& [key, on] : flags) t->set(key, on);
     const std::pair<const char*, std::int64_t> counts[] = {{"stars", stars},
                                                            {"coins", coins},
                                                            {"diamonds", diamonds},
@@ -180,30 +181,30 @@ core::TablePtr Player::save() const {
                                                            {"bigPresents", bigPresents_},
                                                            {"dailyChallengeDone", dailyChallengeDone_}};
     for (const auto& [key, n] : counts) t->set(key, whole(n));
-    t->set("difficultyFrac", Value(difficultyFrac));
-    t->set("metaDifficultyFrac", Value(metaDifficultyFrac));
-    t->set("endlessSpinReadyAt", Value(endlessSpinReadyAt_));
+    t->set("difficultyFrac", difficultyFrac);
+    t->set("metaDifficultyFrac", metaDifficultyFrac);
+    t->set("endlessSpinReadyAt", endlessSpinReadyAt_);
 
     core::TablePtr boosts = Table::make();
-    for (const auto& [type, n] : boosts_) boosts->set(Value(type), whole(n));
-    t->set("boosts", Value(boosts));
+    for (const auto& [type, n] : boosts_) boosts->set(type, whole(n));
+    t->set("boosts", boosts);
     core::TablePtr selections = Table::make();
-    for (const auto& [sel, suffix] : upgradeSelections_) selections->set(Value(sel), Value(suffix));
-    t->set("upgradeSelections", Value(selections));
+    for (const auto& [sel, suffix] : upgradeSelections_) selections->set(sel, suffix);
+    t->set("upgradeSelections", selections);
     core::TablePtr stats = Table::make();
     for (const auto& [key, s] : levelStats_) {
         core::TablePtr record = key.toTable();
         s.toTable()->forEach([&](const Value& k, const Value& v) { record->set(k, v); });
-        stats->append(Value(record));
+        stats->append(record);
     }
-    t->set("levelStats", Value(stats));
+    t->set("levelStats", stats);
 
-    t->set("tutorialManager", Value(tutorialManager_->save()));
-    t->set("achievementManager", Value(achievementManager_->save()));
-    t->set("experienceManager", Value(experienceManager_->save()));
-    t->set("heroAbilityManager", Value(heroAbilityManager_->save()));
-    t->set("upgradeManager", Value(upgradeManager_->save()));
-    t->set("hintManager", Value(hintManager_->save()));
+    t->set("tutorialManager", tutorialManager_->save());
+    t->set("achievementManager", achievementManager_->save());
+    t->set("experienceManager", experienceManager_->save());
+    t->set("heroAbilityManager", heroAbilityManager_->save());
+    t->set("upgradeManager", upgradeManager_->save());
+    t->set("hintManager", hintManager_->save());
     return t;
 }
 
@@ -270,62 +271,74 @@ void Player::restore(const core::TablePtr& t) {
 
 // --- binding ---
 
-void Player::bind(core::ClassBuilder<Player>& b) {
-    b.field("id", &Player::id);
-    b.field("sceneID", &Player::sceneID);
-    b.field("currentEndlessChapter", &Player::currentEndlessChapter);
-    b.field("seenIntroduction", &Player::seenIntroduction);
-    b.field("stars", &Player::stars);
-    b.field("coins", &Player::coins);
-    b.field("diamonds", &Player::diamonds);
-    b.field("skillPoints", &Player::skillPoints);
-    b.field("showHints", &Player::showHints);
-    b.field("hasNewPresent", &Player::hasNewPresent);
-    b.field("sawEndlessFeedback", &Player::sawEndlessFeedback);
-    b.field("skipAllStory", &Player::skipAllStory);
-    b.field("difficultyFrac", &Player::difficultyFrac);
-    b.field("metaDifficultyFrac", &Player::metaDifficultyFrac);
-    b.property("currentLevel", [](const Player& p) { return p.currentLevel_; },
-               [](Player& p, const Value& v) { p.currentLevel_ = levelRecord(v, "currentLevel"); });
-    b.property("unlockedLevel", [](const Player& p) { return p.unlockedLevel_; },
-               [](Player& p, const Value& v) { p.unlockedLevel_ = levelRecord(v, "unlockedLevel"); });
-    b.getter("shiftStats", [](const Player& p) { return p.shiftStats_; });
-    b.getter("tutorialManager", [](const Player& p) { return Value(static_cast<const core::Object*>(p.tutorialManager_.get())); });
-    b.getter("achievementManager", [](const Player& p) { return Value(static_cast<const core::Object*>(p.achievementManager_.get())); });
-    b.getter("experienceManager", [](const Player& p) { return Value(static_cast<const core::Object*>(p.experienceManager_.get())); });
-    b.getter("heroAbilityManager", [](const Player& p) { return Value(static_cast<const core::Object*>(p.heroAbilityManager_.get())); });
-    b.getter("upgradeManager", [](const Player& p) { return Value(static_cast<const core::Object*>(p.upgradeManager_.get())); });
-    b.getter("hintManager", [](const Player& p) { return Value(static_cast<const core::Object*>(p.hintManager_.get())); });
+namespace {
 
-    b.method("getLevelStats", &Player::getLevelStats);
-    b.method("canPlayLevel", &Player::canPlayLevel);
-    b.method("setChapterLevelScene", &Player::setChapterLevelScene);
-    b.method("getBoostAmount", &Player::getBoostAmount);
-    b.method("setBoostAmount", &Player::setBoostAmount);
-    b.method("getUpgradeSelection", &Player::getUpgradeSelection);
-    b.method("addCoins", &Player::addCoins);
-    b.method("removeCoins", &Player::removeCoins);
-    b.method("addDiamonds", &Player::addDiamonds);
-    b.method("removeDiamonds", &Player::removeDiamonds);
-    b.method("addDiamondsByInApp", &Player::addDiamondsByInApp);
-    b.method("addSkillPoints", &Player::addSkillPoints);
-    b.method("removeSkillPoints", &Player::removeSkillPoints);
-    b.method("addStars", &Player::addStars);
-    b.method("getSmallPresent", &Player::getSmallPresent);
-    b.method("getBigPresent", &Player::getBigPresent);
-    b.method("addSmallPresent", &Player::addSmallPresent);
-    b.method("addBigPresent", &Player::addBigPresent);
-    b.method("removeSmallPresent", &Player::removeSmallPresent);
-    b.method("removeBigPresent", &Player::removeBigPresent);
-    b.method("getDailyChallengeDone", &Player::getDailyChallengeDone);
-    b.method("addDailyChallengeDone", &Player::addDailyChallengeDone);
-    b.method("endlessSpinReady", &Player::endlessSpinReady);
-    b.method("resetEndlessSpinTime", &Player::resetEndlessSpinTime);
-    b.method("reduceEndlessSpinTime", &Player::reduceEndlessSpinTime);
-    b.method("timeToEndlessReset", &Player::timeToEndlessReset);
-    b.method("resetEndlessLevels", &Player::resetEndlessLevels);
-    b.method("saveToDisk", &Player::saveToDisk);
-    b.method("changePlayer", &Player::changePlayer);
+// A manager as data sees it: an object of the player's.
+template <auto Manager>
+Value managerOf(const Player& p) {
+    return Value(&(p.*Manager)());
+}
+
+}  // namespace
+
+void Player::setCurrentLevelFromData(const Value& v) { currentLevel_ = levelRecord(v, "currentLevel"); }
+void Player::setUnlockedLevelFromData(const Value& v) { unlockedLevel_ = levelRecord(v, "unlockedLevel"); }
+
+void Player::bind(core::ClassBuilder<Player>& b) {
+    using T = Player;
+    b.field<&T::id>("id");
+    b.field<&T::sceneID>("sceneID");
+    b.field<&T::currentEndlessChapter>("currentEndlessChapter");
+    b.field<&T::seenIntroduction>("seenIntroduction");
+    b.field<&T::stars>("stars");
+    b.field<&T::coins>("coins");
+    b.field<&T::diamonds>("diamonds");
+    b.field<&T::skillPoints>("skillPoints");
+    b.field<&T::showHints>("showHints");
+    b.field<&T::hasNewPresent>("hasNewPresent");
+    b.field<&T::sawEndlessFeedback>("sawEndlessFeedback");
+    b.field<&T::skipAllStory>("skipAllStory");
+    b.field<&T::difficultyFrac>("difficultyFrac");
+    b.field<&T::metaDifficultyFrac>("metaDifficultyFrac");
+    b.property<&T::currentLevel, &T::setCurrentLevelFromData>("currentLevel");
+    b.property<&T::unlockedLevel, &T::setUnlockedLevelFromData>("unlockedLevel");
+    b.getter<&T::shiftStats>("shiftStats");
+    b.getter<&managerOf<&T::tutorialManager>>("tutorialManager");
+    b.getter<&managerOf<&T::achievementManager>>("achievementManager");
+    b.getter<&managerOf<&T::experienceManager>>("experienceManager");
+    b.getter<&managerOf<&T::heroAbilityManager>>("heroAbilityManager");
+    b.getter<&managerOf<&T::upgradeManager>>("upgradeManager");
+    b.getter<&managerOf<&T::hintManager>>("hintManager");
+
+    b.method<&T::getLevelStats>("getLevelStats");
+    b.method<&T::canPlayLevel>("canPlayLevel");
+    b.method<&T::setChapterLevelScene>("setChapterLevelScene");
+    b.method<&T::getBoostAmount>("getBoostAmount");
+    b.method<&T::setBoostAmount>("setBoostAmount");
+    b.method<&T::getUpgradeSelection>("getUpgradeSelection");
+    b.method<&T::addCoins>("addCoins");
+    b.method<&T::removeCoins>("removeCoins");
+    b.method<&T::addDiamonds>("addDiamonds");
+    b.method<&T::removeDiamonds>("removeDiamonds");
+    b.method<&T::addDiamondsByInApp>("addDiamondsByInApp");
+    b.method<&T::addSkillPoints>("addSkillPoints");
+    b.method<&T::removeSkillPoints>("removeSkillPoints");
+    b.method<&T::addStars>("addStars");
+    b.method<&T::getSmallPresent>("getSmallPresent");
+    b.method<&T::getBigPresent>("getBigPresent");
+    b.method<&T::addSmallPresent>("addSmallPresent");
+    b.method<&T::addBigPresent>("addBigPresent");
+    b.method<&T::removeSmallPresent>("removeSmallPresent");
+    b.method<&T::removeBigPresent>("removeBigPresent");
+    b.method<&T::getDailyChallengeDone>("getDailyChallengeDone");
+    b.method<&T::addDailyChallengeDone>("addDailyChallengeDone");
+    b.method<&T::endlessSpinReady>("endlessSpinReady");
+    b.method<&T::resetEndlessSpinTime>("resetEndlessSpinTime");
+    b.method<&T::reduceEndlessSpinTime>("reduceEndlessSpinTime");
+    b.method<&T::timeToEndlessReset>("timeToEndlessReset");
+    b.method<&T::resetEndlessLevels>("resetEndlessLevels");
+    b.method<&T::saveToDisk>("saveToDisk");
+    b.method<&T::changePlayer>("changePlayer");
 }
 
 }  // namespace atelier::host

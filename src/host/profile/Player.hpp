@@ -114,6 +114,9 @@ private:
     double now() const;
     void change(std::int64_t& balance, std::int64_t delta, const char* what);
     static core::TablePtr levelRecord(const core::Value& v, const char* field);
+    // Data sets the level records whole; anything but a record is an error.
+    void setCurrentLevelFromData(const core::Value& v);
+    void setUnlockedLevelFromData(const core::Value& v);
 
     Profiles* profiles_ = nullptr;
     core::TablePtr currentLevel_;

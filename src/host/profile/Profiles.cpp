@@ -34,7 +34,7 @@ int Profiles::checkedSlot(const Value& id) {
 }
 
 std::unique_ptr<Player> Profiles::create(int id) {
-    std::unique_ptr<core::Object> made = runtime_.registry().build("MirtPlayer", nullptr);
+    std::unique_ptr<core::Object> made = runtime_.registry().build(profileNames::MirtPlayer, nullptr);
     auto* player = dynamic_cast<Player*>(made.get());
     if (!player) throw core::Error("the class MirtPlayer does not make player profiles");
     made.release();
@@ -142,7 +142,7 @@ core::TablePtr Profiles::players() const {
     for (const auto& p : slots_) {
         if (!p) continue;
         const LevelInfo furthest = LevelInfo::from(Value(p->unlockedLevel()));
-        list->append(Value(Table::of({{"id", p->id}, {"season", furthest.seasonID}, {"chapter", furthest.chapterID}, {"level", furthest.levelID}})));
+        list->append(Table::of({{"id", p->id}, {"season", furthest.seasonID}, {"chapter", furthest.chapterID}, {"level", furthest.levelID}}));
     }
     return list;
 }

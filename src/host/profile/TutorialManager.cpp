@@ -17,8 +17,8 @@ void TutorialManager::addSeenTutorial(const core::Value& id) {
 
 core::TablePtr TutorialManager::save() const {
     core::TablePtr seen = core::Table::make();
-    for (const std::string& id : seen_) seen->append(core::Value(id));
-    return core::Table::of({{"seen", core::Value(seen)}});
+    for (const std::string& id : seen_) seen->append(id);
+    return core::Table::of({{"seen", seen}});
 }
 
 void TutorialManager::restore(const core::TablePtr& saved) {
@@ -32,8 +32,8 @@ void TutorialManager::restore(const core::TablePtr& saved) {
 }
 
 void TutorialManager::bind(core::ClassBuilder<TutorialManager>& b) {
-    b.method("hasSeenTutorial", &TutorialManager::hasSeenTutorial);
-    b.method("addSeenTutorial", &TutorialManager::addSeenTutorial);
+    b.method<&TutorialManager::hasSeenTutorial>("hasSeenTutorial");
+    b.method<&TutorialManager::addSeenTutorial>("addSeenTutorial");
 }
 
 }  // namespace atelier::host

@@ -25,7 +25,7 @@ void UpgradeManager::put(PerChapter& m, int chapter, int upgrade, int value, int
 core::TablePtr UpgradeManager::listOf(const PerChapter& m, int chapter) {
     core::TablePtr list = Table::make();
     if (auto it = m.find(chapter); it != m.end()) {
-        for (int v : it->second) list->append(Value(v));
+        for (int v : it->second) list->append(v);
     }
     return list;
 }
@@ -47,7 +47,7 @@ void UpgradeManager::setFirstDressType(int type) { firstDressType_ = std::clamp(
 
 core::TablePtr UpgradeManager::saveAll(const PerChapter& m) {
     core::TablePtr t = Table::make();
-    for (const auto& [chapter, list] : m) t->set(Value(chapter), Value(listOf(m, chapter)));
+    for (const auto& [chapter, list] : m) t->set(chapter, listOf(m, chapter));
     return t;
 }
 
@@ -67,7 +67,7 @@ void UpgradeManager::restoreAll(PerChapter& m, const core::TablePtr& t, const ch
 }
 
 core::TablePtr UpgradeManager::save() const {
-    return Table::of({{"levels", Value(saveAll(levels_))}, {"types", Value(saveAll(types_))}, {"firstDressType", firstDressType_}});
+    return Table::of({{"levels", saveAll(levels_)}, {"types", saveAll(types_)}, {"firstDressType", firstDressType_}});
 }
 
 void UpgradeManager::restore(const core::TablePtr& saved) {
@@ -77,12 +77,13 @@ void UpgradeManager::restore(const core::TablePtr& saved) {
 }
 
 void UpgradeManager::bind(core::ClassBuilder<UpgradeManager>& b) {
-    b.method("getChapterUpgradesLevel", &UpgradeManager::getChapterUpgradesLevel);
-    b.method("getChapterUpgradesType", &UpgradeManager::getChapterUpgradesType);
-    b.method("getUpgradeLevel", &UpgradeManager::getUpgradeLevel);
-    b.method("setUpgradeType", &UpgradeManager::setUpgradeType);
-    b.method("getFirstDressType", &UpgradeManager::getFirstDressType);
-    b.method("setFirstDressType", &UpgradeManager::setFirstDressType);
+    using T = UpgradeManager;
+    b.method<&T::getChapterUpgradesLevel>("getChapterUpgradesLevel");
+    b.method<&T::getChapterUpgradesType>("getChapterUpgradesType");
+    b.method<&T::getUpgradeLevel>("getUpgradeLevel");
+    b.method<&T::setUpgradeType>("setUpgradeType");
+    b.method<&T::getFirstDressType>("getFirstDressType");
+    b.method<&T::setFirstDressType>("setFirstDressType");
 }
 
 }  // namespace atelier::host

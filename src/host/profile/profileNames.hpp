@@ -1,8 +1,18 @@
 #pragma once
 
 #include "core/Str.hpp"
+#include "host/keys.hpp"
 
-// Kept apart from the node names: each area lists its own.
+// Names the profile reads and builds by, interned once.
 namespace atelier::host::profileNames {
-inline const core::Name player{"player"};
+using namespace host::keys;
+using core::Name;
+// the classes each slot and its managers are built from (a game class on the name takes over)
+inline const Name MirtPlayer{"MirtPlayer"};
+inline const Name TutorialManager{"TutorialManager"};
+inline const Name AchievementManager{"AchievementManager"};
+inline const Name ExperienceManager{"ExperienceManager"};
+inline const Name HeroAbilityManager{"HeroAbilityManager"};
+inline const Name UpgradeManager{"UpgradeManager"};
+inline const Name HintManager{"HintManager"};
 }  // namespace atelier::host::profileNames

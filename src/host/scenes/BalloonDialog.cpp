@@ -2,17 +2,19 @@
 
 #include "host/anim/ModifierRoot.hpp"
 #include "host/nodes/Label.hpp"
+#include "host/scenes/sceneNames.hpp"
 
 namespace atelier::host {
 
+namespace sn = sceneNames;
 using core::Value;
 
 void BalloonDialog::init(const core::TablePtr& setup) {
     MirtDialog::init(setup);
     if (!setup) return;
-    buildKeyedChild(setup->get("content"), core::Str("content"));
-    const Value textId = setup->get("textId");
-    auto* message = dynamic_cast<Label*>(getChild(core::Str("message")));
+    buildKeyedChild(setup->get(sn::content), sn::content);
+    const Value textId = setup->get(sn::textId);
+    auto* message = dynamic_cast<Label*>(getChild(sn::message));
     if (message && message->text().empty() && textId.isString() && !textId.asStr().empty()) message->setTextId(textId.asStr());
 }
 
@@ -23,14 +25,12 @@ void BalloonDialog::hideAfter(double delay) {
         setVisible(false);
         return;
     }
-    beginAnimation(core::Str("balloonHide")).addStep(core::Table::of({{"delay", delay}, {"visible", false}}));
+    beginAnimation(sn::balloonHide).addStep(core::Table::of({{sn::delay, delay}, {sn::visible, false}}));
 }
 
 void BalloonDialog::bind(core::ClassBuilder<BalloonDialog>& b) {
-    b.rawMethod("onHide", [](BalloonDialog& d, const core::Values& a) -> core::Values {
-        d.hideAfter(core::arg(a, 0).asNumber(0));
-        return {};
-    });
+    // Data hides a balloon after a delay.
+    b.method<&BalloonDialog::hideAfter>("onHide");
 }
 
 }  // namespace atelier::host

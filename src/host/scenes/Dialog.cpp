@@ -10,6 +10,7 @@
 
 namespace atelier::host {
 
+namespace sn = sceneNames;
 using core::Table;
 using core::Value;
 
@@ -26,8 +27,8 @@ void Dialog::init(const core::TablePtr& setup) {
     GameNode::init(setup);
     if (!setup) return;
     // A dialog is at least as large as its description asks.
-    const double w = setup->get("minWidth").asNumber(0);
-    const double h = setup->get("minHeight").asNumber(0);
+    const double w = setup->get(sn::minWidth).asNumber(0);
+    const double h = setup->get(sn::minHeight).asNumber(0);
     if (w > width()) setWidth(w);
     if (h > height()) setHeight(h);
 }
@@ -62,10 +63,11 @@ void Dialog::show() {
     if (doShowAnimation) {
         shownScale_ = scaleX();
         setScale(kPoppedScale);
-        beginAnimation("dialogShow").addStep(Table::of({{"scale", shownScale_}, {"duration", kPopTime}, {"ease", "easeInOvershoot"}}));
+        beginAnimation(sn::dialogShow)
+            .addStep(Table::of({{sn::scale, shownScale_}, {sn::duration, kPopTime}, {sn::ease, sn::easeInOvershoot}}));
     }
     playSound("show");
-    core::callOp(*this, sceneNames::onShow, &Dialog::onShow);
+    ops::onShow(*this);
     relayout();
     if (Scene* s = scene()) s->dialogsChanged();
 }
@@ -75,7 +77,7 @@ void Dialog::hide() {
     setVisible(false);
     state_ = State::Hidden;
     playSound("hide");
-    core::callOp(*this, sceneNames::onHide, &Dialog::onHide);
+    ops::onHide(*this);
     if (Scene* s = scene()) s->dialogsChanged();
 }
 
@@ -85,16 +87,16 @@ void Dialog::close() {
     state_ = State::Closing;
     if (shown) {
         playSound("hide");
-        core::callOp(*this, sceneNames::onHide, &Dialog::onHide);
+        ops::onHide(*this);
     }
     if (shown && doHideAnimation) {
         const core::ObjectRef self = ref();
-        ModifierRoot& pop = beginAnimation("dialogHide");
-        pop.addStep(Table::of({{"scale", kPoppedScale}, {"duration", kPopTime}, {"ease", "easeIn"}}));
-        pop.addStep(Table::of({{"call", Value(core::makeFunction("closeDialog", [self](const core::Values&) -> core::Values {
+        ModifierRoot& pop = beginAnimation(sn::dialogHide);
+        pop.addStep(Table::of({{sn::scale, kPoppedScale}, {sn::duration, kPopTime}, {sn::ease, sn::easeIn}}));
+        pop.addStep(Table::of({{sn::call, core::makeFunction(sn::closeDialog, [self](const core::Values&) -> core::Values {
                                     if (auto* d = self.as<Dialog>()) d->finishClose();
                                     return {};
-                                }))}}));
+                                })}}));
         return;
     }
     finishClose();
@@ -104,7 +106,7 @@ void Dialog::finishClose() {
     if (state_ == State::Closed) return;
     setVisible(false);
     state_ = State::Closed;
-    core::callOp(*this, sceneNames::onClose, &Dialog::onClose);
+    ops::onClose(*this);
     if (Scene* s = scene()) s->release(*this);
 }
 
@@ -113,7 +115,7 @@ void Dialog::relayout() {
         const NodeWorld& world = runtime().service<NodeWorld>();
         setPosition({world.unitWidth() / 2, world.unitHeight() / 2});
     }
-    core::callOp(*this, sceneNames::layout, &Dialog::layout);
+    ops::layout(*this);
 }
 
 void Dialog::playSound(const char* what) {
@@ -121,27 +123,27 @@ void Dialog::playSound(const char* what) {
 }
 
 void Dialog::bind(core::ClassBuilder<Dialog>& b) {
-    b.field("modal", &Dialog::modal);
-    b.field("closeOnEscape", &Dialog::closeOnEscape);
-    b.field("closeOnClickOutside", &Dialog::closeOnClickOutside);
-    b.field("inputActive", &Dialog::inputActive);
-    b.field("autoCenter", &Dialog::autoCenter);
-    b.field("doDarkenBackground", &Dialog::doDarkenBackground);
-    b.field("doShowAnimation", &Dialog::doShowAnimation);
-    b.field("doHideAnimation", &Dialog::doHideAnimation);
-    b.field("playShowHideSound", &Dialog::playShowHideSound);
-    b.getter("dialogId", [](const Dialog& d) { return Value(d.dialogId_); });
-    b.getter("isOpen", [](const Dialog& d) { return d.isOpen(); });
-    b.method("open", &Dialog::open);
-    b.method("show", &Dialog::show);
-    b.method("hide", &Dialog::hide);
-    b.method("close", &Dialog::close);
-    b.method("onShow", &Dialog::onShow);
-    b.method("layout", &Dialog::layout);
-    b.method("onHide", &Dialog::onHide);
-    b.method("onClose", &Dialog::onClose);
-    b.method("onPlayerChanged", &Dialog::onPlayerChanged);
-    b.method("onKeyDown", &Dialog::onKeyDown);
+    b.field<&Dialog::modal>("modal");
+    b.field<&Dialog::closeOnEscape>("closeOnEscape");
+    b.field<&Dialog::closeOnClickOutside>("closeOnClickOutside");
+    b.field<&Dialog::inputActive>("inputActive");
+    b.field<&Dialog::autoCenter>("autoCenter");
+    b.field<&Dialog::doDarkenBackground>("doDarkenBackground");
+    b.field<&Dialog::doShowAnimation>("doShowAnimation");
+    b.field<&Dialog::doHideAnimation>("doHideAnimation");
+    b.field<&Dialog::playShowHideSound>("playShowHideSound");
+    b.getter<&Dialog::dialogId>("dialogId");
+    b.getter<&Dialog::isOpen>("isOpen");
+    b.method<&Dialog::open>("open");
+    b.method<&Dialog::show>("show");
+    b.method<&Dialog::hide>("hide");
+    b.method<&Dialog::close>("close");
+    b.op(ops::onShow);
+    b.op(ops::layout);
+    b.op(ops::onHide);
+    b.op(ops::onClose);
+    b.op(ops::onPlayerChanged);
+    b.op(ops::onKeyDown);
 }
 
 }  // namespace atelier::host

@@ -81,4 +81,14 @@ private:
     double shownScale_ = 1;
 };
 
+// The dialog's hooks, which data may replace on one dialog.
+namespace ops {
+inline const core::Op<&Dialog::onShow> onShow{"onShow"};
+inline const core::Op<&Dialog::layout> layout{"layout"};
+inline const core::Op<&Dialog::onHide> onHide{"onHide"};
+inline const core::Op<&Dialog::onClose> onClose{"onClose"};
+inline const core::Op<&Dialog::onPlayerChanged> onPlayerChanged{"onPlayerChanged"};
+inline const core::Op<&Dialog::onKeyDown> onKeyDown{"onKeyDown"};
+}  // namespace ops
+
 }  // namespace atelier::host

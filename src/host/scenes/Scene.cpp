@@ -15,6 +15,7 @@
 
 namespace atelier::host {
 
+namespace sn = sceneNames;
 using core::Value;
 using core::Values;
 
@@ -47,25 +48,25 @@ Dialog& Scene::createDialog(const Value& idOrSetup) {
     core::Str id;
     if (idOrSetup.isString()) {
         id = idOrSetup.asStr();
-        const core::TablePtr registry = runtime().global(sceneNames::dialogs).asTable();
+        const core::TablePtr registry = runtime().global(sn::dialogs).asTable();
         setup = registry ? registry->get(Value(id)).asTable() : nullptr;
         if (!setup) throw core::Error("Unknown dialog: '" + id.str() + "'");
     } else if (!setup) {
         throw core::Error("createDialog: expected a dialog id or a setup table, got " + idOrSetup.describe());
-    } else if (setup->get("id").isString()) {
-        id = setup->get("id").asStr();
+    } else if (setup->get(sn::id).isString()) {
+        id = setup->get(sn::id).asStr();
     }
-    const Value cls = setup->get("class");
+    const Value cls = setup->get(core::names::class_);
     core::Registry& reg = runtime().registry();
-    return keep(cls.isString() ? reg.build(setup) : reg.build(sceneNames::MirtDialog, setup), id);
+    return keep(cls.isString() ? reg.build(setup) : reg.build(sn::MirtDialog, setup), id);
 }
 
 Dialog& Scene::createYesNoDialog(const Value& textKey) {
-    Dialog& dialog = createDialog(Value(sceneNames::yes_no));
+    Dialog& dialog = createDialog(Value(sn::yes_no));
     Texts& texts = runtime().service<Texts>();
     const std::string key = textKey.isString() ? textKey.asString() : textKey.describe();
-    if (auto* header = dynamic_cast<Label*>(dialog.getChild(sceneNames::HEADER))) header->setText(texts.getText(Value(key + "_HEADER")));
-    if (auto* message = dynamic_cast<Label*>(dialog.getChild(sceneNames::MESSAGE))) message->setText(texts.getText(Value(key)));
+    if (auto* header = dynamic_cast<Label*>(dialog.getChild(sn::HEADER))) header->setText(texts.getText(Value(key + "_HEADER")));
+    if (auto* message = dynamic_cast<Label*>(dialog.getChild(sn::MESSAGE))) message->setText(texts.getText(Value(key)));
     return dialog;
 }
 
@@ -142,7 +143,7 @@ void Scene::dialogsChanged() {
 
 void Scene::broadcastPlayerChanged() {
     for (Dialog* d : openDialogs()) {
-        if (d->scene() == this && !d->isClosed()) core::callOp(*d, sceneNames::onPlayerChanged, &Dialog::onPlayerChanged);
+        if (d->scene() == this && !d->isClosed()) ops::onPlayerChanged(*d);
     }
 }
 
@@ -158,9 +159,9 @@ Value Scene::cpp_handleCommand(const Value& command, const Value& /*owner*/) {
 void Scene::setLevelPaused(bool& flag, bool pause) {
     if (flag == pause) return;
     flag = pause;
-    auto* level = runtime().global(sceneNames::level).asObject();
+    auto* level = runtime().global(sn::level).asObject();
     if (!level) return;
-    const core::Str& op = pause ? sceneNames::incPaused : sceneNames::decPaused;
+    const core::Str& op = pause ? sn::incPaused : sn::decPaused;
     if (!level->get(op).isNil()) level->call(op);
 }
 
@@ -172,12 +173,12 @@ void Scene::pauseForEvent(bool pause) {
 void Scene::requestMenu(bool open) {
     record("scene.requestMenu", open ? "true" : "false");
     setLevelPaused(pausedForMenu_, open);
-    if (!open || hasDialog(Value(sceneNames::main_menu))) return;
-    const core::TablePtr registry = runtime().global(sceneNames::dialogs).asTable();
-    if (!registry || !registry->get(Value(sceneNames::main_menu)).isTable()) return;
-    Dialog& menu = createDialog(Value(sceneNames::main_menu));
-    menu.set(sceneNames::mode, Value("in-game"));
-    if (!menu.get(sceneNames::setup).isNil()) menu.call(sceneNames::setup);
+    if (!open || hasDialog(Value(sn::main_menu))) return;
+    const core::TablePtr registry = runtime().global(sn::dialogs).asTable();
+    if (!registry || !registry->get(Value(sn::main_menu)).isTable()) return;
+    Dialog& menu = createDialog(Value(sn::main_menu));
+    menu.set(sn::mode, sn::inGame);
+    if (!menu.get(sn::setup).isNil()) menu.call(sn::setup);
     openDialog(menu);
 }
 
@@ -202,42 +203,47 @@ void Scene::openCustomerSupport() { record("scene.openCustomerSupport"); }
 
 void Scene::showNoInternetDialog() {
     record("scene.noInternet");
-    const core::TablePtr registry = runtime().global(sceneNames::dialogs).asTable();
-    if (registry && registry->get(Value(sceneNames::yes_no)).isTable()) openDialog(createYesNoDialog(Value("NO_INTERNET")));
+    const core::TablePtr registry = runtime().global(sn::dialogs).asTable();
+    if (registry && registry->get(Value(sn::yes_no)).isTable()) openDialog(createYesNoDialog(sn::NO_INTERNET));
 }
 
+void Scene::removeDialogIfAny(Dialog* dialog) {
+    if (dialog) removeDialog(*dialog);
+}
+
+std::string Scene::currentMusicId() const { return runtime().service<Music>().currentId(); }
+
+void Scene::crossFadeToMusic(const Value& id) {
+    if (id.isString()) runtime().service<Music>().crossFadeTo(id.asString());
+}
+
+namespace {
+
+// The dialog goes back by hand: the binder gives results by value.
+Values createDialogFromArgs(Scene& s, const Values& a) { return {&s.createDialog(core::arg(a, 0))}; }
+Values createYesNoDialogFromArgs(Scene& s, const Values& a) { return {&s.createYesNoDialog(core::arg(a, 0))}; }
+
+}  // namespace
+
 void Scene::bind(core::ClassBuilder<Scene>& b) {
-    b.getter("sceneId", [](const Scene& s) { return Value(s.sceneId_); });
-    b.rawMethod("createDialog", [](Scene& s, const Values& a) -> Values { return {Value(&s.createDialog(core::arg(a, 0)))}; });
-    b.rawMethod("createYesNoDialog", [](Scene& s, const Values& a) -> Values { return {Value(&s.createYesNoDialog(core::arg(a, 0)))}; });
-    b.rawMethod("openDialog", [](Scene& s, const Values& a) -> Values {
-        auto* d = core::arg(a, 0).as<Dialog>();
-        if (!d) throw core::Error("openDialog: expected a dialog, got " + core::arg(a, 0).describe());
-        s.openDialog(*d);
-        return {};
-    });
-    b.rawMethod("findDialog", [](Scene& s, const Values& a) -> Values { return {Value(s.findDialog(core::arg(a, 0)))}; });
-    b.rawMethod("hasDialog", [](Scene& s, const Values& a) -> Values { return {Value(s.hasDialog(core::arg(a, 0)))}; });
-    b.rawMethod("removeDialog", [](Scene& s, const Values& a) -> Values {
-        if (auto* d = core::arg(a, 0).as<Dialog>()) s.removeDialog(*d);
-        return {};
-    });
-    b.method("cpp_handleCommand", &Scene::cpp_handleCommand);
-    b.method("pauseForEvent", &Scene::pauseForEvent);
-    b.method("requestMenu", &Scene::requestMenu);
-    b.method("retryLevelClicked", &Scene::retryLevelClicked);
-    b.method("closeGame", &Scene::closeGame);
-    b.method("initTracking", &Scene::initTracking);
-    b.method("tryOpenVORNApp", &Scene::tryOpenVORNApp);
-    b.method("openCustomerSupport", &Scene::openCustomerSupport);
-    b.method("showNoInternetDialog", &Scene::showNoInternetDialog);
-    b.rawMethod("getCurrentMusicID", [](Scene& s, const Values&) -> Values {
-        return {Value(s.runtime().service<Music>().currentId())};
-    });
-    b.rawMethod("scrossFadeToMusic", [](Scene& s, const Values& a) -> Values {
-        if (core::arg(a, 0).isString()) s.runtime().service<Music>().crossFadeTo(core::arg(a, 0).asString());
-        return {};
-    });
+    b.getter<&Scene::sceneId>("sceneId");
+    b.rawMethod<&createDialogFromArgs>("createDialog");
+    b.rawMethod<&createYesNoDialogFromArgs>("createYesNoDialog");
+    b.method<&Scene::openDialog>("openDialog");
+    b.method<&Scene::findDialog>("findDialog");
+    b.method<&Scene::hasDialog>("hasDialog");
+    b.method<&Scene::removeDialogIfAny>("removeDialog");
+    b.method<&Scene::cpp_handleCommand>("cpp_handleCommand");
+    b.method<&Scene::pauseForEvent>("pauseForEvent");
+    b.method<&Scene::requestMenu>("requestMenu");
+    b.method<&Scene::retryLevelClicked>("retryLevelClicked");
+    b.method<&Scene::closeGame>("closeGame");
+    b.method<&Scene::initTracking>("initTracking");
+    b.method<&Scene::tryOpenVORNApp>("tryOpenVORNApp");
+    b.method<&Scene::openCustomerSupport>("openCustomerSupport");
+    b.method<&Scene::showNoInternetDialog>("showNoInternetDialog");
+    b.method<&Scene::currentMusicId>("getCurrentMusicID");
+    b.method<&Scene::crossFadeToMusic>("scrossFadeToMusic");
 }
 
 }  // namespace atelier::host

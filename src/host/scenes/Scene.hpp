@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "host/nodes/GameNode.hpp"
@@ -49,6 +50,9 @@ public:
     void tryOpenVORNApp();
     void openCustomerSupport();
     void showNoInternetDialog();
+    std::string currentMusicId() const;
+    // Only a music id changes the music.
+    void crossFadeToMusic(const core::Value& id);
 
     // Dialogs report their changes here.
     void release(Dialog& dialog);
@@ -58,6 +62,8 @@ public:
     static void bind(core::ClassBuilder<Scene>& b);
 
 private:
+    // What data removes: a value that is no dialog is let be.
+    void removeDialogIfAny(Dialog* dialog);
     Dialog& keep(std::unique_ptr<core::Object> made, const core::Str& id);
     void forget(const Dialog& dialog);
     void setLevelPaused(bool& flag, bool pause);

@@ -15,6 +15,7 @@
 
 namespace atelier::host {
 
+namespace sn = sceneNames;
 using core::Table;
 using core::Value;
 using core::Values;
@@ -23,16 +24,16 @@ namespace {
 
 // The scenes and transitions the engine knows without a description in `scenes`.
 core::TablePtr builtInScene(const std::string& id) {
-    if (id == "splash") return Table::of({{"class", Value(sceneNames::SplashScene)}});
-    if (id == "map") return Table::of({{"class", Value(sceneNames::MapScene)}});
-    if (id == "game") return Table::of({{"class", Value(sceneNames::GameScene)}});
-    if (id == "start") return Table::of({{"class", Value(sceneNames::Scene)}});
+    if (id == "splash") return Table::of({{core::names::class_, sn::SplashScene}});
+    if (id == "map") return Table::of({{core::names::class_, sn::MapScene}});
+    if (id == "game") return Table::of({{core::names::class_, sn::GameScene}});
+    if (id == "start") return Table::of({{core::names::class_, sn::Scene}});
     return nullptr;
 }
 
 core::TablePtr builtInTransition(const std::string& id) {
-    if (id == "fadeBlackTransition") return Table::of({{"class", Value(sceneNames::FadeBlackTransition)}, {"time", 500}});
-    if (id == "noTransition") return Table::of({{"class", Value(sceneNames::Transition)}, {"time", 0}});
+    if (id == "fadeBlackTransition") return Table::of({{core::names::class_, sn::FadeBlackTransition}, {sn::time, 500}});
+    if (id == "noTransition") return Table::of({{core::names::class_, sn::Transition}, {sn::time, 0}});
     return nullptr;
 }
 
@@ -41,7 +42,7 @@ core::TablePtr builtInTransition(const std::string& id) {
 Scenes::Scenes(core::Runtime& rt) : rt_(rt) {}
 
 void Scenes::install() {
-    if (!rt_.global(sceneNames::scenes).isTable()) rt_.setGlobal(sceneNames::scenes, Value(Table::make()));
+    if (!rt_.global(sn::scenes).isTable()) rt_.setGlobal(sn::scenes, Value(Table::make()));
     rt_.defineFunction("Brim.setTransition", [this](const Values& a) -> Values {
         setTransition(core::arg(a, 0));
         return {};
@@ -62,14 +63,14 @@ Scene* Scenes::current() const { return current_.as<Scene>(); }
 Transition* Scenes::transition() const { return transition_.as<Transition>(); }
 
 core::TablePtr Scenes::sceneSetup(const std::string& id) const {
-    const core::TablePtr registry = rt_.global(sceneNames::scenes).asTable();
+    const core::TablePtr registry = rt_.global(sn::scenes).asTable();
     const core::TablePtr entry = registry ? registry->get(Value(id)).asTable() : nullptr;
     if (entry) return entry;
     return builtInScene(id);
 }
 
 core::TablePtr Scenes::transitionSetup(const std::string& id) const {
-    const core::TablePtr registry = rt_.global(sceneNames::scenes).asTable();
+    const core::TablePtr registry = rt_.global(sn::scenes).asTable();
     const core::TablePtr entry = registry ? registry->get(Value(id)).asTable() : nullptr;
     return entry ? entry : builtInTransition(id);
 }
@@ -94,7 +95,7 @@ void Scenes::gotoScene(const std::string& id) {
     }
     const std::string transitionId = std::exchange(nextTransition_, std::string());
     const core::TablePtr setup = transitionId.empty() ? nullptr : transitionSetup(transitionId);
-    if (!setup || setup->get("time").asNumber(0) <= 0) {
+    if (!setup || setup->get(sn::time).asNumber(0) <= 0) {
         enter(id);
         return;
     }
@@ -106,7 +107,7 @@ void Scenes::gotoScene(const std::string& id) {
     stage.addChild(std::unique_ptr<GameNode>(t));
     transition_ = t->ref();
     pendingScene_ = id;
-    const Value activate = t->get(sceneNames::onActivate);
+    const Value activate = t->get(sn::onActivate);
     if (activate.isFunction()) rt_.call(activate, {Value(static_cast<const core::Object*>(t))});
 }
 
@@ -131,8 +132,8 @@ void Scenes::keepTransitionOnTop() {
 void Scenes::enter(const std::string& id) {
     const core::TablePtr setup = sceneSetup(id);
     if (!setup) throw core::Error("Unknown scene: '" + id + "'");
-    const Value className = setup->get("class");
-    core::ClassInfo& cls = rt_.registry().require(className.isString() ? className.asStr() : sceneNames::Scene);
+    const Value className = setup->get(core::names::class_);
+    core::ClassInfo& cls = rt_.registry().require(className.isString() ? className.asStr() : sn::Scene);
     std::unique_ptr<core::Object> made = cls.create();
     auto* scene = dynamic_cast<Scene*>(made.get());
     if (!scene) throw core::Error("scene '" + id + "' is not a scene: its class is " + cls.name().str());
@@ -145,7 +146,7 @@ void Scenes::enter(const std::string& id) {
     scene->setSceneId(core::Str(id));
     current_ = scene->ref();
     // The new scene is `scene` before its `init` runs, so what it builds can find it.
-    rt_.setGlobal(sceneNames::scene, Value(static_cast<const core::Object*>(scene)));
+    rt_.setGlobal(sn::scene, Value(static_cast<const core::Object*>(scene)));
     rt_.registry().copySetupTable(*scene, setup);
     const Value init = scene->get(core::names::init);
     if (init.isFunction() || init.isTable()) {
@@ -178,7 +179,7 @@ void Scenes::keyDown(double key) {
         top->close();
         return;
     }
-    core::callOp(*top, sceneNames::onKeyDown, &Dialog::onKeyDown, key);
+    ops::onKeyDown(*top, key);
 }
 
 void Scenes::layoutDialogs() {

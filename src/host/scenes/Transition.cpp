@@ -24,8 +24,8 @@ void Transition::onTick(double dt) {
 }
 
 void Transition::bind(core::ClassBuilder<Transition>& b) {
-    b.field("time", &Transition::time);
-    b.getter("elapsed", [](const Transition& t) { return t.elapsed_; });
+    b.field<&Transition::time>("time");
+    b.getter<&Transition::elapsed>("elapsed");
 }
 
 }  // namespace atelier::host

@@ -5,17 +5,19 @@
 
 namespace atelier::host {
 
+namespace sn = sceneNames;
+
 void YesNoDialog::init(const core::TablePtr& setup) {
     MirtDialog::init(setup);
-    wire(sceneNames::BUTTON_YES, sceneNames::yes);
-    wire(sceneNames::BUTTON_NO, sceneNames::no);
+    wire(sn::BUTTON_YES, sn::yes);
+    wire(sn::BUTTON_NO, sn::no);
 }
 
 void YesNoDialog::wire(const core::Str& buttonName, const core::Str& callback) {
     GameNode* button = getChild(buttonName);
     if (!button) return;
     const core::ObjectRef self = ref();
-    button->rawset(sceneNames::onClick, core::Value(core::makeFunction(buttonName, [self, callback](const core::Values&) -> core::Values {
+    button->rawset(sn::onClick, core::Value(core::makeFunction(buttonName, [self, callback](const core::Values&) -> core::Values {
         auto* dialog = self.as<YesNoDialog>();
         if (!dialog) return {};
         const core::Value answer = dialog->rawget(callback);
@@ -24,7 +26,7 @@ void YesNoDialog::wire(const core::Str& buttonName, const core::Str& callback) {
         } else {
             dialog->runtime().call(answer, {});
         }
-        return {core::Value(true)};
+        return {true};
     })));
 }
 

@@ -12,16 +12,16 @@ namespace atelier::host {
 void registerSceneClasses(core::Runtime& rt) {
     namespace n = sceneNames;
     core::Registry& reg = rt.registry();
-    reg.defineEngineClass<Scene>(n::Scene, "GameNode");
+    reg.defineEngineClass<Scene>(n::Scene, n::GameNode);
     reg.defineEngineClass<SplashScene>(n::SplashScene, n::Scene);
     reg.defineEngineClass<Scene>(n::MapScene, n::Scene);
     reg.defineEngineClass<Scene>(n::GameScene, n::Scene);
-    reg.defineEngineClass<Transition>(n::Transition, "GameNode");
+    reg.defineEngineClass<Transition>(n::Transition, n::GameNode);
     reg.defineEngineClass<Transition>(n::FadeBlackTransition, n::Transition);
 
-    reg.defineEngineClass<Dialog>(n::Dialog, "GameNode");
-    reg.defineEngineClass<MirtDialog>(n::MirtDialog, n::Dialog);
-    reg.defineEngineClass<YesNoDialog>(n::YesNoDialog, n::MirtDialog);
+    reg.defineEngineClass<Dialog>("Dialog", n::GameNode);
+    reg.defineEngineClass<MirtDialog>(n::MirtDialog, "Dialog");
+    reg.defineEngineClass<YesNoDialog>("YesNoDialog", n::MirtDialog);
     // Engine dialogs whose behaviour the level and the game add.
     reg.defineEngineClass<BalloonDialog>("BalloonDialog", n::MirtDialog);
     reg.defineEngineClass<BalloonDialog>("SmsBalloonDialog", "BalloonDialog");

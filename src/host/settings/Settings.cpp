@@ -6,6 +6,7 @@
 #include "core/Table.hpp"
 #include "host/settings/SaveFolder.hpp"
 #include "host/settings/saveCodec.hpp"
+#include "host/settings/settingNames.hpp"
 #include "host/texts/locales.hpp"
 
 namespace atelier::host {
@@ -15,9 +16,11 @@ using core::Table;
 using core::Value;
 using core::Values;
 
+namespace sn = settingNames;
+
 namespace {
 
-const char* const kSavedKeys[] = {"language", "languageSet", "soundvolume", "musicvolume", "fullscreen"};
+const core::Name* const kSavedKeys[] = {&sn::language, &sn::languageSet, &sn::soundvolume, &sn::musicvolume, &sn::fullscreen};
 
 double volumeOf(const Value& v) { return v.isNumber() && std::isfinite(v.asNumber()) ? std::clamp(v.asNumber(), 0.0, 1.0) : 0.0; }
 
@@ -27,7 +30,7 @@ Settings::Settings(core::Runtime& runtime) : runtime_(runtime), log_(runtime.ser
 
 void Settings::install() {
     setDefaults();
-    runtime_.setGlobal("settings", Value(table_));
+    runtime_.setGlobal(sn::settings, table_);
     runtime_.defineFunction("Brim.setOverallSampleVolume", [this](const Values& a) -> Values {
         setSampleVolume(arg(a, 0).asNumber());
         return {};
@@ -44,15 +47,15 @@ void Settings::install() {
 
 void Settings::setDefaults() {
     table_->clear();
-    table_->set("languageSet", Value(false));
-    table_->set("soundvolume", Value(volumeOf(runtime_.global("defaultSoundVolume"))));
-    table_->set("musicvolume", Value(volumeOf(runtime_.global("defaultMusicVolume"))));
-    table_->set("fullscreen", Value(true));
-    table_->set("saveToRegistry", Value(core::makeFunction("saveToRegistry", [this](const Values&) -> Values { return {Value(save())}; })));
+    table_->set(sn::languageSet, false);
+    table_->set(sn::soundvolume, volumeOf(runtime_.global(sn::defaultSoundVolume)));
+    table_->set(sn::musicvolume, volumeOf(runtime_.global(sn::defaultMusicVolume)));
+    table_->set(sn::fullscreen, true);
+    table_->set(sn::saveToRegistry, core::makeFunction(sn::saveToRegistry, [this](const Values&) -> Values { return {save()}; }));
 }
 
 std::optional<std::string> Settings::language() const {
-    const Value v = table_->get("language");
+    const Value v = table_->get(sn::language);
     if (v.isString() && isKnownLocale(v.asString())) return v.asString();
     return std::nullopt;
 }
@@ -68,14 +71,15 @@ void Settings::open(std::shared_ptr<SaveFolder> folder) {
 
 void Settings::restore(const core::TablePtr& saved) {
     // Only the known keys are taken, each checked; a bad one is reported and keeps its default.
-    for (const char* key : kSavedKeys) {
+    for (const core::Name* keyName : kSavedKeys) {
+        const core::Name& key = *keyName;
         const Value v = saved->get(key);
         if (v.isNil()) continue;
-        const bool fits = key == std::string_view("language")   ? v.isString() && isKnownLocale(v.asString())
-                          : key == std::string_view("languageSet") || key == std::string_view("fullscreen") ? v.isBool()
-                                                                                                          : v.isNumber() && std::isfinite(v.asNumber());
+        const bool fits = key == sn::language                                ? v.isString() && isKnownLocale(v.asString())
+                          : key == sn::languageSet || key == sn::fullscreen ? v.isBool()
+                                                                            : v.isNumber() && std::isfinite(v.asNumber());
         if (!fits) {
-            log_.record("settings.badValue", key, v.describe());
+            log_.record("settings.badValue", key.view(), v.describe());
             continue;
         }
         table_->set(key, v.isNumber() ? Value(volumeOf(v)) : v);
@@ -83,16 +87,16 @@ void Settings::restore(const core::TablePtr& saved) {
 }
 
 void Settings::applyToEngine() {
-    sampleVolume_ = volumeOf(table_->get("soundvolume"));
-    streamVolume_ = volumeOf(table_->get("musicvolume"));
-    fullScreen_ = table_->get("fullscreen").truthy();
+    sampleVolume_ = volumeOf(table_->get(sn::soundvolume));
+    streamVolume_ = volumeOf(table_->get(sn::musicvolume));
+    fullScreen_ = table_->get(sn::fullscreen).truthy();
 }
 
 bool Settings::save() {
     core::TablePtr out = Table::make();
-    for (const char* key : kSavedKeys) {
-        const Value v = table_->get(key);
-        if (v.isString() || v.isBool() || (v.isNumber() && std::isfinite(v.asNumber()))) out->set(key, v);
+    for (const core::Name* key : kSavedKeys) {
+        const Value v = table_->get(*key);
+        if (v.isString() || v.isBool() || (v.isNumber() && std::isfinite(v.asNumber()))) out->set(*key, v);
     }
     if (!folder_) {
         log_.record("settings.saved", "in memory");

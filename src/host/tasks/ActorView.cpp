@@ -1,5 +1,6 @@
 #include "host/tasks/ActorView.hpp"
 
+#include "core/protocol.hpp"
 #include "host/tasks/taskNames.hpp"
 
 namespace atelier::host {
@@ -11,8 +12,8 @@ Point ActorView::position() const {
 }
 
 void ActorView::moveTo(Point p) {
-    object_.set(n::x, core::Value(p.x));
-    object_.set(n::y, core::Value(p.y));
+    object_.set(n::x, p.x);
+    object_.set(n::y, p.y);
 }
 
 double ActorView::walkSpeed(const core::Value& forThisWalk) const {
@@ -26,25 +27,25 @@ core::Value ActorView::walkAnimation(const core::Value& forThisWalk) const {
     if (forThisWalk.isString() && !forThisWalk.asStr().empty()) return forThisWalk;
     const core::Value own = object_.get(n::walkAnimation);
     if (own.isString() && !own.asStr().empty()) return own;
-    return core::Value("walk");
+    return n::walk;
 }
 
 void ActorView::playAnimation(const core::Value& name, double cycles, double frameTime) {
-    callHook(&object_, n::playAnimation, {name, core::Value(cycles), core::Value(frameTime)});
+    core::callIfBound(&object_, n::playAnimation, {name, cycles, frameTime});
 }
 
-void ActorView::playDefaultAnimation() { callHook(&object_, n::playDefaultAnimation); }
+void ActorView::playDefaultAnimation() { core::callIfBound(&object_, n::playDefaultAnimation); }
 
 void ActorView::face(const core::Value& direction) {
     if (direction.isString() && !direction.asStr().empty()) object_.set(n::direction, direction);
 }
 
-void ActorView::setFlipped(bool flipped) { object_.set(n::flipHorizontal, core::Value(flipped)); }
+void ActorView::setFlipped(bool flipped) { object_.set(n::flipHorizontal, flipped); }
 
-void ActorView::setAlpha(double alpha) { object_.set(n::alpha, core::Value(alpha)); }
+void ActorView::setAlpha(double alpha) { object_.set(n::alpha, alpha); }
 
 std::optional<double> ActorView::animationDuration(const core::Value& name, double frameTime) const {
-    const core::Value ms = askHook(&object_, n::getAnimationDuration, {name, core::Value(frameTime)});
+    const core::Value ms = core::askIfBound(&object_, n::getAnimationDuration, {name, frameTime});
     if (!ms.isNumber() || ms.asNumber() < 0) return std::nullopt;
     return ms.asNumber();
 }

@@ -21,7 +21,7 @@ void Task::skip() {}
 bool Task::click() { return false; }
 
 void Task::cancel() {
-    if (begun_ && !finishCalled_) core::callOp(*this, n::finish, &Task::finish);
+    if (begun_ && !finishCalled_) ops::finish(*this);
 }
 
 core::Value Task::actorValue() const {
@@ -66,9 +66,9 @@ bool Task::advanceTimer(double dt) {
 }
 
 void Task::syncTimer() {
-    timer_->set(core::Value(n::fraction), core::Value(fraction()));
-    timer_->set(core::Value(n::duration), core::Value(duration_));
-    timer_->set(core::Value(n::time), core::Value(elapsed_));
+    timer_->set(n::fraction, fraction());
+    timer_->set(n::duration, duration_);
+    timer_->set(n::time, elapsed_);
 }
 
 void Task::begin() {
@@ -89,22 +89,19 @@ TaskNode* Task::attachOutsideTree(std::unique_ptr<TaskNode> node, Link how) {
 }
 
 void Task::bind(core::ClassBuilder<Task>& b) {
-    b.property(
-        n::actor, [](const Task& t) { return t.actorValue(); }, [](Task& t, const core::Value& v) { t.setActor(v); });
-    b.getter(n::actorId, [](const Task& t) { return t.actorId(); });
-    b.property(
-        n::duration, [](const Task& t) { return t.duration(); },
-        [](Task& t, const core::Value& v) { t.setDuration(v.asNumber(0)); });
-    b.getter(n::timer, [](const Task& t) { return t.timer(); });
-    b.field(n::skipped, &Task::skipped_);
-    b.field(n::skippable, &Task::skippable_);
-    b.field(n::needsUserInput, &Task::needsUserInput_);
-    b.method(n::start, &Task::start);
-    b.method(n::update, &Task::update);
-    b.method(n::finish, &Task::finish);
-    b.method(n::skip, &Task::skip);
-    b.method(n::click, &Task::click);
-    b.method(n::cancel, &Task::cancel);
+    b.property<&Task::actorValue, &Task::setActor>("actor");
+    b.getter<&Task::actorId>("actorId");
+    b.property<&Task::duration, &Task::setDuration>("duration");
+    b.getter<&Task::timer>("timer");
+    b.field<&Task::skipped_>("skipped");
+    b.field<&Task::skippable_>("skippable");
+    b.field<&Task::needsUserInput_>("needsUserInput");
+    b.op(ops::start);
+    b.op(ops::update);
+    b.op(ops::finish);
+    b.op(ops::skip);
+    b.op(ops::click);
+    b.op(ops::cancel);
 }
 
 }  // namespace atelier::host

@@ -78,4 +78,14 @@ private:
     friend class TaskSystem;
 };
 
+// The task protocol: data may replace each step on one task.
+namespace ops {
+inline const core::Op<&Task::start> start{"start"};
+inline const core::Op<&Task::update> update{"update"};
+inline const core::Op<&Task::finish> finish{"finish"};
+inline const core::Op<&Task::skip> skip{"skip"};
+inline const core::Op<&Task::click> click{"click"};
+inline const core::Op<&Task::cancel> cancel{"cancel"};
+}  // namespace ops
+
 }  // namespace atelier::host

@@ -5,11 +5,8 @@
 #include "host/tasks/TaskGroup.hpp"
 #include "host/tasks/TaskSystem.hpp"
 #include "host/tasks/TasksAnimation.hpp"
-#include "host/tasks/taskNames.hpp"
 
 namespace atelier::host {
-
-namespace n = taskNames;
 
 TaskNode* TaskNode::add(const core::TablePtr& desc) { return attach(desc, false, Link::Start); }
 TaskNode* TaskNode::also(const core::TablePtr& desc) { return attach(desc, false, Link::Beside); }
@@ -94,22 +91,15 @@ void TaskNode::endNode() {
 }
 
 void TaskNode::bind(core::ClassBuilder<TaskNode>& b) {
-    auto withDesc = [](TaskNode* (TaskNode::*call)(const core::TablePtr&)) {
-        return [call](TaskNode& self, const core::Values& a) -> core::Values {
-            return {core::Value((self.*call)(core::arg(a, 0).asTable()))};
-        };
-    };
-    auto bare = [](TaskNode* (TaskNode::*call)()) {
-        return [call](TaskNode& self, const core::Values&) -> core::Values { return {core::Value((self.*call)())}; };
-    };
-    b.rawMethod(n::add, withDesc(&TaskNode::add));
-    b.rawMethod(n::also, withDesc(&TaskNode::also));
-    b.rawMethod(n::atEnd, withDesc(&TaskNode::atEnd));
-    b.rawMethod(n::addGroup, bare(&TaskNode::addGroup));
-    b.rawMethod(n::alsoGroup, bare(&TaskNode::alsoGroup));
-    b.rawMethod(n::atEndGroup, bare(&TaskNode::atEndGroup));
-    b.getter(n::isRunning, [](const TaskNode& self) { return self.isRunning(); });
-    b.getter(n::hasEnded, [](const TaskNode& self) { return self.hasEnded(); });
+    using T = TaskNode;
+    b.method<&T::add>("add");
+    b.method<&T::also>("also");
+    b.method<&T::atEnd>("atEnd");
+    b.method<&T::addGroup>("addGroup");
+    b.method<&T::alsoGroup>("alsoGroup");
+    b.method<&T::atEndGroup>("atEndGroup");
+    b.getter<&T::isRunning>("isRunning");
+    b.getter<&T::hasEnded>("hasEnded");
 }
 
 }  // namespace atelier::host

@@ -4,11 +4,11 @@
 
 #include "core/Runtime.hpp"
 #include "core/names.hpp"
+#include "core/protocol.hpp"
 #include "host/tasks/Task.hpp"
 #include "host/tasks/TaskGroup.hpp"
 #include "host/tasks/TasksAnimation.hpp"
 #include "host/tasks/WorkTask.hpp"
-#include "host/tasks/taskHelpers.hpp"
 #include "host/tasks/taskNames.hpp"
 
 namespace atelier::host {
@@ -19,6 +19,9 @@ namespace {
 // Tasks one queue may start in one tick; the rest start at the next, so a chain of tasks that
 // keep queueing tasks which end at once cannot hang a frame.
 constexpr int kMaxStartsPerQueue = 1000;
+
+// A trigger goes on with whatever data passed along with it.
+core::Values offerTrigger(TaskSystem& system, const core::Values& args) { return {system.handleTrigger(args)}; }
 }  // namespace
 
 // Marks a call of the runner under way; the outermost one lets go of what has ended.
@@ -71,7 +74,7 @@ std::unique_ptr<Task> TaskSystem::makeTask(const core::TablePtr& desc) {
     registry.copySetupTable(*task, desc);
     const core::Value initFn = task->get(core::names::init);
     if (initFn.isFunction() || initFn.isTable()) {
-        runtime().call(initFn, {core::Value(task.get()), core::Value(desc)});
+        runtime().call(initFn, {task.get(), desc});
     } else {
         task->init(desc);
     }
@@ -146,10 +149,10 @@ core::TablePtr TaskSystem::addTasks(const core::Value& descs) {
         if (!key.isNumber() || !value.isTable()) isList = false;
     });
     if (!isList) {
-        made->append(core::Value(addTask(table)));
+        made->append(addTask(table));
         return made;
     }
-    for (const auto& [key, value] : table->entries()) made->append(core::Value(addTask(value.asTable())));
+    for (const auto& [key, value] : table->entries()) made->append(addTask(value.asTable()));
     return made;
 }
 
@@ -163,7 +166,7 @@ void TaskSystem::cancelTask(Task* task) {
     task->state_ = NodeState::Ending;
     try {
         const Current current(*this, *task);
-        core::callOp(*task, n::cancel, &Task::cancel);
+        ops::cancel(*task);
     } catch (...) {
         dropAfterError(*task);
         throw;
@@ -175,7 +178,7 @@ void TaskSystem::cancelTask(Task* task) {
     } else {
         task->state_ = NodeState::Ended;
     }
-    core::callOp(*this, n::onTaskCancel, &TaskSystem::onTaskCancel, task);
+    ops::onTaskCancel(*this, task);
     if (!waitingInTree) retire(*task);
 }
 
@@ -281,12 +284,12 @@ void TaskSystem::beginTask(Task& task) {
     if (!task.actor() && !task.actorId_.isNil()) task.setActor(task.actorId_);  // the actor may exist by now
     if (animation) animation->running_.push_back(&task);
     task.startBeside();
-    core::callOp(*this, n::onTaskStart, &TaskSystem::onTaskStart, &task);
+    ops::onTaskStart(*this, &task);
     if (task.state_ != NodeState::Running) return;
     core::Value started;
     try {
         const Current current(*this, task);
-        started = core::callOp(task, n::start, &Task::start);
+        started = ops::start(task);
     } catch (...) {
         dropAfterError(task);
         throw;
@@ -302,7 +305,7 @@ void TaskSystem::updateTask(Task& task, double dt) {
         bool done = false;
         try {
             const Current current(*this, task);
-            done = core::callOp(task, n::update, &Task::update, dt);
+            done = ops::update(task, dt);
         } catch (...) {
             dropAfterError(task);
             throw;
@@ -320,7 +323,7 @@ void TaskSystem::completeTask(Task& task) {
     if (!task.finishCalled_) {
         try {
             const Current current(*this, task);
-            core::callOp(task, n::finish, &Task::finish);
+            ops::finish(task);
         } catch (...) {
             dropAfterError(task);
             throw;
@@ -328,7 +331,7 @@ void TaskSystem::completeTask(Task& task) {
         task.finishCalled_ = true;
     }
     task.state_ = NodeState::Ended;
-    core::callOp(*this, n::onTaskFinish, &TaskSystem::onTaskFinish, &task);
+    ops::onTaskFinish(*this, &task);
     retire(task);
 }
 
@@ -361,7 +364,7 @@ bool TaskSystem::offerClick(Task& task) {
     bool took = false;
     {
         const Current current(*this, task);
-        took = core::callOp(task, n::click, &Task::click);
+        took = ops::click(task);
     }
     if (task.state_ == NodeState::Running && task.finishCalled_) completeTask(task);
     return took;
@@ -378,7 +381,7 @@ bool TaskSystem::click() {
 bool TaskSystem::handleTrigger(const core::Values& args) {
     const Busy busy(*this);
     for (Task* task : runningTasks()) {
-        if (task->state_ != NodeState::Running || !hasOp(*task, n::handleTrigger)) continue;
+        if (task->state_ != NodeState::Running || !core::respondsTo(*task, n::handleTrigger)) continue;
         core::Value took;
         {
             const Current current(*this, *task);
@@ -422,7 +425,7 @@ void TaskSystem::startAnimation(TasksAnimation& animation) {
     }
     animation.state_ = NodeState::Running;
     if (autoSkip_ && animation.allowsAutoSkip()) animation.skipMode_ = true;
-    core::callOp(*this, n::onAnimationStarted, &TaskSystem::onAnimationStarted, &animation);
+    ops::onAnimationStarted(*this, &animation);
     if (animation.state_ != NodeState::Running) return;
     animation.begin();
     animation.drain();
@@ -435,7 +438,7 @@ void TaskSystem::animationEnded(TasksAnimation& animation) {
     animation.skipMode_ = false;
     // Tasks still running here hang off nodes that had ended already; they go with the animation.
     for (Task* task : std::vector<Task*>(animation.running_)) cancelTask(task);
-    if (started) core::callOp(*this, n::onAnimationFinished, &TaskSystem::onAnimationFinished, &animation);
+    if (started) ops::onAnimationFinished(*this, &animation);
 }
 
 bool TaskSystem::skipAnimation(TasksAnimation* animation) {
@@ -444,7 +447,7 @@ bool TaskSystem::skipAnimation(TasksAnimation* animation) {
     const Busy busy(*this);
     if (animation->state_ == NodeState::Waiting) {
         animation->state_ = NodeState::Running;
-        core::callOp(*this, n::onAnimationStarted, &TaskSystem::onAnimationStarted, animation);
+        ops::onAnimationStarted(*this, animation);
         if (animation->state_ != NodeState::Running) return true;
         animation->skipMode_ = true;
         animation->begin();
@@ -457,7 +460,7 @@ bool TaskSystem::skipAnimation(TasksAnimation* animation) {
             task->skipped_ = true;
             {
                 const Current current(*this, *task);
-                core::callOp(*task, n::skip, &Task::skip);
+                ops::skip(*task);
             }
             if (task->state_ == NodeState::Running) completeTask(*task);
         }
@@ -566,29 +569,28 @@ void TaskSystem::registerActor(const core::Value& id, const core::Value& object)
 }
 
 void TaskSystem::bind(core::ClassBuilder<TaskSystem>& b) {
-    b.method(n::addTask, &TaskSystem::addTask);
-    b.method(n::addTaskAtFront, &TaskSystem::addTaskAtFront);
-    b.method(n::addTasks, &TaskSystem::addTasks);
-    b.method(n::cancelTask, &TaskSystem::cancelTask);
-    b.method(n::cancelAllTasksFor, &TaskSystem::cancelAllTasksFor);
-    b.method(n::hasTaskFor, &TaskSystem::hasTaskFor);
-    b.method(n::pendingWorkTaskWithCount, &TaskSystem::pendingWorkTaskWithCount);
-    b.method(n::newAnimation, &TaskSystem::newAnimation);
-    b.method(n::skipAnimation, &TaskSystem::skipAnimation);
-    b.method(n::removeAnimation, &TaskSystem::removeAnimation);
-    b.rawMethod(n::handleTrigger, [](TaskSystem& self, const core::Values& a) -> core::Values { return {core::Value(self.handleTrigger(a))}; });
-    b.method(n::click, &TaskSystem::click);
-    b.method(n::registerActor, &TaskSystem::registerActor);
-    b.method(n::onTaskStart, &TaskSystem::onTaskStart);
-    b.method(n::onTaskFinish, &TaskSystem::onTaskFinish);
-    b.method(n::onTaskCancel, &TaskSystem::onTaskCancel);
-    b.method(n::onAnimationStarted, &TaskSystem::onAnimationStarted);
-    b.method(n::onAnimationFinished, &TaskSystem::onAnimationFinished);
-    b.getter(n::skipping, [](const TaskSystem& s) { return s.skipping(); });
-    b.property(
-        n::autoSkip, [](const TaskSystem& s) { return s.autoSkip(); },
-        [](TaskSystem& s, const core::Value& v) { s.setAutoSkip(v.truthy()); });
-    b.getter(n::storySlots, [](const TaskSystem& s) { return s.storySlots(); });
+    using T = TaskSystem;
+    b.method<&T::addTask>("addTask");
+    b.method<&T::addTaskAtFront>("addTaskAtFront");
+    b.method<&T::addTasks>("addTasks");
+    b.method<&T::cancelTask>("cancelTask");
+    b.method<&T::cancelAllTasksFor>("cancelAllTasksFor");
+    b.method<&T::hasTaskFor>("hasTaskFor");
+    b.method<&T::pendingWorkTaskWithCount>("pendingWorkTaskWithCount");
+    b.method<&T::newAnimation>("newAnimation");
+    b.method<&T::skipAnimation>("skipAnimation");
+    b.method<&T::removeAnimation>("removeAnimation");
+    b.rawMethod<&offerTrigger>("handleTrigger");
+    b.method<&T::click>("click");
+    b.method<&T::registerActor>("registerActor");
+    b.op(ops::onTaskStart);
+    b.op(ops::onTaskFinish);
+    b.op(ops::onTaskCancel);
+    b.op(ops::onAnimationStarted);
+    b.op(ops::onAnimationFinished);
+    b.getter<&T::skipping>("skipping");
+    b.property<&T::autoSkip, &T::setAutoSkip>("autoSkip");
+    b.getter<&T::storySlots>("storySlots");
 }
 
 }  // namespace atelier::host

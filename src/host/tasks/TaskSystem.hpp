@@ -143,4 +143,13 @@ private:
     bool autoSkip_ = false;
 };
 
+// The runner's hooks: data or a game class may replace them.
+namespace ops {
+inline const core::Op<&TaskSystem::onTaskStart> onTaskStart{"onTaskStart"};
+inline const core::Op<&TaskSystem::onTaskFinish> onTaskFinish{"onTaskFinish"};
+inline const core::Op<&TaskSystem::onTaskCancel> onTaskCancel{"onTaskCancel"};
+inline const core::Op<&TaskSystem::onAnimationStarted> onAnimationStarted{"onAnimationStarted"};
+inline const core::Op<&TaskSystem::onAnimationFinished> onAnimationFinished{"onAnimationFinished"};
+}  // namespace ops
+
 }  // namespace atelier::host

@@ -24,7 +24,7 @@ void TasksAnimation::setup(const core::TablePtr& desc) {
     runtime().registry().copySetupTable(*this, desc);
     const core::Value initFn = get(core::names::init);
     if (initFn.isFunction() || initFn.isTable()) {
-        runtime().call(initFn, {core::Value(this), core::Value(desc)});
+        runtime().call(initFn, {this, desc});
     } else {
         init(desc);
     }
@@ -117,7 +117,7 @@ core::TablePtr TasksAnimation::getActors() const {
     core::TablePtr out = core::Table::make();
     std::unordered_set<const core::Object*> seen;
     auto put = [&](core::Object* o) {
-        if (o && seen.insert(o).second) out->append(core::Value(o));
+        if (o && seen.insert(o).second) out->append(o);
     };
     if (const core::TablePtr described = get(n::actors).asTable()) {
         described->forEach([&](const core::Value& key, const core::Value& actorId) {
@@ -133,18 +133,19 @@ core::TablePtr TasksAnimation::getActors() const {
 }
 
 void TasksAnimation::bind(core::ClassBuilder<TasksAnimation>& b) {
-    b.field(n::id, &TasksAnimation::id_);
-    b.field(n::name, &TasksAnimation::name_);
-    b.field(n::musicMoodStart, &TasksAnimation::musicMoodStart_);
-    b.field(n::musicMoodEnd, &TasksAnimation::musicMoodEnd_);
-    b.field(n::resetEmotionsOnFinish, &TasksAnimation::resetEmotionsOnFinish_);
-    b.field(n::allowAutoSkip, &TasksAnimation::allowAutoSkip_);
-    b.field(n::animSkippable, &TasksAnimation::animSkippable_);
-    b.field(n::exclusive, &TasksAnimation::exclusive_);
-    b.field(n::params, &TasksAnimation::params_);
-    b.getter(n::isSkipping, [](const TasksAnimation& a) { return a.isSkipping(); });
-    b.method(n::setup, &TasksAnimation::setup);
-    b.method(n::getActors, &TasksAnimation::getActors);
+    using T = TasksAnimation;
+    b.field<&T::id_>("id");
+    b.field<&T::name_>("name");
+    b.field<&T::musicMoodStart_>("musicMoodStart");
+    b.field<&T::musicMoodEnd_>("musicMoodEnd");
+    b.field<&T::resetEmotionsOnFinish_>("resetEmotionsOnFinish");
+    b.field<&T::allowAutoSkip_>("allowAutoSkip");
+    b.field<&T::animSkippable_>("animSkippable");
+    b.field<&T::exclusive_>("exclusive");
+    b.field<&T::params_>("params");
+    b.getter<&T::isSkipping>("isSkipping");
+    b.method<&T::setup>("setup");
+    b.method<&T::getActors>("getActors");
 }
 
 }  // namespace atelier::host

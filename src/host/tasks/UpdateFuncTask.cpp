@@ -8,7 +8,7 @@ namespace atelier::host {
 bool UpdateFuncTask::update(double dt) {
     const core::Value fn = get(taskNames::func);
     if (fn.isNil()) return LuaTask::update(dt);
-    if (core::first(runtime().call(fn, {core::Value(this), core::Value(dt)})).truthy()) return true;
+    if (core::first(runtime().call(fn, {this, dt})).truthy()) return true;
     return hasDurationSetting() && advanceTimer(dt);
 }
 

@@ -3,15 +3,16 @@
 #include <cmath>
 
 #include "host/tasks/ActorView.hpp"
+#include "host/tasks/taskNames.hpp"
 
 namespace atelier::host {
 
 namespace {
 
 // The facing for a move: the larger of the two axes decides.
-const char* directionOf(double dx, double dy) {
-    if (std::abs(dx) >= std::abs(dy)) return dx < 0 ? "left" : "right";
-    return dy < 0 ? "up" : "down";
+const core::Name& directionOf(double dx, double dy) {
+    if (std::abs(dx) >= std::abs(dy)) return dx < 0 ? taskNames::left : taskNames::right;
+    return dy < 0 ? taskNames::up : taskNames::down;
 }
 
 }  // namespace
@@ -23,7 +24,7 @@ void Walker::begin(core::Object& actor, Point target, double speed, const core::
     walking_ = true;
     ActorView view(actor);
     const Point from = view.position();
-    if (from.x != target.x || from.y != target.y) view.face(core::Value(directionOf(target.x - from.x, target.y - from.y)));
+    if (from.x != target.x || from.y != target.y) view.face(directionOf(target.x - from.x, target.y - from.y));
     if (!animation.isNil()) view.playAnimation(animation, -1, 0);
 }
 

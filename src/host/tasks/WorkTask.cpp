@@ -2,7 +2,7 @@
 
 #include "core/Runtime.hpp"
 #include "host/tasks/ActorView.hpp"
-#include "host/tasks/taskHelpers.hpp"
+#include "core/protocol.hpp"
 #include "host/tasks/taskNames.hpp"
 
 namespace atelier::host {
@@ -18,7 +18,7 @@ core::Value WorkTask::start() {
     if (workObject_.isNil()) workObject_ = target_;
     core::Object* worker = actor();
     if (worker) {
-        if (const std::optional<Point> pos = readPoint(askHook(object, n::getWorkPos, {core::Value(worker)}))) {
+        if (const std::optional<Point> pos = readPoint(core::askIfBound(object, n::getWorkPos, {worker}))) {
             const ActorView view(*worker);
             walker_.begin(*worker, *pos, view.walkSpeed(), view.walkAnimation());
             phase_ = Phase::Walking;
@@ -32,9 +32,9 @@ bool WorkTask::beginWork() {
     core::Object* object = target();
     if (!object) return false;
     const core::Value self(this);
-    const std::optional<core::Values> answer = callHook(object, n::onWorkStart, {self});
+    const std::optional<core::Values> answer = core::callIfBound(object, n::onWorkStart, {self});
     const bool accepted = !answer || core::first(*answer).truthy();
-    callHook(actor(), n::onActorWorkStart, {self, core::Value(accepted)});
+    core::callIfBound(actor(), n::onActorWorkStart, {self, accepted});
     if (state() != NodeState::Running) return false;  // a hook cancelled the task
     resetTimer();
     if (accepted) {
@@ -54,10 +54,7 @@ bool WorkTask::update(double dt) {
         case Phase::Working: {
             core::Object* object = target();
             if (!object) return true;
-            if (hasOp(*object, n::onWorkUpdate) &&
-                core::first(object->call(n::onWorkUpdate, {core::Value(this), core::Value(dt)})).truthy()) {
-                return true;
-            }
+            if (core::askIfBound(object, n::onWorkUpdate, {this, dt}).truthy()) return true;
             return advanceTimer(dt);
         }
         case Phase::Refused:
@@ -74,8 +71,8 @@ void WorkTask::finish() {
         if (phase_ == Phase::Working) {
             hooksDone_ = true;
             const core::Value self(this);
-            callHook(target(), n::onWorkFinish, {self});
-            callHook(actor(), n::onActorWorkFinish, {self});
+            core::callIfBound(target(), n::onWorkFinish, {self});
+            core::callIfBound(actor(), n::onActorWorkFinish, {self});
         } else if (phase_ != Phase::Refused) {
             cancelWork(false);  // ended before the work began: the target lets go of it
         }
@@ -92,15 +89,15 @@ void WorkTask::cancel() {
 void WorkTask::cancelWork(bool workerKnows) {
     hooksDone_ = true;
     const core::Value self(this);
-    callHook(target(), n::onWorkCancel, {self});
-    if (workerKnows) callHook(actor(), n::onActorWorkCancel, {self});
+    core::callIfBound(target(), n::onWorkCancel, {self});
+    if (workerKnows) core::callIfBound(actor(), n::onActorWorkCancel, {self});
 }
 
 void WorkTask::bind(core::ClassBuilder<WorkTask>& b) {
-    b.field(n::target, &WorkTask::target_);
-    b.field(n::workObject, &WorkTask::workObject_);
-    b.field(n::triggeredBy, &WorkTask::triggeredBy_);
-    b.field(n::startTimer, &WorkTask::startTimer_);
+    b.field<&WorkTask::target_>("target");
+    b.field<&WorkTask::workObject_>("workObject");
+    b.field<&WorkTask::triggeredBy_>("triggeredBy");
+    b.field<&WorkTask::startTimer_>("startTimer");
 }
 
 }  // namespace atelier::host

@@ -26,32 +26,15 @@ std::optional<Point> readPoint(const core::Value& v) {
     return Point{x.asNumber(), y.asNumber()};
 }
 
-core::TablePtr pointTable(Point p) { return core::Table::of({{"x", p.x}, {"y", p.y}}); }
-
-bool hasOp(const core::Object& object, const core::Str& name) { return core::isCallable(object.get(name)); }
-
-std::optional<core::Values> callHook(core::Object* object, const core::Str& name, const core::Values& args) {
-    if (!object || !hasOp(*object, name)) return std::nullopt;
-    return object->call(name, args);
-}
-
-core::Value askHook(core::Object* object, const core::Str& name, const core::Values& args) {
-    std::optional<core::Values> out = callHook(object, name, args);
-    return out ? core::first(*out) : core::Value();
-}
-
-core::Values callIfAny(core::Object* object, const core::Str& name, const core::Values& args) {
-    if (!object || !hasOp(*object, name)) return {};
-    return object->call(name, args);
-}
+core::TablePtr pointTable(Point p) { return core::Table::of({{taskNames::x, p.x}, {taskNames::y, p.y}}); }
 
 void setTaskDuration(const core::Value& task, double ms) {
     if (auto* t = task.as<Task>()) {
         t->setDuration(ms);
     } else if (core::Object* o = task.asObject()) {
-        o->set(taskNames::duration, core::Value(ms));
+        o->set(taskNames::duration, ms);
     } else if (const core::TablePtr& d = task.asTable()) {
-        d->set(core::Value(taskNames::duration), core::Value(ms));
+        d->set(taskNames::duration, ms);
     }
 }
 

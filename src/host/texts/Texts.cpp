@@ -16,13 +16,13 @@ Texts::Texts(core::Runtime& runtime)
 
 void Texts::install() {
     runtime_.setGlobal(textNames::texts, Value(texts_));
-    runtime_.defineFunction("Brim.getText", [this](const Values& a) -> Values { return {Value(getText(arg(a, 0)))}; });
+    runtime_.defineFunction("Brim.getText", [this](const Values& a) -> Values { return {getText(arg(a, 0))}; });
     runtime_.defineFunction("Brim.printfText", [this](const Values& a) -> Values {
-        return {Value(printfText(arg(a, 0), a.size() > 1 ? Values(a.begin() + 1, a.end()) : Values()))};
+        return {printfText(arg(a, 0), a.size() > 1 ? Values(a.begin() + 1, a.end()) : Values())};
     });
-    runtime_.defineFunction("Brim.toNumberString", [](const Values& a) -> Values { return {Value(toNumberString(arg(a, 0).asNumber()))}; });
+    runtime_.defineFunction("Brim.toNumberString", [](const Values& a) -> Values { return {toNumberString(arg(a, 0).asNumber())}; });
     runtime_.defineFunction("Brim.toNumberFString", [](const Values& a) -> Values {
-        return {Value(toNumberFString(arg(a, 0).asNumber(), static_cast<int>(arg(a, 1).asInt(0))))};
+        return {toNumberFString(arg(a, 0).asNumber(), static_cast<int>(arg(a, 1).asInt(0)))};
     });
     runtime_.defineFunction("Brim.SetGameLocaleID", [this](const Values& a) -> Values {
         setLocaleId(arg(a, 0).asString());

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/Str.hpp"
+#include "host/keys.hpp"
 
-// Kept apart from the node names: each area lists its own.
+// The globals the texts live in and the build's forced language.
 namespace atelier::host::textNames {
-inline const core::Name texts{"texts"};
+using namespace host::keys;
+inline const core::Name forceLocale{"forceLocale"};
 }  // namespace atelier::host::textNames

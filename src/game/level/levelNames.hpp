@@ -3,7 +3,7 @@
 #include "core/Str.hpp"
 #include "game/keys.hpp"
 
-// Names the level runtime reads and binds, interned once.
+// Names the level reads from tables, globals and objects of unknown class, interned once.
 namespace atelier::game::levelNames {
 using namespace game::keys;
 using core::Name;
@@ -12,9 +12,6 @@ inline const Name difficultyFrac{"difficultyFrac"};
 inline const Name metaDifficultyFrac{"metaDifficultyFrac"};
 inline const Name skipAllStory{"skipAllStory"};
 inline const Name SKIP_STORY{"SKIP_STORY"};
-inline const Name musicMoodString{"musicMoodString"};
-inline const Name math{"math"};
-inline const Name Random{"Random"};
 inline const Name shuffleGroup{"shuffleGroup"};
 inline const Name triggers_{"triggers"};
 inline const Name startShift{"startShift"};
@@ -30,12 +27,10 @@ inline const Name defaultProductSettings{"defaultProductSettings"};
 inline const Name defaultProductValue{"defaultProductValue"};
 inline const Name productManager{"productManager"};
 inline const Name possibleProducts{"possibleProducts"};
-inline const Name onClickListeners{"onClickListeners"};
 inline const Name isPostShiftAnimLevel{"isPostShiftAnimLevel"};
 inline const Name stopAllSoundLoopsOnLevelEnd{"stopAllSoundLoopsOnLevelEnd"};
 inline const Name hero{"hero"};
 inline const Name onDeliver{"onDeliver"};
-inline const Name source{"source"};
 inline const Name params{"params"};
 inline const Name clockSprite{"clockSprite"};
 inline const Name onInitialized{"onInitialized"};
@@ -46,7 +41,6 @@ inline const Name mice{"mice"};
 inline const Name mouse{"mouse"};
 inline const Name doShow{"doShow"};
 inline const Name alpha{"alpha"};
-inline const Name taskSystem{"taskSystem"};
 inline const Name createAnimation{"createAnimation"};
 inline const Name postShift{"postShift"};
 inline const Name onShiftFinishEnd{"onShiftFinishEnd"};
@@ -54,24 +48,16 @@ inline const Name shiftPendingFinish{"shiftPendingFinish"};
 inline const Name minigames{"minigames"};
 inline const Name createDialog{"createDialog"};
 inline const Name openDialog{"openDialog"};
-inline const Name skipping{"skipping"};
 inline const Name minigameTraits{"minigameTraits"};
-inline const Name cancelTask{"cancelTask"};
-inline const Name characterTypes{"characterTypes"};
-inline const Name traits{"traits"};
 inline const Name createdInAnimation{"createdInAnimation"};
 inline const Name isTestingAnimation{"isTestingAnimation"};
 inline const Name validPosition{"validPosition"};
-inline const Name onCreated{"onCreated"};
 inline const Name game{"game"};
 inline const Name musicMoodStart{"musicMoodStart"};
 inline const Name musicMoodEnd{"musicMoodEnd"};
 inline const Name musicMoodEnd_original{"musicMoodEnd_original"};
 inline const Name setMusicAndMood{"setMusicAndMood"};
 inline const Name quickFade{"quickFade"};
-inline const Name selectedObject{"selectedObject"};
-inline const Name wasSelected{"wasSelected"};
-inline const Name anim{"anim"};
 inline const Name resetEmotionsOnFinish{"resetEmotionsOnFinish"};
 inline const Name getActors{"getActors"};
 inline const Name emotion{"emotion"};
@@ -80,20 +66,13 @@ inline const Name all{"all"};
 inline const Name none{"none"};
 inline const Name inputActive{"inputActive"};
 inline const Name oldOnClick{"oldOnClick"};
-inline const Name TutorialLevel{"TutorialLevel"};
-inline const Name shouldCreateTrigger{"shouldCreateTrigger"};
-inline const Name handleClick{"handleClick"};
 inline const Name stopAllSoundLoops{"stopAllSoundLoops"};
 inline const Name shuffleTriggers{"shuffleTriggers"};
-inline const Name activateMiniGame{"activateMiniGame"};
-inline const Name onMinigameStarted{"onMinigameStarted"};
-inline const Name resolveActor{"resolveActor"};
-inline const Name createCharacter{"createCharacter"};
-inline const Name getDifficultyValue{"getDifficultyValue"};
-inline const Name getInterpolatedEmbedValue{"getInterpolatedEmbedValue"};
-inline const Name getInterpolatedEmbedValueByValue{"getInterpolatedEmbedValueByValue"};
-inline const Name onAnimationStarted{"onAnimationStarted"};
-inline const Name onAnimationFinished{"onAnimationFinished"};
-inline const Name onArrowObjectClick{"onArrowObjectClick"};
-inline const Name debugHeroWalkTo{"debugHeroWalkTo"};
+inline const Name mood{"mood"};
+// level spec checks
+inline const Name remoteConfig{"remoteConfig"};
+inline const Name boosters{"boosters"};
+inline const Name boostValue{"boostValue"};
+inline const Name cooldown{"cooldown"};
+inline const Name amount{"amount"};
 }  // namespace atelier::game::levelNames

@@ -1,0 +1,54 @@
+#include "game/level/levelClasses.hpp"
+
+#include "core/Registry.hpp"
+#include "game/level/ChapterHelpers.hpp"
+#include "game/level/MirtLevel.hpp"
+#include "game/level/difficultyValues.hpp"
+#include "game/level/levelNames.hpp"
+#include "host/content/Content.hpp"
+#include "host/content/dataText.hpp"
+
+namespace atelier::game {
+
+namespace n = levelNames;
+using core::Value;
+using core::Values;
+
+namespace {
+
+void installAddLevelSpec(host::Engine& engine) {
+    host::Content* content = &engine.content();
+    core::Runtime* rt = &engine.runtime();
+    rt->defineFunction("addLevelSpec", [rt, content](const Values& args) -> Values {
+        const Value& path = core::arg(args, 0);
+        if (!path.isString()) throw core::Error("addLevelSpec needs a level folder path, got " + host::dataText(path));
+        std::string file = path.asString();
+        try {
+            file = content->modules().displayName(path.asString() + "/level");
+        } catch (const core::Error&) {
+            // A path no module can have is still named in the message.
+        }
+        addLevelSpec(*rt, path.asString(), core::arg(args, 1), file);
+        return {};
+    });
+}
+
+Values moodString(const Values& args) { return {musicMoodString(core::arg(args, 0))}; }
+
+}  // namespace
+
+void registerLevelClasses(host::Engine& engine) {
+    installAddLevelSpec(engine);
+    core::Runtime& rt = engine.runtime();
+    core::Registry& reg = rt.registry();
+    for (const core::Name* name : {&n::Level, &n::MirtLevel, &n::TailorLevel}) {
+        if (reg.getClass(*name)) reg.extendClass<MirtLevel>(*name);
+    }
+    if (reg.getClass(n::TutorialLevel)) {
+        reg.extendClass<MirtLevel>(n::TutorialLevel);
+        reg.extendClass<TutorialLevel>(n::TutorialLevel);
+    }
+    rt.defineFunction("musicMoodString", &moodString);
+}
+
+}  // namespace atelier::game

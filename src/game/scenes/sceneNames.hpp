@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/Str.hpp"
+#include "game/keys.hpp"
+
+// Names the scene pieces read: the dial's child and frame, and the presets in `setups`.
+namespace atelier::game::sceneNames {
+using namespace game::keys;
+using core::Name;
+inline const Name pointer{"pointer"};
+inline const Name txt_outline_number{"txt_outline_number"};
+}  // namespace atelier::game::sceneNames

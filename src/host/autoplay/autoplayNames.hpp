@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/Str.hpp"
+#include "host/keys.hpp"
+
+// Names the automatic player calls by name, interned once.
+namespace atelier::host::autoplayNames {
+using namespace host::keys;
+using core::Name;
+// A restocker's list of the sources it refills (the game's restockers hold it).
+inline const Name restockObjects{"restockObjects"};
+}  // namespace atelier::host::autoplayNames

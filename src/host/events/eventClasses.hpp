@@ -1,0 +1,12 @@
+#pragma once
+
+namespace atelier::core {
+class Runtime;
+}
+
+namespace atelier::host {
+
+// Registers the level's event, its bar and the event-trigger bus, and installs `eventManager`.
+void registerEventClasses(core::Runtime& rt);
+
+}  // namespace atelier::host
