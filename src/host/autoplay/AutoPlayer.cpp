@@ -165,7 +165,8 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
     return out;
 }
 
-bool AutoPlayer::step(double nowMs) {
+bool AutoPlayer::step() {
+    const double nowMs = rt_.service<Frame>().now();
     if (settle_ > 0) {
         --settle_;
         return false;
@@ -208,7 +209,7 @@ double AutoPlayer::play(double frameMs, double limitMs) {
         if (!lv || lv->result()) break;
         // The shift's start is the start dialog's to give; nothing shows it here.
         if (lv->stage() == LevelStage::Started) lv->call(n::shiftStart);
-        step(played);
+        step();
         frame.tick(frameMs);
         played += frameMs;
     }

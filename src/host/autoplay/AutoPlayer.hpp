@@ -28,8 +28,8 @@ public:
 
     explicit AutoPlayer(core::Runtime& rt, double skill = kDefaultSkill, std::uint64_t seed = 1);
 
-    // One decision at `nowMs` into the play, made before a frame; true when it clicked something.
-    bool step(double nowMs);
+    // One decision, made before a frame, on the engine's clock; true when it clicked something.
+    bool step();
     // Plays frames of `frameMs` until the level has its result or `limitMs` have passed; the ms played.
     double play(double frameMs, double limitMs);
     // The nodes clicked so far, by name, in order.
