@@ -1,5 +1,6 @@
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <regex>
@@ -27,6 +28,7 @@ struct PlayOptions {
     std::uint64_t seed = 1;
     bool log = false;
     bool strict = false;
+    double skill = host::AutoPlayer::kDefaultSkill;
 };
 
 // "C.L" or "C.Lb": a level of the catalogue; chapter and level from 1 to 99.
@@ -105,6 +107,15 @@ int parseOptions(Invocation& inv, PlayOptions& o) {
             o.log = true;
         } else if (a == "--strict") {
             o.strict = true;
+        } else if (a == "--skill") {
+            if (i + 1 >= inv.args.size()) return usageError(inv, "play: --skill needs a number from 0 to 1");
+            const std::string& s = inv.args[++i];
+            char* end = nullptr;
+            const double v = std::strtod(s.c_str(), &end);
+            if (s.empty() || end != s.c_str() + s.size() || !(v >= 0 && v <= 1)) {
+                return usageError(inv, "play: --skill must be a number from 0 to 1, got '" + s + "'");
+            }
+            o.skill = v;
         } else if (a == "--seed") {
             if (i + 1 >= inv.args.size()) return usageError(inv, "play: --seed needs a number");
             const std::string& s = inv.args[++i];
@@ -166,7 +177,7 @@ int runPlay(Invocation& inv) {
             inv.err << "atelier: level " << shown(o.level) << " cannot be built: " << shown(e.what()) << "\n";
             return 1;
         }
-        host::AutoPlayer player(rt);
+        host::AutoPlayer player(rt, o.skill, o.seed);
         const double limit = level->get(core::Str("levelDuration")).asNumber(0) + 600000;
         player.play(100, limit);
         if (o.log) printLog(inv.out, rt.service<host::Log>());

@@ -1,6 +1,7 @@
 #include "host/autoplay/AutoPlayer.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Runtime.hpp"
 #include "host/Frame.hpp"
@@ -18,9 +19,36 @@
 namespace atelier::host {
 using core::Value;
 
-AutoPlayer::AutoPlayer(core::Runtime& rt) : rt_(rt) {}
+namespace {
+
+namespace n = autoplayNames;
+
+enum NeedKind : int { Checkout = 0, Serve = 1, Clean = 2 };
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(core::Runtime& rt, double skill, std::uint64_t seed)
+    : rt_(rt), skill_(std::clamp(skill, 0.0, 1.0)), random_(seed * 0x9E3779B97F4A7C15ull + 0x5DEECE66Dull) {}
 
 Level* AutoPlayer::level() const { return Level::current(rt_); }
+
+// A draw in [0, 1) from the player's own source (splitmix64), apart from the game's.
+double AutoPlayer::chance() {
+    std::uint64_t z = (random_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return static_cast<double>(z >> 11) * 0x1.0p-53;
+}
+
+// A person's reaction: quick and steady at full skill, slower and more uneven below it, with
+// now and then a hesitation.
+double AutoPlayer::reactionMs() {
+    const double base = 200 + 1300 * (1 - skill_);
+    double ms = base * (0.7 + 0.6 * chance());
+    if (chance() < 0.3 * (1 - skill_)) ms += 1000 + 3000 * chance();
+    return ms;
+}
 
 bool AutoPlayer::heroBusy() const {
     const Level* lv = level();
@@ -28,96 +56,148 @@ bool AutoPlayer::heroBusy() const {
     return !lv || !lv->hero() || (system && system->hasTaskFor(lv->heroValue()));
 }
 
+bool AutoPlayer::workComing(const GameNode& node) const {
+    const TaskSystem* system = TaskSystem::of(rt_);
+    return system && system->hasWorkTaskOn(node);
+}
+
+bool AutoPlayer::clickable(const GameNode& node) const { return node.clickable() && node.isShown(); }
+
 void AutoPlayer::click(GameNode& node) {
     rt_.service<Input>().click(node);
     clicks_.push_back(node.name().str());
     settle_ = 2;
 }
 
-std::vector<Customer*> AutoPlayer::orderingCustomers() const {
-    std::vector<Customer*> out;
-    const Level* lv = level();
-    if (!lv) return out;
+GameNode* AutoPlayer::sourceFor(const core::Str& product) const {
+    const core::Object* hero = level()->hero();
+    const core::TablePtr objects = level()->getObjects();
+    for (const Value& v : objects->array()) {
+        auto* source = v.as<IngredientButton>();
+        if (!source || source->ingredientName != product || !clickable(*source) || !source->checkStock()) continue;
+        if (source->state() != n::available || (source->holder() && source->holder() != hero) || workComing(*source)) continue;
+        return source;
+    }
+    return nullptr;
+}
+
+GameNode* AutoPlayer::restockerFor(const IngredientButton& source) const {
+    const core::TablePtr objects = level()->getObjects();
+    for (const Value& v : objects->array()) {
+        auto* node = v.as<GameNode>();
+        if (!node || !clickable(*node) || workComing(*node)) continue;
+        const core::TablePtr linked = node->get(n::restockObjects).asTable();
+        if (!linked) continue;
+        for (const Value& l : linked->array()) {
+            if (l.asObject() == &source) return node;
+        }
+    }
+    return nullptr;
+}
+
+void AutoPlayer::addNeed(std::vector<Need>& out, double nowMs, int kind, const core::Object& about, GameNode* clickOn) {
+    const std::uint64_t key = about.id() * 4 + static_cast<std::uint64_t>(kind);
+    const auto [it, fresh] = seen_.try_emplace(key, nowMs);
+    (void)fresh;
+    out.push_back(Need{key, it->second, clickOn ? clickOn->ref() : core::ObjectRef()});
+}
+
+std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
+    std::vector<Need> out;
+    Level* lv = level();
+    const core::TablePtr stations = lv->getStations();
+    for (const Value& v : stations->array()) {
+        auto* st = v.as<Station>();
+        if (!st || !st->isShown()) continue;
+        if (customerSim::hasCustomersToCheckOut(*st)) addNeed(out, nowMs, Checkout, *st, clickable(*st) ? st : nullptr);
+        if (customerSim::isDirty(*st)) addNeed(out, nowMs, Clean, *st, clickable(*st) && !workComing(*st) ? st : nullptr);
+    }
+
+    // Orders, the oldest first: the products on the tray go to them in that order.
+    std::vector<Customer*> ordering;
     GameNode& root = lv->systemLayer();
     for (GameNode* node = &root; node; node = node->getNext(&root)) {
-        if (auto* c = dynamic_cast<Customer*>(node); c && !c->obsolete() && c->isOrdering()) out.push_back(c);
+        if (auto* c = dynamic_cast<Customer*>(node); c && !c->obsolete() && c->isOrdering()) ordering.push_back(c);
+    }
+    for (Customer* c : ordering) seen_.try_emplace(c->id() * 4 + Serve, nowMs);
+    std::stable_sort(ordering.begin(), ordering.end(),
+                     [this](const Customer* a, const Customer* b) { return seen_[a->id() * 4 + Serve] < seen_[b->id() * 4 + Serve]; });
+    const Tray* tray = lv->getDefaultTray();
+    std::vector<core::Str> carried;
+    if (tray) {
+        for (const Product* p : tray->products()) carried.push_back(p->name());
+    }
+    const bool room = tray && !tray->full();
+    for (Customer* c : ordering) {
+        GameNode* act = nullptr;
+        bool served = false;
+        for (const core::Str& want : c->wanted()) {
+            if (const auto it = std::find(carried.begin(), carried.end(), want); it != carried.end()) {
+                carried.erase(it);  // on the tray for this customer
+                if (!served) act = c;
+                served = true;
+                continue;
+            }
+            if (act || !room) continue;
+            if (GameNode* source = sourceFor(want)) {
+                act = source;
+                continue;
+            }
+            // No source has it to give: an empty one with a restocker gets refilled.
+            const core::TablePtr objects = lv->getObjects();
+            for (const Value& v : objects->array()) {
+                auto* source = v.as<IngredientButton>();
+                if (!source || source->ingredientName != want || source->checkStock()) continue;
+                if (GameNode* restocker = restockerFor(*source)) {
+                    act = restocker;
+                    break;
+                }
+            }
+        }
+        addNeed(out, nowMs, Serve, *c, act);
+    }
+
+    // A need that is over is forgotten, so when it comes again it is new.
+    for (auto it = seen_.begin(); it != seen_.end();) {
+        const bool current = std::any_of(out.begin(), out.end(), [&](const Need& n) { return n.key == it->first; });
+        it = current ? std::next(it) : seen_.erase(it);
     }
     return out;
 }
 
 bool AutoPlayer::step() {
+    const double nowMs = rt_.service<Frame>().now();
     if (settle_ > 0) {
         --settle_;
         return false;
     }
     Level* lv = level();
-    if (!lv || !lv->isPlaying() || lv->isPaused() || heroBusy()) return false;
-    const std::vector<Customer*> waiting = orderingCustomers();
-    return useBoosters() || deliver(waiting) || checkOut() || fetch(waiting) || clean();
-}
-
-bool AutoPlayer::checkOut() {
-    const core::TablePtr stations = level()->getStations();
-    for (const Value& v : stations->array()) {
-        auto* st = v.as<Station>();
-        if (st && st->clickable() && st->isShown() && customerSim::hasCustomersToCheckOut(*st)) {
-            click(*st);
-            return true;
-        }
+    if (!lv || !lv->isPlaying() || lv->isPaused()) return false;
+    if (heroBusy()) {
+        planned_ = core::ObjectRef();
+        return false;
     }
-    return false;
-}
-
-bool AutoPlayer::deliver(const std::vector<Customer*>& waiting) {
-    const Tray* tray = level()->getDefaultTray();
-    if (!tray) return false;
-    for (Customer* c : waiting) {
-        for (const Product* p : tray->products()) {
-            const std::vector<core::Str>& wants = c->wanted();
-            if (std::find(wants.begin(), wants.end(), p->name()) != wants.end()) {
-                click(*c);
-                return true;
-            }
-        }
+    const std::vector<Need> current = needs(nowMs);
+    if (planned_) {
+        if (nowMs < plannedAt_) return false;
+        GameNode* target = planned_.as<GameNode>();
+        planned_ = core::ObjectRef();
+        const bool stillNeeded = std::any_of(current.begin(), current.end(), [&](const Need& n) { return n.click.get() == target; });
+        if (!target || !stillNeeded || !clickable(*target) || workComing(*target)) return false;
+        click(*target);
+        return true;
     }
-    return false;
-}
-
-bool AutoPlayer::fetch(const std::vector<Customer*>& waiting) {
-    Level* lv = level();
-    const Tray* tray = lv->getDefaultTray();
-    if (!tray || tray->full()) return false;
-    std::vector<core::Str> carried;
-    for (const Product* p : tray->products()) carried.push_back(p->name());
-    const core::TablePtr objects = lv->getObjects();
-    for (const Customer* c : waiting) {
-        for (const core::Str& want : c->wanted()) {
-            if (const auto it = std::find(carried.begin(), carried.end(), want); it != carried.end()) {
-                carried.erase(it);  // already on its way
-                continue;
-            }
-            for (const Value& v : objects->array()) {
-                auto* source = v.as<IngredientButton>();
-                if (source && source->ingredientName == want && source->isShown() && source->clickable() && source->checkStock() &&
-                    source->state().str() == "available" && !source->holder()) {
-                    click(*source);
-                    return true;
-                }
-            }
-        }
+    std::vector<const Need*> doable;
+    for (const Need& n : current) {
+        if (n.click) doable.push_back(&n);
     }
-    return false;
-}
-
-bool AutoPlayer::clean() {
-    const core::TablePtr stations = level()->getStations();
-    for (const Value& v : stations->array()) {
-        auto* st = v.as<Station>();
-        if (st && st->clickable() && st->isShown() && customerSim::isDirty(*st)) {
-            click(*st);
-            return true;
-        }
-    }
+    if (doable.empty()) return false;
+    std::stable_sort(doable.begin(), doable.end(), [](const Need* a, const Need* b) { return a->since < b->since; });
+    // Attention goes to the oldest need; now and then it strays to another.
+    std::size_t pick = 0;
+    if (doable.size() > 1 && chance() < 0.4 * (1 - skill_)) pick = 1 + static_cast<std::size_t>(chance() * static_cast<double>(doable.size() - 1));
+    planned_ = doable[std::min(pick, doable.size() - 1)]->click;
+    plannedAt_ = nowMs + reactionMs();
     return false;
 }
 
@@ -128,7 +208,7 @@ double AutoPlayer::play(double frameMs, double limitMs) {
         Level* lv = level();
         if (!lv || lv->result()) break;
         // The shift's start is the start dialog's to give; nothing shows it here.
-        if (lv->stage() == LevelStage::Started) lv->call(autoplayNames::shiftStart);
+        if (lv->stage() == LevelStage::Started) lv->call(n::shiftStart);
         step();
         frame.tick(frameMs);
         played += frameMs;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Object.hpp"
@@ -9,38 +11,60 @@ namespace atelier::host {
 
 class Customer;
 class GameNode;
+class IngredientButton;
 class Level;
+class Station;
 
-// A competent player that plays a level only by clicking nodes through the input path. When
-// the heroine is free it checks out who waits at a register, hands over what her tray holds
-// to the customer who ordered it first, fetches from a product source what the waiting orders
-// still need, and cleans a dirty station; boosters it would use when offered. It draws nothing
-// at random, so a level played with one seed plays the same every time.
+// A player that plays a level as a person would, only by clicking nodes through the input path.
+// It sees what needs doing (a customer waiting at a register, an order to serve, a dirty table,
+// an empty source to restock), turns to the need it noticed first, and acts after a reaction
+// time; it does one thing at a time, waiting until the heroine is free, and never clicks a
+// target that already has work coming. Its skill (0 to 1) sets how quickly it reacts and how
+// often it hesitates or turns to another need than the oldest. Its own random source is seeded,
+// so one seed and one skill play the same shift every time.
 class AutoPlayer {
 public:
-    explicit AutoPlayer(core::Runtime& rt);
+    static constexpr double kDefaultSkill = 0.7;
 
-    // One decision, made before a frame; true when it clicked something.
+    explicit AutoPlayer(core::Runtime& rt, double skill = kDefaultSkill, std::uint64_t seed = 1);
+
+    // One decision, made before a frame, on the engine's clock; true when it clicked something.
     bool step();
     // Plays frames of `frameMs` until the level has its result or `limitMs` have passed; the ms played.
     double play(double frameMs, double limitMs);
     // The nodes clicked so far, by name, in order.
     const std::vector<std::string>& clicks() const { return clicks_; }
+    double skill() const { return skill_; }
 
 private:
+    // Something the player sees needs doing, and the click that does it now (none when it
+    // cannot be done yet: the product is not to be had, the tray is full).
+    struct Need {
+        std::uint64_t key;   // the object the need is about, and its kind
+        double since;        // when the player first saw it
+        core::ObjectRef click;
+    };
+
     Level* level() const;
     bool heroBusy() const;
-    std::vector<Customer*> orderingCustomers() const;
-    bool checkOut();
-    bool deliver(const std::vector<Customer*>& waiting);
-    bool fetch(const std::vector<Customer*>& waiting);
-    bool clean();
-    // The hook for boosters: none are offered to the engine's own levels yet.
-    bool useBoosters() { return false; }
+    std::vector<Need> needs(double nowMs);
+    void addNeed(std::vector<Need>& out, double nowMs, int kind, const core::Object& about, GameNode* click);
+    GameNode* sourceFor(const core::Str& product) const;
+    GameNode* restockerFor(const IngredientButton& source) const;
+    // True when a task of anyone is already on its way to work on the node.
+    bool workComing(const GameNode& node) const;
+    bool clickable(const GameNode& node) const;
     void click(GameNode& node);
+    double chance();
+    double reactionMs();
 
     core::Runtime& rt_;
+    double skill_;
+    std::uint64_t random_;
     std::vector<std::string> clicks_;
+    std::unordered_map<std::uint64_t, double> seen_;  // need key -> when first seen
+    core::ObjectRef planned_;                          // the click the player is about to make
+    double plannedAt_ = -1;
     int settle_ = 0;  // frames to wait after a click, until the heroine has taken it up
 };
 

@@ -7,5 +7,6 @@
 namespace atelier::host::autoplayNames {
 using namespace host::keys;
 using core::Name;
-// The level's start of the shift: the game's level class may replace it.
+// A restocker's list of the sources it refills (the game's restockers hold it).
+inline const Name restockObjects{"restockObjects"};
 }  // namespace atelier::host::autoplayNames

@@ -17,7 +17,6 @@ inline const Name defaultProductValue{"defaultProductValue"};
 
 // product buttons: their states, sounds and the hooks the game extends
 inline const Name ingredientName{"ingredientName"};
-inline const Name available{"available"};
 inline const Name prepare{"prepare"};
 inline const Name inactive{"inactive"};
 inline const Name stockEmptySound{"sound/gameplay/hero/stock_empty"};

@@ -238,6 +238,24 @@ int TaskSystem::pendingWorkTaskWithCount(const core::Value& actor) const {
     return count;
 }
 
+bool TaskSystem::hasWorkTaskOn(const core::Object& target) const {
+    const auto isFor = [&target](const Task* task) {
+        const auto* work = dynamic_cast<const WorkTask*>(task);
+        return work && work->target() == &target && work->phase() != WorkTask::Phase::Done && work->phase() != WorkTask::Phase::Refused;
+    };
+    for (const auto& queue : queues_) {
+        for (const auto& task : queue->tasks) {
+            if (isFor(task.get())) return true;
+        }
+    }
+    for (const auto& animation : animations_) {
+        for (const Task* task : animation->running_) {
+            if (isFor(task)) return true;
+        }
+    }
+    return false;
+}
+
 std::vector<Task*> TaskSystem::runningTasks() const {
     std::vector<Task*> out;
     for (const auto& animation : animations_) out.insert(out.end(), animation->running_.begin(), animation->running_.end());

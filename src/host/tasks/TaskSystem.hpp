@@ -47,6 +47,8 @@ public:
     bool hasTaskFor(const core::Value& actor) const;
     // Work tasks waiting in the actor's queue.
     int pendingWorkTaskWithCount(const core::Value& actor) const;
+    // True when a work task of any worker, waiting or under way, is for this target.
+    bool hasWorkTaskOn(const core::Object& target) const;
 
     TasksAnimation* newAnimation(const core::TablePtr& desc, const core::TablePtr& params);
     // Skips one animation as a skipped story: false when it cannot be skipped.
