@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "host/content/Content.hpp"
 #include "host/events/EventManager.hpp"
 #include "host/level/Level.hpp"
+#include "host/level/LevelBuilder.hpp"
 #include "host/level/LevelHost.hpp"
 
 namespace atelier::app {
@@ -178,7 +180,8 @@ int runPlay(Invocation& inv) {
             return 1;
         }
         host::AutoPlayer player(rt, o.skill, o.seed);
-        const double limit = level->get(core::Str("levelDuration")).asNumber(0) + 600000;
+        // The shift ends by its own clock; the limit only guards against one that never does.
+        const double limit = std::min(level->get(core::Str("levelDuration")).asNumber(0), host::kMaxLevelTimeMs) + 600000;
         player.play(100, limit);
         if (o.log) printLog(inv.out, rt.service<host::Log>());
         if (!level->result()) {

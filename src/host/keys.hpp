@@ -7,7 +7,6 @@
 namespace atelier::host::keys {
 using core::Name;
 
-inline const Name available{"available"};
 inline const Name actor{"actor"};
 inline const Name add{"add"};
 inline const Name AddProduct{"AddProduct"};
@@ -16,6 +15,7 @@ inline const Name addTaskAtFront{"addTaskAtFront"};
 inline const Name alpha{"alpha"};
 inline const Name also{"also"};
 inline const Name atEnd{"atEnd"};
+inline const Name available{"available"};
 inline const Name behaviourID{"behaviourID"};
 inline const Name bonus{"bonus"};
 inline const Name call{"call"};
@@ -69,6 +69,7 @@ inline const Name onTick{"onTick"};
 inline const Name onWorkCancel{"onWorkCancel"};
 inline const Name onWorkFinish{"onWorkFinish"};
 inline const Name onWorkStart{"onWorkStart"};
+inline const Name orderSize{"orderSize"};
 inline const Name OrderTask{"OrderTask"};
 inline const Name params{"params"};
 inline const Name ParticleEffect{"ParticleEffect"};

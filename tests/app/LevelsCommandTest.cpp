@@ -60,6 +60,7 @@ TEST(LevelsCommandTest, BadContentIsReportedWithItsFile) {
         {"missingKey", fixture("missingKey") + spec + ": scores: missing; remoteConfig has no key \"levelspec_scores_ch01_lvl01\""},
         {"outside", fixture("outside") + spec + ": leads outside the content folder"},
         {"noSuchFolder", "content folder \"" + fixture("noSuchFolder") + "\" is not a folder"},
+        {"bonusWithoutMain", fixture("bonusWithoutMain") + "/chapters/season02/chapter01/level02_bonus01/level.tbl: a bonus level needs its main level, and level02/level.tbl is missing"},
     };
     for (const auto& [name, message] : cases) {
         const LevelsRun r = levels(fixture(name));

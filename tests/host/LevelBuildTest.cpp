@@ -36,6 +36,18 @@ TEST_F(LevelBuildErrorTest, BadDataIsReportedWithItsModule) {
         {"shop", "unknownLevelClass.tbl", {"unknownLevelClass.tbl", "'Nowhere' is not registered"}},
         {"shop", "replaced.tbl", {"replaced.tbl", "levelDesc must stay a table"}},
         {"shop", "absent.tbl", {"absent.tbl", "cannot be read"}},
+        // Keys of the wrong kind, or times and sizes no shift can have.
+        {"shop", "triggersNotAList.tbl", {"triggersNotAList.tbl", "levelDesc.triggers must be a list of trigger entries, got \"spawn\""}},
+        {"shop", "triggerNotAnEntry.tbl", {"triggerNotAnEntry.tbl", "triggers[1] must be a trigger entry (a table), got 5"}},
+        {"shop", "unknownTriggerType.tbl", {"unknownTriggerType.tbl", "triggers[2].trigger: unknown trigger type 'bogus'"}},
+        {"shop", "classNotAName.tbl", {"classNotAName.tbl", "levelDesc.class must name a level class, got 42"}},
+        {"shop", "eventDescNotATable.tbl", {"eventDescNotATable.tbl", "levelDesc.eventDesc must be a setup table, got \"x\""}},
+        {"shop", "endlessDelay.tbl", {"endlessDelay.tbl", "triggers[1].delay must be a time in ms from 0 to 86400000, got"}},
+        {"shop", "nanDelay.tbl", {"nanDelay.tbl", "triggers[1].delay must be a time in ms"}},
+        {"shop", "negativeDelay.tbl", {"negativeDelay.tbl", "triggers[1].delay must be a time in ms from 0 to 86400000, got -5"}},
+        {"shop", "endlessShift.tbl", {"endlessShift.tbl", "levelDesc.levelDuration must be a time in ms"}},
+        {"shop", "negativeOrder.tbl", {"negativeOrder.tbl", "triggers[1].orderSize must be a whole number from 1 to 10, got -3"}},
+        {"shop", "hugeOrder.tbl", {"hugeOrder.tbl", "triggers[1].orderSize must be a whole number from 1 to 10, got 1000000"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.location) + " / " + c.description);

@@ -13,6 +13,7 @@
 #include "host/content/Content.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/LevelHost.hpp"
+#include "host/level/levelClasses.hpp"
 #include "testLevels.hpp"
 
 namespace atelier::host::testing {
@@ -25,6 +26,10 @@ class LevelFixture : public ::testing::Test {
 protected:
     Engine engine{1, ContentSettings{levelData()}};
     core::Runtime& rt = engine.runtime();
+
+    // The fixture shifts mark their clock with "mark" entries, a type nothing handles.
+    LevelFixture() { acceptTriggerTypes(rt, {&kMark}); }
+    static inline const core::Str kMark{"mark"};
 
     static core::TablePtr specWithGoals(std::initializer_list<core::Value> goals) {
         return core::Table::of({{"scores", core::Table::list(goals)}});

@@ -6,6 +6,7 @@
 #include "game/level/difficultyValues.hpp"
 #include "game/level/levelNames.hpp"
 #include "host/content/Content.hpp"
+#include "host/level/levelClasses.hpp"
 #include "host/content/dataText.hpp"
 
 namespace atelier::game {
@@ -49,6 +50,7 @@ void registerLevelClasses(host::Engine& engine) {
         reg.extendClass<TutorialLevel>(n::TutorialLevel);
     }
     rt.defineFunction("musicMoodString", &moodString);
+    host::acceptTriggerTypes(rt, {&n::object, &n::showTray, &n::hideTray, &n::spawnMouse});
 }
 
 }  // namespace atelier::game

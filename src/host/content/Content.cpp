@@ -53,7 +53,13 @@ std::vector<std::string> Content::levelSpecFolders() const {
         for (const std::string& c : folders(chapters / s, chapter)) {
             for (const std::string& l : folders(chapters / s / c, level)) {
                 std::error_code ec;
-                if (fs::exists(chapters / s / c / l / "level.tbl", ec)) out.push_back("chapters/" + s + "/" + c + "/" + l);
+                if (!fs::exists(chapters / s / c / l / "level.tbl", ec)) continue;
+                // A bonus level is played after its main level: without the main one it is lost.
+                if (const std::size_t cut = l.find("_bonus"); cut != std::string::npos && !fs::exists(chapters / s / c / l.substr(0, cut) / "level.tbl", ec)) {
+                    throw ContentError(loader_.displayName("chapters/" + s + "/" + c + "/" + l + "/level"),
+                                       "a bonus level needs its main level, and " + l.substr(0, cut) + "/level.tbl is missing");
+                }
+                out.push_back("chapters/" + s + "/" + c + "/" + l);
             }
         }
     }

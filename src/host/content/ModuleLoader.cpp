@@ -1,5 +1,7 @@
 #include "host/content/ModuleLoader.hpp"
 
+#include "host/textFile.hpp"
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -108,15 +110,15 @@ std::string ModuleLoader::displayName(std::string_view modulePath) const {
 std::shared_ptr<const core::expr::Module> ModuleLoader::compileFile(const std::string& modulePath) const {
     const fs::path file = fileFor(modulePath);
     const std::string shown = displayName(modulePath);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::error_code ec;
-        throw ContentError(shown, fs::exists(file, ec) ? "cannot be read" : "no such module file");
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text;
     try {
-        return std::make_shared<const core::expr::Module>(core::expr::Module::compile(text.str(), shown));
+        text = readTextFile(file);
+    } catch (const core::Error& e) {
+        const std::string why = e.what();
+        throw ContentError(shown, why == "does not exist" ? "no such module file" : "the file " + why);
+    }
+    try {
+        return std::make_shared<const core::expr::Module>(core::expr::Module::compile(text, shown));
     } catch (const core::expr::ParseError& e) {
         throw ContentError(shown, bareMessage(e.what(), shown), e.line(), e.column(), e.near());
     }

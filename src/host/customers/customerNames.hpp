@@ -19,7 +19,6 @@ inline const Name size{"size"};
 inline const Name startMood{"startMood"};
 inline const Name quickBonus{"quickBonus"};
 inline const Name groupSize{"groupSize"};
-inline const Name orderSize{"orderSize"};
 inline const Name orderProducts{"orderProducts"};
 inline const Name offeredProducts{"offeredProducts"};
 inline const Name customerPositions{"customerPositions"};

@@ -1,5 +1,6 @@
 #include "host/level/LevelBuilder.hpp"
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,8 @@
 #include "host/level/Character.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/levelLog.hpp"
+#include "host/content/dataText.hpp"
+#include "host/textFile.hpp"
 #include "host/level/levelNames.hpp"
 #include "host/products/IngredientButton.hpp"
 #include "host/products/ProductManager.hpp"
@@ -84,12 +87,15 @@ std::string LevelBuilder::descriptionModuleFor(const LevelInfo& info) const {
 std::string LevelBuilder::runDescription(const LevelRequest& request) {
     if (!request.descriptionFile.empty()) {
         const std::string shown = request.descriptionFile.string();
-        std::ifstream in(request.descriptionFile, std::ios::binary);
-        if (!in) throw ContentError(shown, "cannot be read");
-        std::ostringstream text;
-        text << in.rdbuf();
+        std::string text;
         try {
-            core::expr::Module::compile(text.str(), shown).run(rt_);
+            text = readTextFile(request.descriptionFile);
+        } catch (const core::Error& e) {
+            throw ContentError(shown, std::string("cannot be read: the file ") + e.what());
+        }
+        if (text.find_first_not_of(" \t\r\n") == std::string::npos) throw ContentError(shown, "holds no level description");
+        try {
+            core::expr::Module::compile(text, shown).run(rt_);
         } catch (const std::exception& e) {
             throw ContentError::wrap(shown, e);
         }
@@ -182,15 +188,17 @@ void LevelBuilder::checkDescription(const core::TablePtr& desc, const std::vecto
         }
         levelLog(rt_, "description", "replaces", "levelDesc." + kPrefilledTables[i]->str() + " whole");
     }
+    checkShape(desc, shown);
     const core::TablePtr triggers = desc->get(n::triggers).asTable();
     if (!triggers) return;
     const core::TablePtr behaviours = desc->get(n::customerBehaviours).asTable();
     const core::TablePtr types = desc->get(n::characterTypes).asTable();
     for (std::size_t i = 1; i <= triggers->length(); ++i) {
         const core::TablePtr entry = triggers->get(static_cast<std::int64_t>(i)).asTable();
-        // `params` may name the behaviour or the type only when the entry fires.
-        if (!entry || entry->get(n::trigger) != Value(n::spawn) || !entry->get(n::params).isNil()) continue;
         const std::string where = "triggers[" + std::to_string(i) + "]";
+        checkTrigger(entry, triggers->get(static_cast<std::int64_t>(i)), where, shown);
+        // `params` may name the behaviour or the type only when the entry fires.
+        if (entry->get(n::trigger) != Value(n::spawn) || !entry->get(n::params).isNil()) continue;
         const Value behaviour = entry->get(n::behaviourID);
         if (behaviour.isString() && !behaviours->get(behaviour).isTable()) {
             throw ContentError(shown, where + ".behaviourID: no behaviour '" + behaviour.asString() + "' in levelDesc.customerBehaviours");
@@ -202,6 +210,48 @@ void LevelBuilder::checkDescription(const core::TablePtr& desc, const std::vecto
                 throw ContentError(shown, where + ".traits: no customer type '" + type.asString() + "' in levelDesc.characterTypes");
             }
         }
+    }
+}
+
+namespace {
+
+// A time in ms a description gives: finite, not negative, and within a day of play.
+bool saneTime(const Value& v) { return v.isNumber() && std::isfinite(v.asNumber()) && v.asNumber() >= 0 && v.asNumber() <= kMaxLevelTimeMs; }
+
+std::string shownValue(const Value& v) { return dataText(v); }
+
+}  // namespace
+
+void LevelBuilder::checkShape(const core::TablePtr& desc, const std::string& shown) const {
+    const Value cls = desc->get(n::class_);
+    if (!cls.isNil() && !cls.isString()) throw ContentError(shown, "levelDesc.class must name a level class, got " + shownValue(cls));
+    const Value event = desc->get(n::eventDesc);
+    if (!event.isNil() && !event.isTable()) throw ContentError(shown, "levelDesc.eventDesc must be a setup table, got " + shownValue(event));
+    const Value duration = desc->get(n::levelDuration);
+    if (!duration.isNil() && !saneTime(duration)) {
+        throw ContentError(shown, "levelDesc.levelDuration must be a time in ms from 0 to " + core::numberToString(kMaxLevelTimeMs) + ", got " + shownValue(duration));
+    }
+    const Value triggers = desc->get(n::triggers);
+    if (!triggers.isNil() && !triggers.isTable()) {
+        throw ContentError(shown, "levelDesc.triggers must be a list of trigger entries, got " + shownValue(triggers));
+    }
+}
+
+void LevelBuilder::checkTrigger(const core::TablePtr& entry, const Value& given, const std::string& where, const std::string& shown) const {
+    if (!entry) throw ContentError(shown, where + " must be a trigger entry (a table), got " + shownValue(given));
+    const Value type = entry->get(n::trigger);
+    if (!type.isString()) throw ContentError(shown, where + ".trigger must name a trigger type, got " + shownValue(type));
+    const core::TablePtr known = rt_.global(n::triggerTypes).asTable();
+    if (known && !known->get(type).truthy()) throw ContentError(shown, where + ".trigger: unknown trigger type '" + type.asString() + "'");
+    for (const core::Str* key : {&n::delay, &n::spawnDelay}) {
+        const Value v = entry->get(*key);
+        if (!v.isNil() && !saneTime(v)) {
+            throw ContentError(shown, where + "." + key->str() + " must be a time in ms from 0 to " + core::numberToString(kMaxLevelTimeMs) + ", got " + shownValue(v));
+        }
+    }
+    const Value size = entry->get(n::orderSize);
+    if (!size.isNil() && !(size.isInteger() && size.asNumber() >= 1 && size.asNumber() <= kMaxOrderSize)) {
+        throw ContentError(shown, where + ".orderSize must be a whole number from 1 to " + core::numberToString(kMaxOrderSize) + ", got " + shownValue(size));
     }
 }
 

@@ -31,6 +31,11 @@ struct LevelRequest {
 // description's keys on it, the layout's objects are built into its game layer, and the
 // level's heroine, products, default tray and event are set up. Bad data raises a
 // `ContentError` naming the module.
+// What a description may ask for: a shift, a delay or a wait of at most a day, and orders of at
+// most ten products (a day of play is far beyond any shift; anything more is a mistake).
+inline constexpr double kMaxLevelTimeMs = 24.0 * 3600 * 1000;
+inline constexpr double kMaxOrderSize = 10;
+
 class LevelBuilder {
 public:
     LevelBuilder(core::Runtime& rt, ModuleLoader& loader);
@@ -51,6 +56,9 @@ private:
     // The description kept the pre-filled tables, and its schedule names behaviours and
     // customer types that they hold.
     void checkDescription(const core::TablePtr& desc, const std::vector<core::Value>& prefilled, const std::string& shown) const;
+    // The description's own keys of the wrong kind or out of range.
+    void checkShape(const core::TablePtr& desc, const std::string& shown) const;
+    void checkTrigger(const core::TablePtr& entry, const core::Value& given, const std::string& where, const std::string& shown) const;
     void buildLayout(Level& level, const core::TablePtr& objects, const std::string& layoutModule);
     void setUpHero(Level& level, const core::TablePtr& desc);
     void setUpProducts(Level& level, const core::TablePtr& desc);

@@ -9,6 +9,7 @@
 #include "host/level/LevelObject.hpp"
 #include "host/level/Station.hpp"
 #include "host/level/StationaryCharacter.hpp"
+#include "host/level/levelNames.hpp"
 
 namespace atelier::host {
 
@@ -28,6 +29,12 @@ void registerLevelClasses(core::Runtime& rt) {
     reg.defineEngineClass<FloaterManager>("FloaterManager", "LuaObject");
     LevelHints::of(rt);
     FloaterManager::of(rt);
+    acceptTriggerTypes(rt, {&levelNames::spawn, &levelNames::call, &levelNames::startShift, &levelNames::finishShift});
+}
+
+void acceptTriggerTypes(core::Runtime& rt, std::initializer_list<const core::Str*> types) {
+    const core::TablePtr known = rt.ensureTable(levelNames::triggerTypes.view());
+    for (const core::Str* t : types) known->set(*t, true);
 }
 
 }  // namespace atelier::host

@@ -37,6 +37,10 @@ inline const Name triggers{"triggers"};
 inline const Name autoStartShift{"autoStartShift"};
 inline const Name heroId{"heroId"};
 inline const Name eventDesc{"eventDesc"};
+inline const Name levelDuration{"levelDuration"};
+inline const Name spawnDelay{"spawnDelay"};
+// The trigger types a description may name (type to true): the engine's, and those the game adds.
+inline const Name triggerTypes{"triggerTypes"};
 inline const Name forceMaxTraySize{"forceMaxTraySize"};
 inline const Name valuesFile{"valuesFile"};
 inline const Name typesFile{"typesFile"};

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/Error.hpp"
+#include "host/textFile.hpp"
 
 namespace atelier::host {
 namespace fs = std::filesystem;
@@ -13,13 +14,7 @@ namespace {
 
 fs::path withSuffix(const fs::path& file, const std::string& suffix) { return fs::path(file.string() + suffix); }
 
-std::string readText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw core::Error("cannot open the file");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw core::Error("cannot read the file");
-    return text;
-}
+std::string readText(const fs::path& file) { return readTextFile(file); }
 
 }  // namespace
 
