@@ -51,6 +51,11 @@ bool GameInfo::hasChallengeLevel(const LevelInfo& info) const {
 
 bool GameInfo::isValidLevel(const LevelInfo& info) const { return spec(info) != nullptr; }
 
+bool GameInfo::hasLevels() const {
+    const core::TablePtr registry = runtime().global(names::seasonsChapters).asTable();
+    return registry && !registry->empty();
+}
+
 int GameInfo::totalLevelsInChapter(int season, int chapterNumber) const {
     const core::TablePtr c = chapter(season, chapterNumber);
     if (!c) return 0;

@@ -21,6 +21,8 @@ public:
     // Whether a challenge level follows this main level (the endless level does not count).
     bool hasChallengeLevel(const LevelInfo& info) const;
     bool isValidLevel(const LevelInfo& info) const;
+    // Whether any level was filed: before the catalogue loads, nothing is known about levels.
+    bool hasLevels() const;
     int totalLevelsInChapter(int season, int chapter) const;
     // The main level's running number over all chapters of its season, from 1.
     int getLevelNumber(int season, int chapter, int level) const;

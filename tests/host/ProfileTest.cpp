@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 
 #include "host/Engine.hpp"
@@ -126,6 +128,39 @@ TEST_F(ProfileTest, CorruptSaveIsReportedKeptAsideAndThePreviousUsed) {
         EXPECT_EQ(s.engine.runtime().service<Log>().ofKind("save.fromBackup").size(), 1u);
         s.call("saveToDisk");
         EXPECT_EQ(readFile("profile1.tbl.corrupt-1"), text);
+    }
+}
+
+// A save that reads but fails its check (nothing of a profile in it, a negative balance, a level
+// that cannot exist, no version) is as bad as an unreadable one: kept aside, the backup used,
+// and the backup is never replaced by it.
+TEST_F(ProfileTest, ASaveThatFailsItsCheckIsCorruptAndNeverBecomesTheBackup) {
+    const std::vector<std::pair<const char*, std::function<void(core::TablePtr&)>>> cases = {
+        {"empty", [](core::TablePtr& t) { t = Table::make(); }},
+        {"negative coins", [](core::TablePtr& t) { t->set("coins", -5); }},
+        {"impossible level", [](core::TablePtr& t) { t->set("unlockedLevel", level(99, -1)); }},
+        {"no version", [](core::TablePtr& t) { t->set("version", Value()); }},
+    };
+    for (const auto& [name, spoil] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(dir);
+        std::string bad;
+        {
+            Session s(dir);
+            s.call("addCoins", {1250});
+            s.call("saveToDisk");
+            s.call("saveToDisk");  // the save of 1250 coins is now the backup too
+            core::TablePtr t = s.player().save();
+            spoil(t);
+            bad = encodeSave(s.rt(), "profile", t);
+        }
+        writeFile("profile1.tbl", bad);
+        Session s(dir);
+        EXPECT_EQ(s.engine.runtime().service<Log>().ofKind("save.corrupt").size(), 1u);
+        EXPECT_EQ(readFile("profile1.tbl.corrupt-1"), bad);
+        EXPECT_EQ(s.player().coins, 1250);
+        s.call("saveToDisk");
+        EXPECT_NE(readFile("profile1.tbl.bak").find("coins = 1250"), std::string::npos);
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include "core/Error.hpp"
 #include "core/Runtime.hpp"
+#include "host/GameInfo.hpp"
+#include "host/keys.hpp"
 #include "host/profile/AchievementManager.hpp"
 #include "host/profile/ExperienceManager.hpp"
 #include "host/profile/HeroAbilityManager.hpp"
@@ -208,12 +210,44 @@ core::TablePtr Player::save() const {
     return t;
 }
 
+namespace {
+
+// What every save this program writes holds: a save without one of them was not written by it
+// (or lost its content), and is never taken for a fresh profile.
+const char* const kRequiredKeys[] = {"version", "id", "currentLevel", "unlockedLevel", "coins", "diamonds"};
+// Counts that cannot be negative.
+const char* const kCountKeys[] = {"stars", "coins", "diamonds", "skillPoints", "smallPresents", "bigPresents", "dailyChallengeDone"};
+
+// A level the save names: a level of the catalogue when the catalogue is there, and in any case
+// one that can exist.
+LevelInfo savedLevel(core::Runtime& rt, const core::TablePtr& t, const char* key) {
+    const core::TablePtr record = readTable(t, key);
+    const LevelInfo info = LevelInfo::from(Value(record));
+    const bool possible = info.seasonID >= 1 && info.chapterID >= 1 && info.chapterID <= 99 && info.levelID >= 1 && info.levelID <= 99 &&
+                          info.bonusID >= 0 && info.bonusID <= 1;
+    auto* catalogue = rt.global(keys::gameInfo).as<GameInfo>();
+    const bool known = !catalogue || !catalogue->hasLevels() || catalogue->isValidLevel(info);
+    if (!possible || !known) {
+        throw core::Error("'" + std::string(key) + "' names level " + std::to_string(info.chapterID) + "." + std::to_string(info.levelID) +
+                          (info.bonusID > 0 ? "b" : "") + ", which is not a level of the game");
+    }
+    return info;
+}
+
+}  // namespace
+
 void Player::restore(const core::TablePtr& t) {
+    for (const char* key : kRequiredKeys) {
+        if (t->get(key).isNil()) throw core::Error("the save has no '" + std::string(key) + "'");
+    }
+    for (const char* key : kCountKeys) {
+        if (readWhole(t, key, 0) < 0) throw core::Error("'" + std::string(key) + "' cannot be negative, got " + t->get(key).describe());
+    }
     const int version = readInt(t, "version", kSaveVersion);
     if (version < 1 || version > kSaveVersion) throw core::Error("unknown save version " + std::to_string(version));
     id = readInt(t, "id", id);
-    if (const core::TablePtr cur = readTable(t, "currentLevel")) currentLevel_ = LevelInfo::from(Value(cur)).toTable();
-    if (const core::TablePtr unl = readTable(t, "unlockedLevel")) unlockedLevel_ = LevelInfo::from(Value(unl)).toTable();
+    currentLevel_ = savedLevel(runtime(), t, "currentLevel").toTable();
+    unlockedLevel_ = savedLevel(runtime(), t, "unlockedLevel").toTable();
     sceneID = readInt(t, "sceneID", 1);
     const Value endless = t->get("currentEndlessChapter");
     if (!endless.isNil() && !endless.isInteger()) throw core::Error("'currentEndlessChapter' should be a chapter number, got " + endless.describe());

@@ -31,13 +31,14 @@ bool SaveFolder::write(const std::string& name, const std::string& text) {
             out.flush();
             if (!out) throw core::Error("cannot write " + temp.string());
         }
-        if (fs::exists(file)) {
+        if (fs::exists(file) && trusted_.count(name)) {
             // The backup too is replaced by a rename, so a crash leaves an old one, never half of one.
             const fs::path backupTemp = withSuffix(file, ".bak.tmp");
             fs::copy_file(file, backupTemp, fs::copy_options::overwrite_existing);
             fs::rename(backupTemp, withSuffix(file, ".bak"));
         }
         fs::rename(temp, file);
+        trusted_.insert(name);
         log_.record("save.written", file.string());
         return true;
     } catch (const std::exception& e) {
@@ -65,7 +66,10 @@ SaveFolder::Source SaveFolder::read(const std::string& name, const Decoder& deco
     std::error_code ec;
     if (fs::exists(withSuffix(file, ".tmp"), ec)) log_.record("save.unfinished", withSuffix(file, ".tmp").string());
     const bool hadMain = fs::exists(file, ec);
-    if (hadMain && tryRead(file, decode)) return Source::Main;
+    if (hadMain && tryRead(file, decode)) {
+        trusted_.insert(name);
+        return Source::Main;
+    }
     if (fs::exists(backup, ec) && tryRead(backup, decode)) {
         log_.record("save.fromBackup", backup.string(), file.string());
         return Source::Backup;

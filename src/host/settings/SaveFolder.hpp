@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "host/Log.hpp"
@@ -37,6 +38,9 @@ private:
 
     std::filesystem::path dir_;
     Log& log_;
+    // The saves whose file on disk is known good: read and checked here, or written here. Only
+    // such a file becomes the backup, so a bad save never pushes out the last good one.
+    std::set<std::string> trusted_;
 };
 
 // "$XDG_DATA_HOME/atelier", else "$HOME/.local/share/atelier", else "atelier-data".
