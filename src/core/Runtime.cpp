@@ -50,8 +50,11 @@ Runtime::~Runtime() {
     for (auto& [ptr, obj] : adopted_) collectTables(Value(static_cast<const Object*>(obj.get())), seen, tables);
     adopted_.clear();
     for (auto& t : tables) t->clear();
+    tables.clear();
     while (!services_.empty()) services_.pop_back();
     registry_.reset();
+    // What the world made and dropped while it ran may still hold itself in cycles.
+    collectTableCycles();
 }
 
 Value Runtime::path(std::string_view dotted) const {

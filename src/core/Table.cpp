@@ -2,10 +2,102 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <unordered_map>
 
 #include "core/Error.hpp"
 
 namespace atelier::core {
+
+namespace {
+
+// Every live table, so cycles nobody holds can be found. Tables are made by every runtime of
+// the process; the registry only lists them and never keeps one alive.
+struct TableRegistry {
+    std::mutex mutex;
+    std::vector<Table*> live;
+};
+
+TableRegistry& tableRegistry() {
+    static TableRegistry* r = new TableRegistry();  // never destroyed: tables outlive static users
+    return *r;
+}
+
+}  // namespace
+
+Table::Table() {
+    TableRegistry& r = tableRegistry();
+    std::lock_guard lock(r.mutex);
+    registered_ = r.live.size();
+    r.live.push_back(this);
+}
+
+Table::~Table() {
+    TableRegistry& r = tableRegistry();
+    std::lock_guard lock(r.mutex);
+    Table* last = r.live.back();
+    r.live[registered_] = last;
+    last->registered_ = registered_;
+    r.live.pop_back();
+}
+
+std::size_t collectTableCycles() {
+    std::vector<TablePtr> all;
+    {
+        TableRegistry& r = tableRegistry();
+        std::lock_guard lock(r.mutex);
+        all.reserve(r.live.size());
+        for (Table* t : r.live) {
+            if (TablePtr held = t->weak_from_this().lock()) all.push_back(std::move(held));
+        }
+    }
+    std::unordered_map<const Table*, std::size_t> index;
+    index.reserve(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) index.emplace(all[i].get(), i);
+    const auto eachTableIn = [](const Table& t, auto&& f) {
+        for (const Value& v : t.arr_) {
+            if (const TablePtr& u = v.asTable()) f(u.get());
+        }
+        for (const auto& [k, v] : t.hash_) {
+            if (const TablePtr& u = k.asTable()) f(u.get());
+            if (const TablePtr& u = v.asTable()) f(u.get());
+        }
+        if (t.handlers_) f(t.handlers_.get());
+    };
+    // Held from outside: more holders than the tables themselves (and this snapshot) account for.
+    std::vector<long> inside(all.size(), 0);
+    for (const TablePtr& t : all) {
+        eachTableIn(*t, [&](const Table* u) {
+            if (auto it = index.find(u); it != index.end()) ++inside[it->second];
+        });
+    }
+    std::vector<char> kept(all.size(), 0);
+    std::vector<std::size_t> todo;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i].use_count() - 1 > inside[i]) {
+            kept[i] = 1;
+            todo.push_back(i);
+        }
+    }
+    while (!todo.empty()) {
+        const std::size_t i = todo.back();
+        todo.pop_back();
+        eachTableIn(*all[i], [&](const Table* u) {
+            if (auto it = index.find(u); it != index.end() && !kept[it->second]) {
+                kept[it->second] = 1;
+                todo.push_back(it->second);
+            }
+        });
+    }
+    std::vector<TablePtr> garbage;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (!kept[i]) garbage.push_back(all[i]);
+    }
+    all.clear();
+    for (const TablePtr& t : garbage) t->clear();
+    return garbage.size();  // freed as `garbage` goes
+}
+
 namespace {
 constexpr std::size_t npos = static_cast<std::size_t>(-1);
 // Small hash parts are searched in place; an index is built only once they grow past this.

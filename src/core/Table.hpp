@@ -12,8 +12,13 @@ namespace atelier::core {
 
 // A table: an array part for the keys 1..n and a hash part whose iteration follows insertion
 // order, so runs, saves and printed output come out the same every time.
-class Table {
+class Table : public std::enable_shared_from_this<Table> {
 public:
+    Table();
+    ~Table();
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
     static TablePtr make() { return std::make_shared<Table>(); }
     static TablePtr list(std::initializer_list<Value> items);
     static TablePtr of(std::initializer_list<std::pair<Value, Value>> entries);
@@ -80,6 +85,14 @@ private:
     std::unordered_map<Value, std::uint32_t, ValueHash> index_;  // built once the hash part grows
     std::size_t removed_ = 0;
     TablePtr handlers_;
+    std::size_t registered_;  // this table's place among the live tables
+    friend std::size_t collectTableCycles();
 };
+
+// Frees the tables that hold each other in cycles and that nothing else holds any more (a table
+// held from outside the tables, by an object, a closure or C++ code, is kept with all it
+// reaches). Tables are shared by reference, so such a cycle would otherwise never be freed.
+// Gives the number of tables freed.
+std::size_t collectTableCycles();
 
 }  // namespace atelier::core

@@ -120,6 +120,20 @@ TEST_F(TableHelpersTest, SharedAndCyclicTablesAreCopiedOnce) {
     EXPECT_NE(d.asTable()->get("a"), Value(shared));
 }
 
+TEST_F(TableHelpersTest, ACopiedCycleLetGoIsFreed) {
+    std::weak_ptr<Table> copied;
+    {
+        const auto type = Table::of({{"name", "c1regular"}});
+        type->set("self", type);
+        const TablePtr member = Table::make();
+        copy_into(member, type, kAllLevels, false);
+        copied = member->get("self").asTable();
+        ASSERT_NE(copied.lock(), type);
+    }
+    collectTableCycles();
+    EXPECT_TRUE(copied.expired());
+}
+
 TEST_F(TableHelpersTest, DeepcopyCopiesHandlersAndKeys) {
     const auto key = L({1});
     const auto t = Table::of({{key, "k"}});

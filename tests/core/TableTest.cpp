@@ -15,6 +15,31 @@ std::vector<std::string> keysOf(const Table& t) {
     return out;
 }
 
+TEST(TableTest, CyclesNobodyHoldsAreFreedAndHeldOnesKept) {
+    std::weak_ptr<Table> dropped;
+    std::weak_ptr<Table> reached;
+    TablePtr held = Table::make();
+    {
+        // A ring of two tables with a third hanging off it, all let go.
+        TablePtr a = Table::make();
+        TablePtr b = Table::make();
+        a->set("next", b);
+        b->set("next", a);
+        b->set("leaf", Table::make());
+        dropped = a;
+        // A table holding itself, kept alive from outside through `held`.
+        TablePtr self = Table::make();
+        self->set("self", self);
+        held->set("ring", self);
+        reached = self;
+    }
+    ASSERT_FALSE(dropped.expired());
+    EXPECT_GE(collectTableCycles(), 3u);
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_FALSE(reached.expired());
+    EXPECT_EQ(reached.lock()->get("self").asTable(), reached.lock());
+}
+
 TEST(TableTest, ArrayAndHashParts) {
     auto t = Table::make();
     t->set(2, "b");  // not yet in the array part
