@@ -79,14 +79,28 @@ TEST(PlayTest, ALevelThatCannotBeBuiltSaysWhy) {
     EXPECT_EQ(bad.out, "");
 }
 
-// Level 1.4's description with an assertion that fails when the description loads.
-std::string descriptionWithFailedAssertion() {
+// Level 1.4's description with more lines at its end, as a file to play.
+std::string levelFourWith(const std::string& name, const std::string& more) {
     std::ifstream in(std::string(ATELIER_CONTENT_DIR) + "/chapters/season02/chapter01/level04/gameplay.tbl");
     std::stringstream text;
-    text << in.rdbuf() << "\nassert(false, \"boom\")\n";
-    const std::string path = ::testing::TempDir() + "atelier_play_assertion.tbl";
+    text << in.rdbuf() << "\n" << more;
+    const std::string path = ::testing::TempDir() + "atelier_play_" + name + ".tbl";
     std::ofstream(path) << text.str();
     return path;
+}
+
+std::string descriptionWithFailedAssertion() { return levelFourWith("assertion", "assert(false, \"boom\")\n"); }
+
+// The automatic player refills an empty source from the stock room that feeds it.
+TEST(PlayTest, ThePlayerRestocksAnEmptySource) {
+    const std::string file = levelFourWith("emptyShoes",
+                                           "levelDesc.objects[4020117410].objects[1].stock = 0\n"
+                                           "levelDesc.objects[4020117411].objects[1].stock = 0\n"
+                                           "levelDesc.objects[4020117412].objects[1].stock = 0\n");
+    const PlayRun r = play({file, "--log"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_THAT(r.out, HasSubstr("work restocks shoe_stock: s1 +2, s2 +2, s3 +2\n"));
+    EXPECT_THAT(r.out, HasSubstr("customers served 10, lost 0\n"));
 }
 
 TEST(PlayTest, FailedAssertionsAreReportedAndStrictMakesTheFirstFatal) {

@@ -10,6 +10,7 @@
 #include "game/products/restockHelpers.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/LevelHints.hpp"
+#include "host/level/levelLog.hpp"
 #include "host/products/IngredientButton.hpp"
 #include "host/products/ProductManager.hpp"
 #include "host/tasks/Task.hpp"
@@ -106,11 +107,15 @@ void Restocker::onWorkFinish(const Value& task) {
 
 void Restocker::increaseStock(double amount) {
     const host::Point from = levelPointOf(*this);
+    std::string refilled;
     for (host::IngredientButton* b : linkedButtons()) {
         if (b->stock >= b->maxStock) continue;
-        deliverStock(*b, from, levelPointOf(*b), b->refillAmount(static_cast<int>(amount)));
+        const int given = b->refillAmount(static_cast<int>(amount));
+        deliverStock(*b, from, levelPointOf(*b), given);
+        refilled += (refilled.empty() ? "" : ", ") + b->name().str() + " +" + std::to_string(given);
         host::LevelHints::of(runtime()).revokeHint(n::Restock, this);
     }
+    if (!refilled.empty()) host::levelLog(runtime(), "work", "restocks", name().str() + ": " + refilled);
 }
 
 void Restocker::throwRestockObjectCopies() {

@@ -8,6 +8,7 @@
 #include "game/products/productNames.hpp"
 #include "game/products/timerHelpers.hpp"
 #include "host/level/Level.hpp"
+#include "host/level/levelLog.hpp"
 #include "host/products/ProductManager.hpp"
 
 namespace atelier::game {
@@ -213,6 +214,7 @@ void TimedIngredientButton::startTimer() {
 void TimedIngredientButton::stopTimer(bool taken) {
     if (!taken) {
         if (usesStock) decStock(true);
+        host::levelLog(runtime(), "work", "spoils", ingredientName.str() + " at " + name().str());
         ops::eventDecay(*this);
     }
     timerRunning = false;
