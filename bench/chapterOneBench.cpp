@@ -9,7 +9,7 @@
 #include "host/content/Content.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/LevelHost.hpp"
-#include "host/level/levelClasses.hpp"
+#include "game/level/placeholderClasses.hpp"
 
 using namespace atelier;
 
@@ -29,7 +29,7 @@ void BM_ChapterOneShiftsBackToBack(benchmark::State& state) {
         core::Runtime& rt = engine.runtime();
         game::loadGame(engine);
         engine.content().loadLevelCatalogue();
-        host::declareStandInClasses(rt);
+        game::declarePlaceholderClasses(rt);
         for (const auto& shift : kShifts) {
             host::LevelRequest request;
             request.info = host::LevelInfo{2, 1, shift[0], shift[1]};

@@ -19,7 +19,7 @@ class Actor : public Object {
 public:
     using Object::Object;
     bool selected = true;
-    static void bind(ClassBuilder<Actor>& b) { b.field(Name("selected"), &Actor::selected); }
+    static void bind(ClassBuilder<Actor>& b) { b.field<&Actor::selected>("selected"); }
 };
 
 void compile(benchmark::State& state, const char* text, std::vector<std::string> params) {

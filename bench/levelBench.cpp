@@ -8,7 +8,7 @@
 #include "host/content/Content.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/LevelHost.hpp"
-#include "host/level/levelClasses.hpp"
+#include "game/level/placeholderClasses.hpp"
 #include "host/nodes/NodeWorld.hpp"
 
 using namespace atelier;
@@ -23,7 +23,7 @@ struct ChapterOne {
     host::LevelRequest request;
 
     ChapterOne() {
-        host::declareStandInClasses(rt);
+        game::declarePlaceholderClasses(rt);
         request.info = host::LevelInfo{2, 1, 4, 0};
         request.spec = core::first(engine.content().modules().run("chapters/season02/chapter01/level04/level")).asTable();
         request.descriptionFile = std::filesystem::path(ATELIER_CONTENT_DIR) / ".." / "tests" / "data" / "level" / "descriptions" / "chapter1Level4.tbl";

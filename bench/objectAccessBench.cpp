@@ -26,8 +26,8 @@ public:
     double speed = 3;
     virtual double step(double dt) { return speed * dt; }
     static void bind(ClassBuilder<Probe>& b) {
-        b.field("speed", &Probe::speed);
-        b.method("step", &Probe::step);
+        b.field<&Probe::speed>("speed");
+        b.method<&Probe::step>("step");
     }
 };
 

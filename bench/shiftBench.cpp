@@ -9,7 +9,7 @@
 #include "host/content/Content.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/LevelHost.hpp"
-#include "host/level/levelClasses.hpp"
+#include "game/level/placeholderClasses.hpp"
 
 using namespace atelier;
 
@@ -23,7 +23,7 @@ void BM_WholeShiftWithTheAutomaticPlayer(benchmark::State& state) {
         core::Runtime& rt = engine.runtime();
         game::loadGame(engine);
         engine.content().loadLevelCatalogue();
-        host::declareStandInClasses(rt);
+        game::declarePlaceholderClasses(rt);
         host::LevelRequest request;
         request.info = host::LevelInfo{2, 1, 4, 0};
         host::Level& level = rt.service<host::LevelHost>().load(request, engine.content().modules());

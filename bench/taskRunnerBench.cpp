@@ -21,9 +21,9 @@ public:
     double y = 0;
     double walkSpeed = 200;
     static void bind(core::ClassBuilder<Walker>& b) {
-        b.field("x", &Walker::x);
-        b.field("y", &Walker::y);
-        b.field("walkSpeed", &Walker::walkSpeed);
+        b.field<&Walker::x>("x");
+        b.field<&Walker::y>("y");
+        b.field<&Walker::walkSpeed>("walkSpeed");
     }
 };
 

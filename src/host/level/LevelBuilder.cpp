@@ -181,10 +181,10 @@ void LevelBuilder::checkDescription(const core::TablePtr& desc, const std::vecto
     for (std::size_t i = 0; i < prefilled.size(); ++i) {
         // A description may replace a pre-filled table whole (its defaults then go); it must
         // stay a table, and the log says so, since the defaults are easy to lose unaware.
-        const Value now = desc->get(*kPrefilledTables[i]);
-        if (now == prefilled[i]) continue;
-        if (!now.isTable()) {
-            throw ContentError(shown, "levelDesc." + kPrefilledTables[i]->str() + " must stay a table, got " + now.describe());
+        const Value given = desc->get(*kPrefilledTables[i]);
+        if (given == prefilled[i]) continue;
+        if (!given.isTable()) {
+            throw ContentError(shown, "levelDesc." + kPrefilledTables[i]->str() + " must stay a table, got " + given.describe());
         }
         levelLog(rt_, "description", "replaces", "levelDesc." + kPrefilledTables[i]->str() + " whole");
     }
