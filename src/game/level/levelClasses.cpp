@@ -49,6 +49,8 @@ void registerLevelClasses(host::Engine& engine) {
         reg.extendClass<TutorialLevel>(n::TutorialLevel);
     }
     rt.defineFunction("musicMoodString", &moodString);
+    // Other modules reach the engine's tray class through this global (`Tray.removeProductsToTarget`).
+    if (core::ClassInfo* tray = reg.getClass(n::Tray)) rt.setGlobal(n::Tray, Value(tray));
 }
 
 }  // namespace atelier::game
