@@ -177,10 +177,13 @@ bool AutoPlayer::playMiniGame(double nowMs) {
         // A few seconds of play, quicker and surer with skill.
         const double clumsy = 1 - skill_;
         miniGameDoneAt_ = nowMs + 1500 + 2500 * clumsy + (1000 + 2000 * clumsy) * chance();
+        // Only a poor player ever leaves one to run out of time, which holds the heroine long.
+        const double lost = 0.45 * clumsy * clumsy;
+        const double absent = std::max(0.0, 1 - 2 * skill_);
         const double draw = chance();
-        miniGameEnd_ = draw < 0.08 * clumsy * clumsy   ? MiniGameEnd::TimeOut
-                       : draw < 0.45 * clumsy * clumsy ? MiniGameEnd::Fail
-                                                       : MiniGameEnd::Win;
+        miniGameEnd_ = draw < 0.15 * absent * absent ? MiniGameEnd::TimeOut
+                       : draw < lost                 ? MiniGameEnd::Fail
+                                                     : MiniGameEnd::Win;
     }
     // Letting it run out is doing nothing until it has.
     if (miniGameEnd_ == MiniGameEnd::TimeOut || nowMs < miniGameDoneAt_) return true;

@@ -447,9 +447,9 @@ void Customer::checkPendingDelivery() {
         completeDelivery(tray, given);
         return;
     }
-    // Lost: the products stay with the worker and the order stands, with a customer let down.
+    // Lost, as a lost product minigame is: the products are spoilt and the order stands.
     levelLog(runtime(), "customer", "disappointed", name().str());
-    changeMood(-1);
+    for (Product* p : given) tray->destroyProduct(Value(p));
 }
 
 void Customer::completeDelivery(Tray* tray, const std::vector<Product*>& given) {

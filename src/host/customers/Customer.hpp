@@ -66,7 +66,7 @@ public:
     // it with a true answer. A visit whose step lists `deliverMinigames` hands the delivery to
     // the customer's `createMiniGameOnDelivery(record, position, anchor, product)`: the products
     // stay on the tray until the minigames are won (the record's `isMiniGameOnDeliveryRunning`
-    // turns false); when they end otherwise, the customer is let down and still waits.
+    // turns false); when they end otherwise, the products are dropped and the customer waits on.
     bool deliverFrom(core::Object* worker);
     // A delivery waits on its minigames.
     bool isDeliveryPending() const { return pending_.has_value(); }

@@ -56,6 +56,7 @@ inline const Name deliverMinigames{"deliverMinigames"};
 inline const Name minigamesOnThisDelivery{"minigamesOnThisDelivery"};
 inline const Name deliverMiniGamesPosition{"deliverMiniGamesPosition"};
 inline const Name createMiniGameOnDelivery{"createMiniGameOnDelivery"};
+inline const Name setCustomerTraitForMinigame{"setCustomerTraitForMinigame"};
 inline const Name minigameBlockingTask{"minigameBlockingTask"};
 inline const Name isMiniGameOnDeliveryRunning{"isMiniGameOnDeliveryRunning"};
 inline const Name customer{"customer"};
