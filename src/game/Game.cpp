@@ -19,6 +19,7 @@ void loadGame(host::Engine& engine) {
     registerSceneClasses(engine.runtime());
     registerLevelClasses(engine);
     registerMiniGame(engine.runtime());
+    loadMiniGameRegistry(engine);
     registerObjectClasses(engine.runtime());
     registerProductClasses(engine.runtime());
     registerBalloonClasses(engine.runtime());

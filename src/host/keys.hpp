@@ -7,6 +7,7 @@
 namespace atelier::host::keys {
 using core::Name;
 
+inline const Name activeMiniGame{"activeMiniGame"};
 inline const Name actor{"actor"};
 inline const Name add{"add"};
 inline const Name AddProduct{"AddProduct"};

@@ -50,8 +50,8 @@ TEST(PlayTest, OneSeedPlaysTheSameShiftTwice) {
 TEST(PlayTest, TheLogShowsTheShiftsEventsWithTheirTimes) {
     const PlayRun r = play({"1.4", "--log"});
     ASSERT_EQ(r.code, 0) << r.err;
-    for (const char* line : {"0 ms  shift start\n", "customer orders Group 1, Customer #1", "event CompleteOrder\n", "event CheckoutCustomer\n",
-                             "customer leaves Group 10, Customer #1\n", "shift over\n"}) {
+    for (const char* line : {"0 ms  shift start\n", "customer orders Group 1, Customer #1", "minigame won minigameMeasure at stationShoes1 in ",
+                             "event CompleteOrder\n", "event CheckoutCustomer\n", "customer leaves Group 10, Customer #1\n", "shift over\n"}) {
         EXPECT_THAT(r.out, HasSubstr(line));
     }
 }

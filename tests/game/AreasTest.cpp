@@ -274,8 +274,9 @@ TEST(SewingMachine, RemembersALostMinigameUntilItsNextWork) {
     g.record(g.machine, "onDressDone", done);
     ASSERT_TRUE(g.work());
     g.machine.activeMiniGame.as<MiniGame>()->timeOut();
-    EXPECT_FALSE(g.level->get(Str("miniGameFailed")).truthy()) << "the level forgets a loss nobody waits for";
+    EXPECT_TRUE(g.level->get(Str("miniGameFailed")).truthy()) << "the work waits on the loss";
     g.tick(500, 3);
+    EXPECT_FALSE(g.level->get(Str("miniGameFailed")).truthy()) << "no later work inherits it";
     EXPECT_EQ(g.firstTaskOf(g.hero), nullptr);
     EXPECT_TRUE(g.machine.workMiniGameLost());
     EXPECT_TRUE(done.empty());

@@ -54,15 +54,17 @@ Value SewingMachine::onWorkStart(const Value& task) {
     // A negative frame time spreads the animation over the work.
     if (workFrameTime < 0) callIfBound(worker, n::matchFrameTimeTo, {fieldOf(task, n::duration)});
     callIfBound(sewingHands, n::startMimic, {worker});
-    // The work's minigame, once every start hook (a rider's too) has set it up.
+    // The engine asks for the work's minigame once every start hook (a rider's too) has run.
     dressDone_ = false;
     miniGameLost_ = false;
     workGame_ = {};
-    if (!workMiniGameID.isNil()) {
-        call(n::createWorkMiniGame);
-        workGame_ = activeMiniGame.asObjectRef();
-    }
     return true;
+}
+
+bool SewingMachine::createWorkMiniGame() {
+    const bool made = WorkObject::createWorkMiniGame();
+    workGame_ = made ? activeMiniGame.asObjectRef() : core::ObjectRef();
+    return made;
 }
 
 Value SewingMachine::onWorkUpdate(const Value& /*task*/, double /*dt*/) {

@@ -20,6 +20,7 @@ public:
     core::Value onWorkStart(const core::Value& task) override;
     void onWorkFinish(const core::Value& task) override;
     void onWorkCancel(const core::Value& task) override;
+    bool createWorkMiniGame() override;
 
     // Where finished products are thrown from: `throwPosition`, else the machine's screen centre.
     virtual core::Value getThrowPosition();

@@ -1,5 +1,7 @@
 #include "game/level/MirtLevel.hpp"
 
+#include <cmath>
+
 #include "core/Runtime.hpp"
 #include "core/expr/Expression.hpp"
 #include "core/protocol.hpp"
@@ -10,6 +12,10 @@
 #include "game/level/levelHelpers.hpp"
 #include "game/level/levelLifecycle.hpp"
 #include "game/level/levelNames.hpp"
+#include "game/minigames/MiniGame.hpp"
+#include "game/objects/ObjectWork.hpp"
+#include "host/customers/Customer.hpp"
+#include "host/level/levelLog.hpp"
 #include "host/nodes/SpriteExt.hpp"
 #include "host/products/Tray.hpp"
 #include "host/tasks/Task.hpp"
@@ -271,6 +277,8 @@ Value MirtLevel::createMiniGame(const Value& id, const Value& position, const Va
         if (!bound) ingredientTasks_.emplace_back(lastCreatedMiniGame_, task);
     }
     lastCreatedMiniGame_ = dialog.asObjectRef();
+    std::erase_if(miniGameIds_, [](const auto& entry) { return !entry.first; });
+    miniGameIds_.emplace_back(dialog.asObjectRef(), id);
     if (!activeMiniGame_.asObject() && !activeMiniGame_.isTable()) {
         activateMiniGame(dialog);
     } else {
@@ -291,6 +299,7 @@ void MirtLevel::activateMiniGame(const Value& dialog) {
 
 void MirtLevel::deActivateMiniGame(const Value& dialog) {
     core::Runtime& rt = runtime();
+    const bool workWaits = noteMiniGameEnd(dialog);
     miniGameFailed_ = fieldOf(dialog, n::failed).truthy();
     setField(dialog, n::started, false);
     if (answers(dialog, n::remove)) callOn(rt, dialog, n::remove, {});
@@ -306,10 +315,43 @@ void MirtLevel::deActivateMiniGame(const Value& dialog) {
         bool waiting = false;
         for (const auto& [d, t] : ingredientTasks_) waiting = waiting || (d.get() == dialog.asObject() && t.asObject());
         if (!waiting && dialog.asObject() == lastCreatedMiniGame_.get()) waiting = rt.global(n::MainTaskForIngredients).asObject() != nullptr;
+        // A work that ran the minigame reads the loss when it finishes.
+        waiting = waiting || workWaits;
         // Nobody is left to read the loss: it must not cost the next product.
         if (!waiting) miniGameFailed_ = false;
     }
     std::erase_if(ingredientTasks_, [](const auto& b) { return !b.first || !b.second.asObject(); });
+}
+
+bool MirtLevel::noteMiniGameEnd(const Value& dialog) {
+    core::Object* d = dialog.asObject();
+    if (!d) return false;
+    Value id;
+    for (const auto& [game, made] : miniGameIds_) {
+        if (game.get() == d) id = made;
+    }
+    std::erase_if(miniGameIds_, [d](const auto& entry) { return !entry.first || entry.first.get() == d; });
+    // The object that started it holds it as its `activeMiniGame`.
+    core::Object* starter = nullptr;
+    for (host::GameNode* root : {&gameLayer(), &systemLayer()}) {
+        for (host::GameNode* node = root; node && !starter; node = node->getNext(root)) {
+            if (const ObjectWork* w = ObjectWork::of(node); w && w->activeMiniGame.asObject() == d) starter = node;
+        }
+    }
+    const auto* game = dynamic_cast<const MiniGame*>(d);
+    const bool finished = d->get(n::finished).truthy();
+    const bool failed = d->get(n::failed).truthy();
+    // A minigame is lost only by running out of time; one closed unfinished went with its work.
+    const char* result = !finished ? "closed" : failed ? "lost" : "won";
+    std::string detail = id.isString() ? id.asString() : host::logName(runtime(), dialog);
+    if (starter) {
+        const Value station = starter->get(n::station);
+        detail += " at " + host::logName(runtime(), dynamic_cast<host::Customer*>(starter) && station.asObject() ? station : Value(starter));
+    }
+    if (game && finished && !failed) detail += " in " + core::numberToString(std::round(game->clock / 100) / 10) + " s";
+    host::levelLog(runtime(), "minigame", result, detail);
+    auto* held = dynamic_cast<host::LevelObject*>(starter);
+    return held && held->holder();
 }
 
 void MirtLevel::cancelIngredientTaskOf(const Value& dialog) {

@@ -57,6 +57,8 @@ private:
     core::Value resolveDescription(const core::TablePtr& description);
     void clearEmotions(const core::Value& animation);
     void cancelIngredientTaskOf(const core::Value& dialog);
+    // Says how the minigame ended, once; true when a work waits on it (it reads the loss).
+    bool noteMiniGameEnd(const core::Value& dialog);
 
     core::Value onClickListeners_;
     core::Value miniGameQueue_;
@@ -70,6 +72,8 @@ private:
     // second starter taking the slot does not make the first minigame release the wrong worker.
     std::vector<std::pair<core::ObjectRef, core::Value>> ingredientTasks_;
     core::ObjectRef lastCreatedMiniGame_;
+    // The id each minigame was made from, for the log.
+    std::vector<std::pair<core::ObjectRef, core::Value>> miniGameIds_;
 };
 
 // The tutorial level: the game's level plus the click of an object a tutorial arrow points at.

@@ -51,6 +51,8 @@ void registerLevelClasses(host::Engine& engine) {
     }
     rt.defineFunction("musicMoodString", &moodString);
     host::acceptTriggerTypes(rt, {&n::object, &n::showTray, &n::hideTray, &n::spawnMouse});
+    // Other modules reach the engine's tray class through this global (`Tray.removeProductsToTarget`).
+    if (core::ClassInfo* tray = reg.getClass(n::Tray)) rt.setGlobal(n::Tray, Value(tray));
 }
 
 }  // namespace atelier::game

@@ -45,7 +45,6 @@ inline const Name createAnimation{"createAnimation"};
 inline const Name postShift{"postShift"};
 inline const Name onShiftFinishEnd{"onShiftFinishEnd"};
 inline const Name shiftPendingFinish{"shiftPendingFinish"};
-inline const Name minigames{"minigames"};
 inline const Name createDialog{"createDialog"};
 inline const Name openDialog{"openDialog"};
 inline const Name minigameTraits{"minigameTraits"};

@@ -1,10 +1,13 @@
 #include "game/minigames/MiniGame.hpp"
 
 #include <algorithm>
+#include <filesystem>
+#include <string_view>
 
 #include "core/Runtime.hpp"
 #include "core/protocol.hpp"
 #include "game/minigames/miniGameNames.hpp"
+#include "host/content/Content.hpp"
 #include "host/events/EventManager.hpp"
 #include "host/level/Level.hpp"
 #include "host/scenes/Scene.hpp"
@@ -123,5 +126,14 @@ void MiniGame::bind(core::ClassBuilder<MiniGame>& b) {
 }
 
 void registerMiniGame(core::Runtime& rt) { rt.registry().defineGameClass<MiniGame>("MiniGame", "MirtDialog"); }
+
+void loadMiniGameRegistry(host::Engine& engine) {
+    static constexpr std::string_view kModule = "script/Minigames";
+    core::Runtime& rt = engine.runtime();
+    if (!rt.global(n::minigames).isTable()) rt.setGlobal(n::minigames, Value(Table::make()));
+    host::ModuleLoader& modules = engine.content().modules();
+    std::error_code missing;
+    if (std::filesystem::is_regular_file(modules.fileFor(kModule), missing)) modules.run(kModule);
+}
 
 }  // namespace atelier::game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Engine.hpp"
 #include "host/scenes/MirtDialog.hpp"
 
 namespace atelier::game {
@@ -20,6 +21,7 @@ public:
     void win();
     // The time-out passes now with steps left.
     void timeOut();
+    // A loss is a time-out: the time runs out now.
     void fail() { timeOut(); }
     virtual void onMinigameWon();
     // Leaves the scene (or the tree when no scene holds it).
@@ -47,5 +49,9 @@ private:
 };
 
 void registerMiniGame(core::Runtime& rt);
+
+// The registry `minigames` of minigame descriptions by id: empty, then filled by the content's
+// module "script/Minigames" when the content folder has one.
+void loadMiniGameRegistry(host::Engine& engine);
 
 }  // namespace atelier::game

@@ -28,7 +28,6 @@ inline const Name workSoundLooping{"workSoundLooping"};
 inline const Name workParticle{"workParticle"};
 inline const Name blockWork{"blockWork"};
 inline const Name isWorkActive{"isWorkActive"};
-inline const Name finished{"finished"};
 inline const Name worldY{"worldY"};
 inline const Name screenY{"screenY"};
 inline const Name parent{"parent"};

@@ -398,7 +398,13 @@ Values IngredientButton::onRemoveProductFromTray(const Value& tray, const Value&
 }
 
 bool IngredientButton::handleRemoveProductFromTray(const Value& tray, const Value& product) {
-    if (auto* t = tray.as<host::Tray>()) t->removeProductsToTarget(Table::list({product}), this);
+    // Through the global tray class, which data may have amended.
+    const Value move = fieldOf(runtime().global(n::Tray), n::removeProductsToTarget);
+    if (core::isCallable(move)) {
+        runtime().call(move, {tray, Table::list({product}), this});
+    } else if (auto* t = tray.as<host::Tray>()) {
+        t->removeProductsToTarget(Table::list({product}), this);
+    }
     if (usesStock) {
         const Value source = fieldOf(product, n::source);
         const Value sourceWorth = fieldOf(source, n::worth);

@@ -36,6 +36,7 @@ inline const Name decay{"decay"};
 inline const Name inactive{"inactive"};
 inline const Name prepare{"prepare"};
 inline const Name self{"self"};
+inline const Name removeProductsToTarget{"removeProductsToTarget"};
 
 // what a button asks its notify object, and a feeding button its target
 inline const Name commitTo{"commitTo"};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Runtime.hpp"
+#include "core/protocol.hpp"
 #include "host/Frame.hpp"
 #include "host/autoplay/autoplayNames.hpp"
 #include "host/customers/Customer.hpp"
@@ -165,6 +166,31 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
     return out;
 }
 
+bool AutoPlayer::playMiniGame(double nowMs) {
+    core::Object* game = level()->get(n::activeMiniGame).asObject();
+    if (!game || !game->get(n::started).truthy() || game->get(n::finished).truthy()) {
+        miniGame_ = core::ObjectRef();
+        return false;
+    }
+    if (miniGame_.get() != game) {
+        miniGame_ = game->ref();
+        // A few seconds of play, quicker and surer with skill.
+        const double clumsy = 1 - skill_;
+        miniGameDoneAt_ = nowMs + 1500 + 2500 * clumsy + (1000 + 2000 * clumsy) * chance();
+        // Only a poor player ever leaves one to run out of time, which holds the heroine long.
+        const double lost = 0.45 * clumsy * clumsy;
+        const double absent = std::max(0.0, 1 - 2 * skill_);
+        const double draw = chance();
+        miniGameEnd_ = draw < 0.15 * absent * absent ? MiniGameEnd::TimeOut
+                       : draw < lost                 ? MiniGameEnd::Fail
+                                                     : MiniGameEnd::Win;
+    }
+    // Letting it run out is doing nothing until it has.
+    if (miniGameEnd_ == MiniGameEnd::TimeOut || nowMs < miniGameDoneAt_) return true;
+    core::callIfBound(game, miniGameEnd_ == MiniGameEnd::Win ? n::win : n::fail);
+    return true;
+}
+
 bool AutoPlayer::step() {
     const double nowMs = rt_.service<Frame>().now();
     if (settle_ > 0) {
@@ -173,6 +199,10 @@ bool AutoPlayer::step() {
     }
     Level* lv = level();
     if (!lv || !lv->isPlaying() || lv->isPaused()) return false;
+    if (playMiniGame(nowMs)) {
+        planned_ = core::ObjectRef();
+        return false;
+    }
     if (heroBusy()) {
         planned_ = core::ObjectRef();
         return false;

@@ -9,4 +9,9 @@ using namespace host::keys;
 using core::Name;
 // A restocker's list of the sources it refills (the game's restockers hold it).
 inline const Name restockObjects{"restockObjects"};
+// The level's running minigame dialog and what a player does with one.
+inline const Name started{"started"};
+inline const Name finished{"finished"};
+inline const Name win{"win"};
+inline const Name fail{"fail"};
 }  // namespace atelier::host::autoplayNames

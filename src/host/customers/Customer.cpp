@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/Runtime.hpp"
+#include "core/protocol.hpp"
+#include "core/tableHelpers.hpp"
 #include "core/valueHelpers.hpp"
 #include "host/Log.hpp"
 #include "host/customers/CustomerGroup.hpp"
@@ -78,7 +80,8 @@ double Customer::moodDropTime() {
 }
 
 void Customer::dropMood(double dt) {
-    if (!moodDropEnabled) return;
+    // A customer being served through a minigame waits patiently.
+    if (!moodDropEnabled || attended()) return;
     double factor = moodDropMultiplier;
     if (const Station* st = station()) factor *= st->moodDropSpeed;
     moodClock_ += dt * factor;
@@ -211,6 +214,7 @@ void Customer::leaveAngry() {
     // `moodDropEnabled` stays as it was: with the mood at zero it is what tells an exit that
     // the customer leaves angry.
     if (TaskSystem* system = TaskSystem::of(runtime())) system->cancelAllTasksFor(Value(this));
+    pending_.reset();
     endOrder();
     visit_ = Visit::None;
     if (phase_ == Phase::Walking || phase_ == Phase::Visiting) leaveStation();
@@ -222,6 +226,7 @@ void Customer::leaveAngry() {
 void Customer::tick(double dt) {
     Character::tick(dt);
     if (const Level* lv = level(); lv && lv->isPaused()) return;
+    if (pending_) checkPendingDelivery();
     switch (phase_) {
         case Phase::Delay:
             delay_ -= dt;
@@ -370,25 +375,90 @@ void Customer::reorder() {
 
 bool Customer::deliverFrom(core::Object* worker) {
     Level* lv = level();
-    if (!lv || !ordering_) return false;
+    if (!lv || !ordering_ || pending_) return false;
     Tray* tray = lv->getTray(Value(worker));
     if (!tray) tray = lv->getDefaultTray();
     std::vector<Product*> given;
     if (tray) {
+        std::vector<core::Str> left = wanted_;
         for (Product* p : tray->products()) {
-            const auto it = std::find(wanted_.begin(), wanted_.end(), p->name());
-            if (it == wanted_.end()) continue;
-            wanted_.erase(it);
+            const auto it = std::find(left.begin(), left.end(), p->name());
+            if (it == left.end()) continue;
+            left.erase(it);
             given.push_back(p);
         }
+    }
+    core::TablePtr offered = core::Table::make();
+    for (Product* p : given) offered->append(p);
+    if (core::askIfBound(lv, n::onDeliver, {this, offered, Value(worker)}).truthy()) {
+        levelLog(runtime(), "customer", "delivery", name().str() + " taken by the event");
+        return true;
     }
     if (given.empty()) {
         lv->eventTrigger(n::DeliveredNoProducts, Value(this));
         return false;
     }
+    if (startDeliveryMinigames(worker, given)) return true;
+    completeDelivery(tray, given);
+    return true;
+}
+
+bool Customer::startDeliveryMinigames(core::Object* worker, const std::vector<Product*>& given) {
+    const core::TablePtr step = currentStep();
+    const core::TablePtr ids = step ? step->get(n::deliverMinigames).asTable() : nullptr;
+    if (!ids || ids->length() == 0 || !core::respondsTo(*this, n::createMiniGameOnDelivery)) return false;
+    set(n::minigamesOnThisDelivery, core::copy(ids));
+    const core::TablePtr record = core::Table::of({{n::customer, this}, {n::isMiniGameOnDeliveryRunning, true}});
+    Value at = get(n::deliverMiniGamesPosition);
+    if (!readPoint(at)) at = pointTable(Point{x(), y()});
+    set(n::minigameBlockingTask, Value());
+    call(n::createMiniGameOnDelivery, {record, at, Value(), Value(given.front()->name())});
+    // The customer holds the worker while its minigames run; none held means none started.
+    auto* hold = get(n::minigameBlockingTask).as<Task>();
+    if (!hold || hold->state() == NodeState::Ending || hold->state() == NodeState::Ended) {
+        set(n::minigamesOnThisDelivery, Value());
+        return false;
+    }
+    PendingDelivery pending{Value(record), worker ? worker->ref() : core::ObjectRef(), hold->ref(), {}};
+    for (Product* p : given) pending.products.push_back(p->ref());
+    pending_ = std::move(pending);
+    return true;
+}
+
+void Customer::checkPendingDelivery() {
+    if (!pending_) return;
+    const core::TablePtr r = pending_->record.asTable();
+    const bool won = r && !r->get(n::isMiniGameOnDeliveryRunning).truthy();
+    if (!won) {
+        const auto* hold = pending_->hold.as<Task>();
+        if (hold && hold->state() != NodeState::Ending && hold->state() != NodeState::Ended) return;
+    }
+    PendingDelivery done = std::move(*pending_);
+    pending_.reset();
+    set(n::minigamesOnThisDelivery, Value());
+    Level* lv = level();
+    Tray* tray = lv ? lv->getTray(Value(done.worker)) : nullptr;
+    if (!tray && lv) tray = lv->getDefaultTray();
+    std::vector<Product*> given;
+    for (const core::ObjectRef& ref : done.products) {
+        if (auto* p = ref.as<Product>(); p && tray && p->parent() == tray) given.push_back(p);
+    }
+    if (won && !given.empty()) {
+        completeDelivery(tray, given);
+        return;
+    }
+    // Lost, as a lost product minigame is: the products are spoilt and the order stands.
+    levelLog(runtime(), "customer", "disappointed", name().str());
+    for (Product* p : given) tray->destroyProduct(Value(p));
+}
+
+void Customer::completeDelivery(Tray* tray, const std::vector<Product*>& given) {
+    Level* lv = level();
+    if (!lv || !tray) return;
     ProductManager& products = ProductManager::of(runtime());
     for (Product* p : given) {
         const core::Str productName = p->name();
+        if (const auto it = std::find(wanted_.begin(), wanted_.end(), productName); it != wanted_.end()) wanted_.erase(it);
         if (OrderBalloon* b = balloon()) b->removeSlot(Value(productName));
         tray->removeProduct(Value(p));
         lv->addScore(products.pointsOf(productName), Value(x()), Value(y()));
@@ -397,7 +467,7 @@ bool Customer::deliverFrom(core::Object* worker) {
     }
     if (!wanted_.empty()) {
         lv->eventTrigger(n::IncompleteOrder, Value(this));
-        return true;
+        return;
     }
     lv->eventTrigger(n::CompleteOrder, Value(this));
     const CustomerGroup* g = group();
@@ -416,7 +486,13 @@ bool Customer::deliverFrom(core::Object* worker) {
     } else {
         moodDropEnabled = false;
     }
-    return true;
+}
+
+bool Customer::attended() const {
+    if (pending_) return true;
+    const CustomerGroup* g = group();
+    const Customer* m = g ? g->main() : nullptr;
+    return m && m != this && m->pending_.has_value();
 }
 
 double Customer::pay() {

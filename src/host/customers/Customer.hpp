@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "host/level/Character.hpp"
@@ -8,7 +9,9 @@ namespace atelier::host {
 
 class CustomerGroup;
 class OrderBalloon;
+class Product;
 class Station;
+class Tray;
 
 // The engine's customer ("Customer"): walks the station visits of its group's behaviour
 // (`behaviourList`), one after another. At each station it asks the station where to stand
@@ -58,8 +61,15 @@ public:
     OrderBalloon* balloon() const;
     // Starts the order an order task stands for (the task ends when it is delivered).
     void onOrderTaskStart(const core::Value& task);
-    // Takes what the worker's tray holds of the order; true when something was delivered.
+    // Takes what the worker's tray holds of the order; true when something was delivered. The
+    // level's `onDeliver(customer, products, worker)` is offered the delivery first, and takes
+    // it with a true answer. A visit whose step lists `deliverMinigames` hands the delivery to
+    // the customer's `createMiniGameOnDelivery(record, position, anchor, product)`: the products
+    // stay on the tray until the minigames are won (the record's `isMiniGameOnDeliveryRunning`
+    // turns false); when they end otherwise, the products are dropped and the customer waits on.
     bool deliverFrom(core::Object* worker);
+    // A delivery waits on its minigames.
+    bool isDeliveryPending() const { return pending_.has_value(); }
     // --- checkout ---
     bool isWaitingForCheckout() const { return visit_ == Visit::Checkout && !hasPaid; }
     // Pays at the register; the points it paid.
@@ -98,6 +108,20 @@ private:
     void queue(const core::Value& descs);
     double moodDropTime();
     core::TablePtr currentStep() const;
+    // Starts the visit's delivery minigames; false when the delivery goes ahead at once.
+    bool startDeliveryMinigames(core::Object* worker, const std::vector<Product*>& given);
+    void checkPendingDelivery();
+    void completeDelivery(Tray* tray, const std::vector<Product*>& given);
+    // The customer, or the group's main customer, is being served through a minigame.
+    bool attended() const;
+
+    struct PendingDelivery {
+        core::Value record;
+        core::ObjectRef worker;
+        core::ObjectRef hold;  // the task that holds the worker while the minigames run
+        std::vector<core::ObjectRef> products;
+    };
+    std::optional<PendingDelivery> pending_;
 
     core::ObjectRef group_;
     core::ObjectRef station_;

@@ -1,6 +1,7 @@
 #include "host/customers/CustomerGroup.hpp"
 
 #include "core/Runtime.hpp"
+#include "core/protocol.hpp"
 #include "core/tableHelpers.hpp"
 #include "host/customers/Customer.hpp"
 #include "host/customers/customerNames.hpp"
@@ -36,6 +37,8 @@ void CustomerGroup::buildMembers(const core::TablePtr& list) {
         c->appearsAtFirstStation = member->get(n::x).isNil() && member->get(n::y).isNil() && member->get(n::location).isNil();
         c->setGroup(this);
         c->setMood(startMood);
+        // The traits id the customer's minigames are dressed by.
+        core::callIfBound(c, n::setCustomerTraitForMinigame, {member, member->get(n::traits)});
         members_.push_back(c->ref());
     }
     if (size <= 0) size = static_cast<int>(members_.size());

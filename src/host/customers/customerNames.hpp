@@ -49,6 +49,19 @@ inline const Name checkoutBonusMoodEcstatic{"checkoutBonusMoodEcstatic"};
 inline const Name think{"think"};
 inline const Name orderBalloon{"orderBalloon"};
 
+// deliveries: the level's offer, and the minigames a visit's delivery starts
+inline const Name onDeliver{"onDeliver"};
+inline const Name deliverMinigames{"deliverMinigames"};
+inline const Name minigamesOnThisDelivery{"minigamesOnThisDelivery"};
+inline const Name deliverMiniGamesPosition{"deliverMiniGamesPosition"};
+inline const Name createMiniGameOnDelivery{"createMiniGameOnDelivery"};
+inline const Name setCustomerTraitForMinigame{"setCustomerTraitForMinigame"};
+inline const Name minigameBlockingTask{"minigameBlockingTask"};
+inline const Name isMiniGameOnDeliveryRunning{"isMiniGameOnDeliveryRunning"};
+inline const Name customer{"customer"};
+inline const Name products{"products"};
+inline const Name worker{"worker"};
+
 // station hooks
 inline const Name getEntranceOverride{"getEntranceOverride"};
 inline const Name behaviourComeInTasks{"behaviourComeInTasks"};

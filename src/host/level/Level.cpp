@@ -456,6 +456,8 @@ void Level::createScoreFloater(double points, const Value& x, const Value& y) {
 
 void Level::createBonusFloater(const Value& what, const Value& x, const Value& y) {
     FloaterManager::of(runtime()).addFloater(core::Table::of({{n::type, n::bonus}, {n::text, what}, {n::x, x}, {n::y, y}}));
+    // A bonus that carries points (a minigame's quick bonus) is earned as it shows.
+    if (const core::TablePtr bonus = what.asTable(); bonus && bonus->get(n::score).isNumber()) addScore(bonus->get(n::score).asNumber(), Value(), Value());
 }
 
 void Level::createTextFloater(const Value& desc) {
@@ -474,6 +476,11 @@ void Level::incCleanChain(const Value& station) {
         y = Value(node->y());
     }
     addScore(bonus, x, y);
+}
+
+void Level::resetCleanChain() {
+    if (cleanChain_ > 1) levelLog(runtime(), "score", "cleanChainEnds", std::to_string(cleanChain_));
+    cleanChain_ = 0;
 }
 
 int Level::calcCompletionState() const {

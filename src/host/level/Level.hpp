@@ -144,9 +144,13 @@ public:
     // Adds points times the score multiplier; with a position, a score floater shows there.
     double addScore(double points, const core::Value& x, const core::Value& y);
     void createScoreFloater(double points, const core::Value& x, const core::Value& y);
+    // A bonus floater; a `score` in its description is added to the score.
     void createBonusFloater(const core::Value& what, const core::Value& x, const core::Value& y);
     void createTextFloater(const core::Value& desc);
+    // Each cleaning adds to the chain and earns more; any other work breaks it.
     void incCleanChain(const core::Value& station);
+    int cleanChain() const { return cleanChain_; }
+    void resetCleanChain();
     // Goals reached by the level's cumulative score with this shift's score added, 0 to 5.
     int calcCompletionState() const;
     // The level's statistics before this play, taken from the player when the level was built.

@@ -1,6 +1,13 @@
 #include "host/products/Product.hpp"
 
+#include "host/products/Tray.hpp"
+
 namespace atelier::host {
+
+core::Value Product::onClick() {
+    if (auto* tray = dynamic_cast<Tray*>(parent())) tray->offerRemoval(*this);
+    return core::Value(true);
+}
 
 void Product::bind(core::ClassBuilder<Product>& b) { b.field<&Product::source>("source"); }
 

@@ -125,6 +125,7 @@ Product* Tray::commitProduct(const Value& /*actor*/, const core::Str& productNam
     auto* product = dynamic_cast<Product*>(&node);
     if (!product) throw core::Error("the class 'Product' does not make a product node");
     product->source = button;
+    product->setClickable(true);
     levelLog(runtime(), "tray", "add", productName.str());
     if (isDefaultTray) {
         if (Level* level = Level::current(runtime())) level->eventTrigger(n::AddProduct, Value(productName));
@@ -166,6 +167,15 @@ void Tray::removeIconToTarget(const Value& product, const Value& target) {
     const Value toName = to ? to->get(n::name) : Value();
     levelLog(runtime(), "tray", "toTarget", p->name().str() + " " + (toName.isString() ? toName.asString() : std::string("?")));
     take(*p, "remove");
+}
+
+void Tray::offerRemoval(Product& product) {
+    if (product.parent() != this) return;
+    const Value p(&product);
+    Level* level = Level::current(runtime());
+    levelLog(runtime(), "tray", "takeOff", product.name().str());
+    if (core::askIfBound(level, n::onRemoveProductFromTray, {this, p}).truthy()) return;
+    destroyProduct(p);
 }
 
 void Tray::removeProductsToTarget(const Value& list, const Value& target) {

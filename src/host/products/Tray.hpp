@@ -50,6 +50,9 @@ public:
     void removeProduct(const core::Value& product);
     void destroyProduct(const core::Value& product);
     void removeIconToTarget(const core::Value& product, const core::Value& target);
+    // A product taken off by the player: the level's `onRemoveProductFromTray(tray, product)`
+    // may take it (its first answer true); else it is dropped.
+    void offerRemoval(Product& product);
     void removeProductsToTarget(const core::Value& products, const core::Value& target);
     void createDropProductEffect(const core::Value& product);
     core::Value getProductGlobalPositionCenter(const core::Value& actor, const core::Value& button) const;

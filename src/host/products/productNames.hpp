@@ -33,4 +33,5 @@ inline const Name usesStock{"usesStock"};
 // trays and products; the game reads a product's source by name
 inline const Name source{"source"};
 inline const Name onProductAdded{"onProductAdded"};
+inline const Name onRemoveProductFromTray{"onRemoveProductFromTray"};
 }  // namespace atelier::host::productNames

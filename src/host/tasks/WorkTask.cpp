@@ -3,6 +3,7 @@
 #include "core/Runtime.hpp"
 #include "host/tasks/ActorView.hpp"
 #include "core/protocol.hpp"
+#include "host/level/Level.hpp"
 #include "host/tasks/taskNames.hpp"
 
 namespace atelier::host {
@@ -39,7 +40,9 @@ bool WorkTask::beginWork() {
     resetTimer();
     if (accepted) {
         phase_ = Phase::Working;
-        return true;
+        miniGame_ = core::askIfBound(object, n::createWorkMiniGame).truthy();
+        // The minigame's start may have cancelled the task (a story skipping it).
+        return state() == NodeState::Running;
     }
     cancelWork(true);
     phase_ = Phase::Refused;
@@ -55,7 +58,12 @@ bool WorkTask::update(double dt) {
             core::Object* object = target();
             if (!object) return true;
             if (core::askIfBound(object, n::onWorkUpdate, {this, dt}).truthy()) return true;
-            return advanceTimer(dt);
+            const bool timeUp = advanceTimer(dt);
+            // The work's minigame holds the work until it has finished, won or lost, or has gone.
+            if (miniGame_ && (core::askIfBound(object, n::hasActiveWorkMiniGame).truthy() || !object->get(n::activeMiniGame).asObject())) {
+                miniGameDone_ = true;
+            }
+            return timeUp && (!miniGame_ || miniGameDone_);
         }
         case Phase::Refused:
             return advanceTimer(dt);
@@ -69,15 +77,27 @@ void WorkTask::finish() {
     walker_.stop();
     if (!hooksDone_) {
         if (phase_ == Phase::Working) {
-            hooksDone_ = true;
-            const core::Value self(this);
-            core::callIfBound(target(), n::onWorkFinish, {self});
-            core::callIfBound(actor(), n::onActorWorkFinish, {self});
+            finishWork();
         } else if (phase_ != Phase::Refused) {
             cancelWork(false);  // ended before the work began: the target lets go of it
         }
     }
     phase_ = Phase::Done;
+}
+
+void WorkTask::finishWork() {
+    hooksDone_ = true;
+    Level* level = Level::current(runtime());
+    const int chain = level ? level->cleanChain() : 0;
+    const core::Value self(this);
+    core::callIfBound(target(), n::onWorkFinish, {self});
+    core::callIfBound(actor(), n::onActorWorkFinish, {self});
+    level = Level::current(runtime());
+    if (!level) return;
+    // Cleanings count as a chain only while no other work comes between them.
+    if (level->cleanChain() == chain) level->resetCleanChain();
+    // A lost work minigame is for this work's target to take; no later work inherits it.
+    if (miniGame_ && level->get(n::miniGameFailed).truthy()) level->set(n::miniGameFailed, false);
 }
 
 void WorkTask::cancel() {

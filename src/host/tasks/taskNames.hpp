@@ -10,6 +10,10 @@ using core::Name;
 // work hooks
 inline const Name onWorkUpdate{"onWorkUpdate"};
 inline const Name onOrderTaskStart{"onOrderTaskStart"};
+inline const Name createWorkMiniGame{"createWorkMiniGame"};
+inline const Name hasActiveWorkMiniGame{"hasActiveWorkMiniGame"};
+// the level's note of the last minigame's loss
+inline const Name miniGameFailed{"miniGameFailed"};
 // actor members
 inline const Name overriddenWalkSpeed{"overriddenWalkSpeed"};
 inline const Name walkAnimation{"walkAnimation"};
