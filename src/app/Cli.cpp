@@ -26,6 +26,7 @@ void printUsage(std::ostream& os) {
         std::string head = c.name + (c.synopsis.empty() ? "" : " " + c.synopsis);
         os << "  " << head;
         for (std::size_t i = head.size(); i < 22; ++i) os << ' ';
+        if (head.size() >= 22) os << "\n" << std::string(24, ' ');  // a long synopsis takes a line of its own
         os << ' ' << c.summary << "\n";
     }
 }
