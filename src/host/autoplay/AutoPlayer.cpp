@@ -70,9 +70,8 @@ void AutoPlayer::click(GameNode& node) {
     settle_ = 2;
 }
 
-GameNode* AutoPlayer::sourceFor(const core::Str& product) const {
+GameNode* AutoPlayer::sourceFor(const core::TablePtr& objects, const core::Str& product) const {
     const core::Object* hero = level()->hero();
-    const core::TablePtr objects = level()->getObjects();
     for (const Value& v : objects->array()) {
         auto* source = v.as<IngredientButton>();
         if (!source || source->ingredientName != product || !clickable(*source) || !source->checkStock()) continue;
@@ -82,8 +81,7 @@ GameNode* AutoPlayer::sourceFor(const core::Str& product) const {
     return nullptr;
 }
 
-GameNode* AutoPlayer::restockerFor(const IngredientButton& source) const {
-    const core::TablePtr objects = level()->getObjects();
+GameNode* AutoPlayer::restockerFor(const core::TablePtr& objects, const IngredientButton& source) const {
     for (const Value& v : objects->array()) {
         auto* node = v.as<GameNode>();
         if (!node || !clickable(*node) || workComing(*node)) continue;
@@ -129,6 +127,7 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
         for (const Product* p : tray->products()) carried.push_back(p->name());
     }
     const bool room = tray && !tray->full();
+    const core::TablePtr objects = lv->getObjects();
     for (Customer* c : ordering) {
         GameNode* act = nullptr;
         bool served = false;
@@ -140,16 +139,15 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
                 continue;
             }
             if (act || !room) continue;
-            if (GameNode* source = sourceFor(want)) {
+            if (GameNode* source = sourceFor(objects, want)) {
                 act = source;
                 continue;
             }
             // No source has it to give: an empty one with a restocker gets refilled.
-            const core::TablePtr objects = lv->getObjects();
             for (const Value& v : objects->array()) {
                 auto* source = v.as<IngredientButton>();
                 if (!source || source->ingredientName != want || source->checkStock()) continue;
-                if (GameNode* restocker = restockerFor(*source)) {
+                if (GameNode* restocker = restockerFor(objects, *source)) {
                     act = restocker;
                     break;
                 }

@@ -218,40 +218,38 @@ namespace {
 // A time in ms a description gives: finite, not negative, and within a day of play.
 bool saneTime(const Value& v) { return v.isNumber() && std::isfinite(v.asNumber()) && v.asNumber() >= 0 && v.asNumber() <= kMaxLevelTimeMs; }
 
-std::string shownValue(const Value& v) { return dataText(v); }
-
 }  // namespace
 
 void LevelBuilder::checkShape(const core::TablePtr& desc, const std::string& shown) const {
     const Value cls = desc->get(n::class_);
-    if (!cls.isNil() && !cls.isString()) throw ContentError(shown, "levelDesc.class must name a level class, got " + shownValue(cls));
+    if (!cls.isNil() && !cls.isString()) throw ContentError(shown, "levelDesc.class must name a level class, got " + dataText(cls));
     const Value event = desc->get(n::eventDesc);
-    if (!event.isNil() && !event.isTable()) throw ContentError(shown, "levelDesc.eventDesc must be a setup table, got " + shownValue(event));
+    if (!event.isNil() && !event.isTable()) throw ContentError(shown, "levelDesc.eventDesc must be a setup table, got " + dataText(event));
     const Value duration = desc->get(n::levelDuration);
     if (!duration.isNil() && !saneTime(duration)) {
-        throw ContentError(shown, "levelDesc.levelDuration must be a time in ms from 0 to " + core::numberToString(kMaxLevelTimeMs) + ", got " + shownValue(duration));
+        throw ContentError(shown, "levelDesc.levelDuration must be a time in ms from 0 to " + core::numberToString(kMaxLevelTimeMs) + ", got " + dataText(duration));
     }
     const Value triggers = desc->get(n::triggers);
     if (!triggers.isNil() && !triggers.isTable()) {
-        throw ContentError(shown, "levelDesc.triggers must be a list of trigger entries, got " + shownValue(triggers));
+        throw ContentError(shown, "levelDesc.triggers must be a list of trigger entries, got " + dataText(triggers));
     }
 }
 
 void LevelBuilder::checkTrigger(const core::TablePtr& entry, const Value& given, const std::string& where, const std::string& shown) const {
-    if (!entry) throw ContentError(shown, where + " must be a trigger entry (a table), got " + shownValue(given));
+    if (!entry) throw ContentError(shown, where + " must be a trigger entry (a table), got " + dataText(given));
     const Value type = entry->get(n::trigger);
-    if (!type.isString()) throw ContentError(shown, where + ".trigger must name a trigger type, got " + shownValue(type));
+    if (!type.isString()) throw ContentError(shown, where + ".trigger must name a trigger type, got " + dataText(type));
     const core::TablePtr known = rt_.global(n::triggerTypes).asTable();
     if (known && !known->get(type).truthy()) throw ContentError(shown, where + ".trigger: unknown trigger type '" + type.asString() + "'");
     for (const core::Str* key : {&n::delay, &n::spawnDelay}) {
         const Value v = entry->get(*key);
         if (!v.isNil() && !saneTime(v)) {
-            throw ContentError(shown, where + "." + key->str() + " must be a time in ms from 0 to " + core::numberToString(kMaxLevelTimeMs) + ", got " + shownValue(v));
+            throw ContentError(shown, where + "." + key->str() + " must be a time in ms from 0 to " + core::numberToString(kMaxLevelTimeMs) + ", got " + dataText(v));
         }
     }
     const Value size = entry->get(n::orderSize);
     if (!size.isNil() && !(size.isInteger() && size.asNumber() >= 1 && size.asNumber() <= kMaxOrderSize)) {
-        throw ContentError(shown, where + ".orderSize must be a whole number from 1 to " + core::numberToString(kMaxOrderSize) + ", got " + shownValue(size));
+        throw ContentError(shown, where + ".orderSize must be a whole number from 1 to " + core::numberToString(kMaxOrderSize) + ", got " + dataText(size));
     }
 }
 
