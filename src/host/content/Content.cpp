@@ -1,7 +1,7 @@
 #include "host/content/Content.hpp"
 
 #include <algorithm>
-#include <regex>
+#include <cctype>
 
 #include "host/content/ContentError.hpp"
 #include "host/content/contentNames.hpp"
@@ -11,14 +11,24 @@ namespace atelier::host {
 namespace fs = std::filesystem;
 namespace {
 
-// The sub-folders of `dir` whose names match, sorted; none when `dir` is absent.
-std::vector<std::string> folders(const fs::path& dir, const std::regex& pattern) {
+// `prefix` and two digits, then `suffix` or nothing.
+bool numbered(std::string_view name, std::string_view prefix, std::string_view suffix = {}) {
+    if (name.substr(0, prefix.size()) != prefix || name.size() < prefix.size() + 2) return false;
+    const auto digit = [&](std::size_t i) { return std::isdigit(static_cast<unsigned char>(name[prefix.size() + i])) != 0; };
+    if (!digit(0) || !digit(1)) return false;
+    const std::string_view rest = name.substr(prefix.size() + 2);
+    return rest.empty() || (!suffix.empty() && rest == suffix);
+}
+
+// The sub-folders of `dir` whose names pass the test, sorted; none when `dir` is absent.
+template <class Test>
+std::vector<std::string> folders(const fs::path& dir, Test test) {
     std::vector<std::string> out;
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return out;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (std::regex_match(name, pattern) && it->is_directory(ec)) out.push_back(name);
+        std::string name = it->path().filename().string();
+        if (test(name) && it->is_directory(ec)) out.push_back(std::move(name));
     }
     if (ec) throw core::Error("cannot list the folder " + dir.string() + ": " + ec.message());
     std::sort(out.begin(), out.end());
@@ -44,9 +54,9 @@ Content::Content(core::Runtime& runtime, ContentSettings settings)
 Content::~Content() = default;
 
 std::vector<std::string> Content::levelSpecFolders() const {
-    static const std::regex season("season[0-9][0-9]");
-    static const std::regex chapter("chapter[0-9][0-9]");
-    static const std::regex level("level[0-9][0-9](_bonus01)?");
+    const auto season = [](std::string_view name) { return numbered(name, "season"); };
+    const auto chapter = [](std::string_view name) { return numbered(name, "chapter"); };
+    const auto level = [](std::string_view name) { return numbered(name, "level", "_bonus01"); };
     const fs::path chapters = loader_.contentDir() / "chapters";
     std::vector<std::string> out;
     for (const std::string& s : folders(chapters, season)) {

@@ -13,8 +13,6 @@ namespace atelier::host {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr std::string_view kExtension = ".tbl";
-
 // The parser's message without a leading "<file>:<line>:<column>: " it may already carry.
 std::string bareMessage(const std::string& text, const std::string& file) {
     if (text.rfind(file + ":", 0) != 0) return text;
@@ -31,9 +29,17 @@ bool isInside(const fs::path& path, const fs::path& dir) {
     return true;
 }
 
+// The text before a file name in `(contentDir / rel).lexically_normal()`, for any rel made of
+// plain names, so that messages spell a file as they always have without a path built per file.
+std::string shownPrefixOf(const fs::path& contentDir) {
+    const std::string probe = (contentDir / "x").lexically_normal().string();
+    return probe.substr(0, probe.size() - 1);
+}
+
 }  // namespace
 
-ModuleLoader::ModuleLoader(core::Runtime& runtime, fs::path contentDir) : runtime_(runtime), contentDir_(std::move(contentDir)) {
+ModuleLoader::ModuleLoader(core::Runtime& runtime, fs::path contentDir)
+    : runtime_(runtime), contentDir_(std::move(contentDir)), folder_(contentDir_), shownPrefix_(shownPrefixOf(contentDir_)) {
     std::error_code ec;
     if (!fs::is_directory(contentDir_, ec)) throw core::Error("content folder \"" + contentDir_.string() + "\" is not a folder");
     canonicalDir_ = fs::canonical(contentDir_, ec);
@@ -96,6 +102,8 @@ std::string ModuleLoader::formatPath(std::string_view pattern, const std::vector
 fs::path ModuleLoader::fileFor(std::string_view modulePath) const {
     const std::string rel = normalize(modulePath);
     fs::path file = contentDir_ / (rel + std::string(kExtension));
+    // The open folder answers at once for a path that stays inside; the rest is checked link by link.
+    if (folder_.staysBelow(rel + std::string(kExtension)) == true) return file;
     std::error_code ec;
     const fs::path real = fs::weakly_canonical(file, ec);
     if (ec) throw core::Error("module \"" + rel + "\": " + ec.message());
@@ -103,19 +111,22 @@ fs::path ModuleLoader::fileFor(std::string_view modulePath) const {
     return file;
 }
 
-std::string ModuleLoader::displayName(std::string_view modulePath) const {
-    return (contentDir_ / (normalize(modulePath) + std::string(kExtension))).lexically_normal().string();
-}
+std::string ModuleLoader::displayName(std::string_view modulePath) const { return shownName(normalize(modulePath)); }
 
-std::shared_ptr<const core::expr::Module> ModuleLoader::compileFile(const std::string& modulePath) const {
-    const fs::path file = fileFor(modulePath);
-    const std::string shown = displayName(modulePath);
+std::shared_ptr<const core::expr::Module> ModuleLoader::compileFile(const std::string& rel) const {
+    const std::string shown = shownName(rel);
     std::string text;
-    try {
-        text = readTextFile(file);
-    } catch (const core::Error& e) {
-        const std::string why = e.what();
-        throw ContentError(shown, why == "does not exist" ? "no such module file" : "the file " + why);
+    if (std::optional<std::string> read = folder_.read(rel + std::string(kExtension))) {
+        text = std::move(*read);
+    } else {
+        // Read by its path, which checks the path and tells what is wrong with the file.
+        const fs::path file = fileFor(rel);
+        try {
+            text = readTextFile(file);
+        } catch (const core::Error& e) {
+            const std::string why = e.what();
+            throw ContentError(shown, why == "does not exist" ? "no such module file" : "the file " + why);
+        }
     }
     try {
         return std::make_shared<const core::expr::Module>(core::expr::Module::compile(text, shown));

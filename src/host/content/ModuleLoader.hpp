@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Runtime.hpp"
+#include "host/textFile.hpp"
 
 namespace atelier::core::expr {
 class Module;
@@ -20,7 +21,11 @@ namespace atelier::host {
 // the folder (a "..", an absolute path, a link pointing outside) is refused.
 class ModuleLoader {
 public:
+    static constexpr std::string_view kExtension = ".tbl";
+
     ModuleLoader(core::Runtime& runtime, std::filesystem::path contentDir);
+    ModuleLoader(const ModuleLoader&) = delete;
+    ModuleLoader& operator=(const ModuleLoader&) = delete;
 
     const std::filesystem::path& contentDir() const { return contentDir_; }
 
@@ -45,12 +50,16 @@ public:
     static std::string formatPath(std::string_view pattern, const std::vector<std::string>& args);
 
 private:
-    std::shared_ptr<const core::expr::Module> compileFile(const std::string& modulePath) const;
+    // Both take a normalized module path.
+    std::string shownName(const std::string& rel) const { return shownPrefix_ + rel + std::string(kExtension); }
+    std::shared_ptr<const core::expr::Module> compileFile(const std::string& rel) const;
     core::Values runCompiled(const std::string& modulePath, const core::expr::Module& module);
 
     core::Runtime& runtime_;
     std::filesystem::path contentDir_;
     std::filesystem::path canonicalDir_;
+    OpenFolder folder_;
+    std::string shownPrefix_;  // what comes before a module's file name in messages
     std::unordered_map<std::string, core::Function::Native> natives_;
     std::vector<std::string> running_;  // the file modules being run, outermost first
 };
