@@ -128,6 +128,11 @@ std::shared_ptr<const core::expr::Module> ModuleLoader::compileFile(const std::s
             throw ContentError(shown, why == "does not exist" ? "no such module file" : "the file " + why);
         }
     }
+    return compileText(rel, text);
+}
+
+std::shared_ptr<const core::expr::Module> ModuleLoader::compileText(const std::string& rel, const std::string& text) const {
+    const std::string shown = shownName(rel);
     try {
         return std::make_shared<const core::expr::Module>(core::expr::Module::compile(text, shown));
     } catch (const core::expr::ParseError& e) {
@@ -156,6 +161,16 @@ core::Values ModuleLoader::run(std::string_view modulePath, const core::Values& 
     const std::string rel = normalize(modulePath);
     if (auto it = natives_.find(rel); it != natives_.end()) return it->second(args);
     return runCompiled(rel, *compileFile(rel));
+}
+
+std::optional<std::string> ModuleLoader::readModuleText(std::string_view modulePath) const {
+    return folder_.read(normalize(modulePath) + std::string(kExtension));
+}
+
+core::Values ModuleLoader::runText(std::string_view modulePath, std::string text) {
+    const std::string rel = normalize(modulePath);
+    if (auto it = natives_.find(rel); it != natives_.end()) return it->second({});
+    return runCompiled(rel, *compileText(rel, text));
 }
 
 core::FunctionPtr ModuleLoader::chunk(std::string_view modulePath) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -34,6 +35,11 @@ public:
 
     // Runs a module against the globals and gives its returned values (none without `return`).
     core::Values run(std::string_view modulePath, const core::Values& args = {});
+    // The text of a module's file when it can be read at once from the content folder held
+    // open; nothing when it must go the way `run` takes (which says what is wrong with it).
+    std::optional<std::string> readModuleText(std::string_view modulePath) const;
+    // `run` for a module whose file's text was read with `readModuleText`.
+    core::Values runText(std::string_view modulePath, std::string text);
     // The module ready to run: syntax errors are raised now, as `loadfile` does.
     core::FunctionPtr chunk(std::string_view modulePath);
     // Installs `Brim.loadfile(path, arg)`, the one way data loads a module.
@@ -53,6 +59,7 @@ private:
     // Both take a normalized module path.
     std::string shownName(const std::string& rel) const { return shownPrefix_ + rel + std::string(kExtension); }
     std::shared_ptr<const core::expr::Module> compileFile(const std::string& rel) const;
+    std::shared_ptr<const core::expr::Module> compileText(const std::string& rel, const std::string& text) const;
     core::Values runCompiled(const std::string& modulePath, const core::expr::Module& module);
 
     core::Runtime& runtime_;
