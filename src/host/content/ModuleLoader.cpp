@@ -49,32 +49,29 @@ ModuleLoader::ModuleLoader(core::Runtime& runtime, fs::path contentDir)
 void ModuleLoader::registerModule(std::string_view modulePath, core::Function::Native fn) { natives_[normalize(modulePath)] = std::move(fn); }
 
 std::string ModuleLoader::normalize(std::string_view modulePath) {
-    const std::string given(modulePath);
-    if (given.find('\0') != std::string::npos) throw core::Error("module path holds a NUL character");
-    std::string path(modulePath);
-    for (char& c : path) {
-        if (c == '\\') c = '/';
+    if (modulePath.find('\0') != std::string_view::npos) throw core::Error("module path holds a NUL character");
+    std::string_view path = modulePath;
+    if (path.size() > kExtension.size() && path.substr(path.size() - kExtension.size()) == kExtension) {
+        path.remove_suffix(kExtension.size());
     }
-    if (path.size() > kExtension.size() && path.compare(path.size() - kExtension.size(), kExtension.size(), kExtension) == 0) {
-        path.resize(path.size() - kExtension.size());
-    }
-    if (!path.empty() && path.front() == '/') {
-        throw core::Error("module path \"" + given + "\" is absolute; module paths are relative to the content folder");
+    if (!path.empty() && (path.front() == '/' || path.front() == '\\')) {
+        throw core::Error("module path \"" + std::string(modulePath) + "\" is absolute; module paths are relative to the content folder");
     }
     std::string out;
+    out.reserve(path.size());
     std::size_t start = 0;
     while (start <= path.size()) {
-        std::size_t end = path.find('/', start);
-        if (end == std::string::npos) end = path.size();
-        const std::string_view part(path.data() + start, end - start);
-        if (part == "..") throw core::Error("module path \"" + given + "\" leaves the content folder");
+        std::size_t end = path.find_first_of("/\\", start);
+        if (end == std::string_view::npos) end = path.size();
+        const std::string_view part = path.substr(start, end - start);
+        if (part == "..") throw core::Error("module path \"" + std::string(modulePath) + "\" leaves the content folder");
         if (!part.empty() && part != ".") {
             if (!out.empty()) out += '/';
             out += part;
         }
         start = end + 1;
     }
-    if (out.empty()) throw core::Error("module path \"" + given + "\" names no module");
+    if (out.empty()) throw core::Error("module path \"" + std::string(modulePath) + "\" names no module");
     return out;
 }
 
