@@ -61,8 +61,8 @@ std::string ModuleLoader::normalize(std::string_view modulePath) {
     out.reserve(path.size());
     std::size_t start = 0;
     while (start <= path.size()) {
-        std::size_t end = path.find_first_of("/\\", start);
-        if (end == std::string_view::npos) end = path.size();
+        std::size_t end = start;
+        while (end < path.size() && path[end] != '/' && path[end] != '\\') ++end;
         const std::string_view part = path.substr(start, end - start);
         if (part == "..") throw core::Error("module path \"" + std::string(modulePath) + "\" leaves the content folder");
         if (!part.empty() && part != ".") {
