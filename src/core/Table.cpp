@@ -341,7 +341,8 @@ void Table::insert(std::size_t pos, Value value) {
 
 Value Table::removeAt(std::size_t pos) {
     if (pos < 1 || pos > arr_.size()) return {};
-    Value out = std::move(arr_[pos - 1]);
+    Value out;
+    std::swap(out, arr_[pos - 1]);
     arr_.erase(arr_.begin() + static_cast<std::ptrdiff_t>(pos - 1));
     while (!arr_.empty() && arr_.back().isNil()) arr_.pop_back();
     return out;

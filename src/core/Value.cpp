@@ -36,30 +36,10 @@ Value::Value(ObjectRef o) {
     if (o) v_ = std::move(o);
 }
 
-Type Value::type() const {
-    switch (v_.index()) {
-        case 0: return Type::Nil;
-        case 1: return Type::Boolean;
-        case 2: return Type::Number;
-        case 3: return Type::String;
-        case 4: return Type::Table;
-        case 5: return Type::Function;
-        default: return std::get<ObjectRef>(v_) ? Type::Object : Type::Nil;
-    }
-}
-
 bool Value::isInteger() const {
     if (!isNumber()) return false;
     const double d = std::get<double>(v_);
     return std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.2e18;
-}
-
-bool Value::truthy() const {
-    switch (type()) {
-        case Type::Nil: return false;
-        case Type::Boolean: return std::get<bool>(v_);
-        default: return true;
-    }
 }
 
 std::int64_t Value::asInt(std::int64_t fallback) const {
@@ -69,24 +49,19 @@ std::int64_t Value::asInt(std::int64_t fallback) const {
     return static_cast<std::int64_t>(d);
 }
 
-const Str& Value::asStr() const {
+const Str& Value::emptyStr() {
     static const Str empty;
-    return isString() ? std::get<Str>(v_) : empty;
+    return empty;
 }
 
-const TablePtr& Value::asTable() const {
+const TablePtr& Value::noTable() {
     static const TablePtr none;
-    return isTable() ? std::get<TablePtr>(v_) : none;
+    return none;
 }
 
-const FunctionPtr& Value::asFunction() const {
+const FunctionPtr& Value::noFunction() {
     static const FunctionPtr none;
-    return isFunction() ? std::get<FunctionPtr>(v_) : none;
-}
-
-Object* Value::asObject() const {
-    if (const auto* o = std::get_if<ObjectRef>(&v_)) return o->get();
-    return nullptr;
+    return none;
 }
 
 ObjectRef Value::asObjectRef() const {

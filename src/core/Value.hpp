@@ -76,30 +76,63 @@ public:
         requires(!std::is_base_of_v<Object, T> && !std::is_same_v<T, const char> && !std::is_same_v<T, char>)
     Value(T*) = delete;
 
-    Type type() const;
+    Type type() const {
+        switch (v_.index()) {
+            case 0: return Type::Nil;
+            case 1: return Type::Boolean;
+            case 2: return Type::Number;
+            case 3: return Type::String;
+            case 4: return Type::Table;
+            case 5: return Type::Function;
+            default: return std::get_if<ObjectRef>(&v_)->get() ? Type::Object : Type::Nil;
+        }
+    }
     bool isNil() const { return type() == Type::Nil; }
-    bool isBool() const { return std::holds_alternative<bool>(v_); }
-    bool isNumber() const { return std::holds_alternative<double>(v_); }
-    bool isString() const { return std::holds_alternative<Str>(v_); }
-    bool isTable() const { return std::holds_alternative<TablePtr>(v_); }
-    bool isFunction() const { return std::holds_alternative<FunctionPtr>(v_); }
+    bool isBool() const { return v_.index() == 1; }
+    bool isNumber() const { return v_.index() == 2; }
+    bool isString() const { return v_.index() == 3; }
+    bool isTable() const { return v_.index() == 4; }
+    bool isFunction() const { return v_.index() == 5; }
     bool isObject() const { return type() == Type::Object; }
     // Holds an object reference, alive or gone: tells a removed object from an absent value.
-    bool isObjectRef() const { return std::holds_alternative<ObjectRef>(v_); }
+    bool isObjectRef() const { return v_.index() == 6; }
     // A whole number that fits a 64-bit integer.
     bool isInteger() const;
     // Lua truth: everything but nil and false.
-    bool truthy() const;
-    bool isFalse() const { return isBool() && !std::get<bool>(v_); }
+    bool truthy() const {
+        switch (v_.index()) {
+            case 0: return false;
+            case 1: return *std::get_if<bool>(&v_);
+            case 6: return std::get_if<ObjectRef>(&v_)->get() != nullptr;
+            default: return true;
+        }
+    }
+    bool isFalse() const { return isBool() && !*std::get_if<bool>(&v_); }
 
-    bool asBool() const { return isBool() && std::get<bool>(v_); }
-    double asNumber(double fallback = 0) const { return isNumber() ? std::get<double>(v_) : fallback; }
+    bool asBool() const { return isBool() && *std::get_if<bool>(&v_); }
+    double asNumber(double fallback = 0) const { return isNumber() ? *std::get_if<double>(&v_) : fallback; }
     std::int64_t asInt(std::int64_t fallback = 0) const;
-    const Str& asStr() const;  // the empty text when not a string
+    // The empty text when not a string.
+    const Str& asStr() const {
+        const Str* s = std::get_if<Str>(&v_);
+        return s ? *s : emptyStr();
+    }
     const std::string& asString() const { return asStr().str(); }
-    const TablePtr& asTable() const;    // null when not a table
-    const FunctionPtr& asFunction() const;  // null when not a function
-    Object* asObject() const;           // null when not a live object
+    // Null when not a table.
+    const TablePtr& asTable() const {
+        const TablePtr* t = std::get_if<TablePtr>(&v_);
+        return t ? *t : noTable();
+    }
+    // Null when not a function.
+    const FunctionPtr& asFunction() const {
+        const FunctionPtr* f = std::get_if<FunctionPtr>(&v_);
+        return f ? *f : noFunction();
+    }
+    // Null when not a live object.
+    Object* asObject() const {
+        const ObjectRef* o = std::get_if<ObjectRef>(&v_);
+        return o ? o->get() : nullptr;
+    }
     ObjectRef asObjectRef() const;
     template <class T>
     T* as() const { return dynamic_cast<T*>(asObject()); }
@@ -113,6 +146,10 @@ public:
     std::string describe() const;
 
 private:
+    static const Str& emptyStr();
+    static const TablePtr& noTable();
+    static const FunctionPtr& noFunction();
+
     std::variant<std::monostate, bool, double, Str, TablePtr, FunctionPtr, ObjectRef> v_;
 };
 
