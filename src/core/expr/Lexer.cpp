@@ -274,12 +274,17 @@ void Lexer::readNumber(Token& t) {
 }
 
 void Lexer::readName(Token& t) {
-    while (isNameChar(peek())) advance();
+    std::size_t end = pos_;
+    while (end < src_.size() && isNameChar(static_cast<unsigned char>(src_[end]))) ++end;
+    pos_ = end;
     const std::string_view word = src_.substr(t.begin, pos_ - t.begin);
-    for (const auto& [text, type] : kReserved) {
-        if (text == word) {
-            t.type = type;
-            return;
+    // Reserved words are 2 to 8 lowercase letters; most names are not, and skip the list.
+    if (word.size() >= 2 && word.size() <= 8 && word[0] >= 'a' && word[0] <= 'w') {
+        for (const auto& [text, type] : kReserved) {
+            if (text == word) {
+                t.type = type;
+                return;
+            }
         }
     }
     t.type = Tok::Name;
