@@ -54,7 +54,7 @@ decltype(auto) argFrom(const Value& v) {
     using P = Plain<A>;
     if constexpr (std::is_lvalue_reference_v<A> && !std::is_const_v<std::remove_reference_t<A>> &&
                   std::is_base_of_v<Object, P>) {
-        P* o = dynamic_cast<P*>(v.asObject());
+        P* o = objectCast<P>(v.asObject());
         if (!o) throw Error("an object was expected, got " + v.describe());
         return static_cast<P&>(*o);
     } else {

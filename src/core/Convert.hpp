@@ -62,7 +62,7 @@ struct Convert<ObjectRef> {
 };
 template <class P>
 struct Convert<P*, std::enable_if_t<std::is_base_of_v<Object, P>>> {
-    static P* from(const Value& v) { return dynamic_cast<P*>(v.asObject()); }
+    static P* from(const Value& v) { return objectCast<P>(v.asObject()); }
     static Value to(const P* p) { return Value(static_cast<const Object*>(p)); }
 };
 

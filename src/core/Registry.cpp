@@ -6,7 +6,7 @@
 namespace atelier::core {
 namespace {
 
-ClassInfo* classOf(const Value& v) { return dynamic_cast<ClassInfo*>(v.asObject()); }
+ClassInfo* classOf(const Value& v) { return objectCast<ClassInfo>(v.asObject()); }
 
 }  // namespace
 

@@ -103,8 +103,8 @@ private:
 
 template <class T>
 T& Runtime::globalObject(const Name& global, const Name& className) {
-    if (auto* found = dynamic_cast<T*>(globals_->get(global).asObject())) return *found;
-    return static_cast<T&>(buildGlobalObject(global, className, [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; }));
+    if (auto* found = objectCast<T>(globals_->get(global).asObject())) return *found;
+    return static_cast<T&>(buildGlobalObject(global, className, [](const Object& o) { return objectCast<const T>(&o) != nullptr; }));
 }
 
 template <class T>

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Str.hpp"
+#include "core/objectCast.hpp"
 
 namespace atelier::core {
 
@@ -37,7 +38,7 @@ public:
 
     Object* get() const { return token_ ? token_->object : nullptr; }
     template <class T>
-    T* as() const { return dynamic_cast<T*>(get()); }
+    T* as() const { return objectCast<std::remove_const_t<T>>(get()); }
     explicit operator bool() const { return get() != nullptr; }
     Object* operator->() const { return get(); }
     const LifeToken* identity() const { return token_.get(); }
@@ -135,7 +136,7 @@ public:
     }
     ObjectRef asObjectRef() const;
     template <class T>
-    T* as() const { return dynamic_cast<T*>(asObject()); }
+    T* as() const { return objectCast<std::remove_const_t<T>>(asObject()); }
 
     // Identity for tables, functions and objects; value equality otherwise.
     friend bool operator==(const Value& a, const Value& b);

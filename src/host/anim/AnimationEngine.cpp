@@ -27,7 +27,7 @@ Modifier& AnimationEngine::store(std::unique_ptr<Modifier> m) {
 
 ModifierRoot& AnimationEngine::newRoot(GameNode* node, const core::Str& name) {
     std::unique_ptr<core::Object> made = rt_.registry().require(an::ModifierRoot).create();
-    auto* root = dynamic_cast<ModifierRoot*>(made.get());
+    auto* root = core::objectCast<ModifierRoot>(made.get());
     if (!root) throw core::Error("the class ModifierRoot does not make animation roots");
     made.release();
     store(std::unique_ptr<Modifier>(root));
@@ -45,7 +45,7 @@ Modifier& AnimationEngine::modifierFor(const Value& handleOrDesc) {
     core::ClassInfo* info = cls.isString() ? rt_.registry().getClass(cls.asStr()) : nullptr;
     if (info && info->derivesFrom(rt_.registry().require(an::Modifier))) {
         std::unique_ptr<core::Object> built = rt_.registry().build(cls.asStr(), desc);
-        auto* m = dynamic_cast<Modifier*>(built.get());
+        auto* m = core::objectCast<Modifier>(built.get());
         if (!m) throw core::Error("class '" + cls.asString() + "' does not make animations");
         built.release();
         return store(std::unique_ptr<Modifier>(m));

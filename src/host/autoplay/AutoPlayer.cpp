@@ -116,7 +116,7 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
     std::vector<Customer*> ordering;
     GameNode& root = lv->systemLayer();
     for (GameNode* node = &root; node; node = node->getNext(&root)) {
-        if (auto* c = dynamic_cast<Customer*>(node); c && !c->obsolete() && c->isOrdering()) ordering.push_back(c);
+        if (auto* c = core::objectCast<Customer>(node); c && !c->obsolete() && c->isOrdering()) ordering.push_back(c);
     }
     for (Customer* c : ordering) seen_.try_emplace(c->id() * 4 + Serve, nowMs);
     std::stable_sort(ordering.begin(), ordering.end(),

@@ -42,7 +42,7 @@ Content::Content(core::Runtime& runtime, ContentSettings settings)
     loader_.installLoadfile();
     runtime_.registry().defineEngineClass<GameInfo>(names::GameInfo, names::LuaObject);
     gameInfoObject_ = runtime_.registry().build(names::GameInfo, core::Table::make());
-    gameInfo_ = dynamic_cast<GameInfo*>(gameInfoObject_.get());
+    gameInfo_ = core::objectCast<GameInfo>(gameInfoObject_.get());
     runtime_.setGlobal(names::gameInfo, core::Value(gameInfoObject_.get()));
 
     const std::string root = settings_.brandingRoot == ResourceRoot::Second ? std::string(kSecondRoot) + "/" : std::string();

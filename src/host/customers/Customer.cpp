@@ -331,7 +331,7 @@ void Customer::startOrder(const Value& task) {
     auto* b = balloon();
     if (!b) {
         GameNode& node = newChild(core::Table::of({{n::class_, n::OrderBalloon}, {n::name, n::orderBalloon}}));
-        b = dynamic_cast<OrderBalloon*>(&node);
+        b = core::objectCast<OrderBalloon>(&node);
         if (b) balloon_ = b->ref();
     }
     std::string list;
@@ -531,7 +531,7 @@ Value Customer::onWorkStart(const Value& task) {
 
 void Customer::onWorkFinish(const Value& task) {
     deliverFrom(taskActor(task));
-    if (auto* worker = dynamic_cast<LevelObject*>(taskActor(task))) worker->playDefaultAnimation();
+    if (auto* worker = core::objectCast<LevelObject>(taskActor(task))) worker->playDefaultAnimation();
 }
 
 namespace {

@@ -31,7 +31,7 @@ void CustomerGroup::buildMembers(const core::TablePtr& list) {
             member = core::copy(member);
             member->set(n::class_, n::Customer);
         }
-        auto* c = dynamic_cast<Customer*>(&newChild(member));
+        auto* c = core::objectCast<Customer>(&newChild(member));
         if (!c) throw core::Error("a member of customer group '" + name().str() + "' is not a customer");
         c->customerIndex = index++;
         c->appearsAtFirstStation = member->get(n::x).isNil() && member->get(n::y).isNil() && member->get(n::location).isNil();

@@ -2,19 +2,19 @@
 
 namespace atelier::host {
 void Chair::place(const core::Value& c) {
-    auto* node = dynamic_cast<GameNode*>(c.asObject());
+    auto* node = core::objectCast<GameNode>(c.asObject());
     if (!node) return;
     customer_ = node->ref();
     reserved = true;
     occupied = true;
     node->setPosition(Point{x(), y()});
     if (sitAnimation.isString() && !sitAnimation.asString().empty()) {
-        if (auto* o = dynamic_cast<LevelObject*>(node)) o->playAnimation(sitAnimation, -1, -1, {});
+        if (auto* o = core::objectCast<LevelObject>(node)) o->playAnimation(sitAnimation, -1, -1, {});
     }
 }
 
 void Chair::standUp() {
-    if (auto* o = dynamic_cast<LevelObject*>(customer_.get())) o->playDefaultAnimation();
+    if (auto* o = core::objectCast<LevelObject>(customer_.get())) o->playDefaultAnimation();
     customer_ = {};
     occupied = false;
     reserved = false;

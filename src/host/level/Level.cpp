@@ -366,7 +366,7 @@ GameNode* Level::getObject(const core::Str& name) const {
 }
 
 core::TablePtr Level::getObjects() const {
-    return collect(gameLayer(), [](const GameNode& node) { return dynamic_cast<const LevelObject*>(&node) != nullptr; });
+    return collect(gameLayer(), [](const GameNode& node) { return core::objectCast<const LevelObject>(&node) != nullptr; });
 }
 
 core::TablePtr Level::getStations() const {

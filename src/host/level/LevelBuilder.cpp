@@ -146,7 +146,7 @@ std::unique_ptr<Level> LevelBuilder::build(const LevelRequest& request) {
     } catch (const std::exception& e) {
         throw ContentError::wrap(shown, e);
     }
-    std::unique_ptr<Level> level(dynamic_cast<Level*>(built.release()));
+    std::unique_ptr<Level> level(core::objectCast<Level>(built.release()));
     level->setIdentity(request.info, spec, core::Str(location));
     rt_.setGlobal(n::level, Value(level.get()));
 
@@ -282,7 +282,7 @@ void LevelBuilder::buildLayout(Level& level, const core::TablePtr& objects, cons
 void LevelBuilder::setUpHero(Level& level, const core::TablePtr& desc) {
     const Value id = desc->get(n::heroId);
     const core::Str heroName = id.isString() ? id.asStr() : n::velissa;
-    auto* hero = dynamic_cast<Character*>(level.getObject(heroName));
+    auto* hero = core::objectCast<Character>(level.getObject(heroName));
     if (!hero) {
         core::TablePtr setup = core::Table::make();
         if (const core::TablePtr types = desc->get(n::characterTypes).asTable()) {
@@ -290,7 +290,7 @@ void LevelBuilder::setUpHero(Level& level, const core::TablePtr& desc) {
         }
         setup->set(n::name, heroName);
         if (!setup->get(n::class_).isString()) setup->set(n::class_, n::MirtCharacter);
-        hero = dynamic_cast<Character*>(&level.add(setup));
+        hero = core::objectCast<Character>(&level.add(setup));
         if (!hero) throw core::Error("the heroine '" + heroName.str() + "' is not a character");
     }
     const Value speed = level.calcValue(n::heroWalkSpeed, Value());
@@ -303,7 +303,7 @@ void LevelBuilder::setUpProducts(Level& level, const core::TablePtr& desc) {
     pm.reset(desc->get(n::compoundProducts).asTable());
     GameNode& root = level.gameLayer();
     for (GameNode* node = &root; node; node = node->getNext(&root)) {
-        auto* button = dynamic_cast<IngredientButton*>(node);
+        auto* button = core::objectCast<IngredientButton>(node);
         if (button && button->get(n::isUsed).truthy()) pm.addPossible(button->ingredientName);
     }
 }
@@ -322,7 +322,7 @@ void LevelBuilder::setUpTray(Level& level, const core::TablePtr& desc) {
     const Value size = forced.isNumber() ? forced : level.calcValue(n::maxTraySize, Value(3));
     GameNode& node = level.guiLayer().newChild(
         core::Table::of({{n::class_, n::Tray}, {n::name, n::tray}, {n::isDefaultTray, true}, {n::maxSize, size}}));
-    auto* tray = dynamic_cast<Tray*>(&node);
+    auto* tray = core::objectCast<Tray>(&node);
     if (!tray) throw core::Error("the class 'Tray' does not make a tray");
     level.addTray(*tray);
 }

@@ -104,7 +104,7 @@ double LevelObject::workDurationFor(core::Object* worker) {
     double base = calcValue(n::workDuration, Value(workDuration_)).asNumber(workDuration_);
     if (!forceConstantWorkDuration_ && worker) {
         Value m;
-        if (auto* obj = dynamic_cast<LevelObject*>(worker)) {
+        if (auto* obj = core::objectCast<LevelObject>(worker)) {
             m = obj->calcValue(n::actorWorkDurationMultiplier, Value(1));
         } else {
             m = worker->get(n::actorWorkDurationMultiplier);
@@ -124,13 +124,13 @@ bool LevelObject::cpp_onWorkStart(const Value& task) {
 
 Value LevelObject::onWorkStart(const Value& task) {
     if (!cpp_onWorkStart(task)) {
-        if (auto* actor = dynamic_cast<LevelObject*>(taskActor(task))) actor->playAnimation(n::shakeno, 2, -1, {});
+        if (auto* actor = core::objectCast<LevelObject>(taskActor(task))) actor->playAnimation(n::shakeno, 2, -1, {});
         return Value(false);
     }
     core::Object* worker = taskActor(task);
     const double ms = workDurationFor(worker);
     if (auto* t = task.as<Task>()) t->setDuration(ms);
-    if (auto* actor = dynamic_cast<LevelObject*>(worker); actor && ms > 0) {
+    if (auto* actor = core::objectCast<LevelObject>(worker); actor && ms > 0) {
         actor->playAnimation(Value(workAnimation_), -1, kDefaultFrameTime, {});
         actor->matchFrameTimeTo(ms);
     }
@@ -140,7 +140,7 @@ Value LevelObject::onWorkStart(const Value& task) {
 void LevelObject::cpp_onWorkFinish(const Value& task) {
     core::Object* actor = taskActor(task);
     if (beingWorkedOnBy_.get() == actor || !beingWorkedOnBy_) beingWorkedOnBy_ = {};
-    if (auto* a = dynamic_cast<LevelObject*>(actor)) a->playDefaultAnimation();
+    if (auto* a = core::objectCast<LevelObject>(actor)) a->playDefaultAnimation();
 }
 
 void LevelObject::onWorkFinish(const Value& task) { cpp_onWorkFinish(task); }
@@ -229,7 +229,7 @@ void LevelObject::startMimic(const Value& actor) {
 }
 
 void LevelObject::followMimic() {
-    const auto* model = dynamic_cast<const LevelObject*>(mimic_.get());
+    const auto* model = core::objectCast<const LevelObject>(mimic_.get());
     if (!model || model == this) return;
     if (currentAnimation_ == model->currentAnimation_ && currentCycles_ == model->currentCycles_ &&
         currentFrameTime_ == model->currentFrameTime_) {

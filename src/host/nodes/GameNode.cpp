@@ -63,7 +63,7 @@ GameNode& GameNode::newChild(const core::TablePtr& setup) {
     const Value cls = setup->get(core::names::class_);
     const core::Str className = cls.isString() ? cls.asStr() : nn::Sprite;
     std::unique_ptr<core::Object> built = runtime().registry().build(className, setup);
-    auto* node = dynamic_cast<GameNode*>(built.get());
+    auto* node = core::objectCast<GameNode>(built.get());
     if (!node) throw core::Error("newChild of " + toText() + ": class '" + className.str() + "' is not a node class");
     built.release();
     return addChild(std::unique_ptr<GameNode>(node));
@@ -116,7 +116,7 @@ GameNode* GameNode::getChild(const core::Str& name) const {
     return nullptr;
 }
 
-SpriteExt* GameNode::getSpriteExt(const core::Str& name) const { return dynamic_cast<SpriteExt*>(getChild(name)); }
+SpriteExt* GameNode::getSpriteExt(const core::Str& name) const { return core::objectCast<SpriteExt>(getChild(name)); }
 
 GameNode* GameNode::findChild(const std::string& pathText) const {
     std::string_view path = pathText;

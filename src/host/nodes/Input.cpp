@@ -101,7 +101,7 @@ void Input::doPress(Point p) {
     GameNode* node = hitTest(p);
     pressed_ = node ? node->ref() : core::ObjectRef();
     if (!node) return;
-    if (auto* b = dynamic_cast<Button*>(node)) b->setState(2);
+    if (auto* b = core::objectCast<Button>(node)) b->setState(2);
     handler(*node, nn::onMouseLeftDown, p);
 }
 
@@ -124,7 +124,7 @@ void Input::doRelease(Point p) {
     const bool pressedSomething = static_cast<bool>(pressed_.identity());
     pressed_ = core::ObjectRef();
     if (held) {
-        if (auto* b = dynamic_cast<Button*>(held)) b->setState(0);
+        if (auto* b = core::objectCast<Button>(held)) b->setState(0);
         handler(*held, nn::onMouseLeftUp, p);
         if (hitTest(p) == held) deliverClick(held, p);
     } else if (!pressedSomething && !hitTest(p)) {

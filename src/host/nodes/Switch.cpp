@@ -22,7 +22,7 @@ void Switch::clicked() {
     GameNode* top = this;
     while (top->parent()) top = top->parent();
     for (GameNode* n = top; n; n = n->getNext(top)) {
-        auto* other = dynamic_cast<Switch*>(n);
+        auto* other = core::objectCast<Switch>(n);
         if (other && other != this && other->group_ == group_) other->setChecked(false);
     }
     setChecked(true);

@@ -64,7 +64,7 @@ Tray* IngredientButton::trayOf(const Value& task) const {
 
 bool IngredientButton::refuse(const Value& task, const core::Name* sound) {
     if (sound) playSample(*sound);
-    if (auto* actor = dynamic_cast<LevelObject*>(taskActor(task))) actor->playAnimation(n::shakeno, 2, -1, {});
+    if (auto* actor = core::objectCast<LevelObject>(taskActor(task))) actor->playAnimation(n::shakeno, 2, -1, {});
     return false;
 }
 

@@ -5,7 +5,7 @@
 namespace atelier::host {
 
 core::Value Product::onClick() {
-    if (auto* tray = dynamic_cast<Tray*>(parent())) tray->offerRemoval(*this);
+    if (auto* tray = core::objectCast<Tray>(parent())) tray->offerRemoval(*this);
     return core::Value(true);
 }
 

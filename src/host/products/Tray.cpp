@@ -29,7 +29,7 @@ core::Str Tray::ingredientOf(const Value& button) {
 std::vector<Product*> Tray::products() const {
     std::vector<Product*> out;
     for (const auto& child : children()) {
-        if (auto* p = dynamic_cast<Product*>(child.get()); p && !p->obsolete()) out.push_back(p);
+        if (auto* p = core::objectCast<Product>(child.get()); p && !p->obsolete()) out.push_back(p);
     }
     return out;
 }
@@ -94,7 +94,7 @@ void Tray::checkCompoundIngredients(const Value& actor) {
     // The actor's running work continues the compound when its product is the next part.
     if (TaskSystem* system = TaskSystem::of(runtime())) {
         for (Task* t : system->runningTasks()) {
-            auto* work = dynamic_cast<WorkTask*>(t);
+            auto* work = core::objectCast<WorkTask>(t);
             if (!work || t->actor() != actor.asObject()) continue;
             const core::Str next = ingredientOf(Value(work->target()));
             if (!next.empty() && makesValidProductOrStart(actor, next)) return;
@@ -122,7 +122,7 @@ Product* Tray::commitProduct(const Value& /*actor*/, const core::Str& productNam
                                                {n::image, ProductManager::of(runtime()).getProductIconId(productName)},
                                                {n::x, slot * kSlotSpacing},
                                                {n::y, 0}}));
-    auto* product = dynamic_cast<Product*>(&node);
+    auto* product = core::objectCast<Product>(&node);
     if (!product) throw core::Error("the class 'Product' does not make a product node");
     product->source = button;
     product->setClickable(true);

@@ -29,7 +29,7 @@ constexpr int kSaveVersion = 1;
 template <class M>
 std::unique_ptr<M> makeManager(core::Runtime& rt, const core::Name& className) {
     std::unique_ptr<core::Object> made = rt.registry().build(className, nullptr);
-    auto* manager = dynamic_cast<M*>(made.get());
+    auto* manager = core::objectCast<M>(made.get());
     if (!manager) throw core::Error("the class " + className.str() + " does not make a " + className.str());
     made.release();
     return std::unique_ptr<M>(manager);

@@ -35,7 +35,7 @@ int Profiles::checkedSlot(const Value& id) {
 
 std::unique_ptr<Player> Profiles::create(int id) {
     std::unique_ptr<core::Object> made = runtime_.registry().build(profileNames::MirtPlayer, nullptr);
-    auto* player = dynamic_cast<Player*>(made.get());
+    auto* player = core::objectCast<Player>(made.get());
     if (!player) throw core::Error("the class MirtPlayer does not make player profiles");
     made.release();
     std::unique_ptr<Player> out(player);

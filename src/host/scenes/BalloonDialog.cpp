@@ -14,7 +14,7 @@ void BalloonDialog::init(const core::TablePtr& setup) {
     if (!setup) return;
     buildKeyedChild(setup->get(sn::content), sn::content);
     const Value textId = setup->get(sn::textId);
-    auto* message = dynamic_cast<Label*>(getChild(sn::message));
+    auto* message = core::objectCast<Label>(getChild(sn::message));
     if (message && message->text().empty() && textId.isString() && !textId.asStr().empty()) message->setTextId(textId.asStr());
 }
 

@@ -29,7 +29,7 @@ Scene::~Scene() {
 }
 
 Dialog& Scene::keep(std::unique_ptr<core::Object> made, const core::Str& id) {
-    auto* dialog = dynamic_cast<Dialog*>(made.get());
+    auto* dialog = core::objectCast<Dialog>(made.get());
     if (!dialog) throw core::Error("'" + id.str() + "' does not make a dialog: its class is " + made->className().str());
     runtime().adopt(std::move(made));
     created_.push_back(dialog->ref());
@@ -65,8 +65,8 @@ Dialog& Scene::createYesNoDialog(const Value& textKey) {
     Dialog& dialog = createDialog(Value(sn::yes_no));
     Texts& texts = runtime().service<Texts>();
     const std::string key = textKey.isString() ? textKey.asString() : textKey.describe();
-    if (auto* header = dynamic_cast<Label*>(dialog.getChild(sn::HEADER))) header->setText(texts.getText(Value(key + "_HEADER")));
-    if (auto* message = dynamic_cast<Label*>(dialog.getChild(sn::MESSAGE))) message->setText(texts.getText(Value(key)));
+    if (auto* header = core::objectCast<Label>(dialog.getChild(sn::HEADER))) header->setText(texts.getText(Value(key + "_HEADER")));
+    if (auto* message = core::objectCast<Label>(dialog.getChild(sn::MESSAGE))) message->setText(texts.getText(Value(key)));
     return dialog;
 }
 

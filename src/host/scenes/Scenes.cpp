@@ -100,7 +100,7 @@ void Scenes::gotoScene(const std::string& id) {
         return;
     }
     std::unique_ptr<core::Object> made = rt_.registry().build(setup);
-    auto* t = dynamic_cast<Transition*>(made.get());
+    auto* t = core::objectCast<Transition>(made.get());
     if (!t) throw core::Error("'" + transitionId + "' does not make a transition: its class is " + made->className().str());
     made.release();
     GameNode& stage = rt_.service<NodeWorld>().stage();
@@ -135,7 +135,7 @@ void Scenes::enter(const std::string& id) {
     const Value className = setup->get(core::names::class_);
     core::ClassInfo& cls = rt_.registry().require(className.isString() ? className.asStr() : sn::Scene);
     std::unique_ptr<core::Object> made = cls.create();
-    auto* scene = dynamic_cast<Scene*>(made.get());
+    auto* scene = core::objectCast<Scene>(made.get());
     if (!scene) throw core::Error("scene '" + id + "' is not a scene: its class is " + cls.name().str());
     made.release();
 

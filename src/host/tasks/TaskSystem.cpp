@@ -68,7 +68,7 @@ std::unique_ptr<Task> TaskSystem::makeTask(const core::TablePtr& desc) {
     core::ClassInfo* info = registry.getClass(className);
     if (!info) throw core::Error("Unknown task class: '" + className.str() + "'");
     std::unique_ptr<core::Object> object = info->create();
-    if (!dynamic_cast<Task*>(object.get())) throw core::Error("Not a task class: '" + className.str() + "'");
+    if (!core::objectCast<Task>(object.get())) throw core::Error("Not a task class: '" + className.str() + "'");
     std::unique_ptr<Task> task(static_cast<Task*>(object.release()));
     task->system_ = this;
     registry.copySetupTable(*task, desc);
@@ -83,7 +83,7 @@ std::unique_ptr<Task> TaskSystem::makeTask(const core::TablePtr& desc) {
 
 std::unique_ptr<TaskGroup> TaskSystem::makeGroup() {
     std::unique_ptr<core::Object> object = runtime().registry().require(n::TaskGroup).create();
-    if (!dynamic_cast<TaskGroup*>(object.get())) throw core::Error("Not a task group class: 'TaskGroup'");
+    if (!core::objectCast<TaskGroup>(object.get())) throw core::Error("Not a task group class: 'TaskGroup'");
     std::unique_ptr<TaskGroup> group(static_cast<TaskGroup*>(object.release()));
     group->system_ = this;
     return group;
@@ -232,7 +232,7 @@ int TaskSystem::pendingWorkTaskWithCount(const core::Value& actor) const {
     int count = 0;
     for (const auto& queue : queues_) {
         for (const auto& task : queue->tasks) {
-            if (task->state_ == NodeState::Waiting && task->actor() == who && dynamic_cast<const WorkTask*>(task.get())) ++count;
+            if (task->state_ == NodeState::Waiting && task->actor() == who && core::objectCast<const WorkTask>(task.get())) ++count;
         }
     }
     return count;
@@ -240,7 +240,7 @@ int TaskSystem::pendingWorkTaskWithCount(const core::Value& actor) const {
 
 bool TaskSystem::hasWorkTaskOn(const core::Object& target) const {
     const auto isFor = [&target](const Task* task) {
-        const auto* work = dynamic_cast<const WorkTask*>(task);
+        const auto* work = core::objectCast<const WorkTask>(task);
         return work && work->target() == &target && work->phase() != WorkTask::Phase::Done && work->phase() != WorkTask::Phase::Refused;
     };
     for (const auto& queue : queues_) {
@@ -407,7 +407,7 @@ TasksAnimation* TaskSystem::newAnimation(const core::TablePtr& desc, const core:
         }
     }
     std::unique_ptr<core::Object> object = runtime().registry().require(className).create();
-    if (!dynamic_cast<TasksAnimation*>(object.get())) throw core::Error("Not an animation class: '" + className.str() + "'");
+    if (!core::objectCast<TasksAnimation>(object.get())) throw core::Error("Not an animation class: '" + className.str() + "'");
     std::unique_ptr<TasksAnimation> animation(static_cast<TasksAnimation*>(object.release()));
     animation->system_ = this;
     animation->animation_ = animation.get();

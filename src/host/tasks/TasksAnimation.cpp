@@ -127,7 +127,7 @@ core::TablePtr TasksAnimation::getActors() const {
         });
     }
     for (const auto& node : nodes_) {
-        if (const auto* task = dynamic_cast<const Task*>(node.get())) put(task->actor());
+        if (const auto* task = core::objectCast<const Task>(node.get())) put(task->actor());
     }
     return out;
 }

@@ -39,7 +39,7 @@ void registerTaskClasses(core::Runtime& rt) {
 TaskSystem& installTaskSystem(core::Runtime& rt) {
     if (TaskSystem* old = TaskSystem::of(rt); old && !old->isBusy()) rt.release(old);
     std::unique_ptr<core::Object> built = rt.registry().build(n::TaskSystem, core::Table::make());
-    auto* system = dynamic_cast<TaskSystem*>(built.get());
+    auto* system = core::objectCast<TaskSystem>(built.get());
     if (!system) throw core::Error("Not a task system class: 'TaskSystem'");
     rt.adopt(std::move(built));
     rt.setGlobal(n::taskSystem, core::Value(system));
