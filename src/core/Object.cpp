@@ -64,7 +64,7 @@ const TablePtr& Object::ownFields() {
 }
 
 FunctionPtr Object::replacement(const Str& name) const {
-    if (!fields_ || fields_->empty()) return nullptr;
+    if (!fields_ || !fields_->holdsFunctions()) return nullptr;
     return fields_->get(name).asFunction();
 }
 

@@ -232,6 +232,7 @@ void Table::set(const Value& rawKey, Value value) {
     const Value key = normalizeKey(rawKey);
     if (const std::size_t slot = arraySlot(key); slot != 0) {
         if (slot <= arr_.size()) {
+            track(arr_[slot - 1], value);
             arr_[slot - 1] = std::move(value);
             while (!arr_.empty() && arr_.back().isNil()) arr_.pop_back();
             return;
@@ -240,9 +241,11 @@ void Table::set(const Value& rawKey, Value value) {
             // The key may sit in the hash part from before the array reached it.
             const std::size_t i = findHash(key);
             if (i != npos && !hash_[i].second.isNil()) {
+                track(hash_[i].second, Value());
                 hash_[i].second = Value();
                 ++removed_;
             }
+            track(Value(), value);
             arr_.push_back(std::move(value));
             migrateFromHash();
             return;
@@ -259,11 +262,13 @@ void Table::setHash(const Value& key, Value value) {
         const bool wasRemoved = hash_[i].second.isNil();
         if (wasRemoved && !value.isNil()) --removed_;
         if (!wasRemoved && value.isNil()) ++removed_;
+        track(hash_[i].second, value);
         hash_[i].second = std::move(value);
         return;
     }
     if (value.isNil()) return;
     if (removed_ > 16 && removed_ * 2 > hash_.size()) compact();
+    track(Value(), value);
     hash_.emplace_back(key, std::move(value));
     if (index_.empty()) {
         if (hash_.size() > kIndexThreshold) compact();
@@ -335,6 +340,7 @@ std::pair<Value, Value> Table::next(const Value& key) const {
 void Table::insert(std::size_t pos, Value value) {
     if (pos < 1 || pos > arr_.size() + 1) throw Error("position out of bounds");
     if (value.isNil()) return;
+    track(Value(), value);
     arr_.insert(arr_.begin() + static_cast<std::ptrdiff_t>(pos - 1), std::move(value));
     migrateFromHash();
 }
@@ -343,6 +349,7 @@ Value Table::removeAt(std::size_t pos) {
     if (pos < 1 || pos > arr_.size()) return {};
     Value out;
     std::swap(out, arr_[pos - 1]);
+    track(out, Value());
     arr_.erase(arr_.begin() + static_cast<std::ptrdiff_t>(pos - 1));
     while (!arr_.empty() && arr_.back().isNil()) arr_.pop_back();
     return out;
@@ -351,6 +358,7 @@ Value Table::removeAt(std::size_t pos) {
 void Table::clear() {
     arr_.clear();
     hash_.clear();
+    functions_ = 0;
     index_.clear();
     removed_ = 0;
     handlers_.reset();

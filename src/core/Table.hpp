@@ -67,6 +67,9 @@ public:
     }
     // Keys outside the array part, removed ones included until the next compaction.
     std::size_t hashSize() const { return hash_.size(); }
+    // Whether any key holds a function: most tables of own fields hold none, and need not be
+    // searched for a function that replaces an operation.
+    bool holdsFunctions() const { return functions_ != 0; }
 
     const TablePtr& handlers() const { return handlers_; }
     void setHandlers(TablePtr h) { handlers_ = std::move(h); }
@@ -81,6 +84,10 @@ private:
     void compact();
     void indexEntry(std::size_t i);
     void rebuildIndex();
+    // Keeps the count of functions held as `before` is replaced by `after`.
+    void track(const Value& before, const Value& after) {
+        functions_ += static_cast<std::uint32_t>(after.isFunction()) - static_cast<std::uint32_t>(before.isFunction());
+    }
 
     std::vector<Value> arr_;
     std::vector<Entry> hash_;
@@ -89,6 +96,7 @@ private:
     // which rebuilds it, so no slot is ever emptied.
     std::vector<std::uint32_t> index_;
     std::size_t removed_ = 0;
+    std::uint32_t functions_ = 0;
     TablePtr handlers_;
     std::size_t registered_;  // this table's place among the live tables
     friend std::size_t collectTableCycles();
