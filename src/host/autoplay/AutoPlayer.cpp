@@ -70,10 +70,10 @@ void AutoPlayer::click(GameNode& node) {
     settle_ = 2;
 }
 
-GameNode* AutoPlayer::sourceFor(const core::TablePtr& objects, const core::Str& product) const {
+GameNode* AutoPlayer::sourceFor(const std::vector<GameNode*>& objects, const core::Str& product) const {
     const core::Object* hero = level()->hero();
-    for (const Value& v : objects->array()) {
-        auto* source = v.as<IngredientButton>();
+    for (GameNode* node : objects) {
+        auto* source = core::objectCast<IngredientButton>(node);
         if (!source || source->ingredientName != product || !clickable(*source) || !source->checkStock()) continue;
         if (source->state() != n::available || (source->holder() && source->holder() != hero) || workComing(*source)) continue;
         return source;
@@ -81,10 +81,9 @@ GameNode* AutoPlayer::sourceFor(const core::TablePtr& objects, const core::Str& 
     return nullptr;
 }
 
-GameNode* AutoPlayer::restockerFor(const core::TablePtr& objects, const IngredientButton& source) const {
-    for (const Value& v : objects->array()) {
-        auto* node = v.as<GameNode>();
-        if (!node || !clickable(*node) || workComing(*node)) continue;
+GameNode* AutoPlayer::restockerFor(const std::vector<GameNode*>& objects, const IngredientButton& source) const {
+    for (GameNode* node : objects) {
+        if (!clickable(*node) || workComing(*node)) continue;
         const core::TablePtr linked = node->get(n::restockObjects).asTable();
         if (!linked) continue;
         for (const Value& l : linked->array()) {
@@ -104,9 +103,8 @@ void AutoPlayer::addNeed(std::vector<Need>& out, double nowMs, int kind, const c
 std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
     std::vector<Need> out;
     Level* lv = level();
-    const core::TablePtr stations = lv->getStations();
-    for (const Value& v : stations->array()) {
-        auto* st = v.as<Station>();
+    for (GameNode* node : lv->stationNodes()) {
+        auto* st = core::objectCast<Station>(node);
         if (!st || !st->isShown()) continue;
         if (customerSim::hasCustomersToCheckOut(*st)) addNeed(out, nowMs, Checkout, *st, clickable(*st) ? st : nullptr);
         if (customerSim::isDirty(*st)) addNeed(out, nowMs, Clean, *st, clickable(*st) && !workComing(*st) ? st : nullptr);
@@ -127,7 +125,7 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
         for (const Product* p : tray->products()) carried.push_back(p->name());
     }
     const bool room = tray && !tray->full();
-    const core::TablePtr objects = lv->getObjects();
+    const std::vector<GameNode*> objects = lv->objectNodes();
     for (Customer* c : ordering) {
         GameNode* act = nullptr;
         bool served = false;
@@ -144,8 +142,8 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
                 continue;
             }
             // No source has it to give: an empty one with a restocker gets refilled.
-            for (const Value& v : objects->array()) {
-                auto* source = v.as<IngredientButton>();
+            for (GameNode* node : objects) {
+                auto* source = core::objectCast<IngredientButton>(node);
                 if (!source || source->ingredientName != want || source->checkStock()) continue;
                 if (GameNode* restocker = restockerFor(objects, *source)) {
                     act = restocker;

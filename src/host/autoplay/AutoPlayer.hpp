@@ -52,8 +52,8 @@ private:
     std::vector<Need> needs(double nowMs);
     void addNeed(std::vector<Need>& out, double nowMs, int kind, const core::Object& about, GameNode* click);
     // Both look through the level's objects as `needs` gathered them once for the frame.
-    GameNode* sourceFor(const core::TablePtr& objects, const core::Str& product) const;
-    GameNode* restockerFor(const core::TablePtr& objects, const IngredientButton& source) const;
+    GameNode* sourceFor(const std::vector<GameNode*>& objects, const core::Str& product) const;
+    GameNode* restockerFor(const std::vector<GameNode*>& objects, const IngredientButton& source) const;
     // True when a task of anyone is already on its way to work on the node.
     bool workComing(const GameNode& node) const;
     bool clickable(const GameNode& node) const;

@@ -93,9 +93,8 @@ Value stationHook(Station& st, const core::Str& hook, Customer& c) {
 std::vector<Station*> stationsFor(const Level& level, const Value& name) {
     std::vector<Station*> out;
     if (!name.isString()) return out;
-    const core::TablePtr all = level.getStations();
-    for (const Value& v : all->array()) {
-        auto* st = v.as<Station>();
+    for (GameNode* node : level.stationNodes()) {
+        auto* st = core::objectCast<Station>(node);
         if (st && (st->name() == name.asStr() || st->stationType == name.asStr())) out.push_back(st);
     }
     return out;

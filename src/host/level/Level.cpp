@@ -17,6 +17,7 @@
 #include "host/level/levelLog.hpp"
 #include "host/level/levelNames.hpp"
 #include "host/level/levelOutcome.hpp"
+#include "host/nodes/NodeWorld.hpp"
 #include "host/products/Tray.hpp"
 #include "host/tasks/TaskNode.hpp"
 #include "host/tasks/Task.hpp"
@@ -365,13 +366,37 @@ GameNode* Level::getObject(const core::Str& name) const {
     return nullptr;
 }
 
-core::TablePtr Level::getObjects() const {
-    return collect(gameLayer(), [](const GameNode& node) { return core::objectCast<const LevelObject>(&node) != nullptr; });
+const Level::NodeIndex& Level::nodeIndex() const {
+    const std::uint64_t version = runtime().service<NodeWorld>().treeVersion();
+    if (index_.built && index_.version == version) return index_;
+    index_.objects.clear();
+    index_.stations.clear();
+    const GameNode& root = gameLayer();
+    for (const GameNode* node = &root; node; node = node->getNext(&root)) {
+        if (!live(*node)) continue;
+        auto* n = const_cast<GameNode*>(node);
+        if (core::objectCast<const LevelObject>(node)) index_.objects.push_back(n);
+        if (node->derivesFrom(n::Station)) index_.stations.push_back(n);
+    }
+    index_.version = version;
+    index_.built = true;
+    return index_;
 }
 
-core::TablePtr Level::getStations() const {
-    return collect(gameLayer(), [](const GameNode& node) { return node.derivesFrom(n::Station); });
+namespace {
+
+core::TablePtr tableOf(const std::vector<GameNode*>& nodes) {
+    core::TablePtr out = core::Table::make();
+    out->reserve(nodes.size(), 0);
+    for (GameNode* node : nodes) out->append(node);
+    return out;
 }
+
+}  // namespace
+
+core::TablePtr Level::getObjects() const { return tableOf(nodeIndex().objects); }
+
+core::TablePtr Level::getStations() const { return tableOf(nodeIndex().stations); }
 
 core::TablePtr Level::getCharacters() const {
     core::TablePtr out = collect(gameLayer(), [](const GameNode& node) { return node.derivesFrom(n::Character); });

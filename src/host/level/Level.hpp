@@ -122,6 +122,10 @@ public:
     GameNode* getObject(const core::Str& name) const;
     core::TablePtr getObjects() const;
     core::TablePtr getStations() const;
+    // What getObjects and getStations list, for C++: gathered from the tree once and again
+    // only after the tree has changed, where the tables are made anew for every call.
+    std::vector<GameNode*> objectNodes() const { return nodeIndex().objects; }
+    std::vector<GameNode*> stationNodes() const { return nodeIndex().stations; }
     core::TablePtr getCharacters() const;
     core::TablePtr getObjectsByExactType(const core::Str& className) const;
     // Builds a node from a setup into the game layer (a character when the setup names no class).
@@ -169,6 +173,13 @@ public:
     static void bind(core::ClassBuilder<Level>& b);
 
 private:
+    struct NodeIndex {
+        std::uint64_t version = 0;
+        bool built = false;
+        std::vector<GameNode*> objects;
+        std::vector<GameNode*> stations;
+    };
+    const NodeIndex& nodeIndex() const;
     GameNode* layer(int i) const;
     // A layer as data reads it: nil once it is gone.
     template <std::size_t I>
@@ -207,6 +218,7 @@ private:
     double finishingFor_ = 0;
     std::optional<LevelResult> result_;
     std::vector<core::Str> trail_;
+    mutable NodeIndex index_;
 
     core::ObjectRef hero_;
     core::Value selected_;

@@ -55,6 +55,7 @@ GameNode& GameNode::addChild(std::unique_ptr<GameNode> child) {
     child->parent_ = this;
     child->discarded_ = false;
     children_.push_back(std::move(child));
+    runtime().service<NodeWorld>().treeChanged();
     return *children_.back();
 }
 
@@ -83,6 +84,7 @@ std::unique_ptr<GameNode> GameNode::detach() {
     std::unique_ptr<GameNode> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
+    runtime().service<NodeWorld>().treeChanged();
     return self;
 }
 
@@ -106,6 +108,7 @@ void GameNode::sendToBack() {
     auto& siblings = parent_->children_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
     std::rotate(siblings.begin(), it, it + 1);
+    runtime().service<NodeWorld>().treeChanged();
 }
 
 GameNode* GameNode::getChild(const core::Str& name) const {
@@ -202,8 +205,10 @@ bool GameNode::isShown() const {
 }
 
 void GameNode::setObsolete(bool v) {
+    NodeWorld& world = runtime().service<NodeWorld>();
+    if (v != obsolete_) world.treeChanged();
     obsolete_ = v;
-    if (v) runtime().service<NodeWorld>().markObsolete(*this);
+    if (v) world.markObsolete(*this);
 }
 
 // --- coordinates ---

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -45,6 +46,10 @@ public:
     // Destroys the nodes that left the tree.
     void collect();
     std::size_t discardedCount() const { return discarded_.size(); }
+    // Moves whenever a node joins or leaves a parent, changes its place among its siblings or
+    // has its obsolete mark changed, so what is gathered from the tree holds until it moves.
+    std::uint64_t treeVersion() const { return treeVersion_; }
+    void treeChanged() { ++treeVersion_; }
 
     // The screen in units, 2048 x 1536 unless a test or layout says otherwise.
     double unitWidth() const { return unitWidth_; }
@@ -64,6 +69,7 @@ private:
     std::vector<std::unique_ptr<GameNode>> discarded_;
     std::vector<core::ObjectRef> obsolete_;
     std::map<std::string, ImageInfo, std::less<>> images_;
+    std::uint64_t treeVersion_ = 0;
     double unitWidth_ = 2048;
     double unitHeight_ = 1536;
 };
