@@ -52,14 +52,30 @@ void Frame::tick(double ms) {
 }
 
 void Frame::tickNodes(double dt) {
-    GameNode& stage = rt_.service<NodeWorld>().stage();
+    NodeWorld& world = rt_.service<NodeWorld>();
+    GameNode& stage = world.stage();
     // Who is ticked is settled before the first onTick: nodes added meanwhile wait a frame.
-    std::vector<core::ObjectRef> order;
-    for (GameNode* n = &stage; n; n = n->getNext(&stage)) order.push_back(n->ref());
+    const std::uint64_t version = world.treeVersion();
+    if (!tickedKnown_ || tickedVersion_ != version) {
+        ticked_.clear();
+        stage.forEachInTree([this](GameNode& n) { ticked_.push_back(n.ref()); });
+        tickedVersion_ = version;
+        tickedKnown_ = true;
+    }
+    // Taken out while it is walked, and kept for the next frame if the tree is still the same.
+    std::vector<core::ObjectRef> order = std::move(ticked_);
+    ticked_.clear();
     for (const core::ObjectRef& ref : order) {
         auto* node = static_cast<GameNode*>(ref.get());  // collected from nodes only
-        if (!node || node->obsolete() || node->isDeleted()) continue;
+        if (!node || node->obsolete()) continue;
+        // Every node gathered was in the tree; only a change to the tree can have taken it out.
+        if (world.treeVersion() != version && node->isDeleted()) continue;
         ops::onTick(*node, dt);
+    }
+    if (world.treeVersion() == version) {
+        ticked_ = std::move(order);
+    } else {
+        tickedKnown_ = false;
     }
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <vector>
+
+#include "core/Value.hpp"
 
 namespace atelier::core {
 class Runtime;
@@ -32,6 +36,11 @@ private:
     void tickNodes(double dt);
 
     core::Runtime& rt_;
+    // The nodes ticked in the last frame and the node tree's version they were gathered at:
+    // while the tree stays as it was, the next frame ticks the same nodes in the same order.
+    std::vector<core::ObjectRef> ticked_;
+    std::uint64_t tickedVersion_ = 0;
+    bool tickedKnown_ = false;
     Hook triggers_;
     Hook tasks_;
     double time_ = 0;

@@ -371,13 +371,11 @@ const Level::NodeIndex& Level::nodeIndex() const {
     if (index_.built && index_.version == version) return index_;
     index_.objects.clear();
     index_.stations.clear();
-    const GameNode& root = gameLayer();
-    for (const GameNode* node = &root; node; node = node->getNext(&root)) {
-        if (!live(*node)) continue;
-        auto* n = const_cast<GameNode*>(node);
-        if (core::objectCast<const LevelObject>(node)) index_.objects.push_back(n);
-        if (node->derivesFrom(n::Station)) index_.stations.push_back(n);
-    }
+    gameLayer().forEachInTree([this](GameNode& node) {
+        if (!live(node)) return;
+        if (core::objectCast<LevelObject>(&node)) index_.objects.push_back(&node);
+        if (node.derivesFrom(n::Station)) index_.stations.push_back(&node);
+    });
     index_.version = version;
     index_.built = true;
     return index_;

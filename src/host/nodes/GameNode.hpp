@@ -49,6 +49,18 @@ public:
     GameNode* findChild(const std::string& path) const;
     // The next node after this one in depth-first order, staying inside root's subtree.
     GameNode* getNext(const GameNode* root) const;
+    // Calls f on this node and every node below it, in the order of getNext; f must leave the
+    // tree as it is.
+    template <class F>
+    void forEachInTree(F&& f) {
+        std::vector<GameNode*> stack{this};
+        while (!stack.empty()) {
+            GameNode* n = stack.back();
+            stack.pop_back();
+            f(*n);
+            for (auto it = n->children_.rbegin(); it != n->children_.rend(); ++it) stack.push_back(it->get());
+        }
+    }
     bool isAncestorOf(const GameNode& node) const;
     // Removed from the tree and waiting to be destroyed (or below such a node).
     bool isDeleted() const;
