@@ -21,6 +21,7 @@ Value fieldOf(const Value& v, const Str& name) {
 }
 
 bool isCallable(const Value& v) {
+    if (!v.isTable()) return v.isFunction();
     // Follow `__call` handlers; a table that names itself as its own handler is not callable.
     std::unordered_set<const Table*> seen;
     Value cur = v;
