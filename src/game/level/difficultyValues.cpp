@@ -48,8 +48,10 @@ std::optional<KeyRange> keyRange(Runtime& rt, const Value& v) {
             firstKey = false;
         });
     }
-    rt.assertion(ok, "difficulty value is not a number or a table of numbers by position: " + v.describe());
-    if (!ok) return std::nullopt;
+    if (!ok) {
+        rt.assertion(false, "difficulty value is not a number or a table of numbers by position: " + v.describe());
+        return std::nullopt;
+    }
     return r;
 }
 
