@@ -95,11 +95,13 @@ bool notable(const std::string& kind) {
            kind == "reward" || kind == "story" || kind == "work" || kind == "description" || kind == "minigame";
 }
 
-void printLog(std::ostream& out, const host::Log& log) {
-    for (const host::LogEntry& e : log.entries()) {
-        if (!notable(e.kind)) continue;
-        out << number(std::round(e.time)) << " ms  " << e.kind << " " << e.name << (e.detail.empty() ? "" : " " + e.detail) << "\n";
-    }
+// The notable entries of the log as `--log` prints them, gathered as they are recorded: the log
+// itself keeps only the latest.
+void gatherLog(host::Log& log, std::string& text) {
+    log.addListener([&text](const host::LogEntry& e) {
+        if (!notable(e.kind)) return;
+        text += number(std::round(e.time)) + " ms  " + e.kind + " " + e.name + (e.detail.empty() ? "" : " " + e.detail) + "\n";
+    });
 }
 
 int parseOptions(Invocation& inv, PlayOptions& o) {
@@ -148,9 +150,11 @@ int runPlay(Invocation& inv) {
         return usageError(inv, "play: LEVEL must be a level such as 1.4 or 2.7b, or a level-description file, got '" + o.level + "'");
     }
     try {
+        std::string logText;  // outlives the engine, whose log writes to it
         const auto enginePtr = makeEngine(inv, o.seed);
         host::Engine& engine = *enginePtr;
         core::Runtime& rt = engine.runtime();
+        if (o.log) gatherLog(rt.service<host::Log>(), logText);
         rt.setStrictAssertions(o.strict);
         engine.content().loadLevelCatalogue();
         game::declarePlaceholderClasses(rt);
@@ -183,7 +187,7 @@ int runPlay(Invocation& inv) {
         // The shift ends by its own clock; the limit only guards against one that never does.
         const double limit = std::min(level->get(core::Str("levelDuration")).asNumber(0), host::kMaxLevelTimeMs) + 600000;
         player.play(100, limit);
-        if (o.log) printLog(inv.out, rt.service<host::Log>());
+        if (o.log) inv.out << logText;
         if (!level->result()) {
             inv.err << "atelier: the shift of level " << shown(o.level) << " did not end within " << number(limit / 1000) << " s\n";
             return 1;
