@@ -14,6 +14,7 @@ FloaterManager& FloaterManager::of(core::Runtime& rt) { return rt.globalObject<F
 void FloaterManager::addFloater(const core::TablePtr& setup) {
     if (!setup) return;
     floaters_.push_back(setup);
+    if (floaters_.size() > kKept) floaters_.pop_front();
     const Value type = setup->get(n::type);
     const Value what = !setup->get(n::points).isNil() ? setup->get(n::points)
                        : !setup->get(n::textId).isNil() ? setup->get(n::textId)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <deque>
 
 #include "core/Bind.hpp"
 #include "core/Object.hpp"
@@ -15,18 +15,21 @@ public:
     using core::Object::Object;
 
     static constexpr double kLifetime = 1200;
+    // How many of the latest floaters are kept: the manager lives as long as the runtime,
+    // through shift after shift.
+    static constexpr std::size_t kKept = 256;
 
     // The runtime's manager, made and installed as `floaterManager` on first use.
     static FloaterManager& of(core::Runtime& rt);
 
     void addFloater(const core::TablePtr& setup);
-    // Every floater added so far, in order.
-    const std::vector<core::TablePtr>& floaters() const { return floaters_; }
+    // The latest floaters added, oldest first.
+    const std::deque<core::TablePtr>& floaters() const { return floaters_; }
 
     static void bind(core::ClassBuilder<FloaterManager>& b);
 
 private:
-    std::vector<core::TablePtr> floaters_;
+    std::deque<core::TablePtr> floaters_;
 };
 
 }  // namespace atelier::host
