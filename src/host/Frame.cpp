@@ -62,9 +62,11 @@ void Frame::tickNodes(double dt) {
         tickedVersion_ = version;
         tickedKnown_ = true;
     }
-    // Taken out while it is walked, and kept for the next frame if the tree is still the same.
+    // Taken out while it is walked, and kept for the next frame if the tree is still the same
+    // (and no onTick raised).
     std::vector<core::ObjectRef> order = std::move(ticked_);
     ticked_.clear();
+    tickedKnown_ = false;
     for (const core::ObjectRef& ref : order) {
         auto* node = static_cast<GameNode*>(ref.get());  // collected from nodes only
         if (!node || node->obsolete()) continue;
@@ -74,8 +76,7 @@ void Frame::tickNodes(double dt) {
     }
     if (world.treeVersion() == version) {
         ticked_ = std::move(order);
-    } else {
-        tickedKnown_ = false;
+        tickedKnown_ = true;
     }
 }
 

@@ -65,6 +65,49 @@ TEST_F(FrameTest, ObsoleteNodesStayUntilTheEndOfTheTick) {
     EXPECT_EQ(quietTicks, 0);
 }
 
+// A frame ticks the nodes it gathered for the last one while the tree stays as it was; any
+// change to the tree (a node added, moved or taken out, an obsolete mark) or an error in the
+// last frame makes it gather them anew.
+TEST_F(FrameTest, EachFrameTicksTheNodesTheTreeHoldsThen) {
+    std::vector<std::string> seen;
+    GameNode& a = add(T({{"class", "GameNode"}, {"name", "a"}}));
+    GameNode& b = add(T({{"class", "GameNode"}, {"name", "b"}}));
+    a.rawset("onTick", testing::recorder(seen, "a"));
+    b.rawset("onTick", testing::recorder(seen, "b"));
+    tick(16, 2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "b", "a", "b"}));
+
+    seen.clear();
+    b.sendToBack();
+    GameNode& c = b.newChild(T({{"class", "GameNode"}}));
+    c.rawset("onTick", testing::recorder(seen, "c"));
+    tick(16);
+    EXPECT_EQ(seen, (std::vector<std::string>{"b", "c", "a"}));
+
+    seen.clear();
+    c.becomeChildOf(a);
+    a.setObsolete(true);
+    a.setObsolete(false);
+    tick(16);
+    EXPECT_EQ(seen, (std::vector<std::string>{"b", "a", "c"}));
+
+    seen.clear();
+    b.removeFromParent();
+    tick(16, 2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "c", "a", "c"}));
+
+    seen.clear();
+    int raised = 0;
+    a.rawset("onTick", core::makeFunction("t", [&](const core::Values&) -> core::Values {
+        if (raised++ == 0) throw core::Error("once");
+        seen.push_back("a");
+        return {};
+    }));
+    EXPECT_THROW(tick(16), core::Error);
+    tick(16);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "c"}));
+}
+
 TEST_F(FrameTest, TimeMovesOnlyThroughTicks) {
     EXPECT_EQ(frame.now(), 0);
     tick(16, 3);
