@@ -167,6 +167,19 @@ TEST_F(LevelLookupTest, ObjectsStationsCharactersAndExactClasses) {
     EXPECT_TRUE(level.getObjectsByExactType(core::Str("Object"))->empty());  // subclasses do not count
     EXPECT_EQ(level.getObject(core::Str("rack"))->rawget(core::Str("layoutId")).asNumber(), 102);
     EXPECT_EQ(level.getObject(core::Str("nothing")), nullptr);
+
+    // The lists follow the tree as it changes, and each call gives a table of its own.
+    level.getObject(core::Str("rack"))->setObsolete(true);
+    const core::TablePtr objects = level.getObjects();
+    EXPECT_THAT(names(objects), ::testing::ElementsAre("velissa", "belt", "buckle", "counter"));
+    objects->removeAt(1);
+    EXPECT_EQ(level.getObjects()->length(), 4u);
+    level.add(core::Table::of({{"class", "Station"}, {"name", "till"}}));
+    EXPECT_THAT(names(level.getStations()), ::testing::ElementsAre("counter", "till"));
+    level.getObject(core::Str("till"))->sendToBack();
+    EXPECT_THAT(names(level.getStations()), ::testing::ElementsAre("till", "counter"));
+    level.getObject(core::Str("counter"))->removeFromParent();
+    EXPECT_THAT(names(level.getStations()), ::testing::ElementsAre("till"));
 }
 
 TEST_F(LevelLookupTest, ClicksReachTheLevelsListenersAndHintsCanBeActedOn) {
