@@ -27,6 +27,12 @@ public:
 
     const TablePtr& globals() const { return globals_; }
     Value global(const Str& name) const { return globals_->get(name); }
+    // The object a global holds as a T, read without copying the global; null when it holds none.
+    template <class T>
+    T* globalAs(const Str& name) const {
+        const Value* v = globals_->find(name);
+        return v ? v->as<T>() : nullptr;
+    }
     void setGlobal(const Str& name, Value v) { globals_->set(Value(name), std::move(v)); }
     // Dotted paths over tables: "math.Random", "Brim.anim.run".
     Value path(std::string_view dotted) const;

@@ -214,6 +214,12 @@ Value Table::get(const Str& key) const {
     return i == npos ? Value() : hash_[i].second;
 }
 
+const Value* Table::find(const Str& key) const {
+    if (hash_.empty()) return nullptr;
+    const std::size_t i = findName(key);
+    return i == npos || hash_[i].second.isNil() ? nullptr : &hash_[i].second;
+}
+
 Value Table::get(std::int64_t index) const {
     if (index >= 1 && static_cast<std::size_t>(index) <= arr_.size()) return arr_[static_cast<std::size_t>(index) - 1];
     if (hash_.empty()) return {};

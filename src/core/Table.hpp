@@ -24,6 +24,8 @@ public:
 
     Value get(const Value& key) const;
     Value get(const Str& key) const;
+    // The value held under a text key, read in place; null when none is.
+    const Value* find(const Str& key) const;
     Value get(const char* key) const { return get(Str(key)); }
     Value get(std::int64_t index) const;
     Value get(int index) const { return get(static_cast<std::int64_t>(index)); }

@@ -1,6 +1,7 @@
 #include "core/protocol.hpp"
 
 #include "core/Function.hpp"
+#include "core/Runtime.hpp"
 #include "core/valueHelpers.hpp"
 
 namespace atelier::core {
@@ -8,8 +9,15 @@ namespace atelier::core {
 bool respondsTo(const Object& object, const Str& name) { return isCallable(object.get(name)); }
 
 std::optional<Values> callIfBound(Object* object, const Str& name, const Values& args) {
-    if (!object || !respondsTo(*object, name)) return std::nullopt;
-    return object->call(name, args);
+    if (!object) return std::nullopt;
+    // One look-up: what `call` would find is what answers.
+    const Value fn = object->get(name);
+    if (!isCallable(fn)) return std::nullopt;
+    Values full;
+    full.reserve(args.size() + 1);
+    full.emplace_back(object);
+    full.insert(full.end(), args.begin(), args.end());
+    return object->runtime().call(fn, full);
 }
 
 std::optional<Values> callIfBound(const Value& target, const Str& name, const Values& args) {

@@ -57,7 +57,7 @@ Level::Level(core::Runtime& rt, core::ClassInfo* cls) : GameNode(rt, cls) {
 
 Level::~Level() = default;
 
-Level* Level::current(const core::Runtime& rt) { return rt.global(n::level).as<Level>(); }
+Level* Level::current(const core::Runtime& rt) { return rt.globalAs<Level>(n::level); }
 
 GameNode* Level::layer(int i) const {
     auto* node = layers_[static_cast<std::size_t>(i)].as<GameNode>();
@@ -336,7 +336,7 @@ Value Level::fireTrigger(const Values& args) {
 
 Value Level::resolveDifficulty(const Value& v) {
     if (!v.isTable()) return v;
-    if (core::respondsTo(*this, n::getDifficultyValue)) return core::first(call(n::getDifficultyValue, {v}));
+    if (std::optional<core::Values> r = core::callIfBound(this, n::getDifficultyValue, {v})) return core::first(*r);
     Value at = v;
     for (int depth = 0; at.isTable() && depth < 8; ++depth) at = at.asTable()->get(1);
     return at;
