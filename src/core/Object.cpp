@@ -63,10 +63,7 @@ const TablePtr& Object::ownFields() {
     return fields_;
 }
 
-FunctionPtr Object::replacement(const Str& name) const {
-    if (!fields_ || !fields_->holdsFunctions()) return nullptr;
-    return fields_->get(name).asFunction();
-}
+FunctionPtr Object::storedFunction(const Str& name) const { return fields_->get(name).asFunction(); }
 
 void Object::init(const TablePtr& /*setup*/) {}
 

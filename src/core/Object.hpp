@@ -46,8 +46,12 @@ public:
     bool holds(const Str& name) const { return !rawget(name).isNil(); }
     const TablePtr& ownFields();
     const TablePtr& ownFieldsIfAny() const { return fields_; }
-    // The function stored on this object under an operation's name, if any.
-    FunctionPtr replacement(const Str& name) const;
+    // The function stored on this object under an operation's name, if any. Asked for every
+    // operation called, so an object holding no function answers without a look-up.
+    FunctionPtr replacement(const Str& name) const {
+        if (!fields_ || !fields_->holdsFunctions()) return nullptr;
+        return storedFunction(name);
+    }
 
     // Called once after the setup's keys were copied on. The base does nothing.
     virtual void init(const TablePtr& setup);
@@ -61,6 +65,8 @@ public:
     static void bind(ClassBuilder<Object>& b);
 
 private:
+    FunctionPtr storedFunction(const Str& name) const;
+
     Runtime* runtime_;
     ClassInfo* cls_;
     std::uint64_t id_;
