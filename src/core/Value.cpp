@@ -1,5 +1,6 @@
 #include "core/Value.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -107,8 +108,8 @@ std::string numberToString(double n) {
     if (std::isinf(n)) return n > 0 ? "inf" : "-inf";
     if (n == std::floor(n) && std::fabs(n) < 1e15) {
         char buf[32];
-        std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(n));
-        return buf;
+        const auto end = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(n)).ptr;
+        return std::string(buf, end);
     }
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.14g", n);
