@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace atelier::core::expr {
@@ -64,6 +65,12 @@ std::optional<double> decimalValue(std::string_view text) {
     std::size_t i = 0;
     std::size_t digits = 0;
     while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+    // Digits alone, few enough to be exact in a double: the most common numeral, summed as is.
+    if (i == text.size() && digits > 0 && digits <= 15) {
+        std::int64_t whole = 0;
+        for (const char c : text) whole = whole * 10 + (c - '0');
+        return static_cast<double>(whole);
+    }
     if (i < text.size() && text[i] == '.') {
         ++i;
         while (i < text.size() && isDigit(text[i])) ++i, ++digits;
