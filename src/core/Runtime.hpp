@@ -33,6 +33,24 @@ public:
         const Value* v = globals_->find(name);
         return v ? v->as<T>() : nullptr;
     }
+    // globalAs for the well-known objects C++ reaches many times a frame (`level`,
+    // `taskSystem`): the answer is kept until any global changes or the object is gone.
+    template <class T>
+    T* globalAsKept(const Name& name) const {
+        struct Kept {
+            const Runtime* runtime = nullptr;
+            const void* name = nullptr;
+            std::uint64_t writes = 0;
+            ObjectRef ref;
+            T* object = nullptr;
+        };
+        static thread_local Kept kept;
+        const std::uint64_t writes = globals_->writes();
+        if (kept.runtime == this && kept.name == name.identity() && kept.writes == writes && kept.ref) return kept.object;
+        T* found = globalAs<T>(name);
+        kept = Kept{this, name.identity(), writes, found ? ObjectRef(found) : ObjectRef(), found};
+        return found;
+    }
     void setGlobal(const Str& name, Value v) { globals_->set(Value(name), std::move(v)); }
     // Dotted paths over tables: "math.Random", "Brim.anim.run".
     Value path(std::string_view dotted) const;

@@ -229,6 +229,7 @@ Value Table::get(std::int64_t index) const {
 void Table::set(std::int64_t index, Value value) { set(Value(static_cast<double>(index)), std::move(value)); }
 
 void Table::set(const Value& rawKey, Value value) {
+    ++writes_;
     if (rawKey.isString()) {
         setHash(rawKey, std::move(value));
         return;
@@ -344,6 +345,7 @@ std::pair<Value, Value> Table::next(const Value& key) const {
 }
 
 void Table::insert(std::size_t pos, Value value) {
+    ++writes_;
     if (pos < 1 || pos > arr_.size() + 1) throw Error("position out of bounds");
     if (value.isNil()) return;
     track(Value(), value);
@@ -352,6 +354,7 @@ void Table::insert(std::size_t pos, Value value) {
 }
 
 Value Table::removeAt(std::size_t pos) {
+    ++writes_;
     if (pos < 1 || pos > arr_.size()) return {};
     Value out;
     std::swap(out, arr_[pos - 1]);
@@ -362,6 +365,7 @@ Value Table::removeAt(std::size_t pos) {
 }
 
 void Table::clear() {
+    ++writes_;
     arr_.clear();
     hash_.clear();
     functions_ = 0;

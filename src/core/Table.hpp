@@ -72,6 +72,8 @@ public:
     // Whether any key holds a function: most tables of own fields hold none, and need not be
     // searched for a function that replaces an operation.
     bool holdsFunctions() const { return functions_ != 0; }
+    // Moves with every change to the table, so what was read from it can be kept until it moves.
+    std::uint64_t writes() const { return writes_; }
 
     const TablePtr& handlers() const { return handlers_; }
     void setHandlers(TablePtr h) { handlers_ = std::move(h); }
@@ -99,6 +101,7 @@ private:
     std::vector<std::uint32_t> index_;
     std::size_t removed_ = 0;
     std::uint32_t functions_ = 0;
+    std::uint64_t writes_ = 0;
     TablePtr handlers_;
     std::size_t registered_;  // this table's place among the live tables
     friend std::size_t collectTableCycles();

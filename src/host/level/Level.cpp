@@ -57,7 +57,7 @@ Level::Level(core::Runtime& rt, core::ClassInfo* cls) : GameNode(rt, cls) {
 
 Level::~Level() = default;
 
-Level* Level::current(const core::Runtime& rt) { return rt.globalAs<Level>(n::level); }
+Level* Level::current(const core::Runtime& rt) { return rt.globalAsKept<Level>(n::level); }
 
 GameNode* Level::layer(int i) const {
     auto* node = layers_[static_cast<std::size_t>(i)].as<GameNode>();

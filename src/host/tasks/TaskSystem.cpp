@@ -55,7 +55,7 @@ TaskSystem::TaskSystem(core::Runtime& runtime, core::ClassInfo* cls)
 
 TaskSystem::~TaskSystem() = default;
 
-TaskSystem* TaskSystem::of(const core::Runtime& runtime) { return runtime.globalAs<TaskSystem>(n::taskSystem); }
+TaskSystem* TaskSystem::of(const core::Runtime& runtime) { return runtime.globalAsKept<TaskSystem>(n::taskSystem); }
 
 // ---- making and queueing ----
 
