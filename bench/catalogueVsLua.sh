@@ -13,15 +13,11 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/wholeProcess.sh"
 rounds=40
 content="$here/../content"
-while [[ $# -gt 0 ]]; do
-    case $1 in
-        --rounds) rounds=$2; shift 2 ;;
-        --content) content=$2; shift 2 ;;
-        *) break ;;
-    esac
-done
+readOptions "$@"
+set -- "${args[@]}"
 [[ $# -ge 1 ]] || { sed -n 2,13p "$0" >&2; exit 2; }
 atelier=("$1"); bench=("${2:-}")
 shift; [[ $# -gt 0 && $1 != -- ]] && shift
@@ -67,7 +63,6 @@ for n in "${names[@]}"; do
     awk '{ printf "%.3f\n", ($2 - $1) * 1000 }' "$work/$n.wall" > "$work/$n.ms"
 done
 
-median() { sort -g "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 echo "catalogue: $specs level-spec files from $content, $rounds rounds"
 echo "whole process (atelier levels; lua catalogueLoad.lua):"
 declare -A wall

@@ -9,17 +9,12 @@
 # alike, and the ratio of their medians is given too.
 set -euo pipefail
 
+source "$(dirname "$0")/wholeProcess.sh"
 rounds=40
 level=1.4
-while [[ $# -gt 0 ]]; do
-    case $1 in
-        --rounds) rounds=$2; shift 2 ;;
-        --level) level=$2; shift 2 ;;
-        *) break ;;
-    esac
-done
-[[ $# -ge 1 ]] || { sed -n 2,9p "$0" >&2; exit 2; }
-programs=("$@")
+readOptions "$@"
+[[ ${#args[@]} -ge 1 ]] || { sed -n 2,9p "$0" >&2; exit 2; }
+programs=("${args[@]}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -37,7 +32,6 @@ for ((r = 0; r < rounds; ++r)); do
     done
 done
 
-median() { sort -g "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 echo "atelier play $level, $rounds rounds"
 for i in "${!programs[@]}"; do
     wall[$i]=$(median "$work/$i")

@@ -83,17 +83,19 @@ double percentile(std::vector<double> v, double p) {
     return v[std::min(i, v.size() - 1)];
 }
 
-// Every frame of every chapter 1 shift, played back to back in one engine. A run is the same
-// frames every time (one seed), so each frame's time is its least over the runs: what is left is
-// the frame's own cost, not the machine's other work. Reports the busiest frame and the 99th
-// percentile of those times, and the busiest frame of a single run for comparison.
+// Every frame of every chapter 1 shift, each shift played as `atelier play` plays it, in an
+// engine of its own (a level that follows another in one engine takes the last one apart in its
+// first frame: BM_LevelSwitchFrame times that). A run is the same frames every time (one seed),
+// so each frame's time is its least over the runs: what is left is the frame's own cost, not the
+// machine's other work. Reports the busiest frame and the 99th and 50th percentiles of those
+// times, and the busiest frame of a single run for comparison.
 void BM_ChapterOneTicks(benchmark::State& state) {
     std::vector<double> least;
     double singleRunMax = 0;
     for (auto _ : state) {
-        Engine e;
         std::vector<double> run;
-        for (const host::LevelInfo& li : chapterOneShifts(e.engine.content().gameInfo())) {
+        for (const host::LevelInfo& li : chapterOneShifts(Engine().engine.content().gameInfo())) {
+            Engine e;
             host::LevelRequest request;
             request.info = li;
             host::Level& level = e.rt.service<host::LevelHost>().load(request, e.engine.content().modules());
@@ -112,6 +114,28 @@ void BM_ChapterOneTicks(benchmark::State& state) {
     state.counters["max_one_run_us"] = singleRunMax / 1000;
 }
 BENCHMARK(BM_ChapterOneTicks)->Unit(benchmark::kMillisecond)->Iterations(7);
+
+// The first frame of a level played after another in one engine, which takes the last level
+// apart: chapter 1's fourth level after its third, each time in a fresh engine; the least of the
+// runs.
+void BM_LevelSwitchFrame(benchmark::State& state) {
+    double least = INFINITY;
+    for (auto _ : state) {
+        Engine e;
+        for (int levelID : {3, 4}) {
+            host::LevelRequest request;
+            request.info = host::LevelInfo{2, 1, levelID, 0};
+            host::Level& level = e.rt.service<host::LevelHost>().load(request, e.engine.content().modules());
+            bool first = true;
+            playShift(e.rt, level, [&](double ns, int) {
+                if (first && levelID == 4) least = std::min(least, ns);
+                first = false;
+            });
+        }
+    }
+    state.counters["first_frame_us"] = least / 1000;
+}
+BENCHMARK(BM_LevelSwitchFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A level description file with `times` as many customers as level 1.4 over the same span: each
 // arrival of its schedule becomes `times` arrivals, spread evenly over the wait before it.
