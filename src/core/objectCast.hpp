@@ -9,6 +9,31 @@ namespace atelier::core {
 
 class Object;
 
+namespace detail {
+// O is Object: a parameter only so that the class of the object is read where Object is known.
+template <class T, class O>
+T* rememberedCast(O* object) {
+    using U = std::remove_cv_t<T>;
+    struct Answer {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+        bool is = false;
+    };
+    constexpr std::size_t kSlots = 16;
+    static thread_local Answer answers[kSlots];
+    const std::type_info* type = &typeid(*object);
+    Answer& a = answers[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kSlots];
+    if (a.type != type) {
+        U* cast = dynamic_cast<U*>(object);
+        a.type = type;
+        a.is = cast != nullptr;
+        a.offset = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(object) : 0;
+        return cast;
+    }
+    return a.is ? reinterpret_cast<U*>(reinterpret_cast<char*>(object) + a.offset) : nullptr;
+}
+}  // namespace detail
+
 // `dynamic_cast<T*>(object)`, remembered per class of object. Where an object of a class stands
 // among its bases is the same for every object of that class, so the answer for one object
 // holds for all of its class: a class seen before is answered from a small table, without
@@ -19,24 +44,7 @@ T* objectCast(Object* object) {
     if constexpr (std::is_same_v<std::remove_cv_t<T>, Object>) {
         return object;
     } else {
-        struct Answer {
-            const std::type_info* type = nullptr;
-            std::ptrdiff_t offset = 0;
-            bool is = false;
-        };
-        constexpr std::size_t kSlots = 16;
-        static thread_local Answer answers[kSlots];
-        using U = std::remove_cv_t<T>;
-        const std::type_info* type = &typeid(*object);
-        Answer& a = answers[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kSlots];
-        if (a.type != type) {
-            U* cast = dynamic_cast<U*>(object);
-            a.type = type;
-            a.is = cast != nullptr;
-            a.offset = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(object) : 0;
-            return cast;
-        }
-        return a.is ? reinterpret_cast<U*>(reinterpret_cast<char*>(object) + a.offset) : nullptr;
+        return detail::rememberedCast<T>(object);
     }
 }
 
