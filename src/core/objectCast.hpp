@@ -19,10 +19,11 @@ T* rememberedCast(O* object) {
         std::ptrdiff_t offset = 0;
         bool is = false;
     };
-    constexpr std::size_t kSlots = 16;
-    static thread_local Answer answers[kSlots];
+    constexpr unsigned kSlotBits = 6;
+    static thread_local Answer answers[1u << kSlotBits];
     const std::type_info* type = &typeid(*object);
-    Answer& a = answers[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kSlots];
+    const std::uint64_t spread = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(type)) * 0x9E3779B97F4A7C15ull;
+    Answer& a = answers[spread >> (64 - kSlotBits)];
     if (a.type != type) {
         U* cast = dynamic_cast<U*>(object);
         a.type = type;
