@@ -68,7 +68,7 @@ const KeywordKeys& keysFor(const Str& keyword) {
 
 }  // namespace
 
-ObjectWork* ObjectWork::of(core::Object* object) { return dynamic_cast<ObjectWork*>(object); }
+ObjectWork* ObjectWork::of(core::Object* object) { return core::objectCast<ObjectWork>(object); }
 
 host::Level* ObjectWork::level() { return host::Level::current(self().runtime()); }
 

@@ -40,11 +40,11 @@ struct WorkField {
         return interned;
     }
     static Value get(const core::Object& o) {
-        const auto* w = dynamic_cast<const ObjectWork*>(&o);
+        const auto* w = core::objectCast<const ObjectWork>(&o);
         return w ? core::toValue(w->*M) : o.rawget(name());
     }
     static void set(core::Object& o, const Value& v) {
-        if (auto* w = dynamic_cast<ObjectWork*>(&o)) {
+        if (auto* w = core::objectCast<ObjectWork>(&o)) {
             w->*M = core::fromValue<Type>(v);
         } else {
             o.rawset(name(), v);
