@@ -5,6 +5,7 @@
 
 #include "core/Runtime.hpp"
 #include "core/protocol.hpp"
+#include "core/valueHelpers.hpp"
 #include "host/Frame.hpp"
 #include "host/autoplay/autoplayNames.hpp"
 #include "host/customers/Customer.hpp"
@@ -189,6 +190,38 @@ bool AutoPlayer::playMiniGame(double nowMs) {
     return true;
 }
 
+int AutoPlayer::waitingCustomers() const {
+    const Level* lv = level();
+    int count = 0;
+    GameNode& root = lv->systemLayer();
+    for (GameNode* node = &root; node; node = node->getNext(&root)) {
+        if (auto* c = dynamic_cast<Customer*>(node); c && !c->obsolete() && c->isOrdering()) ++count;
+    }
+    const core::TablePtr stations = lv->getStations();
+    for (const Value& v : stations->array()) {
+        if (auto* st = v.as<Station>(); st && st->isShown() && customerSim::hasCustomersToCheckOut(*st)) ++count;
+    }
+    return count;
+}
+
+bool AutoPlayer::fireBooster() {
+    const Level* lv = level();
+    const core::TablePtr offered = lv->levelSpec() ? lv->levelSpec()->get(n::levelBoosts).asTable() : nullptr;
+    const core::TablePtr registry = rt_.global(n::boosts).asTable();
+    if (!offered || !registry || offered->length() == 0 || waitingCustomers() < 2) return false;
+    const bool infinite = rt_.global(n::isInfiniteBoosts).truthy();
+    for (const Value& entry : offered->array()) {
+        core::Object* booster = registry->get(core::fieldOf(entry, n::type)).asObject();
+        if (!booster || !core::askIfBound(booster, n::isReady).truthy()) continue;
+        if (!infinite && core::askIfBound(booster, n::getAmount).asNumber(0) <= 0) continue;
+        auto* button = booster->get(n::button).as<GameNode>();
+        if (!button || !clickable(*button) || !button->enabled()) continue;
+        click(*button);
+        return true;
+    }
+    return false;
+}
+
 bool AutoPlayer::step() {
     const double nowMs = rt_.service<Frame>().now();
     if (settle_ > 0) {
@@ -201,6 +234,8 @@ bool AutoPlayer::step() {
         planned_ = core::ObjectRef();
         return false;
     }
+    // A booster takes a glance at the column, not the heroine: it goes before her next job.
+    if (fireBooster()) return true;
     if (heroBusy()) {
         planned_ = core::ObjectRef();
         return false;

@@ -22,7 +22,8 @@ class Station;
 // target that already has work coming. Its skill (0 to 1) sets how quickly it reacts and how
 // often it hesitates or turns to another need than the oldest. A running minigame takes all its
 // attention: it plays it for a few seconds, then wins it, or, the lower its skill the more
-// often, fails it or lets it run out of time. Its own random source is seeded, so one seed and
+// often, fails it or lets it run out of time. A booster the level offers and the player holds is
+// fired from its button as soon as it is ready while two customers wait. Its own random source is seeded, so one seed and
 // one skill play the same shift every time.
 class AutoPlayer {
 public:
@@ -62,6 +63,11 @@ private:
     double reactionMs();
     // Plays the level's running minigame (the dialog is reached by name); true while one runs.
     bool playMiniGame(double nowMs);
+    // Customers waiting for the player: ordering, or ready to pay.
+    int waitingCustomers() const;
+    // Fires the first booster the level offers that is ready and held, by its button, when two
+    // customers or more wait at once; true when it clicked one.
+    bool fireBooster();
 
     core::Runtime& rt_;
     double skill_;

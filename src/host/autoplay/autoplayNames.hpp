@@ -14,4 +14,10 @@ inline const Name started{"started"};
 inline const Name finished{"finished"};
 inline const Name win{"win"};
 inline const Name fail{"fail"};
+// The boosters the level offers, as the game files them, and their buttons.
+inline const Name boosts{"boosts"};
+inline const Name isReady{"isReady"};
+inline const Name getAmount{"getAmount"};
+inline const Name button{"button"};
+inline const Name isInfiniteBoosts{"isInfiniteBoosts"};
 }  // namespace atelier::host::autoplayNames
