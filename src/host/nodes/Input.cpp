@@ -8,6 +8,7 @@
 #include "host/nodes/Button.hpp"
 #include "host/nodes/NodeWorld.hpp"
 #include "host/nodes/nodeNames.hpp"
+#include "host/scenes/Dialog.hpp"
 #include "host/tasks/TaskSystem.hpp"
 
 namespace atelier::host {
@@ -18,6 +19,7 @@ namespace {
 struct Hit {
     GameNode* node = nullptr;
     double priority = 0;
+    bool inDialog = false;
 };
 
 // Children in drawing order: by `floor`, then as added.
@@ -29,13 +31,14 @@ std::vector<GameNode*> drawOrder(const GameNode& node) {
     return out;
 }
 
+// An open dialog stands over everything that is not in a dialog, whatever the priorities.
 template <class Takes>
-void collectHit(GameNode& node, Point p, Hit& best, const Takes& takes) {
+void collectHit(GameNode& node, Point p, Hit& best, const Takes& takes, bool inDialog = false) {
     if (!node.visible()) return;
-    if (takes(node) && (!best.node || node.isInsidePriority() >= best.priority) && node.isInside(p)) {
-        best = Hit{&node, node.isInsidePriority()};
-    }
-    for (GameNode* c : drawOrder(node)) collectHit(*c, p, best, takes);
+    inDialog = inDialog || dynamic_cast<const Dialog*>(&node) != nullptr;
+    const bool outranks = !best.node || inDialog > best.inDialog || (inDialog == best.inDialog && node.isInsidePriority() >= best.priority);
+    if (takes(node) && outranks && node.isInside(p)) best = Hit{&node, node.isInsidePriority(), inDialog};
+    for (GameNode* c : drawOrder(node)) collectHit(*c, p, best, takes, inDialog);
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ class GameNode;
 
 // Pointer input, as tests and the program give it. Events queue up and are delivered in the
 // frame's input phase, in order. A click reaches the topmost visible, clickable node under the
-// point (the highest `isInsidePriority` first, then the one drawn last), unless the running
+// point (a node in a dialog over any other, then the highest `isInsidePriority`, then the one
+// drawn last), unless the running
 // tasks of the task runner or an interceptor take it first; the node's own response
 // and its `onClick` run unless it is disabled, then every click listener hears of it, with the
 // node or nil when the click fell on nothing.
