@@ -30,7 +30,10 @@ enum NeedKind : int { Checkout = 0, Serve = 1, Clean = 2 };
 }  // namespace
 
 AutoPlayer::AutoPlayer(core::Runtime& rt, double skill, std::uint64_t seed)
-    : rt_(rt), skill_(std::clamp(skill, 0.0, 1.0)), random_(seed * 0x9E3779B97F4A7C15ull + 0x5DEECE66Dull) {}
+    : rt_(rt),
+      skill_(std::clamp(skill, 0.0, 1.0)),
+      random_(seed * 0x9E3779B97F4A7C15ull + 0x5DEECE66Dull),
+      gestures_(rt, skill_, [this] { return chance(); }) {}
 
 Level* AutoPlayer::level() const { return Level::current(rt_); }
 
@@ -165,31 +168,6 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
     return out;
 }
 
-bool AutoPlayer::playMiniGame(double nowMs) {
-    core::Object* game = level()->get(n::activeMiniGame).asObject();
-    if (!game || !game->get(n::started).truthy() || game->get(n::finished).truthy()) {
-        miniGame_ = core::ObjectRef();
-        return false;
-    }
-    if (miniGame_.get() != game) {
-        miniGame_ = game->ref();
-        // A few seconds of play, quicker and surer with skill.
-        const double clumsy = 1 - skill_;
-        miniGameDoneAt_ = nowMs + 1500 + 2500 * clumsy + (1000 + 2000 * clumsy) * chance();
-        // Only a poor player ever leaves one to run out of time, which holds the heroine long.
-        const double lost = 0.45 * clumsy * clumsy;
-        const double absent = std::max(0.0, 1 - 2 * skill_);
-        const double draw = chance();
-        miniGameEnd_ = draw < 0.15 * absent * absent ? MiniGameEnd::TimeOut
-                       : draw < lost                 ? MiniGameEnd::Fail
-                                                     : MiniGameEnd::Win;
-    }
-    // Letting it run out is doing nothing until it has.
-    if (miniGameEnd_ == MiniGameEnd::TimeOut || nowMs < miniGameDoneAt_) return true;
-    core::callIfBound(game, miniGameEnd_ == MiniGameEnd::Win ? n::win : n::fail);
-    return true;
-}
-
 int AutoPlayer::waitingCustomers() const {
     const Level* lv = level();
     int count = 0;
@@ -230,7 +208,7 @@ bool AutoPlayer::step() {
     }
     Level* lv = level();
     if (!lv || !lv->isPlaying() || lv->isPaused()) return false;
-    if (playMiniGame(nowMs)) {
+    if (gestures_.play(nowMs)) {
         planned_ = core::ObjectRef();
         return false;
     }
