@@ -4,6 +4,7 @@
 #include "game/balloons/balloonClasses.hpp"
 #include "game/customers/customerClasses.hpp"
 #include "game/decor/decorClasses.hpp"
+#include "game/events/eventClasses.hpp"
 #include "game/foundation/nodeModules.hpp"
 #include "game/level/levelClasses.hpp"
 #include "game/minigames/MiniGame.hpp"
@@ -27,6 +28,7 @@ void loadGame(host::Engine& engine) {
     registerAreaClasses(engine.runtime());
     registerDecorClasses(engine.runtime());
     registerCustomerClasses(engine.runtime());
+    registerEventClasses(engine.runtime());
 }
 
 }  // namespace atelier::game

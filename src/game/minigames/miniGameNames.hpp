@@ -15,5 +15,4 @@ inline const Name minigameQuickBonus{"minigameQuickBonus"};
 inline const Name sewingQuickBonus{"sewingQuickBonus"};
 inline const Name Minigame{"Minigame"};
 inline const Name createBonusFloater{"createBonusFloater"};
-inline const Name score{"score"};
 }  // namespace atelier::game::miniGameNames

@@ -76,7 +76,6 @@ inline const Name Restock{"Restock"};  // the restock hint
 inline const Name storyFadeAlpha{"storyFadeAlpha"};
 
 // the blink and the full-restock sparkle
-inline const Name eScale{"eScale"};
 inline const Name endAlpha{"endAlpha"};
 inline const Name eventScore{"event_score"};
 inline const Name fadeIn{"fadeIn"};
@@ -91,9 +90,7 @@ inline const Name borders{"borders"};
 inline const Name bottom{"bottom"};
 inline const Name button{"button"};
 inline const Name c0Suffix{"_c0"};
-inline const Name ease{"ease"};
 inline const Name easeIn{"easeIn"};
-inline const Name easeInOvershoot{"easeInOvershoot"};
 inline const Name floor{"floor"};
 inline const Name ingButton{"ingButton"};
 inline const Name ingredientButtonGroup{"ingredientButtonGroup"};
@@ -109,7 +106,6 @@ inline const Name ingredientButtonBrowser{"ingredientButtonBrowser"};
 
 // the timer: the timed button's setup and task mark, and what its displays are told
 inline const Name availableTime{"availableTime"};
-inline const Name blueprints{"blueprints"};
 inline const Name coffee_timer{"coffee_timer"};
 inline const Name cooldownTime{"cooldownTime"};
 inline const Name setClickable{"setClickable"};

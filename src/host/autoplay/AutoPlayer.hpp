@@ -20,7 +20,8 @@ class Station;
 // an empty source to restock), turns to the need it noticed first, and acts after a reaction
 // time; it does one thing at a time, waiting until the heroine is free, and never clicks a
 // target that already has work coming. Its skill (0 to 1) sets how quickly it reacts and how
-// often it hesitates or turns to another need than the oldest. A running minigame takes all its
+// often it hesitates or turns to another need than the oldest. It minds a challenge that asks
+// for single checkouts by checking each customer out first. A running minigame takes all its
 // attention: it plays it for a few seconds, then wins it, or, the lower its skill the more
 // often, fails it or lets it run out of time. Its own random source is seeded, so one seed and
 // one skill play the same shift every time.

@@ -14,4 +14,6 @@ inline const Name started{"started"};
 inline const Name finished{"finished"};
 inline const Name win{"win"};
 inline const Name fail{"fail"};
+// A challenge whose rule the player minds: customers checked out one at a time.
+inline const Name DontMakeAnyCheckoutCombosEvent{"DontMakeAnyCheckoutCombosEvent"};
 }  // namespace atelier::host::autoplayNames
