@@ -22,29 +22,22 @@ void GamePlayEvents::init(const core::TablePtr& /*desc*/) {
     requireTriggerType(*this, n::triggerTypeRemove, triggerTypeRemove);
 }
 
-const Value& GamePlayEvents::typeOf(Slot slot) const {
-    switch (slot) {
-        case Slot::Fail:
-            return triggerTypeFail;
-        case Slot::Remove:
-            return triggerTypeRemove;
-        case Slot::Pass:
-            break;
-    }
-    return triggerTypePass;
-}
+namespace {
 
-const Value& GamePlayEvents::optionalValueOf(Slot slot) const {
-    switch (slot) {
-        case Slot::Fail:
-            return optionalValueFail;
-        case Slot::Remove:
-            return optionalValueRemove;
-        case Slot::Pass:
-            break;
-    }
-    return optionalValuePass;
-}
+// Each slot's two keys, in the order of the slots.
+struct SlotKeys {
+    Value GamePlayEvents::*type;
+    Value GamePlayEvents::*optionalValue;
+};
+constexpr SlotKeys kKeys[] = {{&GamePlayEvents::triggerTypePass, &GamePlayEvents::optionalValuePass},
+                              {&GamePlayEvents::triggerTypeFail, &GamePlayEvents::optionalValueFail},
+                              {&GamePlayEvents::triggerTypeRemove, &GamePlayEvents::optionalValueRemove}};
+
+}  // namespace
+
+const Value& GamePlayEvents::typeOf(Slot slot) const { return this->*kKeys[static_cast<std::size_t>(slot)].type; }
+
+const Value& GamePlayEvents::optionalValueOf(Slot slot) const { return this->*kKeys[static_cast<std::size_t>(slot)].optionalValue; }
 
 void GamePlayEvents::act(Slot slot) {
     switch (slot) {
