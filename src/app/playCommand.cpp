@@ -28,6 +28,8 @@ using core::Value;
 
 struct PlayOptions {
     std::string level;
+    // The catalogue level whose place a description file is played at.
+    std::string at;
     std::uint64_t seed = 1;
     bool log = false;
     bool strict = false;
@@ -84,6 +86,10 @@ void printResult(std::ostream& out, const std::string& name, const host::Level& 
     out << "; cumulative score " << r.cumulativeScore << ")\n";
     out << "customers served " << number(level.get(core::Str("customersServed")).asNumber(0)) << ", lost "
         << number(level.get(core::Str("customersLost")).asNumber(0)) << "\n";
+    if (r.hasEvent) {
+        out << "event " << r.eventName << ": " << number(r.eventStepsPassed) << " of " << number(r.eventSteps) << " steps, "
+            << (r.eventPassed ? "passed" : "failed") << "\n";
+    }
     out << "rewards: " << rewardsText(r.rewards) << "\n";
 }
 
@@ -141,6 +147,10 @@ int parseOptions(Invocation& inv, PlayOptions& o) {
                 return usageError(inv, "play: --boosters must be a whole number from 0 to 99, got '" + s + "'");
             }
             o.boosters = std::stoll(s);
+        } else if (a == "--at") {
+            if (i + 1 >= inv.args.size()) return usageError(inv, "play: --at needs a level, such as 1.2b");
+            o.at = inv.args[++i];
+            if (!parseLevelId(o.at)) return usageError(inv, "play: --at must be a level such as 1.4 or 2.7b, got '" + o.at + "'");
         } else if (a == "--seed") {
             if (i + 1 >= inv.args.size()) return usageError(inv, "play: --seed needs a number");
             const std::string& s = inv.args[++i];
@@ -157,6 +167,7 @@ int parseOptions(Invocation& inv, PlayOptions& o) {
         }
     }
     if (o.level.empty()) return usageError(inv, "play needs a level, such as 1.4 or 2.7b, or a level-description file");
+    if (!o.at.empty() && parseLevelId(o.level)) return usageError(inv, "play: --at places a level-description file, not a level of the catalogue");
     return 0;
 }
 
@@ -178,8 +189,9 @@ int runPlay(Invocation& inv) {
         engine.content().loadLevelCatalogue();
         game::declarePlaceholderClasses(rt);
         host::LevelRequest request;
-        // A description file is played at the first level's place and goals.
-        request.info = id ? *id : host::LevelInfo{2, 1, 1, 0};
+        // A description file is played at the place, goals and kind of the level --at names,
+        // else of the first level.
+        request.info = id ? *id : o.at.empty() ? host::LevelInfo{2, 1, 1, 0} : *parseLevelId(o.at);
         if (!engine.content().gameInfo().isValidLevel(request.info)) {
             inv.err << "atelier: no level " << shown(o.level) << " in the catalogue of " << inv.contentDir << "\n";
             return 1;

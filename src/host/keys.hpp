@@ -103,13 +103,13 @@ inline const Name target{"target"};
 inline const Name Task{"Task"};
 inline const Name taskSystem{"taskSystem"};
 inline const Name text{"text"};
+inline const Name type{"type"};
 inline const Name textId{"textId"};
 inline const Name texts{"texts"};
 inline const Name throwCopy{"throwCopy"};
 inline const Name tick{"tick"};
 inline const Name time{"time"};
 inline const Name traits{"traits"};
-inline const Name type{"type"};
 inline const Name update{"update"};
 inline const Name visible{"visible"};
 inline const Name volume{"volume"};
@@ -120,4 +120,18 @@ inline const Name worldFloor{"worldFloor"};
 inline const Name x{"x"};
 inline const Name y{"y"};
 
+// the level's challenge event
+inline const Name Event{"Event"};
+inline const Name eventDesc{"eventDesc"};
+inline const Name bar{"bar"};
+inline const Name blueprints{"blueprints"};
+inline const Name eventValues{"eventValues"};
+inline const Name values{"values"};
+inline const Name onSetupEvent{"onSetupEvent"};
+inline const Name onEventStart{"onEventStart"};
+inline const Name onEventInitialize{"onEventInitialize"};
+inline const Name onEventTick{"onEventTick"};
+inline const Name eventProductSettings{"eventProductSettings"};
+inline const Name ActiveEvent{"ActiveEvent"};
+inline const Name eventTextForEndless{"eventTextForEndless"};
 }  // namespace atelier::host::keys

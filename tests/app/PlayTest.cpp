@@ -59,7 +59,8 @@ TEST(PlayTest, TheLogShowsTheShiftsEventsWithTheirTimes) {
 TEST(PlayTest, BadArgumentsAreUsageErrors) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {}, {"1.x"}, {"0.4"}, {"1.4c"}, {"1.4", "--seed"}, {"1.4", "--seed", "-3"}, {"1.4", "2.1"}, {"1.4", "--bogus"},
-             {"1.4", "--boosters"}, {"1.4", "--boosters", "100"}, {"1.4", "--boosters", "two"}}) {
+             {"1.4", "--boosters"}, {"1.4", "--boosters", "100"}, {"1.4", "--boosters", "two"},
+             {"1.4", "--at", "1.2b"}, {"x.tbl", "--at"}, {"x.tbl", "--at", "1.x"}}) {
         const PlayRun r = play(args);
         EXPECT_EQ(r.code, 2) << ::testing::PrintToString(args);
         EXPECT_THAT(r.err, HasSubstr("atelier: play")) << ::testing::PrintToString(args);
@@ -139,6 +140,35 @@ TEST(PlayTest, RewardBoostersShowEachBoosterWithItsCount) {
     const PlayRun mixed = play({"1.7"});
     ASSERT_EQ(mixed.code, 0) << mixed.err;
     EXPECT_THAT(mixed.out, HasSubstr("rewards: smallPresents 1, ScoreMultiplierBoost 3\n"));
+}
+
+// Every example event of the content plays a whole shift at a challenge level's place: the
+// result counts diamonds and says how the event went.
+TEST(PlayTest, EachExampleEventPlaysAShiftAndShowsItsResult) {
+    const std::pair<const char*, const char*> examples[] = {
+        {"comboEvent", "event checkoutCombos: 3 of 3 steps, passed\n"},
+        {"gamePlayEvents", "event serveEight: "},
+        {"dontMakeAnyCheckoutCombosEvent", "event oneAtATime: "},
+        {"dontRepeatProductEvent", "event noRepeats: "},
+        {"endlessLevelEvent", "event tenCustomers: 10 of 10 steps, passed\n"},
+        {"firstComeFirstServeEvent", "event inTurn: "},
+        {"onlyOrderedProductsEvent", "event onlyOrdered: "},
+    };
+    for (const auto& [file, line] : examples) {
+        SCOPED_TRACE(file);
+        const PlayRun r = play({std::string(ATELIER_CONTENT_DIR) + "/examples/events/" + file + ".tbl", "--at", "1.2b", "--log"});
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_THAT(r.out, HasSubstr(line));
+        EXPECT_THAT(r.out, ::testing::ContainsRegex("\nevent [a-zA-Z]+: [0-9]+ of [0-9]+ steps, (passed|failed)\n"));
+        EXPECT_THAT(r.out, HasSubstr("\ndiamonds "));
+        EXPECT_THAT(r.out, HasSubstr(" ms  event start "));
+        EXPECT_THAT(r.out, HasSubstr(" ms  event bar EventBarCircle\n"));
+        EXPECT_THAT(r.out, ::testing::Not(HasSubstr("assertions failed")));
+    }
+    // The same file at the first level's place counts stars.
+    const PlayRun stars = play({std::string(ATELIER_CONTENT_DIR) + "/examples/events/comboEvent.tbl"});
+    ASSERT_EQ(stars.code, 0) << stars.err;
+    EXPECT_THAT(stars.out, HasSubstr("\nstars "));
 }
 
 }  // namespace

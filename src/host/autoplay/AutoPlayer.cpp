@@ -10,6 +10,7 @@
 #include "host/autoplay/autoplayNames.hpp"
 #include "host/customers/Customer.hpp"
 #include "host/customers/customerSim.hpp"
+#include "host/events/Event.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/Station.hpp"
 #include "host/nodes/Input.hpp"
@@ -158,6 +159,14 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
             }
         }
         addNeed(out, nowMs, Serve, *c, act);
+    }
+
+    // A challenge of single checkouts: the player checks each customer out as soon as one waits.
+    const auto* ev = lv->event().as<Event>();
+    if (ev && !ev->ended() && ev->className() == n::DontMakeAnyCheckoutCombosEvent) {
+        for (Need& need : out) {
+            if (need.key % 4 == Checkout) need.since = -1;
+        }
     }
 
     // A need that is over is forgotten, so when it comes again it is new.

@@ -21,7 +21,8 @@ class Station;
 // an empty source to restock), turns to the need it noticed first, and acts after a reaction
 // time; it does one thing at a time, waiting until the heroine is free, and never clicks a
 // target that already has work coming. Its skill (0 to 1) sets how quickly it reacts and how
-// often it hesitates or turns to another need than the oldest. A running minigame takes all its
+// often it hesitates or turns to another need than the oldest. It minds a challenge that asks
+// for single checkouts by checking each customer out first. A running minigame takes all its
 // attention: it plays the minigame's gestures with the pointer (`GesturePlayer`), with more
 // slips the lower its skill. A booster the level offers and the player holds is fired from its
 // button as soon as it is ready while two customers wait. Its own random source is seeded, so

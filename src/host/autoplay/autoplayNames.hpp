@@ -43,4 +43,6 @@ inline const Name MiniGameRange{"MiniGameRange"};
 inline const Name MiniGameDragAndDrop{"MiniGameDragAndDrop"};
 inline const Name MiniGameSlider{"MiniGameSlider"};
 inline const Name MiniGamePicking{"MiniGamePicking"};
+// A challenge whose rule the player minds: customers checked out one at a time.
+inline const Name DontMakeAnyCheckoutCombosEvent{"DontMakeAnyCheckoutCombosEvent"};
 }  // namespace atelier::host::autoplayNames

@@ -11,6 +11,8 @@
 #include "host/events/Event.hpp"
 #include "host/Music.hpp"
 #include "host/events/EventManager.hpp"
+#include "host/events/eventNames.hpp"
+#include "host/events/eventSetup.hpp"
 #include "host/level/Character.hpp"
 #include "host/level/FloaterManager.hpp"
 #include "host/level/LevelObject.hpp"
@@ -99,7 +101,10 @@ void Level::start() {
     stage_ = LevelStage::Initialized;
     hook(n::onLevelInitialized);
     core::callIfBound(globalGuiBar(runtime()), n::onLevelInitialized);
-    core::callIfBound(event_, n::onEventInitialize);
+    if (auto* ev = event_.as<Event>()) {
+        core::callIfBound(ev, n::onEventInitialize);
+        buildEventBar(*this, *ev);
+    }
     hook(n::onProductsInitialized);
     runStory();
 }
@@ -162,7 +167,7 @@ void Level::shiftStart() {
     timerActive_ = true;
     elapsedTime_ = 0;
     levelLog(runtime(), "shift", "start");
-    core::callIfBound(event_, n::onEventStart);
+    if (auto* ev = event_.as<Event>()) ev->startEvent();
     core::callIfBound(globalGuiBar(runtime()), n::showHide, {true, true});
 }
 
@@ -198,10 +203,14 @@ void Level::tickEvent(double dt) {
     if (!ev || ev->ended()) return;
     core::callIfBound(ev, n::onTick, {dt});
     if (!ev->ended()) core::callIfBound(ev, n::onEventTick, {dt});
+    // Every step decided ends the event, whatever a class's own tick did.
+    if (!ev->ended() && ev->decided()) ev->end(false);
 }
 
 void Level::endEvent() {
-    if (auto* ev = event_.as<Event>(); ev && !ev->ended()) ev->end();
+    auto* ev = event_.as<Event>();
+    if (!ev || ev->ended()) return;
+    ev->end(core::first(call(n::hasWon)).truthy());
 }
 
 void Level::finishShift() {
@@ -231,6 +240,15 @@ void Level::complete() {
     r.won = core::first(call(n::hasWon)).truthy();
     r.diamonds = usesDiamonds();
     r.goals = goals();
+    if (const auto* ev = event_.as<Event>()) {
+        r.hasEvent = true;
+        r.eventName = ev->displayName();
+        r.eventPassed = ev->passed();
+        r.eventStepsPassed = ev->eventStepsPassed;
+        r.eventSteps = ev->eventSteps;
+        // The passed event's own moment at the end of the level, on its bar.
+        if (ev->passed()) core::callIfBound(ev->bar, eventNames::onCreateEventPassedEffect);
+    }
     recordLevelOutcome(*this, r);
     stage_ = LevelStage::Done;
     result_ = r;

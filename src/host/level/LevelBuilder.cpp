@@ -12,7 +12,9 @@
 #include "core/tableHelpers.hpp"
 #include "host/content/ContentError.hpp"
 #include "host/content/ModuleLoader.hpp"
-#include "host/events/EventBar.hpp"
+#include "host/events/Event.hpp"
+#include "host/events/eventNames.hpp"
+#include "host/events/eventSetup.hpp"
 #include "host/level/Character.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/levelLog.hpp"
@@ -27,6 +29,7 @@
 
 namespace atelier::host {
 namespace n = levelNames;
+namespace en = eventNames;
 using core::Value;
 using core::Values;
 
@@ -133,6 +136,10 @@ std::unique_ptr<Level> LevelBuilder::build(const LevelRequest& request) {
     for (const core::Str* key : kPrefilledTables) prefilled.push_back(desc->get(*key));
     const std::string shown = runDescription(request);
     checkDescription(desc, prefilled, shown);
+    if (const core::TablePtr eventDesc = desc->get(n::eventDesc).asTable()) {
+        checkEventDesc(rt_, eventDesc, shown);
+        applyEventOverrides(rt_, desc, shown);
+    }
 
     const Value cls = desc->get(n::class_);
     const core::Str className = cls.isString() ? cls.asStr() : n::MirtLevel;
@@ -328,22 +335,21 @@ void LevelBuilder::setUpTray(Level& level, const core::TablePtr& desc) {
 }
 
 void LevelBuilder::setUpEvent(Level& level, const core::TablePtr& desc, const std::string& module) {
-    const core::TablePtr eventDesc = desc->get(n::eventDesc).asTable();
     rt_.setGlobal(n::event, Value());
+    rt_.setGlobal(n::ActiveEvent, Value());
+    const core::TablePtr eventDesc = desc->get(n::eventDesc).asTable();
     if (!eventDesc) return;
+    // The endless level's bar explains its event with the text its spec names.
+    const Value endlessText = level.levelSpec() ? level.levelSpec()->get(n::eventTextForEndless) : Value();
+    if (endlessText.isString() && eventDesc->get(en::eventText).isNil()) eventDesc->set(en::eventText, endlessText);
     std::unique_ptr<core::Object> ev;
     try {
         ev = rt_.registry().build(eventDesc);
     } catch (const std::exception& e) {
-        throw ContentError(module, std::string("eventDesc: ") + e.what());
+        throw ContentError(module, std::string("levelDesc.eventDesc: ") + e.what());
     }
-    if (!ev->derivesFrom(n::Event)) throw ContentError(module, "eventDesc: class '" + ev->className().str() + "' is not an event class");
-    core::Object* event = level.adoptEvent(std::move(ev));
-    if (const core::TablePtr barSetup = eventDesc->get(n::bar).asTable()) {
-        GameNode& bar = level.guiLayer().newChild(barSetup);
-        event->set(n::bar, &bar);
-        core::callIfBound(&bar, n::onSetupEvent, {event});
-    }
+    if (!dynamic_cast<Event*>(ev.get())) throw ContentError(module, "levelDesc.eventDesc: class '" + ev->className().str() + "' does not make an event");
+    level.adoptEvent(std::move(ev));
 }
 
 }  // namespace atelier::host
