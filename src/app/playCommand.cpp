@@ -20,6 +20,7 @@
 #include "host/level/Level.hpp"
 #include "host/level/LevelBuilder.hpp"
 #include "host/level/LevelHost.hpp"
+#include "host/profile/Player.hpp"
 
 namespace atelier::app {
 namespace {
@@ -31,6 +32,7 @@ struct PlayOptions {
     bool log = false;
     bool strict = false;
     double skill = host::AutoPlayer::kDefaultSkill;
+    std::int64_t boosters = 0;  // of each booster the level offers, given to the fresh profile
 };
 
 // "C.L" or "C.Lb": a level of the catalogue; chapter and level from 1 to 99.
@@ -92,13 +94,27 @@ void printAssertionCount(std::ostream& out, std::size_t count) {
 
 bool notable(const std::string& kind) {
     return kind == "customer" || kind == "shift" || kind == "trigger" || kind == "event" || kind == "station" || kind == "levelDone" ||
-           kind == "reward" || kind == "story" || kind == "work" || kind == "description" || kind == "minigame";
+           kind == "reward" || kind == "story" || kind == "work" || kind == "description" || kind == "minigame" || kind == "booster";
 }
 
 void printLog(std::ostream& out, const host::Log& log) {
     for (const host::LogEntry& e : log.entries()) {
         if (!notable(e.kind)) continue;
         out << number(std::round(e.time)) << " ms  " << e.kind << " " << e.name << (e.detail.empty() ? "" : " " + e.detail) << "\n";
+    }
+}
+
+// A fresh profile, in memory only, that plays the level and holds `boosters` of each booster it offers.
+void startProfile(host::Engine& engine, const host::LevelInfo& info, std::int64_t boosters) {
+    engine.openSaves(std::nullopt);
+    auto* player = engine.runtime().global(core::Str("player")).as<host::Player>();
+    if (!player) return;
+    player->setChapterLevelScene(info.toValue(), 1);
+    const core::TablePtr spec = engine.content().gameInfo().getLevelSpec(info).asTable();
+    const core::TablePtr offered = spec ? spec->get(core::Str("levelBoosts")).asTable() : nullptr;
+    if (!offered) return;
+    for (const Value& entry : offered->array()) {
+        if (const core::TablePtr e = entry.asTable()) player->setBoostAmount(e->get(core::Str("type")), boosters);
     }
 }
 
@@ -118,6 +134,13 @@ int parseOptions(Invocation& inv, PlayOptions& o) {
                 return usageError(inv, "play: --skill must be a number from 0 to 1, got '" + s + "'");
             }
             o.skill = v;
+        } else if (a == "--boosters") {
+            if (i + 1 >= inv.args.size()) return usageError(inv, "play: --boosters needs a number from 0 to 99");
+            const std::string& s = inv.args[++i];
+            if (s.empty() || s.size() > 2 || s.find_first_not_of("0123456789") != std::string::npos) {
+                return usageError(inv, "play: --boosters must be a whole number from 0 to 99, got '" + s + "'");
+            }
+            o.boosters = std::stoll(s);
         } else if (a == "--seed") {
             if (i + 1 >= inv.args.size()) return usageError(inv, "play: --seed needs a number");
             const std::string& s = inv.args[++i];
@@ -169,6 +192,7 @@ int runPlay(Invocation& inv) {
             }
         }
         if (!id) request.descriptionFile = o.level;
+        startProfile(engine, request.info, o.boosters);
         if (o.log) {
             host::EventManager::of(rt).addListener([&rt](const core::Str& type, const Value&) { rt.service<host::Log>().record("event", type.str()); });
         }

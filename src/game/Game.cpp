@@ -2,9 +2,11 @@
 
 #include "game/areas/areaClasses.hpp"
 #include "game/balloons/balloonClasses.hpp"
+#include "game/boosts/boostClasses.hpp"
 #include "game/customers/customerClasses.hpp"
 #include "game/decor/decorClasses.hpp"
 #include "game/foundation/nodeModules.hpp"
+#include "game/hud/hudClasses.hpp"
 #include "game/level/levelClasses.hpp"
 #include "game/minigames/MiniGame.hpp"
 #include "game/objects/objectClasses.hpp"
@@ -27,6 +29,8 @@ void loadGame(host::Engine& engine) {
     registerAreaClasses(engine.runtime());
     registerDecorClasses(engine.runtime());
     registerCustomerClasses(engine.runtime());
+    registerBoosts(engine.runtime());
+    registerHudClasses(engine.runtime());
 }
 
 }  // namespace atelier::game

@@ -58,12 +58,29 @@ TEST(PlayTest, TheLogShowsTheShiftsEventsWithTheirTimes) {
 
 TEST(PlayTest, BadArgumentsAreUsageErrors) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {}, {"1.x"}, {"0.4"}, {"1.4c"}, {"1.4", "--seed"}, {"1.4", "--seed", "-3"}, {"1.4", "2.1"}, {"1.4", "--bogus"}}) {
+             {}, {"1.x"}, {"0.4"}, {"1.4c"}, {"1.4", "--seed"}, {"1.4", "--seed", "-3"}, {"1.4", "2.1"}, {"1.4", "--bogus"},
+             {"1.4", "--boosters"}, {"1.4", "--boosters", "100"}, {"1.4", "--boosters", "two"}}) {
         const PlayRun r = play(args);
         EXPECT_EQ(r.code, 2) << ::testing::PrintToString(args);
         EXPECT_THAT(r.err, HasSubstr("atelier: play")) << ::testing::PrintToString(args);
         EXPECT_EQ(r.out, "");
     }
+}
+
+// The profile holds two of each booster the level offers; the player fires them while
+// customers wait, and each runs its time and cooldown through to the last.
+TEST(PlayTest, BoostersGivenToTheProfileAreFiredAndRunTheirCourse) {
+    const PlayRun r = play({"1.7", "--boosters", "2", "--log"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    for (const char* line : {"booster offered WalkSpeedBoost, ready, 2 held\n", "booster fired WalkSpeedBoost for 15 s, 1 left\n",
+                             "booster cooling FastCleanBoost, ready in 10 s (shared)\n", "booster ready FastCleanBoost\n",
+                             "booster fired FastCleanBoost for 15 s, 0 left\n", "booster usedUp WalkSpeedBoost\n"}) {
+        EXPECT_THAT(r.out, HasSubstr(line));
+    }
+    const PlayRun none = play({"1.7", "--log"});
+    ASSERT_EQ(none.code, 0) << none.err;
+    EXPECT_THAT(none.out, HasSubstr("booster offered FastCleanBoost, usedUp, 0 held\n"));
+    EXPECT_THAT(none.out, ::testing::Not(HasSubstr("booster fired")));
 }
 
 TEST(PlayTest, ALevelThatCannotBeBuiltSaysWhy) {

@@ -7,7 +7,6 @@
 namespace atelier::game::levelNames {
 using namespace game::keys;
 using core::Name;
-inline const Name player{"player"};
 inline const Name difficultyFrac{"difficultyFrac"};
 inline const Name metaDifficultyFrac{"metaDifficultyFrac"};
 inline const Name skipAllStory{"skipAllStory"};
@@ -17,7 +16,6 @@ inline const Name triggers_{"triggers"};
 inline const Name startShift{"startShift"};
 inline const Name finishShift{"finishShift"};
 inline const Name spawn{"spawn"};
-inline const Name isGamePlayLevel{"isGamePlayLevel"};
 inline const Name hasWon{"hasWon"};
 inline const Name musicMood{"musicMood"};
 inline const Name shiftStart{"shiftStart"};
@@ -69,9 +67,5 @@ inline const Name stopAllSoundLoops{"stopAllSoundLoops"};
 inline const Name shuffleTriggers{"shuffleTriggers"};
 inline const Name mood{"mood"};
 // level spec checks
-inline const Name remoteConfig{"remoteConfig"};
 inline const Name boosters{"boosters"};
-inline const Name boostValue{"boostValue"};
-inline const Name cooldown{"cooldown"};
-inline const Name amount{"amount"};
 }  // namespace atelier::game::levelNames

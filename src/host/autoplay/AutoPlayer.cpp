@@ -5,6 +5,7 @@
 
 #include "core/Runtime.hpp"
 #include "core/protocol.hpp"
+#include "core/valueHelpers.hpp"
 #include "host/Frame.hpp"
 #include "host/autoplay/autoplayNames.hpp"
 #include "host/customers/Customer.hpp"
@@ -29,7 +30,10 @@ enum NeedKind : int { Checkout = 0, Serve = 1, Clean = 2 };
 }  // namespace
 
 AutoPlayer::AutoPlayer(core::Runtime& rt, double skill, std::uint64_t seed)
-    : rt_(rt), skill_(std::clamp(skill, 0.0, 1.0)), random_(seed * 0x9E3779B97F4A7C15ull + 0x5DEECE66Dull) {}
+    : rt_(rt),
+      skill_(std::clamp(skill, 0.0, 1.0)),
+      random_(seed * 0x9E3779B97F4A7C15ull + 0x5DEECE66Dull),
+      gestures_(rt, skill_, [this] { return chance(); }) {}
 
 Level* AutoPlayer::level() const { return Level::current(rt_); }
 
@@ -179,29 +183,36 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
     return out;
 }
 
-bool AutoPlayer::playMiniGame(double nowMs) {
-    core::Object* game = level()->get(n::activeMiniGame).asObject();
-    if (!game || !game->get(n::started).truthy() || game->get(n::finished).truthy()) {
-        miniGame_ = core::ObjectRef();
-        return false;
+int AutoPlayer::waitingCustomers() const {
+    const Level* lv = level();
+    int count = 0;
+    GameNode& root = lv->systemLayer();
+    for (GameNode* node = &root; node; node = node->getNext(&root)) {
+        if (auto* c = dynamic_cast<Customer*>(node); c && !c->obsolete() && c->isOrdering()) ++count;
     }
-    if (miniGame_.get() != game) {
-        miniGame_ = game->ref();
-        // A few seconds of play, quicker and surer with skill.
-        const double clumsy = 1 - skill_;
-        miniGameDoneAt_ = nowMs + 1500 + 2500 * clumsy + (1000 + 2000 * clumsy) * chance();
-        // Only a poor player ever leaves one to run out of time, which holds the heroine long.
-        const double lost = 0.45 * clumsy * clumsy;
-        const double absent = std::max(0.0, 1 - 2 * skill_);
-        const double draw = chance();
-        miniGameEnd_ = draw < 0.15 * absent * absent ? MiniGameEnd::TimeOut
-                       : draw < lost                 ? MiniGameEnd::Fail
-                                                     : MiniGameEnd::Win;
+    const core::TablePtr stations = lv->getStations();
+    for (const Value& v : stations->array()) {
+        if (auto* st = v.as<Station>(); st && st->isShown() && customerSim::hasCustomersToCheckOut(*st)) ++count;
     }
-    // Letting it run out is doing nothing until it has.
-    if (miniGameEnd_ == MiniGameEnd::TimeOut || nowMs < miniGameDoneAt_) return true;
-    core::callIfBound(game, miniGameEnd_ == MiniGameEnd::Win ? n::win : n::fail);
-    return true;
+    return count;
+}
+
+bool AutoPlayer::fireBooster() {
+    const Level* lv = level();
+    const core::TablePtr offered = lv->levelSpec() ? lv->levelSpec()->get(n::levelBoosts).asTable() : nullptr;
+    const core::TablePtr registry = rt_.global(n::boosts).asTable();
+    if (!offered || !registry || offered->length() == 0 || waitingCustomers() < 2) return false;
+    const bool infinite = rt_.global(n::isInfiniteBoosts).truthy();
+    for (const Value& entry : offered->array()) {
+        core::Object* booster = registry->get(core::fieldOf(entry, n::type)).asObject();
+        if (!booster || !core::askIfBound(booster, n::isReady).truthy()) continue;
+        if (!infinite && core::askIfBound(booster, n::getAmount).asNumber(0) <= 0) continue;
+        auto* button = booster->get(n::button).as<GameNode>();
+        if (!button || !clickable(*button) || !button->enabled()) continue;
+        click(*button);
+        return true;
+    }
+    return false;
 }
 
 bool AutoPlayer::step() {
@@ -212,10 +223,12 @@ bool AutoPlayer::step() {
     }
     Level* lv = level();
     if (!lv || !lv->isPlaying() || lv->isPaused()) return false;
-    if (playMiniGame(nowMs)) {
+    if (gestures_.play(nowMs)) {
         planned_ = core::ObjectRef();
         return false;
     }
+    // A booster takes a glance at the column, not the heroine: it goes before her next job.
+    if (fireBooster()) return true;
     if (heroBusy()) {
         planned_ = core::ObjectRef();
         return false;

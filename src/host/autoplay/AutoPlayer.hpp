@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Object.hpp"
+#include "host/autoplay/GesturePlayer.hpp"
 
 namespace atelier::host {
 
@@ -21,9 +22,10 @@ class Station;
 // time; it does one thing at a time, waiting until the heroine is free, and never clicks a
 // target that already has work coming. Its skill (0 to 1) sets how quickly it reacts and how
 // often it hesitates or turns to another need than the oldest. A running minigame takes all its
-// attention: it plays it for a few seconds, then wins it, or, the lower its skill the more
-// often, fails it or lets it run out of time. Its own random source is seeded, so one seed and
-// one skill play the same shift every time.
+// attention: it plays the minigame's gestures with the pointer (`GesturePlayer`), with more
+// slips the lower its skill. A booster the level offers and the player holds is fired from its
+// button as soon as it is ready while two customers wait. Its own random source is seeded, so
+// one seed and one skill play the same shift every time.
 class AutoPlayer {
 public:
     static constexpr double kDefaultSkill = 0.7;
@@ -62,8 +64,11 @@ private:
     void click(GameNode& node);
     double chance();
     double reactionMs();
-    // Plays the level's running minigame (the dialog is reached by name); true while one runs.
-    bool playMiniGame(double nowMs);
+    // Customers waiting for the player: ordering, or ready to pay.
+    int waitingCustomers() const;
+    // Fires the first booster the level offers that is ready and held, by its button, when two
+    // customers or more wait at once; true when it clicked one.
+    bool fireBooster();
 
     core::Runtime& rt_;
     double skill_;
@@ -73,11 +78,7 @@ private:
     core::ObjectRef planned_;                          // the click the player is about to make
     double plannedAt_ = -1;
     int settle_ = 0;  // frames to wait after a click, until the heroine has taken it up
-
-    enum class MiniGameEnd : std::uint8_t { Win, Fail, TimeOut };
-    core::ObjectRef miniGame_;  // the minigame being played
-    double miniGameDoneAt_ = 0;
-    MiniGameEnd miniGameEnd_ = MiniGameEnd::Win;
+    GesturePlayer gestures_;
 };
 
 }  // namespace atelier::host

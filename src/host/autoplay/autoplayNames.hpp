@@ -15,9 +15,38 @@ inline const Name restockObject{"restockObject"};
 inline const Name groupBalloon{"groupBalloon"};
 inline const Name balloonButtons{"balloonButtons"};
 inline const Name ingButton{"ingButton"};
-// The level's running minigame dialog and what a player does with one.
+// The minigame being played (the global its gesture elements report to) and what a player
+// sees of it: whether it runs, its steps, and each step's kind and state.
+inline const Name CallBackActive{"CallBackActive"};
 inline const Name started{"started"};
 inline const Name finished{"finished"};
-inline const Name win{"win"};
-inline const Name fail{"fail"};
+// The boosters the level offers, as the game files them, and their buttons.
+inline const Name boosts{"boosts"};
+inline const Name isReady{"isReady"};
+inline const Name getAmount{"getAmount"};
+inline const Name isInfiniteBoosts{"isInfiniteBoosts"};
+inline const Name sequence{"sequence"};
+inline const Name done{"done"};
+inline const Name ordinal{"ordinal"};
+inline const Name holdTime{"holdTime"};
+inline const Name meter{"meter"};
+inline const Name greenStart{"greenStart"};
+inline const Name radius{"radius"};
+inline const Name length{"length"};
+inline const Name colourName{"colourName"};
+inline const Name correct{"correct"};
+inline const Name sliderButton{"sliderButton"};
+inline const Name button{"button"};
+inline const Name rubCircle{"rubCircle"};
+inline const Name endPos{"endPos"};
+inline const Name sliderContainer{"sliderContainer"};
+// The element classes, as the player tells the steps apart.
+inline const Name MiniGameButton{"MiniGameButton"};
+inline const Name MiniGameHold{"MiniGameHold"};
+inline const Name MiniGameCircle{"MiniGameCircle"};
+inline const Name MiniGameRub{"MiniGameRub"};
+inline const Name MiniGameRange{"MiniGameRange"};
+inline const Name MiniGameDragAndDrop{"MiniGameDragAndDrop"};
+inline const Name MiniGameSlider{"MiniGameSlider"};
+inline const Name MiniGamePicking{"MiniGamePicking"};
 }  // namespace atelier::host::autoplayNames

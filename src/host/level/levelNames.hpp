@@ -152,7 +152,6 @@ inline const Name gotIt{"gotIt"};
 inline const Name arrow{"arrow"};
 inline const Name kind{"kind"};
 inline const Name callback{"callback"};
-inline const Name type{"type"};
 inline const Name score{"score"};
 inline const Name floater{"floater"};
 }  // namespace atelier::host::levelNames
