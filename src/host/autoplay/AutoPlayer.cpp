@@ -92,9 +92,24 @@ GameNode* AutoPlayer::restockerFor(const core::TablePtr& objects, const Ingredie
         if (!node || !clickable(*node) || workComing(*node)) continue;
         const core::TablePtr linked = node->get(n::restockObjects).asTable();
         if (!linked) continue;
-        for (const Value& l : linked->array()) {
-            if (l.asObject() == &source) return node;
-        }
+        const bool feeds = std::any_of(linked->array().begin(), linked->array().end(), [&](const Value& l) { return l.asObject() == &source; });
+        if (!feeds) continue;
+        // One that restocks by itself needs nothing while it refills this source, and is told
+        // which source to refill through its chooser, once the chooser is open.
+        if (node->get(n::restockObject).asObject() == &source) return nullptr;
+        if (GameNode* choice = chooserButtonFor(*node, source)) return choice;
+        return node;
+    }
+    return nullptr;
+}
+
+GameNode* AutoPlayer::chooserButtonFor(const GameNode& restocker, const IngredientButton& source) const {
+    const auto* balloon = restocker.get(n::groupBalloon).as<GameNode>();
+    const core::TablePtr buttons = restocker.get(n::balloonButtons).asTable();
+    if (!balloon || !balloon->isShown() || !buttons) return nullptr;
+    for (const Value& b : buttons->array()) {
+        auto* button = b.as<GameNode>();
+        if (button && button->get(n::ingButton).asObject() == &source && clickable(*button)) return button;
     }
     return nullptr;
 }

@@ -57,6 +57,8 @@ private:
     // Both look through the level's objects as `needs` gathered them once for the frame.
     GameNode* sourceFor(const core::TablePtr& objects, const core::Str& product) const;
     GameNode* restockerFor(const core::TablePtr& objects, const IngredientButton& source) const;
+    // The button of a restocker's open chooser that picks `source`, if the chooser is open.
+    GameNode* chooserButtonFor(const GameNode& restocker, const IngredientButton& source) const;
     // True when a task of anyone is already on its way to work on the node.
     bool workComing(const GameNode& node) const;
     bool clickable(const GameNode& node) const;

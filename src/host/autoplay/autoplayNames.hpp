@@ -9,6 +9,12 @@ using namespace host::keys;
 using core::Name;
 // A restocker's list of the sources it refills (the game's restockers hold it).
 inline const Name restockObjects{"restockObjects"};
+// One that restocks by itself: the source it is refilling, its chooser balloon, and the
+// chooser's buttons, each naming its source.
+inline const Name restockObject{"restockObject"};
+inline const Name groupBalloon{"groupBalloon"};
+inline const Name balloonButtons{"balloonButtons"};
+inline const Name ingButton{"ingButton"};
 // The minigame being played (the global its gesture elements report to) and what a player
 // sees of it: whether it runs, its steps, and each step's kind and state.
 inline const Name CallBackActive{"CallBackActive"};

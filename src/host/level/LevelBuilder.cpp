@@ -300,6 +300,8 @@ void LevelBuilder::setUpHero(Level& level, const core::TablePtr& desc) {
         hero = dynamic_cast<Character*>(&level.add(setup));
         if (!hero) throw core::Error("the heroine '" + heroName.str() + "' is not a character");
     }
+    // A stand-in hero waits out of view in the layout until a level names her.
+    hero->setVisible(true);
     const Value speed = level.calcValue(n::heroWalkSpeed, Value());
     if (speed.isNumber() && speed.asNumber() > 0) hero->walkSpeed = speed.asNumber();
     level.setHero(hero);
