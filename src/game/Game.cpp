@@ -5,6 +5,7 @@
 #include "game/boosts/boostClasses.hpp"
 #include "game/customers/customerClasses.hpp"
 #include "game/decor/decorClasses.hpp"
+#include "game/effects/levelEffects.hpp"
 #include "game/foundation/nodeModules.hpp"
 #include "game/hud/hudClasses.hpp"
 #include "game/level/levelClasses.hpp"
@@ -31,6 +32,7 @@ void loadGame(host::Engine& engine) {
     registerCustomerClasses(engine.runtime());
     registerBoosts(engine.runtime());
     registerHudClasses(engine.runtime());
+    registerEffects(engine.runtime());
 }
 
 }  // namespace atelier::game

@@ -20,4 +20,7 @@ inline const Name isReady{"isReady"};
 inline const Name getAmount{"getAmount"};
 inline const Name button{"button"};
 inline const Name isInfiniteBoosts{"isInfiniteBoosts"};
+// The HUD's next-customer button, and whether it is offered.
+inline const Name nextCustomerButton{"nextCustomerButton"};
+inline const Name hasNextCusotmer{"hasNextCusotmer"};
 }  // namespace atelier::host::autoplayNames
