@@ -100,7 +100,8 @@ void printAssertionCount(std::ostream& out, std::size_t count) {
 
 bool notable(const std::string& kind) {
     return kind == "customer" || kind == "shift" || kind == "trigger" || kind == "event" || kind == "station" || kind == "levelDone" ||
-           kind == "reward" || kind == "story" || kind == "work" || kind == "description" || kind == "minigame" || kind == "booster";
+           kind == "reward" || kind == "story" || kind == "work" || kind == "description" || kind == "minigame" || kind == "booster" ||
+           kind == "hud" || kind == "effect";
 }
 
 void printLog(std::ostream& out, const host::Log& log) {
@@ -110,11 +111,13 @@ void printLog(std::ostream& out, const host::Log& log) {
     }
 }
 
-// A fresh profile, in memory only, that plays the level and holds `boosters` of each booster it offers.
+// A fresh profile, in memory only, that has reached the level, plays it and holds `boosters` of
+// each booster it offers.
 void startProfile(host::Engine& engine, const host::LevelInfo& info, std::int64_t boosters) {
     engine.openSaves(std::nullopt);
     auto* player = engine.runtime().global(core::Str("player")).as<host::Player>();
     if (!player) return;
+    player->setUnlockedLevel(info.mainLevel());
     player->setChapterLevelScene(info.toValue(), 1);
     const core::TablePtr spec = engine.content().gameInfo().getLevelSpec(info).asTable();
     const core::TablePtr offered = spec ? spec->get(core::Str("levelBoosts")).asTable() : nullptr;

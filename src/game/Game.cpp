@@ -6,6 +6,7 @@
 #include "game/customers/customerClasses.hpp"
 #include "game/decor/decorClasses.hpp"
 #include "game/events/eventClasses.hpp"
+#include "game/effects/levelEffects.hpp"
 #include "game/foundation/nodeModules.hpp"
 #include "game/hud/hudClasses.hpp"
 #include "game/level/levelClasses.hpp"
@@ -33,6 +34,7 @@ void loadGame(host::Engine& engine) {
     registerBoosts(engine.runtime());
     registerHudClasses(engine.runtime());
     registerEventClasses(engine.runtime());
+    registerEffects(engine.runtime());
 }
 
 }  // namespace atelier::game

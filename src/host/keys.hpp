@@ -48,6 +48,7 @@ inline const Name getAnimationDuration{"getAnimationDuration"};
 inline const Name getSpriteExt{"getSpriteExt"};
 inline const Name getWorkPos{"getWorkPos"};
 inline const Name group{"group"};
+inline const Name guiBar{"guiBar"};
 inline const Name handleTrigger{"handleTrigger"};
 inline const Name id{"id"};
 inline const Name image{"image"};

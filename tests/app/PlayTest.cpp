@@ -84,6 +84,28 @@ TEST(PlayTest, BoostersGivenToTheProfileAreFiredAndRunTheirCourse) {
     EXPECT_THAT(none.out, ::testing::Not(HasSubstr("booster fired")));
 }
 
+// A level's own triggers may apply effects; the log names each with its arguments.
+TEST(PlayTest, EffectsAppliedByALevelShowInTheLog) {
+    const PlayRun r = play({std::string(ATELIER_TEST_DATA_DIR) + "/level/descriptions/effects.tbl", "--log"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_THAT(r.out, HasSubstr("0 ms  effect ObjectValueMultiply {s1,s2,s3} workDuration 0.5\n"));
+    EXPECT_THAT(r.out, HasSubstr("0 ms  effect ValueModify startMood 3\n"));
+    EXPECT_THAT(r.out, HasSubstr(": won\n"));
+}
+
+// The HUD lights a star as the score passes each goal, and the player calls the next customer
+// early when nobody waits.
+TEST(PlayTest, TheHudsStarsAndNextCustomerButtonShowInTheLog) {
+    const PlayRun r = play({"1.3", "--log"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    for (const char* line : {"hud star 1 of 5 lit at score ", "hud star 5 of 5 lit at score ", "hud nextCustomer called "}) {
+        EXPECT_THAT(r.out, HasSubstr(line));
+    }
+    const PlayRun first = play({"1.2", "--log"});  // a fresh player on level 2 has no such button yet
+    ASSERT_EQ(first.code, 0) << first.err;
+    EXPECT_THAT(first.out, ::testing::Not(HasSubstr("hud nextCustomer")));
+}
+
 TEST(PlayTest, ALevelThatCannotBeBuiltSaysWhy) {
     const PlayRun missing = play({"1.44"});
     EXPECT_EQ(missing.code, 1);

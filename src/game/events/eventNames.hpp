@@ -54,7 +54,6 @@ inline const Name rotation{"rotation"};
 inline const Name outline_small{"outline_small"};
 inline const Name txt_small{"txt_small"};
 inline const Name sound{"sound"};
-inline const Name effects{"effects"};
 inline const Name map_star_unlock{"map_star_unlock"};
 inline const Name event_score{"event_score"};
 inline const Name score_explosion{"score_explosion"};

@@ -19,6 +19,7 @@
 #include "host/level/levelLog.hpp"
 #include "host/level/levelNames.hpp"
 #include "host/level/levelOutcome.hpp"
+#include "host/nodes/NodeWorld.hpp"
 #include "host/products/Tray.hpp"
 #include "host/tasks/TaskNode.hpp"
 #include "host/tasks/Task.hpp"
@@ -101,6 +102,7 @@ void Level::start() {
     stage_ = LevelStage::Initialized;
     hook(n::onLevelInitialized);
     core::callIfBound(globalGuiBar(runtime()), n::onLevelInitialized);
+    call(n::layoutLevel);
     if (auto* ev = event_.as<Event>()) {
         core::callIfBound(ev, n::onEventInitialize);
         buildEventBar(*this, *ev);
@@ -261,6 +263,11 @@ void Level::complete() {
 bool Level::hasWon() {
     const std::array<double, 5> g = goals();
     return g[0] <= 0 || score_ >= g[0];
+}
+
+void Level::layoutLevel() {
+    const NodeWorld& world = runtime().service<NodeWorld>();
+    core::callIfBound(globalGuiBar(runtime()), n::onLayoutLevelScale, {world.unitWidth(), world.unitHeight(), 1.0, false});
 }
 
 void Level::decPaused() { paused_ = std::max(0, paused_ - 1); }

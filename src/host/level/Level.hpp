@@ -82,8 +82,9 @@ public:
     virtual core::Value handleTrigger(const core::Values& args);
     virtual core::Value fireTrigger(const core::Values& args);
     virtual void onMinigameStarted(const core::Value&) {}
-    // The engine lays nothing out; the game's level places its parts.
-    void layoutLevel() {}
+    // The engine places nothing itself: it tells the HUD (`guiBar`) the level's size and scale,
+    // and the HUD places its parts.
+    void layoutLevel();
 
     // --- shift ---
     virtual void shiftStart();

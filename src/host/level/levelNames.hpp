@@ -22,7 +22,8 @@ inline const Name levelDesc{"levelDesc"};
 inline const Name hero{"hero"};
 inline const Name hints{"hints"};
 inline const Name floaterManager{"floaterManager"};
-inline const Name guiBar{"guiBar"};
+inline const Name layoutLevel{"layoutLevel"};
+inline const Name onLayoutLevelScale{"onLayoutLevelScale"};
 inline const Name LARK{"LARK"};
 
 // level description and LARK keys
