@@ -11,6 +11,7 @@
 #include "game/products/productClasses.hpp"
 #include "game/scenes/sceneClasses.hpp"
 #include "game/stations/stationClasses.hpp"
+#include "game/tasks/taskClasses.hpp"
 
 namespace atelier::game {
 
@@ -18,6 +19,7 @@ void loadGame(host::Engine& engine) {
     registerNodeModules(engine.runtime());
     registerSceneClasses(engine.runtime());
     registerLevelClasses(engine);
+    registerTaskClasses(engine.runtime());
     registerMiniGame(engine.runtime());
     loadMiniGameRegistry(engine);
     registerObjectClasses(engine.runtime());

@@ -7,7 +7,6 @@
 namespace atelier::game::levelNames {
 using namespace game::keys;
 using core::Name;
-inline const Name player{"player"};
 inline const Name difficultyFrac{"difficultyFrac"};
 inline const Name metaDifficultyFrac{"metaDifficultyFrac"};
 inline const Name skipAllStory{"skipAllStory"};
@@ -29,9 +28,7 @@ inline const Name productManager{"productManager"};
 inline const Name possibleProducts{"possibleProducts"};
 inline const Name isPostShiftAnimLevel{"isPostShiftAnimLevel"};
 inline const Name stopAllSoundLoopsOnLevelEnd{"stopAllSoundLoopsOnLevelEnd"};
-inline const Name hero{"hero"};
 inline const Name onDeliver{"onDeliver"};
-inline const Name params{"params"};
 inline const Name clockSprite{"clockSprite"};
 inline const Name onInitialized{"onInitialized"};
 inline const Name showTray{"showTray"};
@@ -52,8 +49,6 @@ inline const Name createdInAnimation{"createdInAnimation"};
 inline const Name isTestingAnimation{"isTestingAnimation"};
 inline const Name validPosition{"validPosition"};
 inline const Name game{"game"};
-inline const Name musicMoodStart{"musicMoodStart"};
-inline const Name musicMoodEnd{"musicMoodEnd"};
 inline const Name musicMoodEnd_original{"musicMoodEnd_original"};
 inline const Name setMusicAndMood{"setMusicAndMood"};
 inline const Name quickFade{"quickFade"};

@@ -20,6 +20,8 @@ struct LevelResult {
     std::int64_t highestScore = 0;
     bool firstFinish = false;
     core::TablePtr rewards;  // the reward entry granted, or null
+    double customersServed = 0;
+    double customersLost = 0;
 
     // The record data and the level-done dialog read: score, won, stars or diamonds, rewards.
     core::TablePtr toTable() const;
