@@ -26,6 +26,9 @@ namespace atelier::app {
 namespace {
 using core::Value;
 
+// A story scene waits for clicks at most; ten minutes of it mean it hangs.
+constexpr double kStorySceneLimitMs = 600000;
+
 struct PlayOptions {
     std::string level;
     // The catalogue level whose place a description file is played at.
@@ -33,6 +36,7 @@ struct PlayOptions {
     std::uint64_t seed = 1;
     bool log = false;
     bool strict = false;
+    bool skipStory = false;
     double skill = host::AutoPlayer::kDefaultSkill;
     std::int64_t boosters = 0;  // of each booster the level offers, given to the fresh profile
 };
@@ -77,15 +81,14 @@ std::optional<std::string> unplayableKind(host::GameInfo& info, const host::Leve
     return std::nullopt;
 }
 
-void printResult(std::ostream& out, const std::string& name, const host::Level& level, const host::LevelResult& r) {
+void printResult(std::ostream& out, const std::string& name, const host::LevelResult& r) {
     const char* unit = r.diamonds ? "diamonds" : "stars";
     out << "level " << name << ": " << (r.won ? "won" : "lost") << "\n";
     out << "score " << r.score << "\n";
     out << unit << " " << r.completionState << " of 5 (goals";
     for (double g : r.goals) out << " " << number(g);
     out << "; cumulative score " << r.cumulativeScore << ")\n";
-    out << "customers served " << number(level.get(core::Str("customersServed")).asNumber(0)) << ", lost "
-        << number(level.get(core::Str("customersLost")).asNumber(0)) << "\n";
+    out << "customers served " << number(r.customersServed) << ", lost " << number(r.customersLost) << "\n";
     if (r.hasEvent) {
         out << "event " << r.eventName << ": " << number(r.eventStepsPassed) << " of " << number(r.eventSteps) << " steps, "
             << (r.eventPassed ? "passed" : "failed") << "\n";
@@ -101,7 +104,7 @@ void printAssertionCount(std::ostream& out, std::size_t count) {
 bool notable(const std::string& kind) {
     return kind == "customer" || kind == "shift" || kind == "trigger" || kind == "event" || kind == "station" || kind == "levelDone" ||
            kind == "reward" || kind == "story" || kind == "work" || kind == "description" || kind == "minigame" || kind == "booster" ||
-           kind == "hud" || kind == "effect";
+           kind == "hud" || kind == "effect" || kind == "animation" || kind == "task";
 }
 
 void printLog(std::ostream& out, const host::Log& log) {
@@ -134,6 +137,8 @@ int parseOptions(Invocation& inv, PlayOptions& o) {
             o.log = true;
         } else if (a == "--strict") {
             o.strict = true;
+        } else if (a == "--skip-story") {
+            o.skipStory = true;
         } else if (a == "--skill") {
             if (i + 1 >= inv.args.size()) return usageError(inv, "play: --skill needs a number from 0 to 1");
             const std::string& s = inv.args[++i];
@@ -189,6 +194,7 @@ int runPlay(Invocation& inv) {
         host::Engine& engine = *enginePtr;
         core::Runtime& rt = engine.runtime();
         rt.setStrictAssertions(o.strict);
+        if (o.skipStory) rt.setGlobal(core::Str("SKIP_STORY"), Value(true));
         engine.content().loadLevelCatalogue();
         game::declarePlaceholderClasses(rt);
         host::LevelRequest request;
@@ -211,23 +217,41 @@ int runPlay(Invocation& inv) {
         if (o.log) {
             host::EventManager::of(rt).addListener([&rt](const core::Str& type, const Value&) { rt.service<host::Log>().record("event", type.str()); });
         }
-        host::Level* level = nullptr;
+        host::LevelHost& stage = rt.service<host::LevelHost>();
         try {
-            level = &rt.service<host::LevelHost>().load(request, engine.content().modules());
+            // A level of the catalogue plays its scenes; a description file is a shift alone.
+            if (id) {
+                stage.play(request, engine.content().modules());
+            } else {
+                stage.load(request, engine.content().modules());
+            }
         } catch (const std::exception& e) {
             inv.err << "atelier: level " << shown(o.level) << " cannot be built: " << shown(e.what()) << "\n";
             return 1;
         }
         host::AutoPlayer player(rt, o.skill, o.seed);
-        // The shift ends by its own clock; the limit only guards against one that never does.
-        const double limit = std::min(level->get(core::Str("levelDuration")).asNumber(0), host::kMaxLevelTimeMs) + 600000;
-        player.play(100, limit);
+        while (!stage.finished()) {
+            host::Level* level = stage.current();
+            if (!level) break;
+            const core::ObjectRef scene = level->ref();
+            const bool story = level->isStoryScene();
+            // A scene ends by its own clock or story; the limit only guards against one that never does.
+            const double limit = story ? kStorySceneLimitMs : std::min(level->get(core::Str("levelDuration")).asNumber(0), host::kMaxLevelTimeMs) + 600000;
+            player.play(100, limit);
+            if (scene.get() == stage.current() && !level->sceneOver()) {
+                if (o.log) printLog(inv.out, rt.service<host::Log>());
+                inv.err << "atelier: the " << (story ? "story" : "shift") << " of level " << shown(o.level) << " did not end within "
+                        << number(limit / 1000) << " s\n";
+                return 1;
+            }
+        }
         if (o.log) printLog(inv.out, rt.service<host::Log>());
-        if (!level->result()) {
-            inv.err << "atelier: the shift of level " << shown(o.level) << " did not end within " << number(limit / 1000) << " s\n";
+        const std::optional<host::LevelResult> result = stage.result();
+        if (!result) {
+            inv.err << "atelier: level " << shown(o.level) << " ended without the shift's result\n";
             return 1;
         }
-        printResult(inv.out, id ? levelName(*id) : shown(o.level), *level, *level->result());
+        printResult(inv.out, id ? levelName(*id) : shown(o.level), *result);
         reportAssertions(inv, rt.assertions());
         printAssertionCount(inv.out, rt.assertions().size());
         return 0;

@@ -15,6 +15,7 @@
 #include "game/products/productClasses.hpp"
 #include "game/scenes/sceneClasses.hpp"
 #include "game/stations/stationClasses.hpp"
+#include "game/tasks/taskClasses.hpp"
 
 namespace atelier::game {
 
@@ -22,6 +23,7 @@ void loadGame(host::Engine& engine) {
     registerNodeModules(engine.runtime());
     registerSceneClasses(engine.runtime());
     registerLevelClasses(engine);
+    registerTaskClasses(engine.runtime());
     registerMiniGame(engine.runtime());
     loadMiniGameRegistry(engine);
     registerObjectClasses(engine.runtime());

@@ -56,6 +56,22 @@ TEST(PlayTest, TheLogShowsTheShiftsEventsWithTheirTimes) {
     }
 }
 
+TEST(PlayTest, TheLevelsStoryPlaysBeforeItsShiftUnlessSkipped) {
+    const PlayRun told = play({"1.7", "--log"});
+    ASSERT_EQ(told.code, 0) << told.err;
+    std::size_t at = 0;
+    for (const char* line : {"0 ms  story scene scene_01 at gameplay_chapter1_design\n", "animation started preShift\n", "task StartStoryTask -\n",
+                             "story start\n", "task EndStoryTask -\n", "story end\n", "animation ended preShift\n", "shift start\n"}) {
+        at = told.out.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line;
+    }
+    const PlayRun skipped = play({"1.7", "--log", "--skip-story"});
+    ASSERT_EQ(skipped.code, 0) << skipped.err;
+    EXPECT_THAT(skipped.out, HasSubstr("0 ms  animation skipped preShift\n"));
+    EXPECT_THAT(skipped.out, HasSubstr("0 ms  shift start\n"));
+    EXPECT_THAT(skipped.out, ::testing::Not(HasSubstr("task StartStoryTask")));
+}
+
 TEST(PlayTest, BadArgumentsAreUsageErrors) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {}, {"1.x"}, {"0.4"}, {"1.4c"}, {"1.4", "--seed"}, {"1.4", "--seed", "-3"}, {"1.4", "2.1"}, {"1.4", "--bogus"},

@@ -13,6 +13,7 @@
 #include "host/customers/customerSim.hpp"
 #include "host/events/Event.hpp"
 #include "host/level/Level.hpp"
+#include "host/level/LevelHost.hpp"
 #include "host/level/Station.hpp"
 #include "host/nodes/Input.hpp"
 #include "host/products/IngredientButton.hpp"
@@ -299,9 +300,13 @@ bool AutoPlayer::step() {
 double AutoPlayer::play(double frameMs, double limitMs) {
     double played = 0;
     Frame& frame = rt_.service<Frame>();
+    const Level* const scene = level();
     while (played < limitMs) {
         Level* lv = level();
-        if (!lv || lv->result()) break;
+        // One scene at a time: the next scene's level is the caller's to play on.
+        if (!lv || lv != scene) break;
+        LevelHost* stage = rt_.findService<LevelHost>();
+        if (lv->sceneOver() && (!stage || stage->finished())) break;
         // The shift's start is the start dialog's to give; nothing shows it here.
         if (lv->stage() == LevelStage::Started) lv->call(n::shiftStart);
         step();

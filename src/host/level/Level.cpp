@@ -24,6 +24,7 @@
 #include "host/tasks/TaskNode.hpp"
 #include "host/tasks/Task.hpp"
 #include "host/tasks/TaskSystem.hpp"
+#include "host/tasks/TasksAnimation.hpp"
 
 namespace atelier::host {
 namespace n = levelNames;
@@ -73,6 +74,11 @@ void Level::setIdentity(const LevelInfo& info, core::TablePtr spec, core::Str lo
     location_ = std::move(location);
 }
 
+void Level::setStoryScene(bool story) {
+    storyScene_ = story;
+    if (story) isGamePlayLevel_ = false;
+}
+
 std::array<double, 5> Level::goals() const {
     std::array<double, 5> out{};
     if (!spec_) return out;
@@ -117,13 +123,22 @@ void Level::runStory() {
         preShift_ = node->ref();
         stage_ = LevelStage::PreShift;
         levelLog(runtime(), "story", "preShift");
-        return;
+        // Skipped stories run through at once, so the shift starts as if there were none.
+        if (runtime().global(n::SKIP_STORY).truthy()) system->skipAnimation(dynamic_cast<TasksAnimation*>(node));
+        // An ended animation may be let go at once: only the weak reference is asked.
+        const auto* still = preShift_.as<TaskNode>();
+        if (still && still->state() != NodeState::Ended) return;
     }
     afterStory();
 }
 
 void Level::afterStory() {
     preShift_ = {};
+    if (storyScene_) {
+        stage_ = LevelStage::Done;
+        levelLog(runtime(), "story", "sceneEnds");
+        return;
+    }
     hook(n::onLevelStart);
     core::callIfBound(globalGuiBar(runtime()), n::onLevelStart);
     stage_ = LevelStage::Started;
@@ -242,6 +257,8 @@ void Level::complete() {
     r.won = core::first(call(n::hasWon)).truthy();
     r.diamonds = usesDiamonds();
     r.goals = goals();
+    r.customersServed = get(n::customersServed).asNumber(0);
+    r.customersLost = get(n::customersLost).asNumber(0);
     if (const auto* ev = event_.as<Event>()) {
         r.hasEvent = true;
         r.eventName = ev->displayName();

@@ -21,6 +21,8 @@ struct LevelResult {
     std::int64_t highestScore = 0;
     bool firstFinish = false;
     core::TablePtr rewards;  // the reward entry granted, or null
+    double customersServed = 0;
+    double customersLost = 0;
     // The level's challenge event, when it had one: its name, its steps and how it ended.
     bool hasEvent = false;
     std::string eventName;

@@ -8,7 +8,6 @@ namespace atelier::host::levelNames {
 using namespace host::keys;
 using core::Name;
 // classes
-inline const Name Level{"Level"};
 inline const Name MirtLevel{"MirtLevel"};
 inline const Name Station{"Station"};
 inline const Name Character{"Character"};
@@ -87,7 +86,6 @@ inline const Name fireTrigger{"fireTrigger"};
 inline const Name spawnCustomerGroup{"spawnCustomerGroup"};
 inline const Name getDifficultyValue{"getDifficultyValue"};
 inline const Name createAnimation{"createAnimation"};
-inline const Name preShift{"preShift"};
 inline const Name hasWon{"hasWon"};
 inline const Name resolveActor{"resolveActor"};
 inline const Name handleClick{"handleClick"};
