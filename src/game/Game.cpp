@@ -13,6 +13,7 @@
 #include "game/minigames/MiniGame.hpp"
 #include "game/objects/objectClasses.hpp"
 #include "game/products/productClasses.hpp"
+#include "game/props/propClasses.hpp"
 #include "game/scenes/sceneClasses.hpp"
 #include "game/stations/stationClasses.hpp"
 #include "game/tasks/taskClasses.hpp"
@@ -31,6 +32,7 @@ void loadGame(host::Engine& engine) {
     registerBalloonClasses(engine.runtime());
     registerStationClasses(engine.runtime());
     registerAreaClasses(engine.runtime());
+    registerPropClasses(engine.runtime());
     registerDecorClasses(engine.runtime());
     registerCustomerClasses(engine.runtime());
     registerBoosts(engine.runtime());

@@ -88,6 +88,8 @@ std::array<double, 5> Level::goals() const {
     return out;
 }
 
+bool Level::isEndlessLevel() const { return spec_ && spec_->get(n::endless).truthy(); }
+
 bool Level::usesDiamonds() const {
     return spec_ && (spec_->get(n::challenge).truthy() || spec_->get(n::endless).truthy());
 }
@@ -496,6 +498,16 @@ void Level::createScoreFloater(double points, const Value& x, const Value& y) {
     FloaterManager::of(runtime()).addFloater(core::Table::of({{n::type, n::score}, {n::points, points}, {n::x, x}, {n::y, y}}));
 }
 
+double Level::createScoreFloaterFor(const core::TablePtr& desc) {
+    if (!desc) return 0;
+    const double gained = addScore(desc->get(n::score).asNumber(0), Value(), Value());
+    core::TablePtr floater = core::copy(desc);
+    floater->set(n::type, n::score);
+    floater->set(n::points, gained);
+    FloaterManager::of(runtime()).addFloater(floater);
+    return gained;
+}
+
 void Level::createBonusFloater(const Value& what, const Value& x, const Value& y) {
     FloaterManager::of(runtime()).addFloater(core::Table::of({{n::type, n::bonus}, {n::text, what}, {n::x, x}, {n::y, y}}));
     // A bonus that carries points (a minigame's quick bonus) is earned as it shows.
@@ -562,6 +574,13 @@ Value Level::spawnEngineGroup(const Value& entry) {
 
 namespace {
 
+// Data gives a floater as points and a place, or as a description that earns its `score`.
+Values createScoreFloaterFromData(Level& level, const Values& args) {
+    if (const core::TablePtr desc = core::arg(args, 0).asTable()) return {level.createScoreFloaterFor(desc)};
+    level.createScoreFloater(core::arg(args, 0).asNumber(0), core::arg(args, 1), core::arg(args, 2));
+    return {};
+}
+
 // The trigger protocol hands on whatever data passed along with a trigger.
 Values handleTriggerFromData(Level& level, const Values& args) { return {level.handleTrigger(args)}; }
 Values fireTriggerFromData(Level& level, const Values& args) { return {level.fireTrigger(args)}; }
@@ -596,6 +615,8 @@ void Level::bind(core::ClassBuilder<Level>& b) {
     b.getter<&T::getGameplayStage>("levelStage");
     b.getter<&T::isShiftClosed>("isShiftClosed");
     b.getter<&T::hasShiftFinished>("hasShiftFinished");
+    b.getter<&T::needsToAddLevelTime>("needsToAddLevelTime");
+    b.getter<&T::isEndlessLevel>("isEndlessLevel");
     b.getter<&T::selectedObject>("selectedObject");
     b.getter<&T::levelInfo>("levelInfo");
     b.getter<&T::levelSpec>("levelSpec");
@@ -638,7 +659,7 @@ void Level::bind(core::ClassBuilder<Level>& b) {
     b.method<&T::addTray>("addTray");
     b.method<&T::selectObject>("selectObject");
     b.method<&T::addScore>("addScore");
-    b.method<&T::createScoreFloater>("createScoreFloater");
+    b.rawMethod<&createScoreFloaterFromData>("createScoreFloater");
     b.method<&T::createBonusFloater>("createBonusFloater");
     b.method<&T::createTextFloater>("createTextFloater");
     b.method<&T::incCleanChain>("incCleanChain");

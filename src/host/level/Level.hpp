@@ -103,6 +103,10 @@ public:
     void incPaused() { ++paused_; }
     void decPaused();
     bool isShiftClosed() const { return stage_ >= LevelStage::Closed; }
+    // The shift clock runs: the shift is open, its timer on and the level not paused.
+    bool needsToAddLevelTime() const { return stage_ == LevelStage::Shift && timerActive_ && !isPaused(); }
+    // The level spec marks the chapter's endless level.
+    bool isEndlessLevel() const;
     bool hasShiftFinished() const { return stage_ >= LevelStage::Over; }
     // The next scheduled entry now; gives the time it cut short, in ms.
     double spawnNextCustomer();
@@ -150,6 +154,8 @@ public:
     // Adds points times the score multiplier; with a position, a score floater shows there.
     double addScore(double points, const core::Value& x, const core::Value& y);
     void createScoreFloater(double points, const core::Value& x, const core::Value& y);
+    // A floater that earns its points: {score, textId, x, y}; the points gained, as `addScore`.
+    double createScoreFloaterFor(const core::TablePtr& desc);
     // A bonus floater; a `score` in its description is added to the score.
     void createBonusFloater(const core::Value& what, const core::Value& x, const core::Value& y);
     void createTextFloater(const core::Value& desc);

@@ -143,4 +143,6 @@ inline const Name kind{"kind"};
 inline const Name callback{"callback"};
 inline const Name score{"score"};
 inline const Name floater{"floater"};
+// the mice caught in the level, kept in its statistics
+inline const Name miceFound{"miceFound"};
 }  // namespace atelier::host::levelNames

@@ -53,6 +53,7 @@ void recordLevelOutcome(Level& level, LevelResult& r) {
         r.newlyReached = stats->addFinishedPlay(r.score, goals);
         if (r.hasEvent && r.eventPassed) stats->hasCompletedChallenge = true;
     }
+    stats->miceFound = std::max(stats->miceFound, static_cast<int>(level.get(n::miceFound).asInt(0)));
     r.cumulativeScore = stats->cumulativeScore;
     r.highestScore = std::max(stats->highestScore, r.score);
     r.completionState = stats->completionState;
