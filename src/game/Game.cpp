@@ -11,6 +11,7 @@
 #include "game/products/productClasses.hpp"
 #include "game/scenes/sceneClasses.hpp"
 #include "game/stations/stationClasses.hpp"
+#include "game/tailor/tailorClasses.hpp"
 
 namespace atelier::game {
 
@@ -27,6 +28,7 @@ void loadGame(host::Engine& engine) {
     registerAreaClasses(engine.runtime());
     registerDecorClasses(engine.runtime());
     registerCustomerClasses(engine.runtime());
+    registerTailorClasses(engine);
 }
 
 }  // namespace atelier::game

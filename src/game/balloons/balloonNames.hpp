@@ -23,7 +23,6 @@ inline const Name labelX{"labelX"};
 inline const Name textSize{"textSize"};
 inline const Name font{"font"};
 inline const Name color0{"color0"};
-inline const Name color1{"color1"};
 inline const Name alpha0{"alpha0"};
 inline const Name alpha1{"alpha1"};
 inline const Name alpha2{"alpha2"};
@@ -56,7 +55,6 @@ inline const Name height{"height"};
 inline const Name def{"def"};
 inline const Name desc{"desc"};
 // presets in `setups` and the question buttons
-inline const Name silent_btn{"silent_btn"};
 inline const Name yes{"yes"};
 inline const Name no{"no"};
 inline const Name ok{"ok"};
@@ -66,7 +64,6 @@ inline const Name unnamedDialog{"Unnamed Message Dialog"};
 inline const Name defaultMessageBalloonWidth{"defaultMessageBalloonWidth"};
 inline const Name phoneTextSize{"phoneTextSize"};
 inline const Name texts{"texts"};
-inline const Name setups{"setups"};
 inline const Name currentLoadedChapter{"currentLoadedChapter"};
 inline const Name currentLoadedLevel{"currentLoadedLevel"};
 

@@ -7,7 +7,6 @@
 namespace atelier::game::levelNames {
 using namespace game::keys;
 using core::Name;
-inline const Name player{"player"};
 inline const Name difficultyFrac{"difficultyFrac"};
 inline const Name metaDifficultyFrac{"metaDifficultyFrac"};
 inline const Name skipAllStory{"skipAllStory"};
@@ -17,7 +16,6 @@ inline const Name triggers_{"triggers"};
 inline const Name startShift{"startShift"};
 inline const Name finishShift{"finishShift"};
 inline const Name spawn{"spawn"};
-inline const Name isGamePlayLevel{"isGamePlayLevel"};
 inline const Name hasWon{"hasWon"};
 inline const Name musicMood{"musicMood"};
 inline const Name shiftStart{"shiftStart"};
@@ -25,7 +23,6 @@ inline const Name closeDelay{"closeDelay"};
 inline const Name productSettings{"productSettings"};
 inline const Name defaultProductSettings{"defaultProductSettings"};
 inline const Name defaultProductValue{"defaultProductValue"};
-inline const Name productManager{"productManager"};
 inline const Name possibleProducts{"possibleProducts"};
 inline const Name isPostShiftAnimLevel{"isPostShiftAnimLevel"};
 inline const Name stopAllSoundLoopsOnLevelEnd{"stopAllSoundLoopsOnLevelEnd"};

@@ -10,7 +10,6 @@ using core::Name;
 
 // classes
 inline const Name AutoRestocker{"AutoRestocker"};
-inline const Name BorderSprite{"BorderSprite"};
 inline const Name IngredientButtonBrowser{"IngredientButtonBrowser"};
 inline const Name IngredientButtonGroup{"IngredientButtonGroup"};
 inline const Name Restocker{"Restocker"};
@@ -89,7 +88,6 @@ inline const Name autorestockIngredientButton_{"autorestockIngredientButton_"};
 inline const Name balloon{"balloon"};
 inline const Name borders{"borders"};
 inline const Name bottom{"bottom"};
-inline const Name button{"button"};
 inline const Name c0Suffix{"_c0"};
 inline const Name ease{"ease"};
 inline const Name easeIn{"easeIn"};
@@ -109,7 +107,6 @@ inline const Name ingredientButtonBrowser{"ingredientButtonBrowser"};
 
 // the timer: the timed button's setup and task mark, and what its displays are told
 inline const Name availableTime{"availableTime"};
-inline const Name blueprints{"blueprints"};
 inline const Name coffee_timer{"coffee_timer"};
 inline const Name cooldownTime{"cooldownTime"};
 inline const Name setClickable{"setClickable"};

@@ -64,13 +64,20 @@ core::TablePtr LevelBuilder::runTableModule(const std::string& module, const cha
     throw ContentError(loader_.displayName(module), std::string("the ") + what + " module must return a table, got " + v.describe());
 }
 
-core::TablePtr LevelBuilder::prefill(const std::string& location) {
+core::TablePtr LevelBuilder::prefill(const std::string& location, bool tailor) {
     core::TablePtr desc = core::Table::make();
     rt_.setGlobal(n::levelDesc, Value(desc));
     desc->set(n::values, runTableModule(larkPath(n::valuesFile, {}), "values"));
     desc->set(n::characterTypes, runTableModule(larkPath(n::typesFile, {}), "customer-type"));
-    desc->set(n::objects, runTableModule(larkPath(n::layoutPath, {location}), "layout"));
-    const core::TablePtr defaults = runTableModule(larkPath(n::defaultsPath, {location}), "location defaults");
+    // A tailor level plays no shift at its location: it does without the location's data.
+    const auto locationModule = [&](const core::Str& path, const char* what) {
+        const std::string module = larkPath(path, {location});
+        std::error_code ec;
+        if (tailor && !std::filesystem::exists(loader_.fileFor(module), ec)) return core::Table::make();
+        return runTableModule(module, what);
+    };
+    desc->set(n::objects, locationModule(n::layoutPath, "layout"));
+    const core::TablePtr defaults = locationModule(n::defaultsPath, "location defaults");
     for (const auto& [key, value] : defaults->entries()) desc->set(key, value);
     for (const core::Str* key : kPrefilledTables) {
         if (!desc->get(*key).isTable()) desc->set(*key, core::Table::make());
@@ -128,7 +135,7 @@ std::unique_ptr<Level> LevelBuilder::build(const LevelRequest& request) {
         if (location.empty()) throw core::Error("the level spec names no location for its gameplay scene " + scene.describe());
     }
 
-    const core::TablePtr desc = prefill(location);
+    const core::TablePtr desc = prefill(location, spec && spec->get(n::tailor).truthy());
     std::vector<Value> prefilled;
     for (const core::Str* key : kPrefilledTables) prefilled.push_back(desc->get(*key));
     const std::string shown = runDescription(request);
@@ -310,8 +317,11 @@ void LevelBuilder::setUpProducts(Level& level, const core::TablePtr& desc) {
 
 void LevelBuilder::setUpTray(Level& level, const core::TablePtr& desc) {
     const core::TablePtr blueprints = rt_.global(n::blueprints).asTable();
-    const core::TablePtr hud = blueprints ? blueprints->get(n::InGameUIDialog).asTable() : nullptr;
-    if (hud) {
+    // A tailor level has a HUD of its own and no tray.
+    const bool tailor = level.derivesFrom(n::TailorLevel);
+    const core::TablePtr hud = blueprints ? blueprints->get(tailor ? n::InTailorLevelUIDialog : n::InGameUIDialog).asTable() : nullptr;
+    if (hud || tailor) {
+        if (!hud) return;
         GameNode& bar = level.guiLayer().newChild(hud);
         rt_.setGlobal(n::guiBar, Value(&bar));
         core::callIfBound(&bar, n::setup);

@@ -40,8 +40,9 @@ class LevelBuilder {
 public:
     LevelBuilder(core::Runtime& rt, ModuleLoader& loader);
 
-    // The global `levelDesc`, filled from the four files of a location.
-    core::TablePtr prefill(const std::string& location);
+    // The global `levelDesc`, filled from the four files of a location; a tailor level does
+    // without the location's layout and defaults when the location has none.
+    core::TablePtr prefill(const std::string& location, bool tailor = false);
     // The description module of a level of the catalogue.
     std::string descriptionModuleFor(const LevelInfo& info) const;
     // Builds the level (not yet started) and makes it the global `level`.

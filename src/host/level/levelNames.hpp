@@ -25,6 +25,7 @@ inline const Name hints{"hints"};
 inline const Name floaterManager{"floaterManager"};
 inline const Name blueprints{"blueprints"};
 inline const Name guiBar{"guiBar"};
+inline const Name TailorLevel{"TailorLevel"};
 inline const Name LARK{"LARK"};
 
 // level description and LARK keys
@@ -51,6 +52,7 @@ inline const Name levelPath{"levelPath"};
 inline const Name closeDelay{"closeDelay"};
 inline const Name animationFrames{"animationFrames"};
 inline const Name InGameUIDialog{"InGameUIDialog"};
+inline const Name InTailorLevelUIDialog{"InTailorLevelUIDialog"};
 inline const Name bar{"bar"};
 inline const Name velissa{"velissa"};
 
