@@ -432,7 +432,7 @@ void MiniGameTailor::onMinigameWon() {
     core::Runtime& rt = runtime();
     const core::ObjectRef self = ref();
     host::EventManager::of(rt).eventTrigger(n::Minigame, self);
-    host::levelLog(rt, "minigame", allStepsDone ? "won" : "out of time", rt.toText(get(n::id)) + " coins lost " + std::to_string(fadeCounter - 1));
+    host::levelLog(rt, "minigame", allStepsDone ? "won" : "out of time", rt.toText(get(n::minigameID)) + ", coins lost " + std::to_string(fadeCounter - 1));
     const int fades = fadeCounter;
     const bool last = get(n::lastLevel).truthy();
     clearMinigame();

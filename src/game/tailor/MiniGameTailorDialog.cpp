@@ -124,6 +124,7 @@ void MiniGameTailorDialog::createMinigame(const Value& entryValue) {
     const Value after = entry->get(n::showbigFrameBackgroundAfterStep);
     if (!after.isNil() && after != Value(0)) game->set(n::showbigFrameBackgroundAfterStep, after);
     if (entry->get(n::previousLinkedFrameStripAlwaysShown).truthy()) game->set(n::previousLinkedFrameStripAlwaysShown, true);
+    game->set(n::minigameID, id);
     game->inTailorUIDialog = Value(this);
     game->counter = Value(part(n::Counter));
     game->bigframe = Value(part(n::BigFrameBG));

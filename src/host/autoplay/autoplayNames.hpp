@@ -38,4 +38,6 @@ inline const Name MiniGameRange{"MiniGameRange"};
 inline const Name MiniGameDragAndDrop{"MiniGameDragAndDrop"};
 inline const Name MiniGameSlider{"MiniGameSlider"};
 inline const Name MiniGamePicking{"MiniGamePicking"};
+// A tailor level's last picture, clicked to go on.
+inline const Name FinishedProductDialog{"FinishedProductDialog"};
 }  // namespace atelier::host::autoplayNames
