@@ -87,7 +87,8 @@ void InTailorLevelUIDialog::setup() {
         }
     }
     if (auto* label = dynamic_cast<host::Label*>(getChild(n::episode_value))) {
-        const Value current = core::askIfBound(rt.global(n::player), core::Str("currentLevel"));
+        const core::Object* player = rt.global(n::player).asObject();
+        const Value current = player ? player->get(core::Str("currentLevel")) : Value();
         const Value id = core::askIfBound(rt.global(core::Str("gameInfo")), core::Str("getDisplayLevelIdentifier"), {current});
         label->setText(id.isNil() ? "" : rt.toText(id));
     }

@@ -72,6 +72,11 @@ void MiniGameTailor::init(const TablePtr& setup) {
     coinCounter = values ? static_cast<int>(values->length()) : 0;
 }
 
+host::GameNode* MiniGameTailor::coinAt(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= coins_.size()) return nullptr;
+    return coins_[static_cast<std::size_t>(index)].as<host::GameNode>();
+}
+
 double MiniGameTailor::offset(const core::Str& key) const { return std::clamp(get(key).asNumber(0), 0.0, 1.0); }
 
 double MiniGameTailor::coinValue(int index) const {
@@ -347,12 +352,10 @@ void MiniGameTailor::CheckFade(double p) {
     if (n <= 0) return;
     const double left = offset(n::coinCounterLeftOffset);
     const double right = offset(n::coinCounterRightOffset);
-    while (fadeCounter <= n && p <= 1 - right - (1 - left - right) / n * fadeCounter) {
-        const std::size_t lost = static_cast<std::size_t>(n - fadeCounter);
-        if (lost < coins_.size()) {
-            if (auto* coin = coins_[lost].as<host::GameNode>()) {
-                if (host::GameNode* sign = coin->getChild(n::CoinSign)) sign->setVisible(false);
-            }
+    // A coin exactly at the bar's end is lost: the margin keeps rounding from sparing it.
+    while (fadeCounter <= n && p <= 1 - right - (1 - left - right) / n * fadeCounter + 1e-9) {
+        if (host::GameNode* coin = coinAt(n - fadeCounter)) {
+            if (host::GameNode* sign = coin->getChild(n::CoinSign)) sign->setVisible(false);
         }
         ++fadeCounter;
     }
@@ -364,13 +367,13 @@ void MiniGameTailor::countCoins() {
     if (n <= 0) return;  // no coins, nothing to count
     core::Runtime& rt = runtime();
     for (int i = n - 1; i >= n - f + 1 && i >= 0; --i) {
-        if (auto* coin = coins_[static_cast<std::size_t>(i)].as<host::GameNode>()) {
+        if (auto* coin = coinAt(i)) {
             animate(*coin, {Value(Table::of({{n::alpha, 0}, {n::duration, 200}, {n::delay, 300}})), Value(Table::of({{n::obsolete, true}}))});
         }
     }
     double kept = 0;
     for (int i = n - f; i >= 0; --i) {
-        auto* coin = coins_[static_cast<std::size_t>(i)].as<host::GameNode>();
+        auto* coin = coinAt(i);
         if (!coin) continue;
         const double value = coinValue(i);
         kept += value;
@@ -438,7 +441,8 @@ void MiniGameTailor::onMinigameWon() {
     clearMinigame();
     host::Level* lv = levelOf(rt);
     if (!lv) return;
-    const Value stats = core::askIfBound(rt.global(n::player), n::shiftStats);
+    const core::Object* player = rt.global(n::player).asObject();
+    const Value stats = player ? player->get(n::shiftStats) : Value();
     const double finishedBefore = stats.isTable() ? stats.asTable()->get(n::numbersOfTimesFinished).asNumber(0) : 0;
     const double stars = core::first(lv->call(n::calcCompletionState)).asNumber(0);
     if (last && stars >= 1 && finishedBefore == 0) {

@@ -64,6 +64,8 @@ private:
     void showStep(MiniGameElement& element, bool visible);
     MiniGameElement* elementAt(int position) const;
     double coinValue(int index) const;
+    // The pointer of coin `index` (0 at the left), or null when there is no such coin.
+    host::GameNode* coinAt(int index) const;
     double offset(const core::Str& key) const;
     host::GameNode* counterNode() const { return counter.as<host::GameNode>(); }
     void fadeOut(double ms, double delay, std::function<void()> then);
