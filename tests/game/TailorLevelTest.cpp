@@ -110,6 +110,33 @@ TEST(TailorLevel, TheBarLosesTheCoinsItPasses) {
     }
 }
 
+// A minigame with a recipe preview shows it in the small frame and uncovers a part of it at each
+// step; the preview goes with the minigame.
+TEST(TailorLevel, ARecipePreviewUncoversAPartAtEachStep) {
+    TailorPlay g;
+    host::Level& level = g.load(2, 27);
+    host::AutoPlayer player(g.rt, 1, 1);
+    const auto measuringHard = [&] {
+        MiniGameTailor* m = g.running();
+        return m && m->started && m->get(Str("minigameID")) == Value("minigameTailorMeasureHard");
+    };
+    while (!measuringHard() && !level.result()) player.play(100, 100);
+    ASSERT_TRUE(measuringHard());
+    auto* small = g.dialog()->getChild(Str("smallFrameBG"));
+    host::GameNode* preview = small ? small->getChild(Str("minigamePreview")) : nullptr;
+    ASSERT_TRUE(preview);
+    std::vector<host::GameNode*> parts;
+    for (const char* name : {"measure1", "measure2", "measure3"}) parts.push_back(preview->getChild(Str(name))->getChild(Str("showAfterStep")));
+    for (host::GameNode* p : parts) EXPECT_FALSE(p->visible());
+    const core::ObjectRef previewRef = preview->ref();
+    MiniGameTailor* game = g.running();
+    while (!game->allStepsDone) player.play(100, 100);
+    player.play(100, 300);
+    for (host::GameNode* p : parts) EXPECT_TRUE(p->visible());
+    player.play(100, 2500);
+    EXPECT_FALSE(previewRef) << "cleared with its minigame";
+}
+
 // The bar drains while the minigame plays and not while the level is paused; when it runs
 // out every coin is lost and the level moves on as after a finished minigame.
 TEST(TailorLevel, AMinigameThatRunsOutOfTimeLosesItsCoinsAndTheLevelGoesOn) {
