@@ -26,8 +26,6 @@ using core::Value;
 
 namespace {
 
-host::Level* levelOf(core::Runtime& rt) { return host::Level::current(rt); }
-
 TablePtr node(const char* cls, const core::Str& name, std::initializer_list<std::pair<Value, Value>> more = {}) {
     TablePtr t = Table::of({{n::class_, cls}, {n::name, name}});
     for (const auto& e : more) t->set(e.first, e.second);
@@ -154,7 +152,7 @@ void InTailorLevelUIDialog::showHideAnimated(bool show) {
                                            if (host::GameNode* box = me->container()) box->setVisible(false);
                                        }
                                        me->isAnimating = false;
-                                       if (host::Level* lv = levelOf(me->runtime())) lv->layoutLevel();
+                                       if (host::Level* lv = host::Level::current(me->runtime())) lv->layoutLevel();
                                        return {};
                                    })}}))});
 }
@@ -167,13 +165,13 @@ double InTailorLevelUIDialog::getVerticalHUDVisibleWidth() const {
 void InTailorLevelUIDialog::onTick(double dt) {
     tick(dt);
     if (isAnimating) {
-        if (host::Level* lv = levelOf(runtime())) lv->layoutLevel();
+        if (host::Level* lv = host::Level::current(runtime())) lv->layoutLevel();
     }
     updateScore(true);
 }
 
 void InTailorLevelUIDialog::updateScore(bool force) {
-    host::Level* level = levelOf(runtime());
+    host::Level* level = host::Level::current(runtime());
     if (!level) return;
     const double score = level->get(n::displayScore).asNumber(level->score());
     if (score == previousScore && !force) return;
@@ -186,7 +184,7 @@ void InTailorLevelUIDialog::updateScore(bool force) {
 }
 
 void InTailorLevelUIDialog::tryCreateStarFloater() {
-    host::Level* level = levelOf(runtime());
+    host::Level* level = host::Level::current(runtime());
     if (!level) return;
     const int stars = level->calcCompletionState();
     while (completionState < stars) {
@@ -196,7 +194,7 @@ void InTailorLevelUIDialog::tryCreateStarFloater() {
 }
 
 void InTailorLevelUIDialog::onLevelInitialized() {
-    host::Level* level = levelOf(runtime());
+    host::Level* level = host::Level::current(runtime());
     if (!level) return;
     completionState = level->calcCompletionState();
     const TablePtr slots = starsTable.asTable();
@@ -245,7 +243,7 @@ void InTailorLevelUIDialog::startMinigame() {
     openTailorDialog(rt, *dialog);
     const host::NodeWorld& world = rt.service<host::NodeWorld>();
     dialog->onLayoutLevelScale(world.unitWidth(), world.unitHeight(), levelScale, false);
-    host::Level* level = levelOf(rt);
+    host::Level* level = host::Level::current(rt);
     if (level) level->call(n::linkGuiBeforeTailor, {dialog});
     host::GameNode& counter = newChild(MiniGameElement::withPreset(rt, core::Str("txt_title"),
                                                                    {{n::class_, n::Label}, {n::text, "3"}, {n::textSize, 200}, {"color0", 0xFFFFFF}}));
@@ -258,7 +256,7 @@ void InTailorLevelUIDialog::startMinigame() {
     const core::ObjectRef dialogRef = dialog->ref();
     const Value begin = Value(Table::of({{n::call, core::makeFunction(n::call, [&rt, dialogRef](const core::Values&) -> core::Values {
                                               if (auto* d = dialogRef.as<host::GameNode>()) animate(*d, {Value(Table::of({{n::alpha, 1}, {n::duration, 1000}}))});
-                                              if (host::Level* lv = levelOf(rt)) lv->call(n::NextMinigame, {0});
+                                              if (host::Level* lv = host::Level::current(rt)) lv->call(n::NextMinigame, {0});
                                               return {};
                                           })}}));
     animate(counter, {fade(), show("2"), fade(), show("1"), fade(), show(go), fade(), begin, Value(Table::of({{n::obsolete, true}}))});

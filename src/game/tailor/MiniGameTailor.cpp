@@ -26,9 +26,6 @@ using core::Value;
 
 namespace {
 
-const core::Str kType{"type"};
-const core::Str kTraits{"traits"};
-
 // The gesture types and the blueprints in `minigames` they make.
 const core::Str* blueprintOf(const Value& type) {
     static const core::Name kPairs[][2] = {{"Button", "button"}, {"Slider", "slider"}, {"Hold", "hold"},          {"Circle", "circle"},
@@ -50,7 +47,6 @@ TablePtr burst(double scale, double delay = 0) {
     return Table::of({{"particle", "particles/effectsUI"}, {n::emitter, scale > 2 ? "scoreScreen3Star" : "scoreScreen1Star"}, {n::eScale, scale}, {n::delay, delay}});
 }
 
-host::Level* levelOf(core::Runtime& rt) { return host::Level::current(rt); }
 
 }  // namespace
 
@@ -116,7 +112,7 @@ void MiniGameTailor::start() {
             coin.setX(left - w / 2 + i * (w - right - left) / coinCounter);
             coins_.push_back(coin.ref());
         }
-        if (get(kType) == Value(n::sewing) && get(n::difficulty) == Value(n::easy) && !coins_.empty()) {
+        if (get(n::type) == Value(n::sewing) && get(n::difficulty) == Value(n::easy) && !coins_.empty()) {
             if (auto* last = coins_.back().as<host::SpriteExt>()) last->loopSample(Value("sound/gameplay/hero/sewing_machine_01"));
         }
     }
@@ -143,7 +139,7 @@ void MiniGameTailor::start() {
                     Value(Table::of({{n::call, core::makeFunction(n::call, [self](const core::Values&) -> core::Values {
                                           auto* me = self.as<MiniGameTailor>();
                                           if (!me || me->ended_) return {};
-                                          if (host::Level* lv = levelOf(me->runtime())) lv->call(n::onMinigameStarted, {me});
+                                          if (host::Level* lv = host::Level::current(me->runtime())) lv->call(n::onMinigameStarted, {me});
                                           me->SetButtonEnabled(true);
                                           me->started = true;
                                           return {};
@@ -155,7 +151,7 @@ void MiniGameTailor::initItem(std::size_t index) {
     const TablePtr item = items ? items->get(Value(static_cast<double>(index))).asTable() : nullptr;
     if (!item) return;
     item->set(n::id, static_cast<double>(index));
-    const Value type = item->get(kType);
+    const Value type = item->get(n::type);
     const TablePtr registry = runtime().global(n::minigames).asTable();
     if (const core::Str* key = blueprintOf(type)) {
         UpdateMinigameItem(item);
@@ -232,7 +228,7 @@ void MiniGameTailor::UpdateMiniGamePreview(const TablePtr& item) {
     const TablePtr kids = item->get(n::children).asTable();
     for (const Value& v : kids ? kids->array() : std::vector<Value>{}) {
         const TablePtr child = v.asTable();
-        if (!child || child->get(kType) != Value(n::recipe) || !child->get(n::name).isString()) continue;
+        if (!child || child->get(n::type) != Value(n::recipe) || !child->get(n::name).isString()) continue;
         host::GameNode* picture = preview.getChild(child->get(n::name).asStr());
         if (!picture) continue;
         recipes_.push_back(picture->ref());
@@ -382,7 +378,7 @@ void MiniGameTailor::countCoins() {
         animate(*coin, {Value(Table::of({{n::delay, delay}})),
                         Value(Table::of({{n::call, core::makeFunction(n::call, [&rt, coinRef, value](const core::Values&) -> core::Values {
                                               auto* c = coinRef.as<host::GameNode>();
-                                              host::Level* lv = levelOf(rt);
+                                              host::Level* lv = host::Level::current(rt);
                                               if (!c || !lv) return {};
                                               const host::Point at = c->toGlobal({0, 0});
                                               lv->addScore(value, Value(at.x), Value(at.y));
@@ -426,7 +422,7 @@ void MiniGameTailor::clearMinigame() {
     for (const core::ObjectRef& r : purge_) {
         if (auto* node = r.as<host::GameNode>()) node->setObsolete(true);
     }
-    if (host::Level* lv = levelOf(runtime())) lv->call(n::deActivateMiniGame, {this});
+    if (host::Level* lv = host::Level::current(runtime())) lv->call(n::deActivateMiniGame, {this});
 }
 
 void MiniGameTailor::onMinigameWon() {
@@ -439,7 +435,7 @@ void MiniGameTailor::onMinigameWon() {
     const int fades = fadeCounter;
     const bool last = get(n::lastLevel).truthy();
     clearMinigame();
-    host::Level* lv = levelOf(rt);
+    host::Level* lv = host::Level::current(rt);
     if (!lv) return;
     const core::Object* player = rt.global(n::player).asObject();
     const Value stats = player ? player->get(n::shiftStats) : Value();

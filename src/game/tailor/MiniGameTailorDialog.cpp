@@ -6,6 +6,7 @@
 #include "core/protocol.hpp"
 #include "core/valueHelpers.hpp"
 #include "game/foundation/animationProtocol.hpp"
+#include "game/tailor/InTailorLevelUIDialog.hpp"
 #include "game/tailor/MiniGameTailor.hpp"
 #include "game/tailor/tailorDialogs.hpp"
 #include "game/tailor/tailorNames.hpp"
@@ -23,17 +24,12 @@ using core::Value;
 
 namespace {
 
-const core::Str kType{"type"};
-const core::Str kTraits{"traits"};
-constexpr double kSideRatio = 1.5228426395939088;
-
 TablePtr sprite(const core::Str& name, const char* image, std::initializer_list<std::pair<Value, Value>> more = {}) {
     TablePtr t = Table::of({{n::class_, n::Sprite}, {n::name, name}, {n::image, image}});
     for (const auto& e : more) t->set(e.first, e.second);
     return t;
 }
 
-host::Level* levelOf(core::Runtime& rt) { return host::Level::current(rt); }
 
 }  // namespace
 
@@ -76,7 +72,7 @@ void MiniGameTailorDialog::setup() { miniGameType = Value(""); }
 
 void MiniGameTailorDialog::createMinigame(const Value& entryValue) {
     core::Runtime& rt = runtime();
-    host::Level* level = levelOf(rt);
+    host::Level* level = host::Level::current(rt);
     const TablePtr entry = entryValue.asTable();
     if (!level || !entry) return;
     level->set(n::endLevelDelay, 10);
@@ -92,7 +88,7 @@ void MiniGameTailorDialog::createMinigame(const Value& entryValue) {
     }
     const host::NodeWorld& world = rt.service<host::NodeWorld>();
     game->setPosition({world.unitWidth() / 2, world.unitHeight() / 2});
-    const Value type = game->get(kType);
+    const Value type = game->get(n::type);
     if (type != miniGameType) {
         miniGameType = type;
         const TablePtr previews = rt.global(n::miniGameTypes).asTable();
@@ -103,7 +99,7 @@ void MiniGameTailorDialog::createMinigame(const Value& entryValue) {
     for (const core::Str* key : {&n::lastLevel, &n::colors, &n::checkCounter, &n::coinCounterLeftOffset, &n::coinCounterRightOffset}) {
         if (!entry->get(*key).isNil()) game->set(*key, entry->get(*key));
     }
-    game->set(kTraits, entry->get(kTraits).isNil() ? Value("") : entry->get(kTraits));
+    game->set(n::traits, entry->get(n::traits).isNil() ? Value("") : entry->get(n::traits));
     const TablePtr values = entry->get(n::values).asTable();
     if (values && values->length() > 0) {
         game->set(n::values, Value(values));
@@ -142,14 +138,14 @@ void MiniGameTailorDialog::activateMiniGame(const Value& minigame) {
     activeMiniGame = minigame;
     game->setWidth(world.unitWidth() * 4 / 6);
     game->setHeight(world.unitHeight() * 4 / 5);
-    game->minigameTraits = game->get(kTraits);
+    game->minigameTraits = game->get(n::traits);
     openTailorDialog(rt, *game);
     game->start();
-    if (host::Level* level = levelOf(rt)) level->layoutLevel();
+    if (host::Level* level = host::Level::current(rt)) level->layoutLevel();
 }
 
 void MiniGameTailorDialog::onTick(double dt) {
-    host::Level* level = levelOf(runtime());
+    host::Level* level = host::Level::current(runtime());
     auto* game = activeMiniGame.as<MiniGameTailor>();
     if (!level || !game || !level->get(n::isGamePlayLevel).truthy() || level->isPaused() || timeStopped) return;
     if (game->started && !game->finished) updateProgress(-dt);
@@ -183,7 +179,7 @@ void MiniGameTailorDialog::UpdateMinigamePreview(const Value& previewValue) {
     host::pointFromValue(p->get(n::location), at);
     mannequin->setPosition(at);
     const TablePtr dresses = p->get(n::dress).asTable();
-    const host::Level* level = levelOf(runtime());
+    const host::Level* level = host::Level::current(runtime());
     const TablePtr d = dresses && level ? dresses->get(level->get(n::dressImage)).asTable() : nullptr;
     if (!d) {
         dress->setImage(core::Str(""));
@@ -221,7 +217,7 @@ void MiniGameTailorDialog::onLayoutLevelScale(double /*width*/, double /*height*
     const host::NodeWorld& world = runtime().service<host::NodeWorld>();
     const double w = world.unitWidth();
     const double h = world.unitHeight();
-    isSideMenu = w / h > kSideRatio;
+    isSideMenu = w / h > InTailorLevelUIDialog::kSideRatio;
     setScale(scale > 0 ? 1 / scale : 1);
     setHeight(h);
     if (host::GameNode* holder = part(n::CounterHolder)) holder->setY(-h / 2);
