@@ -198,6 +198,17 @@ TEST(TailorLevel, TheRevealHandsOverOnceAndAPresentIsGiven) {
     EXPECT_EQ(g.logged("tailor", "minigame done").size(), 5u) << "the last entry is handed over once";
 }
 
+// A tailor level whose description is missing is refused rather than played as an empty shift.
+TEST(TailorLevel, ATailorLevelWithoutItsDescriptionIsRefused) {
+    TailorPlay g;
+    try {
+        g.load(3, 27);
+        ADD_FAILURE() << "built";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("level27/gameplay.tbl: a tailor level's description must set class = \"TailorLevel\""), std::string::npos) << e.what();
+    }
+}
+
 // Every tailor level of chapters 1 to 3 names tailor minigames the content describes, with a
 // time limit and coins, and a materials entry offers at least as many right colours as it asks
 // for picks.

@@ -147,6 +147,10 @@ std::unique_ptr<Level> LevelBuilder::build(const LevelRequest& request) {
     if (!info || !info->derivesFrom(*rt_.registry().getClass(n::Level))) {
         throw ContentError(shown, "the level class '" + className.str() + "' is not " + (info ? "a level class" : "registered"));
     }
+    // A tailor level without its description would play as an empty shift.
+    if (spec && spec->get(n::tailor).truthy() && !info->derivesFrom(*rt_.registry().getClass(n::TailorLevel))) {
+        throw ContentError(shown, "a tailor level's description must set class = \"TailorLevel\" and its minigames");
+    }
     std::unique_ptr<core::Object> built;
     try {
         built = rt_.registry().build(className, desc);
