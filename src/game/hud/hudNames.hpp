@@ -23,7 +23,6 @@ inline const Name clock_lock{"clock_lock"};
 inline const Name nextCustomerButton{"nextCustomerButton"};
 inline const Name nextCustomerSprite{"nextCustomerSprite"};
 inline const Name container{"container"};
-inline const Name background{"background"};
 inline const Name background_sparkles{"background_sparkles"};
 inline const Name calendar{"calendar"};
 inline const Name episode_text{"episode_text"};

@@ -10,7 +10,6 @@ using core::Name;
 
 // classes
 inline const Name AutoRestocker{"AutoRestocker"};
-inline const Name BorderSprite{"BorderSprite"};
 inline const Name IngredientButtonBrowser{"IngredientButtonBrowser"};
 inline const Name IngredientButtonGroup{"IngredientButtonGroup"};
 inline const Name Restocker{"Restocker"};
@@ -88,7 +87,6 @@ inline const Name autorestockIngredientButton_{"autorestockIngredientButton_"};
 inline const Name balloon{"balloon"};
 inline const Name borders{"borders"};
 inline const Name bottom{"bottom"};
-inline const Name button{"button"};
 inline const Name c0Suffix{"_c0"};
 inline const Name easeIn{"easeIn"};
 inline const Name floor{"floor"};

@@ -27,7 +27,6 @@ inline const Name entertainPos{"entertainPos"};
 // customers and their groups
 inline const Name customerIndex{"customerIndex"};
 inline const Name moodDropEnabled{"moodDropEnabled"};
-inline const Name obsolete{"obsolete"};
 inline const Name tableWaitTask{"tableWaitTask"};
 inline const Name freeTableChair{"freeTableChair"};
 inline const Name chair{"chair"};
@@ -84,6 +83,5 @@ inline const Name soundCleanLoop{"sound/gameplay/hero/clean_fittingroom"};
 inline const Name soundCleanSparkle{"sound/gameplay/hero/clean_sparkle"};
 inline const Name sparkleEmitter{"sparkle_fittingroom"};
 inline const Name& sparkleLibrary = keys::particlesEffects;
-inline const Name ex{"ex"};
 
 }  // namespace atelier::game::stationNames
