@@ -13,6 +13,5 @@ inline const Name minigameDelivered{"minigameDelivered"};
 inline const Name minigameQuickBonusTime{"minigameQuickBonusTime"};
 inline const Name minigameQuickBonus{"minigameQuickBonus"};
 inline const Name sewingQuickBonus{"sewingQuickBonus"};
-inline const Name Minigame{"Minigame"};
 inline const Name createBonusFloater{"createBonusFloater"};
 }  // namespace atelier::game::miniGameNames
