@@ -6,18 +6,6 @@ namespace atelier::game {
 namespace n = eventNames;
 using core::Value;
 
-void ActionsOvertimeEvent::init(const core::TablePtr& desc) {
-    defaultUndecidedSteps(desc, host::UndecidedSteps::Pass);
-    bar_.setDepth(secondsToLose);
-    setProgress(bar_.fraction());
-}
-
-void ActionsOvertimeEvent::UpdateProgress(double seconds, double dt) {
-    const int failed = bar_.advance(seconds, dt);
-    setProgress(bar_.fraction());
-    if (failed > 0) failStep(failed);
-}
-
 void ActionsOvertimeEvent::onEventTick(double dt) { UpdateProgress(-dt / 1000, dt); }
 
 void ActionsOvertimeEvent::onEventTrigger(const Value& type, const Value& /*value*/) {
@@ -33,18 +21,9 @@ void ActionsOvertimeEvent::onEventTrigger(const Value& type, const Value& /*valu
     }
 }
 
-namespace {
-
-core::Values updateFromData(ActionsOvertimeEvent& e, const core::Values& a) {
-    e.UpdateProgress(core::arg(a, 0).asNumber(0));
-    return {};
-}
-
-}  // namespace
-
 void ActionsOvertimeEvent::bind(core::ClassBuilder<ActionsOvertimeEvent>& b) {
     using T = ActionsOvertimeEvent;
-    b.field<&T::secondsToLose>("secondsToLose");
+    bindBar(b);
     b.field<&T::secondsGainedPerAddProduct>("secondsGainedPerAddProduct");
     b.field<&T::secondsGainedPerMinigame>("secondsGainedPerMinigame");
     b.field<&T::secondsGainedPerOrderComplete>("secondsGainedPerOrderComplete");
@@ -54,7 +33,6 @@ void ActionsOvertimeEvent::bind(core::ClassBuilder<ActionsOvertimeEvent>& b) {
     b.field<&T::secondsGainedPerLeaveAngry>("secondsGainedPerLeaveAngry");
     b.method<&T::onEventTick>("onEventTick");
     b.method<&T::onEventTrigger>("onEventTrigger");
-    b.rawMethod<&updateFromData>("UpdateProgress");
 }
 
 }  // namespace atelier::game

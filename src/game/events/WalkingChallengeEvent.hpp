@@ -2,8 +2,7 @@
 
 #include <optional>
 
-#include "game/events/DrainingBar.hpp"
-#include "host/events/Event.hpp"
+#include "game/events/DrainingBarEvent.hpp"
 #include "host/nodes/geometry.hpp"
 
 namespace atelier::game {
@@ -11,16 +10,13 @@ namespace atelier::game {
 // A bar that the heroine's walking drains and her standing still refills: seconds per second
 // moving, per pixel moved and per second standing. An empty bar fails steps; the steps kept
 // pass at the end.
-class WalkingChallengeEvent : public host::Event {
+class WalkingChallengeEvent : public DrainingBarEvent {
 public:
-    using Event::Event;
+    using DrainingBarEvent::DrainingBarEvent;
 
-    void init(const core::TablePtr& desc) override;
     virtual void onEventStart();
     virtual void onEventTick(double dt);
-    void UpdateProgress(double seconds, double dt = 0);
 
-    double secondsToLose = 20;
     double secondsGainedPerSecondStanding = 1;
     double secondsGainedPerSecondMoving = -1;
     double secondsGainedPerPixelMoved = -0.001;
@@ -30,7 +26,6 @@ public:
 private:
     std::optional<host::Point> heroAt() const;
 
-    DrainingBar bar_;
     std::optional<host::Point> last_;
 };
 
