@@ -20,6 +20,16 @@ inline const Name DontRepeatProductEvent{"DontRepeatProductEvent"};
 inline const Name EndlessLevelEvent{"EndlessLevelEvent"};
 inline const Name FirstComeFirstServeEvent{"FirstComeFirstServeEvent"};
 inline const Name OnlyOrderedProductsEvent{"OnlyOrderedProductsEvent"};
+inline const Name ActionsOvertimeEvent{"ActionsOvertimeEvent"};
+inline const Name WalkingChallengeEvent{"WalkingChallengeEvent"};
+inline const Name MeasureEvent{"MeasureEvent"};
+inline const Name TimerEvent{"TimerEvent"};
+inline const Name CustomersChangeOrderEvent{"CustomersChangeOrderEvent"};
+inline const Name MemorizeOrdersEvent{"MemorizeOrdersEvent"};
+inline const Name MemorizeTrayEvent{"MemorizeTrayEvent"};
+inline const Name ProductsFallFromTrayEvent{"ProductsFallFromTrayEvent"};
+inline const Name TrayEvent{"TrayEvent"};
+inline const Name ProductsDecreaseEvent{"ProductsDecreaseEvent"};
 
 // the bar's two blueprints
 inline const Name event_bar_circle{"event_bar_circle"};
@@ -82,6 +92,25 @@ inline const Name getProductsFromACustomer{"getProductsFromACustomer"};
 inline const Name getDefaultTray{"getDefaultTray"};
 inline const Name tray{"tray"};
 
+// the bar events' keys
+inline const Name secondsToLose{"secondsToLose"};
+inline const Name targetObjects{"targetObjects"};
+inline const Name targetValuesNames{"targetValuesNames"};
+inline const Name targetFunction{"targetFunction"};
+inline const Name eventTimer{"eventTimer"};
+
+// the handicap events' keys and what they set and call
+inline const Name oldOnClick{"oldOnClick"};
+inline const Name reorder{"reorder"};
+inline const Name onOrderPlaced{"onOrderPlaced"};
+inline const Name hideAndShowQuestionMark{"hideAndShowQuestionMark"};
+inline const Name repositionQuestionMark{"repositionQuestionMark"};
+inline const Name onProductAdded{"onProductAdded"};
+inline const Name removeItem{"removeItem"};
+inline const Name particlesEffectsUI{"particles/effectsUI"};
+inline const Name questionMarkImage{"images/balloon/questionmark"};
+inline const Name eventId{"eventId"};
+
 // the trigger types of the bus the rule events test
 inline const Name AddProduct{"AddProduct"};
 inline const Name DropProduct{"DropProduct"};
@@ -91,4 +120,7 @@ inline const Name CheckoutCustomer{"CheckoutCustomer"};
 inline const Name LeaveAngry{"LeaveAngry"};
 inline const Name AngryLeave{"AngryLeave"};
 inline const Name CustomerGroupLeave{"CustomerGroupLeave"};
+inline const Name IncompleteOrder{"IncompleteOrder"};
+inline const Name DeliveredNoProducts{"DeliveredNoProducts"};
+inline const Name QuickBonus{"QuickBonus"};
 }  // namespace atelier::game::eventNames

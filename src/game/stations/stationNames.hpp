@@ -30,7 +30,6 @@ inline const Name moodDropEnabled{"moodDropEnabled"};
 inline const Name tableWaitTask{"tableWaitTask"};
 inline const Name freeTableChair{"freeTableChair"};
 inline const Name chair{"chair"};
-inline const Name group{"group"};
 inline const Name main{"main"};
 inline const Name isNextStationSame{"isNextStationSame"};
 inline const Name hasPaid{"hasPaid"};
