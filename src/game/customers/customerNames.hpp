@@ -9,7 +9,6 @@ using namespace game::keys;
 using core::Name;
 
 // classes
-inline const Name Customer{"Customer"};
 inline const Name CustomerGroup{"CustomerGroup"};
 
 // the level's customer types and group numbers

@@ -49,7 +49,6 @@ inline const Name quickFade{"quickFade"};
 inline const Name resetEmotionsOnFinish{"resetEmotionsOnFinish"};
 inline const Name getActors{"getActors"};
 inline const Name emotion{"emotion"};
-inline const Name cleaner{"cleaner"};
 inline const Name all{"all"};
 inline const Name none{"none"};
 inline const Name inputActive{"inputActive"};

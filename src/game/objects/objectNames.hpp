@@ -44,7 +44,6 @@ inline const Name actorWorkDurationMultiplier{"actorWorkDurationMultiplier"};
 inline const Name getWorkDurationWith{"getWorkDurationWith"};
 inline const Name createOverhead{"createOverhead"};
 inline const Name removeOverhead{"removeOverhead"};
-inline const Name backToWaitPosition{"backToWaitPosition"};
 inline const Name evaluateAtStationaryPosition{"evaluateAtStationaryPosition"};
 inline const Name arrivedAtWaitPosition{"arrivedAtWaitPosition"};
 inline const Name onCharacterWorkAssigned{"onCharacterWorkAssigned"};

@@ -12,12 +12,10 @@ using core::Name;
 inline const Name AutoRestocker{"AutoRestocker"};
 inline const Name IngredientButtonBrowser{"IngredientButtonBrowser"};
 inline const Name IngredientButtonGroup{"IngredientButtonGroup"};
-inline const Name Restocker{"Restocker"};
 inline const Name TimedIngredientButton{"TimedIngredientButton"};
 inline const Name TimerDisk{"TimerDisk"};
 inline const Name TimerParticleVisualisation{"TimerParticleVisualisation"};
 inline const Name TimerVisualisation{"TimerVisualisation"};
-inline const Name WorkstationIngredientButton{"WorkstationIngredientButton"};
 
 // fields of product buttons, read on buttons and product sources of any class
 inline const Name attentionBlink{"attentionBlink"};
@@ -76,7 +74,6 @@ inline const Name storyFadeAlpha{"storyFadeAlpha"};
 
 // the blink and the full-restock sparkle
 inline const Name endAlpha{"endAlpha"};
-inline const Name eventScore{"event_score"};
 inline const Name fadeIn{"fadeIn"};
 inline const Name fadeOut{"fadeOut"};
 inline const Name loops{"loops"};

@@ -12,7 +12,6 @@ using core::Name;
 inline const Name Station{"Station"};
 inline const Name EntranceStation{"EntranceStation"};
 inline const Name ExitStation{"ExitStation"};
-inline const Name TableStation{"TableStation"};
 inline const Name OrderBalloon{"OrderBalloon"};
 inline const Name OrderTask{"OrderTask"};
 inline const Name UpdateFuncTask{"UpdateFuncTask"};
@@ -80,7 +79,6 @@ inline const Name CleanStation{"CleanStation"};
 inline const Name soundThink{"sound/gameplay/customer/balloon_think"};
 inline const Name soundCleanLoop{"sound/gameplay/hero/clean_fittingroom"};
 inline const Name soundCleanSparkle{"sound/gameplay/hero/clean_sparkle"};
-inline const Name sparkleEmitter{"sparkle_fittingroom"};
 inline const Name& sparkleLibrary = keys::particlesEffects;
 
 }  // namespace atelier::game::stationNames

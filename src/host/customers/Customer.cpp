@@ -62,6 +62,11 @@ void Customer::queue(const Value& descs) {
 
 void Customer::setMood(double m) { mood_ = std::clamp(m, 0.0, static_cast<double>(kMaxMood)); }
 
+Point Customer::getMoodPos() const {
+    const Rect r = localRect();
+    return {r.x + r.width / 2, r.y};
+}
+
 void Customer::changeMood(double delta) {
     setMood(mood_ + delta);
     if (mood_ <= 0 && !isLeaving && phase_ != Phase::Gone) {
@@ -609,6 +614,7 @@ void Customer::bind(core::ClassBuilder<Customer>& b) {
     b.getter<&orderOf>("order");
     b.method<&T::getMood>("getMood");
     b.method<&T::changeMood>("changeMood");
+    b.method<&T::getMoodPos>("getMoodPos");
     b.method<&T::setOrderStateThinking>("setOrderStateThinking");
     b.method<&T::getThinkTime>("getThinkTime");
     b.method<&T::getEatingTime>("getEatingTime");

@@ -49,6 +49,8 @@ public:
     double getMood() const { return mood_; }
     void setMood(double m);
     void changeMood(double delta);
+    // Where the customer's mood shows, in its own coordinates: the top of its picture.
+    Point getMoodPos() const;
     void setOrderStateThinking();
     double getThinkTime();
     double getEatingTime();
