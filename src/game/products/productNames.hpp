@@ -91,7 +91,6 @@ inline const Name borders{"borders"};
 inline const Name bottom{"bottom"};
 inline const Name button{"button"};
 inline const Name c0Suffix{"_c0"};
-inline const Name ease{"ease"};
 inline const Name easeIn{"easeIn"};
 inline const Name easeInOvershoot{"easeInOvershoot"};
 inline const Name floor{"floor"};
