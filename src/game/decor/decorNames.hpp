@@ -7,14 +7,10 @@
 namespace atelier::game::decorNames {
 using namespace game::keys;
 using core::Name;
-inline const Name camera{"camera"};
 inline const Name isMobile{"isMobile"};
 
 // the particle effect a ParticleObject makes
-inline const Name initialTime{"initialTime"};
 inline const Name emitterEnabled{"emitterEnabled"};
-inline const Name removeWhenFinished{"removeWhenFinished"};
-inline const Name speedMultiplier{"speedMultiplier"};
 
 // RotatingObject
 inline const Name rotationSpeed{"rotationSpeed"};

@@ -29,7 +29,6 @@ inline const Name blockWork{"blockWork"};
 inline const Name isWorkActive{"isWorkActive"};
 inline const Name worldY{"worldY"};
 inline const Name screenY{"screenY"};
-inline const Name parent{"parent"};
 inline const Name arriveAtWaitPos{"arriveAtWaitPos"};
 // the progress bar's setup
 // the default idle animation: name, frame time, cycles
