@@ -77,7 +77,6 @@ std::string rewardsText(const core::TablePtr& rewards) {
 // The kind of a catalogue level the engine cannot play yet, or nothing.
 std::optional<std::string> unplayableKind(host::GameInfo& info, const host::LevelInfo& level) {
     if (info.isEndlessLevel(level)) return "endless";
-    if (info.isTailorLevel(level)) return "tailor";
     return std::nullopt;
 }
 
@@ -104,7 +103,7 @@ void printAssertionCount(std::ostream& out, std::size_t count) {
 bool notable(const std::string& kind) {
     return kind == "customer" || kind == "shift" || kind == "trigger" || kind == "event" || kind == "station" || kind == "levelDone" ||
            kind == "reward" || kind == "story" || kind == "work" || kind == "description" || kind == "minigame" || kind == "booster" ||
-           kind == "hud" || kind == "effect" || kind == "animation" || kind == "task";
+           kind == "hud" || kind == "effect" || kind == "animation" || kind == "task" || kind == "tailor";
 }
 
 void printLog(std::ostream& out, const host::Log& log) {

@@ -17,6 +17,7 @@
 #include "game/scenes/sceneClasses.hpp"
 #include "game/stations/stationClasses.hpp"
 #include "game/tasks/taskClasses.hpp"
+#include "game/tailor/tailorClasses.hpp"
 
 namespace atelier::game {
 
@@ -39,6 +40,7 @@ void loadGame(host::Engine& engine) {
     registerHudClasses(engine.runtime());
     registerEventClasses(engine.runtime());
     registerEffects(engine.runtime());
+    registerTailorClasses(engine);
 }
 
 }  // namespace atelier::game

@@ -107,6 +107,7 @@ inline const Name start{"start"};
 inline const Name state{"state"};
 inline const Name station{"station"};
 inline const Name stationType{"stationType"};
+inline const Name tailor{"tailor"};
 inline const Name target{"target"};
 inline const Name Task{"Task"};
 inline const Name TasksAnimation{"TasksAnimation"};

@@ -191,6 +191,16 @@ TEST(PlayTest, EachExampleEventPlaysAShiftAndShowsItsResult) {
         {"endlessLevelEvent", "event tenCustomers: 10 of 10 steps, passed\n"},
         {"firstComeFirstServeEvent", "event inTurn: "},
         {"onlyOrderedProductsEvent", "event onlyOrdered: "},
+        {"actionsOvertimeEvent", "event keepBusy: "},
+        {"walkingChallengeEvent", "event walkLittle: "},
+        {"measureEvent", "event earnPoints: "},
+        {"timerEvent", "event checkoutInTime: "},
+        {"customersChangeOrderEvent", " ms  event reorder Group "},
+        {"memorizeOrdersEvent", " ms  customer hidesOrder Group "},
+        {"memorizeTrayEvent", " ms  event hidesProduct #"},
+        {"productsFallFromTrayEvent", " ms  event productFalls #"},
+        {"trayEvent", " ms  event undone the tray has 3 places again\n"},
+        {"productsDecreaseEvent", " ms  event stockLost s"},
     };
     for (const auto& [file, line] : examples) {
         SCOPED_TRACE(file);

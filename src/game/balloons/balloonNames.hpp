@@ -20,10 +20,8 @@ inline const Name customTip{"customTip"};
 inline const Name maxLineCount{"maxLineCount"};
 inline const Name labelWidth{"labelWidth"};
 inline const Name labelX{"labelX"};
-inline const Name textSize{"textSize"};
 inline const Name font{"font"};
 inline const Name color0{"color0"};
-inline const Name color1{"color1"};
 inline const Name alpha0{"alpha0"};
 inline const Name alpha1{"alpha1"};
 inline const Name alpha2{"alpha2"};
@@ -49,14 +47,11 @@ inline const Name avatarName{"avatarName"};
 
 // setup keys
 inline const Name owner{"owner"};
-inline const Name children{"children"};
 inline const Name maxWidth{"maxWidth"};
 inline const Name wrapStyle{"wrapStyle"};
-inline const Name height{"height"};
 inline const Name def{"def"};
 inline const Name desc{"desc"};
 // presets in `setups` and the question buttons
-inline const Name silent_btn{"silent_btn"};
 inline const Name yes{"yes"};
 inline const Name no{"no"};
 inline const Name ok{"ok"};

@@ -10,9 +10,7 @@ using core::Name;
 
 inline const Name activate{"activate"};
 inline const Name levelDesc{"levelDesc"};
-inline const Name values{"values"};
 inline const Name customerBehaviours{"customerBehaviours"};
-inline const Name mouseShowTime{"mouseShowTime"};
 inline const Name resolveActor{"resolveActor"};
 inline const Name stationaryActive{"stationaryActive"};
 

@@ -12,8 +12,6 @@ using core::Name;
 inline const Name FixableObject{"FixableObject"};
 inline const Name FixableObjectAnimated{"FixableObjectAnimated"};
 inline const Name Mouse{"Mouse"};
-inline const Name SetTask{"SetTask"};
-inline const Name PlaySoundTask{"PlaySoundTask"};
 
 // the fix event
 inline const Name passStep{"passStep"};
@@ -34,10 +32,8 @@ inline const Name hasShiftFinished{"hasShiftFinished"};
 inline const Name needsToAddLevelTime{"needsToAddLevelTime"};
 inline const Name isEndlessLevel{"isEndlessLevel"};
 inline const Name cancelAllTasksFor{"cancelAllTasksFor"};
-inline const Name playSample{"playSample"};
 inline const Name showMouse{"showMouse"};
 inline const Name callback{"callback"};
-inline const Name guiBar{"guiBar"};
 inline const Name createScoreFloater{"createScoreFloater"};
 inline const Name calcValueI{"calcValueI"};
 inline const Name startAnimation{"startAnimation"};

@@ -223,7 +223,35 @@ void TaskSystem::onAnimationStarted(host::TasksAnimation* animation) {
 }
 
 void TaskSystem::onAnimationFinished(host::TasksAnimation* animation) {
+    stopStoryLoops(animation);
     if (host::Level* level = host::Level::current(runtime())) core::callIfBound(level, n::onAnimationFinished, {Value(animation)});
+}
+
+// ---- loops of stories ----
+
+void TaskSystem::noteLoop(const host::Task& task) {
+    const host::TasksAnimation* animation = task.animation();
+    core::Object* actor = task.actor();
+    if (!animation || !actor) return;
+    const Value id = animation->animationId();
+    if (id != Value(n::preShift) && id != Value(n::postShift)) return;
+    forgetLoop(Value(actor));
+    storyLoops_.push_back({animation->ref(), actor->ref()});
+}
+
+void TaskSystem::forgetLoop(const Value& actor) {
+    const core::Object* who = actor.asObject();
+    std::erase_if(storyLoops_, [who](const StoryLoop& loop) { return !loop.actor.get() || loop.actor.get() == who; });
+}
+
+void TaskSystem::stopStoryLoops(const host::TasksAnimation* animation) {
+    std::vector<core::ObjectRef> stop;
+    std::erase_if(storyLoops_, [&](const StoryLoop& loop) {
+        if (loop.animation.get() && loop.animation.get() != animation) return false;
+        if (loop.animation.get()) stop.push_back(loop.actor);
+        return true;
+    });
+    for (const core::ObjectRef& actor : stop) core::callIfBound(actor.get(), n::stopLoopSample);
 }
 
 namespace {

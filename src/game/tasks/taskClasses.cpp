@@ -1,11 +1,28 @@
 #include "game/tasks/taskClasses.hpp"
 
 #include "core/Registry.hpp"
-#include "game/tasks/EndStoryTask.hpp"
-#include "game/tasks/StartStoryTask.hpp"
-#include "game/tasks/TaskSystem.hpp"
 #include "game/tasks/actorSetting.hpp"
+#include "game/tasks/CallTask.hpp"
+#include "game/tasks/CameraTask.hpp"
+#include "game/tasks/CloneValueTask.hpp"
+#include "game/tasks/EndStoryTask.hpp"
+#include "game/tasks/InterpolateTask.hpp"
+#include "game/tasks/LoopSoundTask.hpp"
+#include "game/tasks/ParticleTask.hpp"
+#include "game/tasks/PlayDefaultAnimationTask.hpp"
+#include "game/tasks/PlayMusicTask.hpp"
+#include "game/tasks/PlaySoundTask.hpp"
+#include "game/tasks/PositionTask.hpp"
+#include "game/tasks/RemoveAppearanceTask.hpp"
+#include "game/tasks/ResetAnimationWalkSpeedTask.hpp"
+#include "game/tasks/SetAnimationWalkSpeedTask.hpp"
+#include "game/tasks/SetAppearanceTask.hpp"
+#include "game/tasks/SetTask.hpp"
+#include "game/tasks/StartStoryTask.hpp"
+#include "game/tasks/StopLoopSoundTask.hpp"
 #include "game/tasks/taskNames.hpp"
+#include "game/tasks/TaskSystem.hpp"
+#include "game/tasks/VisibleTask.hpp"
 #include "host/tasks/taskClasses.hpp"
 
 namespace atelier::game {
@@ -20,6 +37,23 @@ void registerTaskClasses(core::Runtime& rt) {
     reg.defineGameClass<StoryModeTask>(n::StoryModeTask, n::LuaTask);
     reg.defineGameClass<StartStoryTask>(n::StartStoryTask, n::StoryModeTask);
     reg.defineGameClass<EndStoryTask>(n::EndStoryTask, n::StoryModeTask);
+    reg.extendClass<CallTask>(n::CallTask);
+    reg.defineGameClass<PlaySoundTask>(n::PlaySoundTask, n::LuaTask);
+    reg.defineGameClass<LoopSoundTask>(n::LoopSoundTask, n::LuaTask);
+    reg.defineGameClass<StopLoopSoundTask>(n::StopLoopSoundTask, n::LuaTask);
+    reg.defineGameClass<PlayMusicTask>(n::PlayMusicTask, n::LuaTask);
+    reg.defineGameClass<ParticleTask>(n::ParticleTask, n::LuaTask);
+    reg.defineGameClass<SetTask>(n::SetTask, n::LuaTask);
+    reg.defineGameClass<CloneValueTask>(n::CloneValueTask, n::LuaTask);
+    reg.defineGameClass<VisibleTask>(n::VisibleTask, n::LuaTask);
+    reg.defineGameClass<SetAppearanceTask>(n::SetAppearanceTask, n::LuaTask);
+    reg.defineGameClass<RemoveAppearanceTask>(n::RemoveAppearanceTask, n::LuaTask);
+    reg.defineGameClass<SetAnimationWalkSpeedTask>(n::SetAnimationWalkSpeedTask, n::LuaTask);
+    reg.defineGameClass<ResetAnimationWalkSpeedTask>(n::ResetAnimationWalkSpeedTask, n::LuaTask);
+    reg.defineGameClass<PlayDefaultAnimationTask>(n::PlayDefaultAnimationTask, n::LuaTask);
+    reg.defineGameClass<PositionTask>(n::PositionTask, n::LuaTask);
+    reg.defineGameClass<InterpolateTask>(n::InterpolateTask, n::LuaTask);
+    reg.defineGameClass<CameraTask>(n::CameraTask, n::LuaTask);
 }
 
 }  // namespace atelier::game

@@ -14,6 +14,7 @@
 #include "host/events/Event.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/LevelHost.hpp"
+#include "host/level/TailorRun.hpp"
 #include "host/level/Station.hpp"
 #include "host/nodes/Input.hpp"
 #include "host/products/IngredientButton.hpp"
@@ -255,6 +256,30 @@ bool AutoPlayer::fireBooster() {
     return false;
 }
 
+bool AutoPlayer::continueReveal(double nowMs) {
+    Level* lv = level();
+    if (!lv || !lv->tailorRun()) return false;
+    auto* shown = reveal_.as<GameNode>();
+    if (!shown || !shown->isShown()) {
+        shown = nullptr;
+        GameNode& root = lv->guiLayer();
+        for (GameNode* node = &root; node && !shown; node = node->getNext(&root)) {
+            if (node->className() == n::FinishedProductDialog && node->isShown() && !node->isDeleted()) shown = node;
+        }
+        if (!shown) {
+            reveal_ = core::ObjectRef();
+            return false;
+        }
+        reveal_ = shown->ref();
+        revealSeenAt_ = nowMs;
+    }
+    // A person takes in the finished piece before clicking on.
+    if (nowMs - revealSeenAt_ < 1500 + 1500 * (1 - skill_)) return true;
+    if (clickable(*shown)) rt_.service<Input>().click(*shown);
+    revealSeenAt_ = nowMs + 1e9;  // clicked once; it is the reveal's to move on
+    return true;
+}
+
 bool AutoPlayer::step() {
     const double nowMs = rt_.service<Frame>().now();
     if (settle_ > 0) {
@@ -263,6 +288,10 @@ bool AutoPlayer::step() {
     }
     Level* lv = level();
     if (!lv || !lv->isPlaying() || lv->isPaused()) return false;
+    if (continueReveal(nowMs)) {
+        planned_ = core::ObjectRef();
+        return false;
+    }
     if (gestures_.play(nowMs)) {
         planned_ = core::ObjectRef();
         return false;

@@ -86,7 +86,12 @@ private:
     core::ObjectRef planned_;                          // the click the player is about to make
     double plannedAt_ = -1;
     int settle_ = 0;  // frames to wait after a click, until the heroine has taken it up
+    // A tailor level's finished-product reveal is looked at a moment, then clicked on.
+    bool continueReveal(double nowMs);
+
     GesturePlayer gestures_;
+    core::ObjectRef reveal_;
+    double revealSeenAt_ = 0;
 };
 
 }  // namespace atelier::host

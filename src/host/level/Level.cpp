@@ -16,6 +16,7 @@
 #include "host/level/Character.hpp"
 #include "host/level/FloaterManager.hpp"
 #include "host/level/LevelObject.hpp"
+#include "host/level/TailorRun.hpp"
 #include "host/level/levelLog.hpp"
 #include "host/level/levelNames.hpp"
 #include "host/level/levelOutcome.hpp"
@@ -103,6 +104,7 @@ Values Level::hook(const core::Str& name, const Values& args) {
 
 void Level::start() {
     if (stage_ != LevelStage::Built) throw core::Error("the level has started already");
+    if (derivesFrom(n::TailorLevel)) tailor_ = std::make_unique<TailorRun>(*this);
     hook(n::preInitializeLevel);
     hook(n::initializeLevel);
     schedule_ = TriggerSchedule(get(n::triggers).asTable());
@@ -188,6 +190,7 @@ void Level::shiftStart() {
     levelLog(runtime(), "shift", "start");
     if (auto* ev = event_.as<Event>()) ev->startEvent();
     core::callIfBound(globalGuiBar(runtime()), n::showHide, {true, true});
+    if (tailor_) tailor_->start();
 }
 
 void Level::advanceShift(double dt) {
@@ -196,6 +199,8 @@ void Level::advanceShift(double dt) {
         if (stage_ == LevelStage::Shift) schedule_.advance(dt, [this](const core::TablePtr& entry, double) { fireEntry(entry); });
     }
     tickEvent(dt);
+    // A tailor level ends when its last minigame has been played, not by the clock.
+    if (tailor_) return;
     if (stage_ == LevelStage::Shift && elapsedTime_ >= levelDuration_) {
         stage_ = LevelStage::Closed;
         levelLog(runtime(), "shift", "closed");

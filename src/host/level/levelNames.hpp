@@ -23,6 +23,7 @@ inline const Name hints{"hints"};
 inline const Name floaterManager{"floaterManager"};
 inline const Name layoutLevel{"layoutLevel"};
 inline const Name onLayoutLevelScale{"onLayoutLevelScale"};
+inline const Name TailorLevel{"TailorLevel"};
 inline const Name LARK{"LARK"};
 
 // level description and LARK keys
@@ -46,6 +47,7 @@ inline const Name levelPath{"levelPath"};
 inline const Name closeDelay{"closeDelay"};
 inline const Name animationFrames{"animationFrames"};
 inline const Name InGameUIDialog{"InGameUIDialog"};
+inline const Name InTailorLevelUIDialog{"InTailorLevelUIDialog"};
 inline const Name velissa{"velissa"};
 
 // level values
