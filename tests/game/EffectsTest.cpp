@@ -5,6 +5,7 @@
 
 #include "catalogueTestSupport.hpp"
 #include "core/expr/Expression.hpp"
+#include "core/valueHelpers.hpp"
 #include "testLevels.hpp"
 
 namespace atelier::game {
@@ -92,7 +93,8 @@ TEST(Effects, EachEffectMakesItsChange) {
              EXPECT_EQ(g.object("s3")->get(Str("workDuration")).asNumber(), 250);
              EXPECT_TRUE(r.isNil());  // a list gives nothing
          }},
-        {"effects.MouseShowMultiply:activate(2)", [](EffectLevel& g, const Value&) { EXPECT_TRUE(g.level.get(Str("mouse")).isNil()); }},
+        {"effects.MouseShowMultiply:activate(2)",
+         [](EffectLevel& g, const Value&) { EXPECT_EQ(core::fieldOf(g.level.get(Str("mouse")), Str("mouseShowTime")).asNumber(), 10000); }},
         {"effects.HelperEnable:activate(\"nobody\")", [](EffectLevel&, const Value&) {}},
     };
     for (const Case& c : cases) {

@@ -29,7 +29,9 @@ namespace {
 
 namespace n = autoplayNames;
 
-enum NeedKind : int { Checkout = 0, Serve = 1, Clean = 2, CallCustomer = 3 };
+enum NeedKind : int { Checkout = 0, Serve = 1, Clean = 2, CallCustomer = 3, CatchMouse = 4 };
+// Need keys: the object's id times this, plus the kind.
+constexpr std::uint64_t kNeedKinds = 8;
 
 }  // namespace
 
@@ -118,7 +120,7 @@ GameNode* AutoPlayer::chooserButtonFor(const GameNode& restocker, const Ingredie
 }
 
 void AutoPlayer::addNeed(std::vector<Need>& out, double nowMs, int kind, const core::Object& about, GameNode* clickOn) {
-    const std::uint64_t key = about.id() * 4 + static_cast<std::uint64_t>(kind);
+    const std::uint64_t key = about.id() * kNeedKinds + static_cast<std::uint64_t>(kind);
     const auto [it, fresh] = seen_.try_emplace(key, nowMs);
     (void)fresh;
     out.push_back(Need{key, it->second, clickOn ? clickOn->ref() : core::ObjectRef()});
@@ -141,9 +143,9 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
     for (GameNode* node = &root; node; node = node->getNext(&root)) {
         if (auto* c = dynamic_cast<Customer*>(node); c && !c->obsolete() && c->isOrdering()) ordering.push_back(c);
     }
-    for (Customer* c : ordering) seen_.try_emplace(c->id() * 4 + Serve, nowMs);
+    for (Customer* c : ordering) seen_.try_emplace(c->id() * kNeedKinds + Serve, nowMs);
     std::stable_sort(ordering.begin(), ordering.end(),
-                     [this](const Customer* a, const Customer* b) { return seen_[a->id() * 4 + Serve] < seen_[b->id() * 4 + Serve]; });
+                     [this](const Customer* a, const Customer* b) { return seen_[a->id() * kNeedKinds + Serve] < seen_[b->id() * kNeedKinds + Serve]; });
     const Tray* tray = lv->getDefaultTray();
     std::vector<core::Str> carried;
     if (tray) {
@@ -183,11 +185,21 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
     if (GameNode* next = nextCustomerButton(); next && lv->stage() == LevelStage::Shift && shopIsQuiet(nowMs)) {
         addNeed(out, nowMs, CallCustomer, *next, next);
     }
+    // A mouse out of its hole is there only a moment: the player goes for it first.
+    if (const core::TablePtr mice = lv->get(n::mice).asTable()) {
+        for (const Value& m : mice->array()) {
+            auto* mouse = m.as<GameNode>();
+            if (mouse && clickable(*mouse)) {
+                addNeed(out, nowMs, CatchMouse, *mouse, mouse);
+                out.back().since = -2;
+            }
+        }
+    }
     // A challenge of single checkouts: the player checks each customer out as soon as one waits.
     const auto* ev = lv->event().as<Event>();
     if (ev && !ev->ended() && ev->className() == n::DontMakeAnyCheckoutCombosEvent) {
         for (Need& need : out) {
-            if (need.key % 4 == Checkout) need.since = -1;
+            if (need.key % kNeedKinds == Checkout) need.since = -1;
         }
     }
 

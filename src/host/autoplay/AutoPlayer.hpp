@@ -20,7 +20,8 @@ class Station;
 // It sees what needs doing (a customer waiting at a register, an order to serve, a dirty table,
 // an empty source to restock), turns to the need it noticed first, and acts after a reaction
 // time; it does one thing at a time, waiting until the heroine is free, and never clicks a
-// target that already has work coming. Its skill (0 to 1) sets how quickly it reacts and how
+// target that already has work coming; a hidden mouse out of its hole it clicks before anything
+// else, when the heroine is free to notice it. Its skill (0 to 1) sets how quickly it reacts and how
 // often it hesitates or turns to another need than the oldest. It minds a challenge that asks
 // for single checkouts by checking each customer out first. A running minigame takes all its
 // attention: it plays the minigame's gestures with the pointer (`GesturePlayer`), with more

@@ -104,8 +104,9 @@ public:
     void incPaused() { ++paused_; }
     void decPaused();
     bool isShiftClosed() const { return stage_ >= LevelStage::Closed; }
-    // The shift clock runs: the shift is open, its timer on and the level not paused.
-    bool needsToAddLevelTime() const { return stage_ == LevelStage::Shift && timerActive_ && !isPaused(); }
+    // The shift clock runs: the shift is open, its timer on and the level not paused; a tailor
+    // level has no clock, its minigames have their own time bars.
+    bool needsToAddLevelTime() const { return stage_ == LevelStage::Shift && timerActive_ && !isPaused() && !tailor_; }
     // The level spec marks the chapter's endless level.
     bool isEndlessLevel() const;
     bool hasShiftFinished() const { return stage_ >= LevelStage::Over; }
