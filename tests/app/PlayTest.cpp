@@ -219,5 +219,25 @@ TEST(PlayTest, EachExampleEventPlaysAShiftAndShowsItsResult) {
     EXPECT_THAT(stars.out, HasSubstr("\nstars "));
 }
 
+// The design studio's two mice come out in every chapter 1 shift; the player catches one that is
+// out when the heroine is free, and misses one while she is busy.
+TEST(PlayTest, EveryChapterOneShiftRunsItsMice) {
+    std::size_t caught = 0, missed = 0;
+    for (const char* level : {"1.1", "1.2", "1.2b", "1.3", "1.4", "1.4b", "1.6", "1.7", "1.7b", "1.8", "1.9b", "1.10", "1.11", "1.12b", "1.13",
+                              "1.14", "1.14b", "1.15"}) {
+        SCOPED_TRACE(level);
+        const PlayRun r = play({level, "--seed", "1", "--log"});
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_THAT(r.out, ::testing::ContainsRegex(" ms  mouse out mouse[12]\n"));
+        if (r.out.find(" ms  mouse caught mouse") != std::string::npos) {
+            ++caught;
+            EXPECT_THAT(r.out, HasSubstr(" ms  event MiceFound\n"));
+        }
+        if (r.out.find(" ms  mouse missed mouse") != std::string::npos) ++missed;
+    }
+    EXPECT_GT(caught, 0u);
+    EXPECT_GT(missed, 0u);
+}
+
 }  // namespace
 }  // namespace atelier::app

@@ -189,7 +189,7 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
     if (const core::TablePtr mice = lv->get(n::mice).asTable()) {
         for (const Value& m : mice->array()) {
             auto* mouse = m.as<GameNode>();
-            if (mouse && clickable(*mouse)) {
+            if (mouse && clickable(*mouse) && mouse->get(n::showing).truthy()) {
                 addNeed(out, nowMs, CatchMouse, *mouse, mouse);
                 out.back().since = -2;
             }

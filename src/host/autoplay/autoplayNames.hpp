@@ -51,8 +51,9 @@ inline const Name MiniGameSlider{"MiniGameSlider"};
 inline const Name MiniGamePicking{"MiniGamePicking"};
 // A challenge whose rule the player minds: customers checked out one at a time.
 inline const Name DontMakeAnyCheckoutCombosEvent{"DontMakeAnyCheckoutCombosEvent"};
-// The level's hidden mice.
+// The level's hidden mice, and whether one is out of its hole.
 inline const Name mice{"mice"};
+inline const Name showing{"showing"};
 // The HUD's next-customer button, and whether it is offered.
 inline const Name nextCustomerButton{"nextCustomerButton"};
 inline const Name hasNextCusotmer{"hasNextCusotmer"};
