@@ -17,6 +17,7 @@
 #include "game/tasks/ResetAnimationWalkSpeedTask.hpp"
 #include "game/tasks/SetAnimationWalkSpeedTask.hpp"
 #include "game/tasks/SetAppearanceTask.hpp"
+#include "game/tasks/SetSceneTransitionTask.hpp"
 #include "game/tasks/SetTask.hpp"
 #include "game/tasks/StartStoryTask.hpp"
 #include "game/tasks/StopLoopSoundTask.hpp"
@@ -37,6 +38,7 @@ void registerTaskClasses(core::Runtime& rt) {
     reg.defineGameClass<StoryModeTask>(n::StoryModeTask, n::LuaTask);
     reg.defineGameClass<StartStoryTask>(n::StartStoryTask, n::StoryModeTask);
     reg.defineGameClass<EndStoryTask>(n::EndStoryTask, n::StoryModeTask);
+    reg.defineGameClass<SetSceneTransitionTask>(n::SetSceneTransitionTask, n::LuaTask);
     reg.extendClass<CallTask>(n::CallTask);
     reg.defineGameClass<PlaySoundTask>(n::PlaySoundTask, n::LuaTask);
     reg.defineGameClass<LoopSoundTask>(n::LoopSoundTask, n::LuaTask);

@@ -72,6 +72,9 @@ inline const Name interpolate{"interpolate"};
 inline const Name startValue{"startValue"};
 inline const Name endValue{"endValue"};
 inline const Name useStartValue{"useStartValue"};
+// story frame
+inline const Name transitionId{"transitionId"};
+inline const Name fadeBlackTransition{"fadeBlackTransition"};
 // what a task description carries for the task itself, never for the node a setter writes on
 inline const Name comment{"comment"};
 inline const Name condition{"condition"};
@@ -83,6 +86,7 @@ inline const Name LuaTask{"LuaTask"};
 inline const Name StoryModeTask{"StoryModeTask"};
 inline const Name StartStoryTask{"StartStoryTask"};
 inline const Name EndStoryTask{"EndStoryTask"};
+inline const Name SetSceneTransitionTask{"SetSceneTransitionTask"};
 inline const Name PlaySoundTask{"PlaySoundTask"};
 inline const Name LoopSoundTask{"LoopSoundTask"};
 inline const Name StopLoopSoundTask{"StopLoopSoundTask"};
