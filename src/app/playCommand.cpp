@@ -96,7 +96,7 @@ void printAssertionCount(std::ostream& out, std::size_t count) {
 bool notable(const std::string& kind) {
     return kind == "customer" || kind == "shift" || kind == "trigger" || kind == "event" || kind == "station" || kind == "levelDone" ||
            kind == "reward" || kind == "story" || kind == "work" || kind == "description" || kind == "minigame" ||
-           kind == "animation" || kind == "task";
+           kind == "animation" || kind == "task" || kind == "speech" || kind == "movie";
 }
 
 void printLog(std::ostream& out, const host::Log& log) {

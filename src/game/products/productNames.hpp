@@ -91,7 +91,6 @@ inline const Name borders{"borders"};
 inline const Name bottom{"bottom"};
 inline const Name button{"button"};
 inline const Name c0Suffix{"_c0"};
-inline const Name easeIn{"easeIn"};
 inline const Name easeInOvershoot{"easeInOvershoot"};
 inline const Name floor{"floor"};
 inline const Name ingButton{"ingButton"};
@@ -108,7 +107,6 @@ inline const Name ingredientButtonBrowser{"ingredientButtonBrowser"};
 
 // the timer: the timed button's setup and task mark, and what its displays are told
 inline const Name availableTime{"availableTime"};
-inline const Name blueprints{"blueprints"};
 inline const Name coffee_timer{"coffee_timer"};
 inline const Name cooldownTime{"cooldownTime"};
 inline const Name setClickable{"setClickable"};

@@ -27,7 +27,6 @@ inline const Name entertainPos{"entertainPos"};
 // customers and their groups
 inline const Name customerIndex{"customerIndex"};
 inline const Name moodDropEnabled{"moodDropEnabled"};
-inline const Name obsolete{"obsolete"};
 inline const Name tableWaitTask{"tableWaitTask"};
 inline const Name freeTableChair{"freeTableChair"};
 inline const Name chair{"chair"};

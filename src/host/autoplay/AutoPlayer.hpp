@@ -22,8 +22,9 @@ class Station;
 // target that already has work coming. Its skill (0 to 1) sets how quickly it reacts and how
 // often it hesitates or turns to another need than the oldest. A running minigame takes all its
 // attention: it plays it for a few seconds, then wins it, or, the lower its skill the more
-// often, fails it or lets it run out of time. Its own random source is seeded, so one seed and
-// one skill play the same shift every time.
+// often, fails it or lets it run out of time. A story that waits for a click gets one once its
+// prompt has shown a moment. Its own random source is seeded, so one seed and one skill play
+// the same shift every time.
 class AutoPlayer {
 public:
     static constexpr double kDefaultSkill = 0.7;
@@ -62,6 +63,8 @@ private:
     double reactionMs();
     // Plays the level's running minigame (the dialog is reached by name); true while one runs.
     bool playMiniGame(double nowMs);
+    // Clicks on through a story once its click prompt has shown a while; true when it clicked.
+    bool readStory(const Level& lv, double nowMs);
 
     core::Runtime& rt_;
     double skill_;
@@ -73,6 +76,9 @@ private:
     int settle_ = 0;  // frames to wait after a click, until the heroine has taken it up
 
     enum class MiniGameEnd : std::uint8_t { Win, Fail, TimeOut };
+    static constexpr double kReadingMs = 600;
+    double promptSince_ = -1;  // when the story's click prompt showed, or -1
+
     core::ObjectRef miniGame_;  // the minigame being played
     double miniGameDoneAt_ = 0;
     MiniGameEnd miniGameEnd_ = MiniGameEnd::Win;
