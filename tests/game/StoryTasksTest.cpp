@@ -116,6 +116,7 @@ TEST(StoryFrameTasks, CaptionsAndBannersShowForTheirTime) {
 
 TEST(StoryFrameTasks, MoviesWaitForTheClickAfterTheirEnd) {
     StoryLevel s;
+    s.rt.setGlobal("movieLengths", lit("{ ['video/c1_v2'] = 5000 }"));
     const core::Value a = s.play("a",
                                  "{ { class = 'PlayMovieTask', movie = 'video/c1_v2', needClick = true, subtitleId = 'EP1_DAY0_DAY_START2', subtitleDelay = 2000 } }");
     s.tick(100);

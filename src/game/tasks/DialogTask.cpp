@@ -5,6 +5,7 @@
 #include "game/tasks/storyDialogs.hpp"
 #include "game/tasks/taskNames.hpp"
 #include "host/level/Level.hpp"
+#include "host/level/levelLog.hpp"
 #include "host/scenes/Dialog.hpp"
 
 namespace atelier::game {
@@ -21,6 +22,7 @@ host::Dialog* DialogTask::make(const core::Str& id) {
 
 void DialogTask::open(host::Dialog& dialog, bool underInterface) {
     host::Level* level = host::Level::current(runtime());
+    host::levelLog(runtime(), "story", "dialog", dialog.dialogId().str() + (standsIn(dialog) ? " (plain)" : ""));
     showStoryDialog(runtime(), dialog, underInterface && level ? &level->guiLayer() : nullptr);
     if (standsIn(dialog)) core::callIfBound(level, n::showClickToContinue, {300});
 }

@@ -34,6 +34,10 @@ host::TheoraVideo* PlayMovieTask::makeMovie(const Value& resource, bool looped) 
     if (!level) return nullptr;
     auto& movie = dynamic_cast<host::TheoraVideo&>(
         level->guiLayer().newChild(core::Table::of({{n::class_, n::TheoraVideo}, {n::resourceID, resource}, {n::looped, looped}})));
+    // How long a movie runs is the content's to say; the engine's default stands otherwise.
+    if (const core::TablePtr lengths = runtime().global(n::movieLengths).asTable()) {
+        if (const Value ms = lengths->get(resource); ms.isNumber() && ms.asNumber() > 0) movie.set(n::duration, ms);
+    }
     // Fills the screen's height in level units, centred on the screen.
     const host::NodeWorld& world = runtime().service<host::NodeWorld>();
     const double sx = level->scaleX() != 0 ? level->scaleX() : 1;

@@ -4,7 +4,6 @@
 #include "core/protocol.hpp"
 #include "game/tasks/taskNames.hpp"
 #include "host/level/Level.hpp"
-#include "host/level/levelLog.hpp"
 #include "host/scenes/Dialog.hpp"
 #include "host/scenes/Scene.hpp"
 
@@ -46,7 +45,6 @@ host::Dialog* makeStoryDialog(core::Runtime& rt, const core::Str& id) {
 bool standsIn(const host::Dialog& dialog) { return dialog.get(n::standIn).truthy(); }
 
 void showStoryDialog(core::Runtime& rt, host::Dialog& dialog, host::GameNode* parent) {
-    host::levelLog(rt, "story", "dialog", dialog.dialogId().str() + (standsIn(dialog) ? " (plain)" : ""));
     if (host::Scene* scene = currentScene(rt)) {
         if (parent) dialog.becomeChildOf(*parent);
         scene->openDialog(dialog);

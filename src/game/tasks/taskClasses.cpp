@@ -1,5 +1,7 @@
 #include "game/tasks/taskClasses.hpp"
 
+#include <filesystem>
+
 #include "core/Registry.hpp"
 #include "game/tasks/actorSetting.hpp"
 #include "game/tasks/CallTask.hpp"
@@ -37,18 +39,32 @@
 #include "game/tasks/taskNames.hpp"
 #include "game/tasks/TaskSystem.hpp"
 #include "game/tasks/VisibleTask.hpp"
+#include "host/content/Content.hpp"
 #include "host/tasks/taskClasses.hpp"
 
 namespace atelier::game {
 
 namespace n = taskNames;
 
-void registerTaskClasses(core::Runtime& rt) {
+namespace {
+
+void loadMovieLengths(host::Engine& engine) {
+    static constexpr std::string_view kModule = "script/Movies";
+    host::ModuleLoader& modules = engine.content().modules();
+    std::error_code missing;
+    if (std::filesystem::is_regular_file(modules.fileFor(kModule), missing)) modules.run(kModule);
+}
+
+}  // namespace
+
+void registerTaskClasses(host::Engine& engine) {
+    core::Runtime& rt = engine.runtime();
     core::Registry& reg = rt.registry();
     reg.extendClass<TaskSystem>(n::TaskSystem);
     host::installTaskSystem(rt);
     installActorSetting(rt);
     LocationLabelTask::registerDialogs(rt);
+    loadMovieLengths(engine);
     reg.defineGameClass<StoryModeTask>(n::StoryModeTask, n::LuaTask);
     reg.defineGameClass<StartStoryTask>(n::StartStoryTask, n::StoryModeTask);
     reg.defineGameClass<EndStoryTask>(n::EndStoryTask, n::StoryModeTask);

@@ -145,6 +145,7 @@ inline const Name b{"b"};
 inline const Name a{"a"};
 // movies
 inline const Name movie{"movie"};
+inline const Name movieLengths{"movieLengths"};
 inline const Name loopedMovie{"loopedMovie"};
 inline const Name needClick{"needClick"};
 inline const Name subtitleId{"subtitleId"};
