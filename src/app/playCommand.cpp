@@ -103,7 +103,8 @@ void printAssertionCount(std::ostream& out, std::size_t count) {
 bool notable(const std::string& kind) {
     return kind == "customer" || kind == "shift" || kind == "trigger" || kind == "event" || kind == "station" || kind == "levelDone" ||
            kind == "reward" || kind == "story" || kind == "work" || kind == "description" || kind == "minigame" || kind == "booster" ||
-           kind == "hud" || kind == "effect" || kind == "animation" || kind == "task" || kind == "tailor";
+           kind == "hud" || kind == "effect" || kind == "animation" || kind == "task" || kind == "tailor" ||
+           kind == "speech" || kind == "movie";
 }
 
 void printLog(std::ostream& out, const host::Log& log) {

@@ -13,6 +13,7 @@
 #include "host/level/Level.hpp"
 #include "host/level/LevelHost.hpp"
 #include "host/story/SceneAnimations.hpp"
+#include "host/tasks/TasksAnimation.hpp"
 #include "testLevels.hpp"
 
 namespace atelier::game::testing {
@@ -109,6 +110,37 @@ TEST(ScenePlay, ASkippedStoryRunsThroughBeforeTheShiftStarts) {
     EXPECT_GE(static_cast<int>(level.stage()), static_cast<int>(host::LevelStage::Started));
     EXPECT_TRUE(inOrder(storyLines(s.rt), {"animation started preShift", "animation skipped preShift", "story start", "story end skipped",
                                            "animation ended preShift"}));
+}
+
+TEST(ScenePlay, TheBoulevardCutscenePlaysToItsEndOrIsSkippedOntoIt) {
+    const core::Value spec = lit("{ scores = { 1, 2, 3, 4, 5 }, gameplayScene = 'scene_04',"
+                                 "  scenes = { { name = 'scene_03', location = 'location_hollywood_boulevard' } } }");
+    for (const bool skipHalfWay : {false, true}) {
+        Scenes s;
+        host::Level& street = s.play({2, 1, 1, 0}, spec.asTable());
+        ASSERT_TRUE(street.isStoryScene());
+        if (skipHalfWay) {
+            ASSERT_TRUE(host::testing::tickUntil(s.rt, [&] { return host::testing::logged(s.rt, "sound", "sound/plumo5/photo") == 1; }, 20000));
+            ASSERT_EQ(s.ts().animations().size(), 1u);
+            s.ts().skipAnimation(s.ts().animations().front().get());
+        }
+        // what the scene leaves on its stage, whether it ran or was skipped
+        const auto node = [&](const char* name) { return street.getObject(core::Str(name)); };
+        ASSERT_TRUE(host::testing::tickUntil(s.rt, [&] { return street.sceneOver(); }, 20000));
+        EXPECT_EQ(node("camera")->position().x, 978);
+        EXPECT_EQ(node("camera")->position().y, 802);
+        EXPECT_DOUBLE_EQ(node("camera")->scaleX(), 0.7);
+        EXPECT_EQ(node("velissa_car")->x(), -400);
+        EXPECT_EQ(node("wheel_back")->rotation(), -3000);
+        EXPECT_EQ(node("white_overlay")->x(), 1572);
+        EXPECT_TRUE(node("white_overlay")->visible());
+        EXPECT_EQ(node("white_overlay")->alpha(), 1);
+        EXPECT_FALSE(node("flash_atlas")->visible());
+        EXPECT_EQ(host::testing::logged(s.rt, "music", "music/story_loops/plumo6_location6_storyloop4_grooving"), 1u);
+        // the second photo's sound is not played once the story is skipped
+        EXPECT_EQ(host::testing::logged(s.rt, "sound", "sound/plumo5/photo"), skipHalfWay ? 1u : 2u);
+        EXPECT_TRUE(s.stage.finished());
+    }
 }
 
 // Writes one animation module into a scratch content folder.
