@@ -79,26 +79,28 @@ TEST(ScenePlay, TheGameplaySceneRunsItsStoryBeforeTheShift) {
 }
 
 TEST(ScenePlay, StoryScenesPlayInLevelsOfTheirOwnAndSkippingPassesThem) {
-    // level 2's unnamed second scene, played as a story scene before the gameplay scene
+    // level 3's unnamed third scene, played as a story scene before its gameplay scene
     const core::Value spec = lit(
-        "{ scores = { 1, 2, 3, 4, 5 }, gameplayScene = 'scene_01', scenes = {"
-        "  { name = 'scene_02', location = 'gameplay_chapter1_design' }, { name = 'scene_01', location = 'gameplay_chapter1_design' } } }");
+        "{ scores = { 1, 2, 3, 4, 5 }, gameplayScene = 'scene_02', scenes = {"
+        "  { name = 'scene_03', location = 'gameplay_chapter1_design' }, { name = 'scene_02', location = 'gameplay_chapter1_design' } } }");
     for (const bool skip : {false, true}) {
         Scenes s;
         s.rt.setGlobal("SKIP_STORY", core::Value(skip));
-        host::Level& first = s.play({2, 1, 2, 0}, spec.asTable());
+        host::Level& first = s.play({2, 1, 3, 0}, spec.asTable());
         EXPECT_EQ(first.isStoryScene(), !skip);
         EXPECT_EQ(first.get("isGamePlayLevel"), core::Value(skip));
         ASSERT_TRUE(s.tickUntilShift());
         EXPECT_FALSE(s.stage.current()->isStoryScene());
         const std::vector<std::string> lines = storyLines(s.rt);
         if (skip) {
-            EXPECT_TRUE(inOrder(lines, {"story skipped scene_02", "story noModule scene_01", "story scene scene_01 at gameplay_chapter1_design",
+            EXPECT_TRUE(inOrder(lines, {"story skipped scene_03", "story scene scene_02 at gameplay_chapter1_design", "animation skipped preShift",
                                         "shift start"}));
+            EXPECT_EQ(host::testing::logged(s.rt, "sound", "sound/gameplay/intro_start"), 0u);
         } else {
-            EXPECT_TRUE(inOrder(lines, {"story scene scene_02 at gameplay_chapter1_design", "animation started preShift", "story start",
-                                        "story end", "animation ended preShift", "story sceneEnds", "story noModule scene_01",
-                                        "story scene scene_01 at gameplay_chapter1_design", "shift start"}));
+            EXPECT_TRUE(inOrder(lines, {"story scene scene_03 at gameplay_chapter1_design", "animation started preShift", "story start",
+                                        "task PlaySoundTask velissa", "story end", "animation ended preShift", "story sceneEnds",
+                                        "story scene scene_02 at gameplay_chapter1_design", "shift start"}));
+            EXPECT_EQ(host::testing::logged(s.rt, "sound", "sound/gameplay/intro_start"), 1u);
         }
     }
 }

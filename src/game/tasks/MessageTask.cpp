@@ -53,7 +53,8 @@ Value MessageTask::start() {
     const Value made = core::askIfBound(speaker, show, {Value(this)});
     balloon_ = made.asObjectRef();
     set(n::dlg, made);
-    host::levelLog(rt, "speech", host::logName(rt, actorValue()) + ":", rt.toText(get(n::textId)));
+    // What a skipped story says is not heard.
+    if (!skipped()) host::levelLog(rt, "speech", host::logName(rt, actorValue()) + ":", rt.toText(get(n::textId)));
     if (needsClick() && !(system() && system()->skipping())) {
         core::callIfBound(host::Level::current(rt), n::showClickToContinue, {1500});
     }
