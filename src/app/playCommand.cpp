@@ -104,7 +104,7 @@ bool notable(const std::string& kind) {
     return kind == "customer" || kind == "shift" || kind == "trigger" || kind == "event" || kind == "station" || kind == "levelDone" ||
            kind == "reward" || kind == "story" || kind == "work" || kind == "description" || kind == "minigame" || kind == "booster" ||
            kind == "hud" || kind == "effect" || kind == "animation" || kind == "task" || kind == "tailor" ||
-           kind == "mouse";
+           kind == "speech" || kind == "movie" || kind == "mouse";
 }
 
 void printLog(std::ostream& out, const host::Log& log) {

@@ -25,7 +25,7 @@ void loadGame(host::Engine& engine) {
     registerNodeModules(engine.runtime());
     registerSceneClasses(engine.runtime());
     registerLevelClasses(engine);
-    registerTaskClasses(engine.runtime());
+    registerTaskClasses(engine);
     registerMiniGame(engine.runtime());
     loadMiniGameRegistry(engine);
     registerObjectClasses(engine.runtime());

@@ -90,7 +90,6 @@ inline const Name onMouseLeftDown{"onMouseLeftDown"};
 inline const Name onMouseLeftUp{"onMouseLeftUp"};
 inline const Name onMouseMoved{"onMouseMoved"};
 inline const Name onMouseOut{"onMouseOut"};
-inline const Name color{"color"};
 inline const Name click{"click"};
 
 // the gesture types of an item, and their blueprints in `minigames`

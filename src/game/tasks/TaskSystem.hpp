@@ -38,6 +38,8 @@ public:
     // or not, unless a task of it stopped the loop first.
     void noteLoop(const host::Task& task);
     void forgetLoop(const core::Value& actor);
+    // A cover a story puts up goes with the story when the story is skipped.
+    void noteCover(const host::Task& task, const core::Object& cover);
 
     void onTaskStart(host::Task* task) override;
     void onAnimationStarted(host::TasksAnimation* animation) override;
@@ -54,12 +56,14 @@ private:
     // Where a failing entry came from, for its message.
     std::string sourceOf(const core::TablePtr& entry) const;
     void stopStoryLoops(const host::TasksAnimation* animation);
+    void dropSkippedCovers(const host::TasksAnimation* animation);
 
-    struct StoryLoop {
+    struct Leftover {
         core::ObjectRef animation;
-        core::ObjectRef actor;
+        core::ObjectRef node;  // the figure looping a sound, or the cover
     };
-    std::vector<StoryLoop> storyLoops_;
+    std::vector<Leftover> storyLoops_;
+    std::vector<Leftover> covers_;
 };
 
 }  // namespace atelier::game

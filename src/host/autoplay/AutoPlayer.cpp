@@ -20,6 +20,7 @@
 #include "host/products/IngredientButton.hpp"
 #include "host/products/Product.hpp"
 #include "host/products/Tray.hpp"
+#include "host/story/StoryStage.hpp"
 #include "host/tasks/TaskSystem.hpp"
 
 namespace atelier::host {
@@ -299,6 +300,7 @@ bool AutoPlayer::step() {
         return false;
     }
     Level* lv = level();
+    if (lv && readStory(*lv, nowMs)) return true;
     if (!lv || !lv->isPlaying() || lv->isPaused()) return false;
     if (continueReveal(nowMs)) {
         planned_ = core::ObjectRef();
@@ -336,6 +338,21 @@ bool AutoPlayer::step() {
     planned_ = doable[std::min(pick, doable.size() - 1)]->click;
     plannedAt_ = nowMs + reactionMs();
     return false;
+}
+
+bool AutoPlayer::readStory(const Level& lv, double nowMs) {
+    const StoryStage* story = StoryStage::find(lv);
+    if (!story || !story->clickPromptShown()) {
+        promptSince_ = -1;
+        return false;
+    }
+    // The player reads what the story shows for a moment, the same every time, then clicks on.
+    if (promptSince_ < 0) promptSince_ = nowMs;
+    if (nowMs - promptSince_ < kReadingMs) return false;
+    promptSince_ = -1;
+    rt_.service<Input>().clickAt({1, 1});
+    clicks_.emplace_back("story");
+    return true;
 }
 
 double AutoPlayer::play(double frameMs, double limitMs) {

@@ -153,7 +153,11 @@ void Level::advance(double dt) {
     switch (stage_) {
         case LevelStage::PreShift: {
             auto* node = preShift_.as<TaskNode>();
-            if (!node || node->state() == NodeState::Ended) afterStory();
+            if (node && node->state() != NodeState::Ended) break;
+            afterStory();
+            // A shift that starts as its story ends has this frame as its first, as one started
+            // before a frame has.
+            if (stage_ == LevelStage::Shift && !isPaused()) advanceShift(dt);
             break;
         }
         case LevelStage::Shift:
