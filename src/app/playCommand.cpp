@@ -104,7 +104,7 @@ void printAssertionCount(std::ostream& out, std::size_t count) {
 bool notable(const std::string& kind) {
     return kind == "customer" || kind == "shift" || kind == "trigger" || kind == "event" || kind == "station" || kind == "levelDone" ||
            kind == "reward" || kind == "story" || kind == "work" || kind == "description" || kind == "minigame" || kind == "booster" ||
-           kind == "hud" || kind == "effect" || kind == "animation" || kind == "task";
+           kind == "hud" || kind == "effect" || kind == "animation" || kind == "task" || kind == "tutorial";
 }
 
 void printLog(std::ostream& out, const host::Log& log) {

@@ -16,6 +16,7 @@
 #include "game/scenes/sceneClasses.hpp"
 #include "game/stations/stationClasses.hpp"
 #include "game/tasks/taskClasses.hpp"
+#include "game/tutorial/tutorialLevels.hpp"
 
 namespace atelier::game {
 
@@ -37,6 +38,7 @@ void loadGame(host::Engine& engine) {
     registerHudClasses(engine.runtime());
     registerEventClasses(engine.runtime());
     registerEffects(engine.runtime());
+    registerTutorialModules(engine);
 }
 
 }  // namespace atelier::game

@@ -117,7 +117,7 @@ TEST(PlayTest, TheHudsStarsAndNextCustomerButtonShowInTheLog) {
     for (const char* line : {"hud star 1 of 5 lit at score ", "hud star 5 of 5 lit at score ", "hud nextCustomer called "}) {
         EXPECT_THAT(r.out, HasSubstr(line));
     }
-    const PlayRun first = play({"1.2", "--log"});  // a fresh player on level 2 has no such button yet
+    const PlayRun first = play({"1.1", "--log"});  // a fresh player on level 1 has no such button yet
     ASSERT_EQ(first.code, 0) << first.err;
     EXPECT_THAT(first.out, ::testing::Not(HasSubstr("hud nextCustomer")));
 }

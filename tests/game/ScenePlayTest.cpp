@@ -12,6 +12,8 @@
 #include "host/content/ModuleLoader.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/LevelHost.hpp"
+#include "host/profile/Player.hpp"
+#include "host/profile/TutorialManager.hpp"
 #include "host/story/SceneAnimations.hpp"
 #include "testLevels.hpp"
 
@@ -85,6 +87,9 @@ TEST(ScenePlay, StoryScenesPlayInLevelsOfTheirOwnAndSkippingPassesThem) {
     for (const bool skip : {false, true}) {
         Scenes s;
         s.rt.setGlobal("SKIP_STORY", core::Value(skip));
+        // The level's tutorial was seen, so its shift follows the story at once.
+        s.engine.openSaves(std::nullopt);
+        s.rt.global("player").as<host::Player>()->tutorialManager().addSeenTutorial(core::Value("nextCustomerButtonTutorial"));
         host::Level& first = s.play({2, 1, 2, 0}, spec.asTable());
         EXPECT_EQ(first.isStoryScene(), !skip);
         EXPECT_EQ(first.get("isGamePlayLevel"), core::Value(skip));

@@ -13,7 +13,9 @@
 #include "host/customers/customerSim.hpp"
 #include "host/events/Event.hpp"
 #include "host/level/Level.hpp"
+#include "host/level/LevelHints.hpp"
 #include "host/level/LevelHost.hpp"
+#include "host/level/Tutorial.hpp"
 #include "host/level/Station.hpp"
 #include "host/nodes/Input.hpp"
 #include "host/products/IngredientButton.hpp"
@@ -262,11 +264,19 @@ bool AutoPlayer::step() {
         return false;
     }
     Level* lv = level();
-    if (!lv || !lv->isPlaying() || lv->isPaused()) return false;
+    const Tutorial* tutorial = lv ? lv->tutorial() : nullptr;
+    const bool inTutorial = tutorial && tutorial->running();
+    if (!lv || (!lv->isPlaying() && !inTutorial) || lv->isPaused()) return false;
     if (gestures_.play(nowMs)) {
         planned_ = core::ObjectRef();
         return false;
     }
+    if (inTutorial && followHint(nowMs)) {
+        planned_ = core::ObjectRef();
+        return true;
+    }
+    // Before the shift the tutorial is all there is to play.
+    if (!lv->isPlaying()) return false;
     // A booster takes a glance at the column, not the heroine: it goes before her next job.
     if (fireBooster()) return true;
     if (heroBusy()) {
@@ -295,6 +305,26 @@ bool AutoPlayer::step() {
     planned_ = doable[std::min(pick, doable.size() - 1)]->click;
     plannedAt_ = nowMs + reactionMs();
     return false;
+}
+
+bool AutoPlayer::followHint(double nowMs) {
+    const Tutorial::Hint* hint = level()->tutorial()->pointingHint();
+    if (!hint) return false;
+    if (hint->index != hintSeen_) {
+        hintSeen_ = hint->index;
+        hintActAt_ = nowMs + reactionMs() + (hint->shape == Tutorial::Shape::GotIt ? kReadingMs : 0);
+    }
+    if (nowMs < hintActAt_) return true;
+    if (hint->shape == Tutorial::Shape::GotIt) {
+        LevelHints::of(rt_).actOn(hint->index);
+        settle_ = 2;
+        return true;
+    }
+    // The hint points at a part of something that takes the click, or at the thing itself.
+    GameNode* node = hint->target.as<GameNode>();
+    while (node && !node->clickable()) node = node->parent();
+    if (node && clickable(*node)) click(*node);
+    return true;
 }
 
 double AutoPlayer::play(double frameMs, double limitMs) {

@@ -26,8 +26,10 @@ class Station;
 // attention: it plays the minigame's gestures with the pointer (`GesturePlayer`), with more
 // slips the lower its skill. A booster the level offers and the player holds is fired from its
 // button as soon as it is ready while two customers wait; when nobody waits and the shop is all
-// but empty it calls the next customer early with the HUD's button. Its own random source is
-// seeded, so one seed and one skill play the same shift every time.
+// but empty it calls the next customer early with the HUD's button. In a tutorial it follows the
+// hints: it acknowledges a got-it hint once it has read it and clicks what a hint points at;
+// before the shift that and the minigames are all it does. Its own random source is seeded, so
+// one seed and one skill play the same shift every time.
 class AutoPlayer {
 public:
     static constexpr double kDefaultSkill = 0.7;
@@ -76,6 +78,9 @@ private:
     // Fires the first booster the level offers that is ready and held, by its button, when two
     // customers or more wait at once; true when it clicked one.
     bool fireBooster();
+    // Acts on the hint a running tutorial shows, after reading it; true while one shows.
+    bool followHint(double nowMs);
+    static constexpr double kReadingMs = 1200;
 
     core::Runtime& rt_;
     double skill_;
@@ -87,6 +92,8 @@ private:
     double plannedAt_ = -1;
     int settle_ = 0;  // frames to wait after a click, until the heroine has taken it up
     GesturePlayer gestures_;
+    std::size_t hintSeen_ = static_cast<std::size_t>(-1);  // the hint being read, by its number
+    double hintActAt_ = 0;
 };
 
 }  // namespace atelier::host

@@ -13,6 +13,7 @@
 #include "host/customers/customerNames.hpp"
 #include "host/customers/customerSim.hpp"
 #include "host/level/Level.hpp"
+#include "host/level/Tutorial.hpp"
 #include "host/level/Station.hpp"
 #include "host/level/levelLog.hpp"
 #include "host/products/Product.hpp"
@@ -80,8 +81,9 @@ double Customer::moodDropTime() {
 }
 
 void Customer::dropMood(double dt) {
-    // A customer being served through a minigame waits patiently.
-    if (!moodDropEnabled || attended()) return;
+    // A customer being served through a minigame waits patiently; one whose mood may not drop
+    // waits for ever.
+    if (!moodDropEnabled || !moodDropAvailable || attended()) return;
     double factor = moodDropMultiplier;
     if (const Station* st = station()) factor *= st->moodDropSpeed;
     moodClock_ += dt * factor;
@@ -173,6 +175,7 @@ void Customer::beginDefaultVisit(Station& st) {
     } else if (st.get(n::checkout).truthy()) {
         visit_ = Visit::Checkout;
         moodDropEnabled = true;
+        if (Level* lv = level(); lv && lv->tutorial()) lv->tutorial()->onCustomerWantsToPay(*this);
     } else if (get(n::orderProducts).isTable() || st.get(n::offeredProducts).isTable()) {
         visit_ = Visit::Think;
         visitLeft_ = getThinkTime();
@@ -359,7 +362,10 @@ void Customer::startOrder(const Value& task) {
         moodDropEnabled = true;
     }
     levelLog(runtime(), "customer", "orders", name().str() + ": " + list);
-    if (Level* lv = level()) lv->eventTrigger(n::ProductOrdered, Value(this));
+    if (Level* lv = level()) {
+        lv->eventTrigger(n::ProductOrdered, Value(this));
+        if (Tutorial* t = lv->tutorial()) t->onCustomerOrders(*this);
+    }
 }
 
 core::TablePtr Customer::getProductsFromACustomer() const {
@@ -565,6 +571,7 @@ void Customer::bind(core::ClassBuilder<Customer>& b) {
     using T = Customer;
     b.field<&T::customerIndex>("customerIndex");
     b.field<&T::moodDropEnabled>("moodDropEnabled");
+    b.field<&T::moodDropAvailable>("moodDropAvailable");
     b.field<&T::hasPaid>("hasPaid");
     b.field<&T::isLeaving>("isLeaving");
     b.field<&T::isAngry>("isAngry");
