@@ -122,6 +122,24 @@ TEST(PlayTest, TheHudsStarsAndNextCustomerButtonShowInTheLog) {
     EXPECT_THAT(first.out, ::testing::Not(HasSubstr("hud nextCustomer")));
 }
 
+// A tutorial level shows each step as it starts and ends, before the shift it comes before; a
+// replay on the same profile plays the shift alone once the tutorial was seen.
+TEST(PlayTest, ATutorialShowsItsStepsAndAReplayPlaysTheShiftAlone) {
+    const PlayRun r = play({"1.2", "--log", "--replay"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::size_t replay = r.out.find("replay of level 1.2\n");
+    ASSERT_NE(replay, std::string::npos);
+    const std::string first = r.out.substr(0, replay);
+    const std::string second = r.out.substr(replay);
+    EXPECT_THAT(first, HasSubstr("0 ms  tutorial begins nextCustomerButtonTutorial: 5 steps, before the shift\n"));
+    EXPECT_THAT(first, HasSubstr("  tutorial stepStarts 4: call createUIHint target=nextCustomerSprite"));
+    EXPECT_THAT(first, HasSubstr("  tutorial stepEnds 5\n"));
+    EXPECT_LT(first.find("tutorial ends nextCustomerButtonTutorial seen"), first.find("shift start"));
+    EXPECT_THAT(first, HasSubstr("level 1.2: won\n"));
+    EXPECT_THAT(second, ::testing::Not(HasSubstr("tutorial")));
+    EXPECT_THAT(second, HasSubstr("level 1.2: won\n"));
+}
+
 TEST(PlayTest, ALevelThatCannotBeBuiltSaysWhy) {
     const PlayRun missing = play({"1.44"});
     EXPECT_EQ(missing.code, 1);

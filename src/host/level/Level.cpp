@@ -150,9 +150,11 @@ void Level::afterStory() {
 
 void Level::setUpTutorial() {
     if (storyScene_ || !derivesFrom(n::TutorialLevel)) return;
+    const core::TablePtr steps = get(n::tutorialSteps).asTable();
+    if (!steps || steps->length() == 0) return;
     if (Tutorial::due(*this)) {
         tutorial_ = std::make_unique<Tutorial>(*this);
-    } else if (get(n::tutorialSteps).isTable()) {
+    } else {
         levelLog(runtime(), "tutorial", "skipped", runtime().toText(get(n::tutorialId)) + " was seen: the shift plays alone");
     }
 }

@@ -57,8 +57,7 @@ Tutorial::Tutorial(Level& level)
     : level_(level),
       id_(level.get(n::tutorialId)),
       steps_(level.get(n::tutorialSteps).asTable()),
-      beforeShift_(level.get(n::tutorialBeforeShiftStart).truthy()),
-      repeatable_(level.get(n::repeatableTutorial).truthy()) {
+      beforeShift_(level.get(n::tutorialBeforeShiftStart).truthy()) {
     if (!steps_) steps_ = core::Table::make();
 }
 
@@ -96,13 +95,14 @@ void Tutorial::proceed() {
             break;
         }
         number_ = next_++;
-        startStep(steps_->get(static_cast<std::int64_t>(number_)).asTable(), 0);
+        startStep(steps_->get(static_cast<std::int64_t>(number_)).asTable());
     }
     proceeding_ = false;
 }
 
-void Tutorial::startStep(const core::TablePtr& given, int depth) {
+void Tutorial::startStep(const core::TablePtr& given) {
     core::Runtime& rt = level_.runtime();
+    int depth = 0;
     open_ = true;
     waitingFor_ = Value();
     std::string shown;
@@ -184,13 +184,7 @@ void Tutorial::closeStep() {
 }
 
 void Tutorial::finish() {
-    running_ = false;
-    over_ = true;
-    for (Hint& h : hints_) withdraw(h);
-    hints_.clear();
-    for (const Value& a : arrows_) LevelHints::of(level_.runtime()).removeArrow(a);
-    arrows_.clear();
-    level_.set(n::inTutorial, false);
+    leave();
     if (Player* player = playerOf(level_.runtime())) {
         player->tutorialManager().addSeenTutorial(id_);
         player->saveToDisk();
@@ -204,15 +198,19 @@ void Tutorial::finish() {
 
 void Tutorial::stop() {
     if (!running_) return;
+    open_ = false;
+    leave();
+    log("stopped", text(level_.runtime(), id_) + ": the shift ended at step " + std::to_string(number_));
+}
+
+void Tutorial::leave() {
     running_ = false;
     over_ = true;
-    open_ = false;
     for (Hint& h : hints_) withdraw(h);
     hints_.clear();
     for (const Value& a : arrows_) LevelHints::of(level_.runtime()).removeArrow(a);
     arrows_.clear();
     level_.set(n::inTutorial, false);
-    log("stopped", text(level_.runtime(), id_) + ": the shift ended at step " + std::to_string(number_));
 }
 
 // --- happenings ---

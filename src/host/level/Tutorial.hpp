@@ -104,10 +104,12 @@ public:
 
 private:
     void proceed();
-    void startStep(const core::TablePtr& step, int depth);
+    void startStep(const core::TablePtr& step);
     void runCall(const core::TablePtr& step);
     void closeStep();
     void finish();
+    // Whatever it still shows goes, and the level is out of the tutorial.
+    void leave();
     void withdraw(Hint& hint);
     void arm(Hint& hint);
     void disarm(Hint& hint);
@@ -120,7 +122,6 @@ private:
     core::Value id_;
     core::TablePtr steps_;
     bool beforeShift_ = true;
-    bool repeatable_ = false;
 
     bool running_ = false;
     bool over_ = false;
