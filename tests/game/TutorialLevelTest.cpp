@@ -157,10 +157,11 @@ TEST(TutorialLevel, AReplayPlaysTheShiftWithoutASeenTutorial) {
 }
 
 // A condition runs the step that fits what has happened: the customer ordered while the got-it
-// hint waited, so the hint at d1 shows at once; else the tutorial waits for the order. While the
-// hint at d1 shows, clicks elsewhere are held back and d1 takes one click through the level's
-// arrow click, then is itself again; the shift waits for the tutorial.
-TEST(TutorialLevel, AConditionRunsTheStepThatFitsAndAHintHoldsOtherClicks) {
+// hint waited, so the hint at d1 shows at once, as the step, and clicks elsewhere are held back
+// while it shows; else the tutorial waits for the order and its callback points at d1, while the
+// player plays freely. d1 takes one click through the level's arrow click, then is itself
+// again, and the shift waits for the tutorial.
+TEST(TutorialLevel, AConditionRunsTheStepThatFitsAndItsOwnHintHoldsOtherClicks) {
     for (const bool orderedFirst : {true, false}) {
         SCOPED_TRACE(orderedFirst ? "ordered first" : "acknowledged first");
         Tutorials g;
@@ -184,30 +185,27 @@ TEST(TutorialLevel, AConditionRunsTheStepThatFitsAndAHintHoldsOtherClicks) {
         if (!orderedFirst) {
             EXPECT_EQ(tutorial.stepNumber(), 3u);
             EXPECT_FALSE(tutorial.pointingHint());
-            ASSERT_TRUE(host::testing::tickUntil(g.rt, [&] { return tutorial.over(); }, 30000));
-            EXPECT_EQ(level.stage(), host::LevelStage::Shift);
-            continue;
+            ASSERT_TRUE(host::testing::tickUntil(g.rt, [&] { return tutorial.stepNumber() == 4; }, 30000));
         }
-        ASSERT_EQ(tutorial.stepNumber(), 3u);
         const host::Tutorial::Hint* hint = tutorial.pointingHint();
         ASSERT_TRUE(hint);
         EXPECT_EQ(hint->target.get(), d1);
+        EXPECT_EQ(tutorial.stepNumber(), orderedFirst ? 3u : 4u);
         EXPECT_TRUE(d1->get(Str("inputActive")).truthy());
         EXPECT_TRUE(core::isCallable(d1->get(Str("oldOnClick"))));
 
-        const host::TaskSystem& tasks = *host::TaskSystem::of(g.rt);
         g.rt.service<host::Input>().click(*level.getObject(Str("register")));
         g.frame.tick(0);
-        EXPECT_EQ(host::testing::logged(g.rt, "tutorial", "clickHeld"), 1u);
-        EXPECT_EQ(tutorial.stepNumber(), 3u);
+        EXPECT_EQ(host::testing::logged(g.rt, "tutorial", "clickHeld"), orderedFirst ? 1u : 0u);
         g.rt.service<host::Input>().click(*d1);
         g.frame.tick(0);
-        EXPECT_TRUE(tasks.hasWorkTaskOn(*d1));
-        EXPECT_TRUE(tutorial.over());
-        EXPECT_EQ(level.stage(), host::LevelStage::Shift);
+        EXPECT_TRUE(host::TaskSystem::of(g.rt)->hasWorkTaskOn(*d1));
         EXPECT_EQ(d1->rawget(Str("onClick")), ownClick);
         EXPECT_TRUE(d1->rawget(Str("oldOnClick")).isNil());
         EXPECT_FALSE(d1->get(Str("inputActive")).truthy());
+        EXPECT_EQ(tutorial.stepNumber(), 4u);
+        ASSERT_TRUE(host::testing::tickUntil(g.rt, [&] { return tutorial.over(); }, 30000));
+        EXPECT_EQ(level.stage(), host::LevelStage::Shift);
         EXPECT_TRUE(host::LevelHints::of(g.rt).active().empty());
     }
 }

@@ -335,8 +335,7 @@ bool Tutorial::onTarget(const Hint& hint, const GameNode& node) const {
 }
 
 bool Tutorial::interceptClick(GameNode* node) {
-    const Hint* shown = running_ ? pointingHint() : nullptr;
-    if (!shown) return false;
+    if (!running_) return false;
     if (node) {
         for (auto it = hints_.rbegin(); it != hints_.rend(); ++it) {
             if (it->shape == Shape::Manual || !onTarget(*it, *node)) continue;
@@ -346,7 +345,10 @@ bool Tutorial::interceptClick(GameNode* node) {
             return true;
         }
     }
-    if (shown->inputActive || !node) return false;
+    // Only the running step's own hint holds the player to it; one a callback showed points
+    // the way while a wait goes on.
+    const auto holding = std::find_if(hints_.begin(), hints_.end(), [&](const Hint& h) { return h.endsStep && !h.inputActive && h.step == current_; });
+    if (holding == hints_.end() || !node) return false;
     const auto* hud = level_.runtime().global(n::guiBar).as<GameNode>();
     if (level_.isAncestorOf(*node) || (hud && (hud == node || hud->isAncestorOf(*node)))) {
         log("clickHeld", logName(level_.runtime(), Value(node)));

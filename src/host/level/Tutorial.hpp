@@ -20,8 +20,9 @@ class Level;
 // waits for it. At the end the tutorial's id is recorded as seen in the player's profile.
 //
 // Hints point the player at something: a got-it hint waits to be acknowledged, a target,
-// customer or interface hint for a click on what it points at. While such a hint shows, clicks
-// on the level and the HUD elsewhere are held back, unless its step leaves the input active.
+// customer or interface hint for a click on what it points at. While a step's own hint shows,
+// clicks on the level and the HUD elsewhere are held back, unless the step leaves the input
+// active; while a step waits for a happening, the player plays freely.
 class Tutorial {
 public:
     // What a hint points at, as the player sees it.
