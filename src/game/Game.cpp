@@ -17,6 +17,7 @@
 #include "game/stations/stationClasses.hpp"
 #include "game/tasks/taskClasses.hpp"
 #include "game/tailor/tailorClasses.hpp"
+#include "game/tutorial/tutorialLevels.hpp"
 
 namespace atelier::game {
 
@@ -39,6 +40,7 @@ void loadGame(host::Engine& engine) {
     registerEventClasses(engine.runtime());
     registerEffects(engine.runtime());
     registerTailorClasses(engine);
+    registerTutorialModules(engine);
 }
 
 }  // namespace atelier::game

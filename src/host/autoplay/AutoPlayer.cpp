@@ -13,8 +13,10 @@
 #include "host/customers/customerSim.hpp"
 #include "host/events/Event.hpp"
 #include "host/level/Level.hpp"
+#include "host/level/LevelHints.hpp"
 #include "host/level/LevelHost.hpp"
 #include "host/level/TailorRun.hpp"
+#include "host/level/Tutorial.hpp"
 #include "host/level/Station.hpp"
 #include "host/nodes/Input.hpp"
 #include "host/products/IngredientButton.hpp"
@@ -289,7 +291,9 @@ bool AutoPlayer::step() {
     }
     Level* lv = level();
     if (lv && readStory(*lv, nowMs)) return true;
-    if (!lv || !lv->isPlaying() || lv->isPaused()) return false;
+    const Tutorial* tutorial = lv ? lv->tutorial() : nullptr;
+    const bool inTutorial = tutorial && tutorial->running();
+    if (!lv || (!lv->isPlaying() && !inTutorial) || lv->isPaused()) return false;
     if (continueReveal(nowMs)) {
         planned_ = core::ObjectRef();
         return false;
@@ -298,6 +302,12 @@ bool AutoPlayer::step() {
         planned_ = core::ObjectRef();
         return false;
     }
+    if (inTutorial && followHint(nowMs)) {
+        planned_ = core::ObjectRef();
+        return true;
+    }
+    // Before the shift the tutorial is all there is to play.
+    if (!lv->isPlaying()) return false;
     // A booster takes a glance at the column, not the heroine: it goes before her next job.
     if (fireBooster()) return true;
     if (heroBusy()) {
@@ -340,6 +350,26 @@ bool AutoPlayer::readStory(const Level& lv, double nowMs) {
     promptSince_ = -1;
     rt_.service<Input>().clickAt({1, 1});
     clicks_.emplace_back("story");
+    return true;
+}
+
+bool AutoPlayer::followHint(double nowMs) {
+    const Tutorial::Hint* hint = level()->tutorial()->pointingHint();
+    if (!hint) return false;
+    if (hint->index != hintSeen_) {
+        hintSeen_ = hint->index;
+        hintActAt_ = nowMs + reactionMs() + (hint->shape == Tutorial::Shape::GotIt ? kHintReadingMs : 0);
+    }
+    if (nowMs < hintActAt_) return true;
+    if (hint->shape == Tutorial::Shape::GotIt) {
+        LevelHints::of(rt_).actOn(hint->index);
+        settle_ = 2;
+        return true;
+    }
+    // The hint points at a part of something that takes the click, or at the thing itself.
+    GameNode* node = hint->target.as<GameNode>();
+    while (node && !node->clickable()) node = node->parent();
+    if (node && clickable(*node)) click(*node);
     return true;
 }
 
