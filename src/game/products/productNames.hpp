@@ -85,7 +85,6 @@ inline const Name balloon{"balloon"};
 inline const Name borders{"borders"};
 inline const Name bottom{"bottom"};
 inline const Name c0Suffix{"_c0"};
-inline const Name easeIn{"easeIn"};
 inline const Name floor{"floor"};
 inline const Name ingButton{"ingButton"};
 inline const Name ingredientButtonGroup{"ingredientButtonGroup"};
