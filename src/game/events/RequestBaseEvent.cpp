@@ -22,8 +22,6 @@ using core::Value;
 using core::Values;
 
 namespace {
-constexpr double kNoLimitMs = 1e18;
-
 int idCount(const Value& ids) {
     const TablePtr& t = ids.asTable();
     return t ? static_cast<int>(t->length()) : 0;
@@ -94,18 +92,13 @@ void RequestBaseEvent::fillPool() {
 
 void RequestBaseEvent::addRequestBalloon(core::Object& who) {
     auto* node = dynamic_cast<host::GameNode*>(&who);
-    const TablePtr blueprints = runtime().global(n::blueprints).asTable();
-    const Value setup = blueprints ? blueprints->get(n::timed_order_balloon) : Value();
-    if (!node || !setup.isTable()) return;
-    auto* made = dynamic_cast<TimedOrderBalloon*>(&node->newChild(setup.asTable()));
+    TimedOrderBalloon* made = node ? TimedOrderBalloon::addTo(*node) : nullptr;
     if (!made) return;
     who.set(n::orderBalloon, Value(made));
     orderBalloon = Value(made);
     if (auto* f = made->fill.as<host::GameNode>()) f->setVisible(requestTime > 0);
-    made->setPosition(node->overheadPosition());
     made->setClickable(false);
     if (auto* i = made->icon.as<host::GameNode>()) i->set(n::image, requestIcon);
-    made->setVisible(false);
     const core::ObjectRef owner = who.ref();
     made->set(n::onClick, core::makeFunction(n::onClick, [owner](const Values&) -> Values {
                   core::Object* o = owner.get();
@@ -166,7 +159,7 @@ void RequestBaseEvent::startRequest() {
     // A request starts once, from its queueing, and not after the event is over.
     if (ended() || eventState != n::requestingPending) return;
     setState(n::requesting);
-    eventTimer = requestTime > 0 ? requestTime : kNoLimitMs;
+    eventTimer = requestTime > 0 ? requestTime : TimedOrderBalloon::kNoLimitMs;
     host::levelLog(runtime(), "event", "request", host::logName(runtime(), requestedObjects_.empty() ? Value() : Value(requestedObjects_.front().get())));
     const TablePtr objects = getRequestObjects();
     ops::onRequest(*this, Value(objects));

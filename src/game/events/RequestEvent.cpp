@@ -29,7 +29,6 @@ using core::Value;
 using core::Values;
 
 namespace {
-constexpr double kNoLimitMs = 1e18;
 constexpr double kMessageMs = 5000;
 constexpr double kFlightMs = 750;
 
@@ -98,13 +97,9 @@ void RequestEvent::onEventInitialize() {
 }
 
 void RequestEvent::addBalloon(host::GameNode& who) {
-    const TablePtr blueprints = runtime().global(n::blueprints).asTable();
-    const TablePtr setup = blueprints ? blueprints->get(n::timed_order_balloon).asTable() : nullptr;
-    auto* made = setup ? dynamic_cast<TimedOrderBalloon*>(&who.newChild(setup)) : nullptr;
+    TimedOrderBalloon* made = TimedOrderBalloon::addTo(who);
     if (!made) return;
     orderBalloon = Value(made);
-    made->setPosition(who.overheadPosition());
-    made->setVisible(false);
     made->setClickable(true);
     const core::ObjectRef self = ref();
     made->set(n::onClick, core::makeFunction(n::onClick, [self](const Values&) -> Values {
@@ -161,7 +156,7 @@ void RequestEvent::createRequest() {
     eventTimer = requestTime;
     if (requestTime <= 0) {
         if (auto* f = b ? b->fill.as<host::GameNode>() : nullptr) f->setVisible(false);
-        eventTimer = kNoLimitMs;
+        eventTimer = TimedOrderBalloon::kNoLimitMs;
     } else if (b) {
         b->setFraction(1);
     }

@@ -55,6 +55,16 @@ void TimedOrderBalloon::hide() {
                                            Table::of({{n::call, done}})}));
 }
 
+TimedOrderBalloon* TimedOrderBalloon::addTo(host::GameNode& owner) {
+    const core::TablePtr blueprints = owner.runtime().global(n::blueprints).asTable();
+    const core::TablePtr setup = blueprints ? blueprints->get(n::timed_order_balloon).asTable() : nullptr;
+    auto* made = setup ? dynamic_cast<TimedOrderBalloon*>(&owner.newChild(setup)) : nullptr;
+    if (!made) return nullptr;
+    made->setPosition(owner.overheadPosition());
+    made->setVisible(false);
+    return made;
+}
+
 void TimedOrderBalloon::bind(core::ClassBuilder<TimedOrderBalloon>& b) {
     using T = TimedOrderBalloon;
     b.field<&T::fill>("fill");

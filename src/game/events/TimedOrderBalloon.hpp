@@ -23,6 +23,12 @@ public:
     core::Value icon;
     core::Value openCloseAnim;
 
+    // A request's time when it has no limit.
+    static constexpr double kNoLimitMs = 1e18;
+    // A new balloon over `owner` from the blueprint, hidden at its overhead position; null when
+    // the blueprint is missing.
+    static TimedOrderBalloon* addTo(host::GameNode& owner);
+
     static void bind(core::ClassBuilder<TimedOrderBalloon>& b);
     // The blueprint "timed_order_balloon".
     static void registerBlueprint(core::Runtime& rt);
