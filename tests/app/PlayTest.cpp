@@ -242,6 +242,9 @@ TEST(PlayTest, EachExampleEventPlaysAShiftAndShowsItsResult) {
         {"productsFallFromTrayEvent", " ms  event productFalls #"},
         {"trayEvent", " ms  event undone the tray has 3 places again\n"},
         {"productsDecreaseEvent", " ms  event stockLost s"},
+        {"requestWorkEvent", " ms  event request event"},
+        {"eurekaWorkEvent", " ms  event request event2_sketchbook\n"},
+        {"requestEvent", " ms  event visitorServed event7_character\n"},
     };
     for (const auto& [file, line] : examples) {
         SCOPED_TRACE(file);

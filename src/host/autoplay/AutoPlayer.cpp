@@ -32,7 +32,9 @@ namespace {
 
 namespace n = autoplayNames;
 
-enum NeedKind : int { Checkout = 0, Serve = 1, Clean = 2, CallCustomer = 3 };
+enum NeedKind : int { Checkout = 0, Serve = 1, Clean = 2, CallCustomer = 3, Request = 4 };
+// A need's key: the object it is about times this, plus its kind.
+constexpr std::uint64_t kKinds = 8;
 
 }  // namespace
 
@@ -121,7 +123,7 @@ GameNode* AutoPlayer::chooserButtonFor(const GameNode& restocker, const Ingredie
 }
 
 void AutoPlayer::addNeed(std::vector<Need>& out, double nowMs, int kind, const core::Object& about, GameNode* clickOn) {
-    const std::uint64_t key = about.id() * 4 + static_cast<std::uint64_t>(kind);
+    const std::uint64_t key = about.id() * kKinds + static_cast<std::uint64_t>(kind);
     const auto [it, fresh] = seen_.try_emplace(key, nowMs);
     (void)fresh;
     out.push_back(Need{key, it->second, clickOn ? clickOn->ref() : core::ObjectRef()});
@@ -144,9 +146,9 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
     for (GameNode* node = &root; node; node = node->getNext(&root)) {
         if (auto* c = dynamic_cast<Customer*>(node); c && !c->obsolete() && c->isOrdering()) ordering.push_back(c);
     }
-    for (Customer* c : ordering) seen_.try_emplace(c->id() * 4 + Serve, nowMs);
+    for (Customer* c : ordering) seen_.try_emplace(c->id() * kKinds + Serve, nowMs);
     std::stable_sort(ordering.begin(), ordering.end(),
-                     [this](const Customer* a, const Customer* b) { return seen_[a->id() * 4 + Serve] < seen_[b->id() * 4 + Serve]; });
+                     [this](const Customer* a, const Customer* b) { return seen_[a->id() * kKinds + Serve] < seen_[b->id() * kKinds + Serve]; });
     const Tray* tray = lv->getDefaultTray();
     std::vector<core::Str> carried;
     if (tray) {
@@ -190,7 +192,19 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
     const auto* ev = lv->event().as<Event>();
     if (ev && !ev->ended() && ev->className() == n::DontMakeAnyCheckoutCombosEvent) {
         for (Need& need : out) {
-            if (need.key % 4 == Checkout) need.since = -1;
+            if (need.key % kKinds == Checkout) need.since = -1;
+        }
+    }
+
+    // A request of the challenge: the player answers it, fetching the product it asks for first.
+    if (ev && !ev->ended()) {
+        if (auto* target = core::askIfBound(lv->event(), n::getRequestClick).as<GameNode>(); target && clickable(*target)) {
+            const Value product = core::askIfBound(lv->event(), n::getRequestProduct);
+            GameNode* act = target;
+            if (product.isString() && std::find(carried.begin(), carried.end(), product.asStr()) == carried.end()) {
+                act = room ? sourceFor(objects, product.asStr()) : nullptr;
+            }
+            addNeed(out, nowMs, Request, *target, act);
         }
     }
 
