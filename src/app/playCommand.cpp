@@ -37,6 +37,7 @@ struct PlayOptions {
     bool log = false;
     bool strict = false;
     bool skipStory = false;
+    bool replay = false;
     double skill = host::AutoPlayer::kDefaultSkill;
     std::int64_t boosters = 0;  // of each booster the level offers, given to the fresh profile
 };
@@ -104,7 +105,7 @@ bool notable(const std::string& kind) {
     return kind == "customer" || kind == "shift" || kind == "trigger" || kind == "event" || kind == "station" || kind == "levelDone" ||
            kind == "reward" || kind == "story" || kind == "work" || kind == "description" || kind == "minigame" || kind == "booster" ||
            kind == "hud" || kind == "effect" || kind == "animation" || kind == "task" || kind == "tailor" ||
-           kind == "speech" || kind == "movie" || kind == "mouse";
+           kind == "speech" || kind == "movie" || kind == "tutorial" || kind == "mouse";
 }
 
 void printLog(std::ostream& out, const host::Log& log) {
@@ -139,6 +140,8 @@ int parseOptions(Invocation& inv, PlayOptions& o) {
             o.strict = true;
         } else if (a == "--skip-story") {
             o.skipStory = true;
+        } else if (a == "--replay") {
+            o.replay = true;
         } else if (a == "--skill") {
             if (i + 1 >= inv.args.size()) return usageError(inv, "play: --skill needs a number from 0 to 1");
             const std::string& s = inv.args[++i];
@@ -218,40 +221,45 @@ int runPlay(Invocation& inv) {
             host::EventManager::of(rt).addListener([&rt](const core::Str& type, const Value&) { rt.service<host::Log>().record("event", type.str()); });
         }
         host::LevelHost& stage = rt.service<host::LevelHost>();
-        try {
-            // A level of the catalogue plays its scenes; a description file is a shift alone.
-            if (id) {
-                stage.play(request, engine.content().modules());
-            } else {
-                stage.load(request, engine.content().modules());
-            }
-        } catch (const std::exception& e) {
-            inv.err << "atelier: level " << shown(o.level) << " cannot be built: " << shown(e.what()) << "\n";
-            return 1;
-        }
         host::AutoPlayer player(rt, o.skill, o.seed);
-        while (!stage.finished()) {
-            host::Level* level = stage.current();
-            if (!level) break;
-            const core::ObjectRef scene = level->ref();
-            const bool story = level->isStoryScene();
-            // A scene ends by its own clock or story; the limit only guards against one that never does.
-            const double limit = story ? kStorySceneLimitMs : std::min(level->get(core::Str("levelDuration")).asNumber(0), host::kMaxLevelTimeMs) + 600000;
-            player.play(100, limit);
-            if (scene.get() == stage.current() && !level->sceneOver()) {
-                if (o.log) printLog(inv.out, rt.service<host::Log>());
-                inv.err << "atelier: the " << (story ? "story" : "shift") << " of level " << shown(o.level) << " did not end within "
-                        << number(limit / 1000) << " s\n";
+        // A replay plays the level again on the same profile, as a player coming back to it would.
+        for (int round = 1; round <= (o.replay ? 2 : 1); ++round) {
+            if (round > 1) inv.out << "replay of level " << (id ? levelName(*id) : shown(o.level)) << "\n";
+            try {
+                // A level of the catalogue plays its scenes; a description file is a shift alone.
+                if (id) {
+                    stage.play(request, engine.content().modules());
+                } else {
+                    stage.load(request, engine.content().modules());
+                }
+            } catch (const std::exception& e) {
+                inv.err << "atelier: level " << shown(o.level) << " cannot be built: " << shown(e.what()) << "\n";
                 return 1;
             }
+            while (!stage.finished()) {
+                host::Level* level = stage.current();
+                if (!level) break;
+                const core::ObjectRef scene = level->ref();
+                const bool story = level->isStoryScene();
+                // A scene ends by its own clock or story; the limit only guards against one that never does.
+                const double limit = story ? kStorySceneLimitMs : std::min(level->get(core::Str("levelDuration")).asNumber(0), host::kMaxLevelTimeMs) + 600000;
+                player.play(100, limit);
+                if (scene.get() == stage.current() && !level->sceneOver()) {
+                    if (o.log) printLog(inv.out, rt.service<host::Log>());
+                    inv.err << "atelier: the " << (story ? "story" : "shift") << " of level " << shown(o.level) << " did not end within "
+                            << number(limit / 1000) << " s\n";
+                    return 1;
+                }
+            }
+            if (o.log) printLog(inv.out, rt.service<host::Log>());
+            rt.service<host::Log>().clear();
+            const std::optional<host::LevelResult> result = stage.result();
+            if (!result) {
+                inv.err << "atelier: level " << shown(o.level) << " ended without the shift's result\n";
+                return 1;
+            }
+            printResult(inv.out, id ? levelName(*id) : shown(o.level), *result);
         }
-        if (o.log) printLog(inv.out, rt.service<host::Log>());
-        const std::optional<host::LevelResult> result = stage.result();
-        if (!result) {
-            inv.err << "atelier: level " << shown(o.level) << " ended without the shift's result\n";
-            return 1;
-        }
-        printResult(inv.out, id ? levelName(*id) : shown(o.level), *result);
         reportAssertions(inv, rt.assertions());
         printAssertionCount(inv.out, rt.assertions().size());
         return 0;

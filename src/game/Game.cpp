@@ -18,6 +18,7 @@
 #include "game/stations/stationClasses.hpp"
 #include "game/tasks/taskClasses.hpp"
 #include "game/tailor/tailorClasses.hpp"
+#include "game/tutorial/tutorialLevels.hpp"
 
 namespace atelier::game {
 
@@ -41,6 +42,7 @@ void loadGame(host::Engine& engine) {
     registerEventClasses(engine.runtime());
     registerEffects(engine.runtime());
     registerTailorClasses(engine);
+    registerTutorialModules(engine);
 }
 
 }  // namespace atelier::game

@@ -81,11 +81,13 @@ TEST(PlayTest, TheFirstLevelsStoryIsToldBeforeItsFirstCustomer) {
     for (const char* line : {"movie video/c1_v1\n", "movie subtitle EP1_DAY0_DAY_START1\n", "story caption EP1_DAY0_DAY_START11\n",
                              "speech diane: EP1_DAY1_DAY_START15\n", "speech velissa: EP1_DAY1_DAY_START16\n", "speech diane: EP1_DAY1_DAY_START17\n",
                              "speech velissa: EP1_DAY1_DAY_START18\n", "story scene scene_03 at location_hollywood_boulevard\n",
-                             "story scene scene_04 at gameplay_chapter1_design\n", "shift start\n"}) {
+                             "story scene scene_04 at gameplay_chapter1_design\n"}) {
         at = r.out.find(line, at);
         ASSERT_NE(at, std::string::npos) << line;
         EXPECT_LT(at, firstCustomer) << line;
     }
+    // The tutorial's own customer may come in before the shift starts; the shift follows the story.
+    EXPECT_NE(r.out.find("shift start\n", at), std::string::npos);
     EXPECT_THAT(r.out, ::testing::Not(HasSubstr("assertions failed")));
     const PlayRun skipped = play({"1.1", "--log", "--skip-story"});
     ASSERT_EQ(skipped.code, 0) << skipped.err;
@@ -138,9 +140,27 @@ TEST(PlayTest, TheHudsStarsAndNextCustomerButtonShowInTheLog) {
     for (const char* line : {"hud star 1 of 5 lit at score ", "hud star 5 of 5 lit at score ", "hud nextCustomer called "}) {
         EXPECT_THAT(r.out, HasSubstr(line));
     }
-    const PlayRun first = play({"1.2", "--log"});  // a fresh player on level 2 has no such button yet
+    const PlayRun first = play({"1.1", "--log"});  // a fresh player on level 1 has no such button yet
     ASSERT_EQ(first.code, 0) << first.err;
     EXPECT_THAT(first.out, ::testing::Not(HasSubstr("hud nextCustomer")));
+}
+
+// A tutorial level shows each step as it starts and ends, before the shift it comes before; a
+// replay on the same profile plays the shift alone once the tutorial was seen.
+TEST(PlayTest, ATutorialShowsItsStepsAndAReplayPlaysTheShiftAlone) {
+    const PlayRun r = play({"1.2", "--log", "--replay"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::size_t replay = r.out.find("replay of level 1.2\n");
+    ASSERT_NE(replay, std::string::npos);
+    const std::string first = r.out.substr(0, replay);
+    const std::string second = r.out.substr(replay);
+    EXPECT_THAT(first, HasSubstr("0 ms  tutorial begins nextCustomerButtonTutorial: 5 steps, before the shift\n"));
+    EXPECT_THAT(first, HasSubstr("  tutorial stepStarts 4: call createUIHint target=nextCustomerSprite"));
+    EXPECT_THAT(first, HasSubstr("  tutorial stepEnds 5\n"));
+    EXPECT_LT(first.find("tutorial ends nextCustomerButtonTutorial seen"), first.find("shift start"));
+    EXPECT_THAT(first, HasSubstr("level 1.2: won\n"));
+    EXPECT_THAT(second, ::testing::Not(HasSubstr("tutorial")));
+    EXPECT_THAT(second, HasSubstr("level 1.2: won\n"));
 }
 
 TEST(PlayTest, ALevelThatCannotBeBuiltSaysWhy) {
@@ -222,6 +242,9 @@ TEST(PlayTest, EachExampleEventPlaysAShiftAndShowsItsResult) {
         {"productsFallFromTrayEvent", " ms  event productFalls #"},
         {"trayEvent", " ms  event undone the tray has 3 places again\n"},
         {"productsDecreaseEvent", " ms  event stockLost s"},
+        {"requestWorkEvent", " ms  event request event"},
+        {"eurekaWorkEvent", " ms  event request event2_sketchbook\n"},
+        {"requestEvent", " ms  event visitorServed event7_character\n"},
     };
     for (const auto& [file, line] : examples) {
         SCOPED_TRACE(file);

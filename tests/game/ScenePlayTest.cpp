@@ -12,6 +12,8 @@
 #include "host/content/ModuleLoader.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/LevelHost.hpp"
+#include "host/profile/Player.hpp"
+#include "host/profile/TutorialManager.hpp"
 #include "host/story/SceneAnimations.hpp"
 #include "host/tasks/TasksAnimation.hpp"
 #include "testLevels.hpp"

@@ -28,7 +28,6 @@ inline const Name style{"style"};
 inline const Name topPadding{"topPadding"};
 inline const Name sidePadding{"sidePadding"};
 inline const Name bottomPadding{"bottomPadding"};
-inline const Name offset{"offset"};
 inline const Name content{"content"};
 inline const Name choiceId{"choiceId"};
 inline const Name restrict_{"restrict"};

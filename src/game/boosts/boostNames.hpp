@@ -19,7 +19,6 @@ inline const Name levelBoosts{"levelBoosts"};
 
 // the column and its buttons
 inline const Name game_boost_button{"game_boost_button"};
-inline const Name boost_button{"boost_button"};
 inline const Name icon{"icon"};
 inline const Name cooldown_fill{"cooldown_fill"};
 inline const Name amount_bg{"amount_bg"};

@@ -3,6 +3,9 @@
 #include "core/Registry.hpp"
 #include "core/Runtime.hpp"
 #include "game/events/ActionsOvertimeEvent.hpp"
+#include "game/events/EurekaWorkEvent.hpp"
+#include "game/events/RequestEvent.hpp"
+#include "game/events/TimedOrderBalloon.hpp"
 #include "game/events/CustomersChangeOrderEvent.hpp"
 #include "game/events/MeasureEvent.hpp"
 #include "game/events/MemorizeOrdersEvent.hpp"
@@ -46,7 +49,13 @@ void registerEventClasses(core::Runtime& rt) {
     reg.defineGameClass<ProductsFallFromTrayEvent>(n::ProductsFallFromTrayEvent, n::Event);
     reg.defineGameClass<TrayEvent>(n::TrayEvent, n::Event);
     reg.defineGameClass<ProductsDecreaseEvent>(n::ProductsDecreaseEvent, n::Event);
+    reg.defineGameClass<RequestBaseEvent>(n::RequestBaseEvent, n::Event);
+    reg.defineGameClass<RequestWorkEvent>(n::RequestWorkEvent, n::RequestBaseEvent);
+    reg.defineGameClass<EurekaWorkEvent>(n::EurekaWorkEvent, n::RequestWorkEvent);
+    reg.defineGameClass<RequestEvent>(n::RequestEvent, n::Event);
+    reg.defineGameClass<TimedOrderBalloon>(n::TimedOrderBalloon, n::Button);
     registerEventBarBlueprints(rt);
+    TimedOrderBalloon::registerBlueprint(rt);
 }
 
 }  // namespace atelier::game

@@ -124,3 +124,41 @@ inline const Name IncompleteOrder{"IncompleteOrder"};
 inline const Name DeliveredNoProducts{"DeliveredNoProducts"};
 inline const Name QuickBonus{"QuickBonus"};
 }  // namespace atelier::game::eventNames
+
+// the request events' keys, states and what they call
+namespace atelier::game::eventNames {
+inline const Name RequestBaseEvent{"RequestBaseEvent"};
+inline const Name RequestWorkEvent{"RequestWorkEvent"};
+inline const Name EurekaWorkEvent{"EurekaWorkEvent"};
+inline const Name RequestEvent{"RequestEvent"};
+inline const Name TimedOrderBalloon{"TimedOrderBalloon"};
+inline const Name timed_order_balloon{"timed_order_balloon"};
+inline const Name orderBalloonFill{"orderBalloonFill"};
+inline const Name orderBalloonIcon{"orderBalloonIcon"};
+inline const Name orderBalloon{"orderBalloon"};
+inline const Name hide{"hide"};
+inline const Name REQUEST_EVENT_INTERVAL{"REQUEST_EVENT_INTERVAL"};
+inline const Name waiting{"waiting"};
+inline const Name requestingPending{"requestingPending"};
+inline const Name requesting{"requesting"};
+inline const Name pending{"pending"};
+inline const Name walking{"walking"};
+inline const Name delivering{"delivering"};
+inline const Name message{"message"};
+inline const Name completed{"completed"};
+inline const Name startRequest{"startRequest"};
+inline const Name use{"use"};
+inline const Name requestEvent{"requestEvent"};
+inline const Name PlayDefaultAnimationTask{"PlayDefaultAnimationTask"};
+inline const Name getStartPoint{"getStartPoint"};
+inline const Name getEndPoint{"getEndPoint"};
+inline const Name sms{"sms"};
+inline const Name avatarNameID{"avatarNameID"};
+inline const Name avatarImage{"avatarImage"};
+inline const Name follow{"follow"};
+}  // namespace atelier::game::eventNames
+
+namespace atelier::game::eventNames {
+inline const Name workDuration{"workDuration"};
+inline const Name workCycles{"workCycles"};
+}  // namespace atelier::game::eventNames

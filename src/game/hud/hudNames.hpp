@@ -43,8 +43,6 @@ inline const Name hasNextCusotmer{"hasNextCusotmer"};
 // the level, the player and the clock
 inline const Name forceMaxTraySize{"forceMaxTraySize"};
 inline const Name maxTraySize{"maxTraySize"};
-inline const Name tutorialId{"tutorialId"};
-inline const Name nextCustomerButtonTutorial{"nextCustomerButtonTutorial"};
 inline const Name levelDuration{"levelDuration"};
 inline const Name elapsedTime{"elapsedTime"};
 inline const Name inTutorial{"inTutorial"};

@@ -13,8 +13,10 @@
 #include "host/customers/customerSim.hpp"
 #include "host/events/Event.hpp"
 #include "host/level/Level.hpp"
+#include "host/level/LevelHints.hpp"
 #include "host/level/LevelHost.hpp"
 #include "host/level/TailorRun.hpp"
+#include "host/level/Tutorial.hpp"
 #include "host/level/Station.hpp"
 #include "host/nodes/Input.hpp"
 #include "host/products/IngredientButton.hpp"
@@ -30,9 +32,9 @@ namespace {
 
 namespace n = autoplayNames;
 
-enum NeedKind : int { Checkout = 0, Serve = 1, Clean = 2, CallCustomer = 3, CatchMouse = 4 };
-// Need keys: the object's id times this, plus the kind.
-constexpr std::uint64_t kNeedKinds = 8;
+enum NeedKind : int { Checkout = 0, Serve = 1, Clean = 2, CallCustomer = 3, Request = 4, CatchMouse = 5 };
+// A need's key: the object it is about times this, plus its kind.
+constexpr std::uint64_t kKinds = 8;
 
 }  // namespace
 
@@ -121,7 +123,7 @@ GameNode* AutoPlayer::chooserButtonFor(const GameNode& restocker, const Ingredie
 }
 
 void AutoPlayer::addNeed(std::vector<Need>& out, double nowMs, int kind, const core::Object& about, GameNode* clickOn) {
-    const std::uint64_t key = about.id() * kNeedKinds + static_cast<std::uint64_t>(kind);
+    const std::uint64_t key = about.id() * kKinds + static_cast<std::uint64_t>(kind);
     const auto [it, fresh] = seen_.try_emplace(key, nowMs);
     (void)fresh;
     out.push_back(Need{key, it->second, clickOn ? clickOn->ref() : core::ObjectRef()});
@@ -144,9 +146,9 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
     for (GameNode* node = &root; node; node = node->getNext(&root)) {
         if (auto* c = dynamic_cast<Customer*>(node); c && !c->obsolete() && c->isOrdering()) ordering.push_back(c);
     }
-    for (Customer* c : ordering) seen_.try_emplace(c->id() * kNeedKinds + Serve, nowMs);
+    for (Customer* c : ordering) seen_.try_emplace(c->id() * kKinds + Serve, nowMs);
     std::stable_sort(ordering.begin(), ordering.end(),
-                     [this](const Customer* a, const Customer* b) { return seen_[a->id() * kNeedKinds + Serve] < seen_[b->id() * kNeedKinds + Serve]; });
+                     [this](const Customer* a, const Customer* b) { return seen_[a->id() * kKinds + Serve] < seen_[b->id() * kKinds + Serve]; });
     const Tray* tray = lv->getDefaultTray();
     std::vector<core::Str> carried;
     if (tray) {
@@ -200,7 +202,19 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
     const auto* ev = lv->event().as<Event>();
     if (ev && !ev->ended() && ev->className() == n::DontMakeAnyCheckoutCombosEvent) {
         for (Need& need : out) {
-            if (need.key % kNeedKinds == Checkout) need.since = -1;
+            if (need.key % kKinds == Checkout) need.since = -1;
+        }
+    }
+
+    // A request of the challenge: the player answers it, fetching the product it asks for first.
+    if (ev && !ev->ended()) {
+        if (auto* target = core::askIfBound(lv->event(), n::getRequestClick).as<GameNode>(); target && clickable(*target)) {
+            const Value product = core::askIfBound(lv->event(), n::getRequestProduct);
+            GameNode* act = target;
+            if (product.isString() && std::find(carried.begin(), carried.end(), product.asStr()) == carried.end()) {
+                act = room ? sourceFor(objects, product.asStr()) : nullptr;
+            }
+            addNeed(out, nowMs, Request, *target, act);
         }
     }
 
@@ -301,7 +315,9 @@ bool AutoPlayer::step() {
     }
     Level* lv = level();
     if (lv && readStory(*lv, nowMs)) return true;
-    if (!lv || !lv->isPlaying() || lv->isPaused()) return false;
+    const Tutorial* tutorial = lv ? lv->tutorial() : nullptr;
+    const bool inTutorial = tutorial && tutorial->running();
+    if (!lv || (!lv->isPlaying() && !inTutorial) || lv->isPaused()) return false;
     if (continueReveal(nowMs)) {
         planned_ = core::ObjectRef();
         return false;
@@ -310,6 +326,12 @@ bool AutoPlayer::step() {
         planned_ = core::ObjectRef();
         return false;
     }
+    if (inTutorial && followHint(nowMs)) {
+        planned_ = core::ObjectRef();
+        return true;
+    }
+    // Before the shift the tutorial is all there is to play.
+    if (!lv->isPlaying()) return false;
     // A booster takes a glance at the column, not the heroine: it goes before her next job.
     if (fireBooster()) return true;
     if (heroBusy()) {
@@ -352,6 +374,26 @@ bool AutoPlayer::readStory(const Level& lv, double nowMs) {
     promptSince_ = -1;
     rt_.service<Input>().clickAt({1, 1});
     clicks_.emplace_back("story");
+    return true;
+}
+
+bool AutoPlayer::followHint(double nowMs) {
+    const Tutorial::Hint* hint = level()->tutorial()->pointingHint();
+    if (!hint) return false;
+    if (hint->index != hintSeen_) {
+        hintSeen_ = hint->index;
+        hintActAt_ = nowMs + reactionMs() + (hint->shape == Tutorial::Shape::GotIt ? kHintReadingMs : 0);
+    }
+    if (nowMs < hintActAt_) return true;
+    if (hint->shape == Tutorial::Shape::GotIt) {
+        LevelHints::of(rt_).actOn(hint->index);
+        settle_ = 2;
+        return true;
+    }
+    // The hint points at a part of something that takes the click, or at the thing itself.
+    GameNode* node = hint->target.as<GameNode>();
+    while (node && !node->clickable()) node = node->parent();
+    if (node && clickable(*node)) click(*node);
     return true;
 }
 

@@ -28,8 +28,10 @@ class Station;
 // slips the lower its skill. A booster the level offers and the player holds is fired from its
 // button as soon as it is ready while two customers wait; when nobody waits and the shop is all
 // but empty it calls the next customer early with the HUD's button. A story that waits for a
-// click gets one once its prompt has shown a moment. Its own random source is seeded, so one
-// seed and one skill play the same shift every time.
+// click gets one once its prompt has shown a moment. In a tutorial it follows the hints: it
+// acknowledges a got-it hint once it has read it and clicks what a hint points at; before the
+// shift that and the minigames are all it does. Its own random source is seeded, so one seed
+// and one skill play the same shift every time.
 class AutoPlayer {
 public:
     static constexpr double kDefaultSkill = 0.7;
@@ -80,6 +82,9 @@ private:
     bool fireBooster();
     // Clicks on through a story once its click prompt has shown a while; true when it clicked.
     bool readStory(const Level& lv, double nowMs);
+    // Acts on the hint a running tutorial shows, after reading it; true while one shows.
+    bool followHint(double nowMs);
+    static constexpr double kHintReadingMs = 1200;
 
     core::Runtime& rt_;
     double skill_;
@@ -98,6 +103,8 @@ private:
     double revealSeenAt_ = 0;
     static constexpr double kReadingMs = 600;
     double promptSince_ = -1;  // when the story's click prompt showed, or -1
+    std::size_t hintSeen_ = static_cast<std::size_t>(-1);  // the hint being read, by its number
+    double hintActAt_ = 0;
 };
 
 }  // namespace atelier::host

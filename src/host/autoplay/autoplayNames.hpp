@@ -51,6 +51,9 @@ inline const Name MiniGameSlider{"MiniGameSlider"};
 inline const Name MiniGamePicking{"MiniGamePicking"};
 // A challenge whose rule the player minds: customers checked out one at a time.
 inline const Name DontMakeAnyCheckoutCombosEvent{"DontMakeAnyCheckoutCombosEvent"};
+// A request event's answer to what the player can do: the node to click, the product asked for.
+inline const Name getRequestClick{"getRequestClick"};
+inline const Name getRequestProduct{"getRequestProduct"};
 // The level's hidden mice, and whether one is out of its hole.
 inline const Name mice{"mice"};
 inline const Name showing{"showing"};

@@ -13,6 +13,7 @@
 #include "host/customers/customerNames.hpp"
 #include "host/customers/customerSim.hpp"
 #include "host/level/Level.hpp"
+#include "host/level/Tutorial.hpp"
 #include "host/level/Station.hpp"
 #include "host/level/levelLog.hpp"
 #include "host/products/Product.hpp"
@@ -85,8 +86,9 @@ double Customer::moodDropTime() {
 }
 
 void Customer::dropMood(double dt) {
-    // A customer being served through a minigame waits patiently.
-    if (!moodDropEnabled || attended()) return;
+    // A customer being served through a minigame waits patiently; one whose mood may not drop
+    // waits for ever.
+    if (!moodDropEnabled || !moodDropAvailable || attended()) return;
     double factor = moodDropMultiplier;
     if (const Station* st = station()) factor *= st->moodDropSpeed;
     moodClock_ += dt * factor;
@@ -178,6 +180,7 @@ void Customer::beginDefaultVisit(Station& st) {
     } else if (st.get(n::checkout).truthy()) {
         visit_ = Visit::Checkout;
         moodDropEnabled = true;
+        if (Level* lv = level(); lv && lv->tutorial()) lv->tutorial()->onCustomerWantsToPay(*this);
     } else if (get(n::orderProducts).isTable() || st.get(n::offeredProducts).isTable()) {
         visit_ = Visit::Think;
         visitLeft_ = getThinkTime();
@@ -374,6 +377,7 @@ void Customer::startOrder(const Value& task) {
     if (Level* lv = level()) {
         lv->eventTrigger(n::ProductOrdered, Value(this));
         core::callIfBound(lv, n::onOrderPlaced, {this});
+        if (Tutorial* t = lv->tutorial()) t->onCustomerOrders(*this);
     }
 }
 
@@ -597,6 +601,7 @@ void Customer::bind(core::ClassBuilder<Customer>& b) {
     using T = Customer;
     b.field<&T::customerIndex>("customerIndex");
     b.field<&T::moodDropEnabled>("moodDropEnabled");
+    b.field<&T::moodDropAvailable>("moodDropAvailable");
     b.field<&T::hasPaid>("hasPaid");
     b.field<&T::isLeaving>("isLeaving");
     b.field<&T::isAngry>("isAngry");

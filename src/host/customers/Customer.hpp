@@ -27,6 +27,8 @@ public:
 
     int customerIndex = 0;
     bool moodDropEnabled = false;
+    // False: the mood never drops (a tutorial's customer).
+    bool moodDropAvailable = true;
     bool hasPaid = false;
     bool isLeaving = false;
     bool isAngry = false;

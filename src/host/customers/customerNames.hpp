@@ -56,7 +56,6 @@ inline const Name createMiniGameOnDelivery{"createMiniGameOnDelivery"};
 inline const Name setCustomerTraitForMinigame{"setCustomerTraitForMinigame"};
 inline const Name minigameBlockingTask{"minigameBlockingTask"};
 inline const Name isMiniGameOnDeliveryRunning{"isMiniGameOnDeliveryRunning"};
-inline const Name customer{"customer"};
 inline const Name products{"products"};
 inline const Name worker{"worker"};
 

@@ -17,6 +17,7 @@
 #include "host/level/FloaterManager.hpp"
 #include "host/level/LevelObject.hpp"
 #include "host/level/TailorRun.hpp"
+#include "host/level/Tutorial.hpp"
 #include "host/level/levelLog.hpp"
 #include "host/level/levelNames.hpp"
 #include "host/level/levelOutcome.hpp"
@@ -107,6 +108,7 @@ void Level::start() {
     if (derivesFrom(n::TailorLevel)) tailor_ = std::make_unique<TailorRun>(*this);
     hook(n::preInitializeLevel);
     hook(n::initializeLevel);
+    setUpTutorial();
     schedule_ = TriggerSchedule(get(n::triggers).asTable());
     if (levelDuration_ <= 0) levelDuration_ = schedule_.length() + calcValue(n::shiftExtraTime, Value(30000)).asNumber(30000);
     stage_ = LevelStage::Initialized;
@@ -146,7 +148,23 @@ void Level::afterStory() {
     hook(n::onLevelStart);
     core::callIfBound(globalGuiBar(runtime()), n::onLevelStart);
     stage_ = LevelStage::Started;
+    if (tutorial_ && tutorial_->beforeShift()) tutorial_->begin();
     if (get(n::autoStartShift).truthy()) call(n::shiftStart);
+}
+
+void Level::setUpTutorial() {
+    if (storyScene_ || !derivesFrom(n::TutorialLevel)) return;
+    const core::TablePtr steps = get(n::tutorialSteps).asTable();
+    if (!steps || steps->length() == 0) return;
+    if (Tutorial::due(*this)) {
+        tutorial_ = std::make_unique<Tutorial>(*this);
+    } else {
+        levelLog(runtime(), "tutorial", "skipped", runtime().toText(get(n::tutorialId)) + " was seen: the shift plays alone");
+    }
+}
+
+void Level::onMinigameStarted(const Value& minigame) {
+    if (tutorial_) tutorial_->onMinigameStarted(minigame);
 }
 
 void Level::advance(double dt) {
@@ -187,6 +205,11 @@ bool Level::tasksRunning() const {
 
 void Level::shiftStart() {
     if (stage_ >= LevelStage::Shift) return;
+    // The steps that come before the shift are played first.
+    if (tutorial_ && tutorial_->holdsShift()) {
+        tutorial_->holdShiftStart();
+        return;
+    }
     if (schedule_.fired() == 0) schedule_ = TriggerSchedule(get(n::triggers).asTable());
     stage_ = LevelStage::Shift;
     timerActive_ = true;
@@ -195,6 +218,7 @@ void Level::shiftStart() {
     if (auto* ev = event_.as<Event>()) ev->startEvent();
     core::callIfBound(globalGuiBar(runtime()), n::showHide, {true, true});
     if (tailor_) tailor_->start();
+    if (tutorial_ && !tutorial_->beforeShift()) tutorial_->begin();
 }
 
 void Level::advanceShift(double dt) {
@@ -246,6 +270,7 @@ void Level::finishShift() {
     stage_ = LevelStage::Over;
     timerActive_ = false;
     levelLog(runtime(), "shift", "over");
+    if (tutorial_) tutorial_->stop();
     endEvent();
     hook(n::onLevelEnd);
     postShift_ = core::first(hook(n::createPostShiftAnimation));

@@ -16,6 +16,7 @@ namespace atelier::host {
 class Character;
 class TailorRun;
 class Tray;
+class Tutorial;
 
 // The stages of a level, as `getGameplayStage()` gives them: 8 and above once the shift is over.
 enum class LevelStage : int {
@@ -87,7 +88,8 @@ public:
     virtual void onInitialized() {}
     virtual core::Value handleTrigger(const core::Values& args);
     virtual core::Value fireTrigger(const core::Values& args);
-    virtual void onMinigameStarted(const core::Value&) {}
+    // Nothing for a level; a tutorial waits on it.
+    virtual void onMinigameStarted(const core::Value& minigame);
     // The engine places nothing itself: it tells the HUD (`guiBar`) the level's size and scale,
     // and the HUD places its parts.
     void layoutLevel();
@@ -116,6 +118,10 @@ public:
     // Customers in the level that are not on their way out.
     int countNonLeavingCustomers() const;
     const TriggerSchedule& schedule() const { return schedule_; }
+
+    // --- tutorial ---
+    // The tutorial a "TutorialLevel" runs on this play, if any (made when the level starts).
+    Tutorial* tutorial() const { return tutorial_.get(); }
 
     // --- music ---
     // options: {music = id (default: the level's music), mood = text or nil, quickFade = flag}
@@ -200,6 +206,7 @@ private:
     core::Values hook(const core::Str& name, const core::Values& args = {});
     void broadcast(const core::Str& hookName);
     void beginStartPhase();
+    void setUpTutorial();
     void runStory();
     void afterStory();
     void advanceShift(double dt);
@@ -236,6 +243,7 @@ private:
     bool isGamePlayLevel_ = true;
     bool storyScene_ = false;
     bool inTutorial_ = false;
+    std::unique_ptr<Tutorial> tutorial_;
     bool timerActive_ = false;
     double scoreMultiplier_ = 1;
     double score_ = 0;

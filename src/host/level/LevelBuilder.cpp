@@ -17,6 +17,7 @@
 #include "host/events/eventSetup.hpp"
 #include "host/level/Character.hpp"
 #include "host/level/Level.hpp"
+#include "host/level/Tutorial.hpp"
 #include "host/level/levelLog.hpp"
 #include "host/content/dataText.hpp"
 #include "host/textFile.hpp"
@@ -265,6 +266,7 @@ void LevelBuilder::checkShape(const core::TablePtr& desc, const std::string& sho
     if (!cls.isNil() && !cls.isString()) throw ContentError(shown, "levelDesc.class must name a level class, got " + dataText(cls));
     const Value event = desc->get(n::eventDesc);
     if (!event.isNil() && !event.isTable()) throw ContentError(shown, "levelDesc.eventDesc must be a setup table, got " + dataText(event));
+    Tutorial::checkDescription(desc, shown);
     const Value duration = desc->get(n::levelDuration);
     if (!duration.isNil() && !saneTime(duration)) {
         throw ContentError(shown, "levelDesc.levelDuration must be a time in ms from 0 to " + core::numberToString(kMaxLevelTimeMs) + ", got " + dataText(duration));

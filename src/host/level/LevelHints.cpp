@@ -82,6 +82,12 @@ bool LevelHints::actOn(std::size_t index) {
     return true;
 }
 
+void LevelHints::withdraw(std::size_t index) {
+    if (index >= hints_.size() || !hints_[index].active) return;
+    hints_[index].active = false;
+    levelLog(runtime(), "hintWithdrawn", hints_[index].shape.view(), logName(runtime(), hints_[index].kind));
+}
+
 void LevelHints::bind(core::ClassBuilder<LevelHints>& b) {
     using T = LevelHints;
     b.method<&T::requestHintNumbered>("requestHint");

@@ -5,6 +5,7 @@
 #include "host/Frame.hpp"
 #include "host/anim/AnimationEngine.hpp"
 #include "host/level/Level.hpp"
+#include "host/level/Tutorial.hpp"
 #include "host/level/levelLog.hpp"
 #include "host/level/levelNames.hpp"
 #include "host/nodes/Input.hpp"
@@ -19,10 +20,18 @@ LevelHost::LevelHost(core::Runtime& rt) : rt_(rt) {
     Frame& frame = rt.service<Frame>();
     frame.setHook(Frame::Phase::Triggers, [this](double dt) { triggerPhase(dt); });
     frame.setHook(Frame::Phase::Tasks, [this](double dt) { taskPhase(dt); });
-    // Every click is offered to the level's listeners (the game's `handleClick`).
+    // A tutorial's hint holds back clicks elsewhere while it waits for its own.
+    rt.service<Input>().addClickInterceptor([this](GameNode* node, Point) {
+        const Level* level = current();
+        return level && level->tutorial() && level->tutorial()->interceptClick(node);
+    });
+    // Every click is offered to the level's listeners (the game's `handleClick`), then to its tutorial.
     rt.service<Input>().addClickListener([this](GameNode* node, Point at) {
         Level* level = current();
+        const core::ObjectRef clicked = node ? node->ref() : core::ObjectRef();
         core::callIfBound(level, levelNames::handleClick, {node ? core::Value(node) : core::Value(), at.x, at.y});
+        level = current();
+        if (Tutorial* t = level ? level->tutorial() : nullptr) t->clickHeard(clicked.as<GameNode>());
     });
     rt.service<AnimationEngine>().setPauseFilter([this](const GameNode& node) {
         const Level* level = current();

@@ -11,6 +11,7 @@
 #include "host/level/Station.hpp"
 #include "host/level/StationaryCharacter.hpp"
 #include "host/level/TailorRun.hpp"
+#include "host/level/Tutorial.hpp"
 #include "host/level/levelNames.hpp"
 
 namespace atelier::host {
@@ -25,7 +26,7 @@ void registerLevelClasses(core::Runtime& rt) {
     reg.defineEngineClass<StationaryCharacter>("StationaryCharacter", "Character");
     reg.defineEngineClass<Level>("Level", "GameNode");
     reg.defineEngineClass<Level>("MirtLevel", "Level");
-    reg.defineEngineClass<Level>("TutorialLevel", "MirtLevel");
+    bindTutorialOperations(reg.defineEngineClass<Level>("TutorialLevel", "MirtLevel"));
     reg.defineEngineClass<Level>("TailorLevel", "MirtLevel");
     bindTailorLevel(rt);
     reg.defineEngineClass<LevelHints>("Hints", "LuaObject");

@@ -143,6 +143,31 @@ inline const Name kind{"kind"};
 inline const Name callback{"callback"};
 inline const Name score{"score"};
 inline const Name floater{"floater"};
+
+// tutorial levels: the description's keys, the steps' keys, the happenings a step waits for
+inline const Name TutorialLevel{"TutorialLevel"};
+inline const Name tutorialId{"tutorialId"};
+inline const Name tutorialSteps{"tutorialSteps"};
+inline const Name tutorialBeforeShiftStart{"tutorialBeforeShiftStart"};
+inline const Name repeatableTutorial{"repeatableTutorial"};
+inline const Name inTutorial{"inTutorial"};
+inline const Name waitFor{"waitFor"};
+inline const Name onTrue{"onTrue"};
+inline const Name onFalse{"onFalse"};
+inline const Name field{"field"};
+inline const Name value{"value"};
+inline const Name oldValueField{"oldValueField"};
+inline const Name tipType{"tipType"};
+inline const Name arrowId{"arrowId"};
+inline const Name arrowType{"arrowType"};
+inline const Name isInputActive{"isInputActive"};
+inline const Name inputActive{"inputActive"};
+inline const Name oldOnClick{"oldOnClick"};
+inline const Name onArrowObjectClick{"onArrowObjectClick"};
+inline const Name onTutorialCustomerOrdering{"onTutorialCustomerOrdering"};
+inline const Name onHeroWorkFinish{"onHeroWorkFinish"};
+inline const Name onTutorialCustomerWantsToPaying{"onTutorialCustomerWantsToPaying"};
+inline const Name onMinigameStarted{"onMinigameStarted"};
 // the mice caught in the level, kept in its statistics
 inline const Name miceFound{"miceFound"};
 }  // namespace atelier::host::levelNames

@@ -32,7 +32,6 @@ inline const Name startOffset{"startOffset"};
 inline const Name endOffset{"endOffset"};
 inline const Name alphaFade{"alphaFade"};
 // a setting the engine evaluates before a task starts, and how
-inline const Name condition{"condition"};
 inline const Name evaluateActorSetting{"evaluateActorSetting"};
 // class names
 inline const Name TaskNode{"TaskNode"};

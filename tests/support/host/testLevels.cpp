@@ -11,6 +11,7 @@ void declareChapterOneClasses(core::Runtime& rt) {
     static const std::pair<const char*, const char*> kClasses[] = {
         {"EntranceStation", "Station"}, {"ExitStation", "Station"}, {"TableStation", "Station"},
         {"HelperCharacter", "StationaryCharacter"}, {"Restocker", "Object"}, {"Mouse", "Object"}, {"FixableObject", "Object"},
+        {"PointCollection", "SpriteExt"},
     };
     for (const auto& [name, base] : kClasses) {
         if (!rt.registry().getClass(name)) rt.registry().deriveLuaClass(core::Value(name), core::Value(base));
