@@ -15,6 +15,7 @@
 #include "host/nodes/Input.hpp"
 #include "host/products/IngredientButton.hpp"
 #include "host/products/Product.hpp"
+#include "host/products/ProductManager.hpp"
 #include "host/products/Tray.hpp"
 #include "host/tasks/TaskSystem.hpp"
 
@@ -113,6 +114,38 @@ GameNode* AutoPlayer::chooserButtonFor(const GameNode& restocker, const Ingredie
     return nullptr;
 }
 
+GameNode* AutoPlayer::clickFor(const core::TablePtr& objects, const core::Str& want) const {
+    core::Str product = want;
+    // A compound is made part by part on the tray: the next part is what to fetch, and while
+    // one is in the making the tray takes nothing else.
+    const Tray* tray = level()->getDefaultTray();
+    const std::string sofar = tray ? tray->getCurrentIngredients(level()->heroValue()).str() : std::string();
+    const std::vector<core::Str> parts = ProductManager::of(rt_).partsOf(want);
+    if (parts.empty() && !sofar.empty()) return nullptr;
+    if (!parts.empty()) {
+        std::string made;
+        std::size_t next = 0;
+        while (next < parts.size() && made.size() < sofar.size()) made += parts[next++].str();
+        // Another compound in the making is not broken off for this one.
+        if (made != sofar || next >= parts.size()) return nullptr;
+        product = parts[next];
+    }
+    if (GameNode* source = sourceFor(objects, product)) return source;
+    for (const Value& v : objects->array()) {
+        auto* source = v.as<IngredientButton>();
+        if (!source || source->ingredientName != product) continue;
+        // A source inside a closed bin is reached by opening the bin.
+        if (auto* group = source->get(n::ingredientButtonGroup).as<GameNode>();
+            group && source->checkStock() && !group->get(n::groupIsOpen).truthy() && clickable(*group) && !workComing(*group)) {
+            return group;
+        }
+        // No source has it to give: an empty one with a restocker gets refilled.
+        if (source->checkStock()) continue;
+        if (GameNode* restocker = restockerFor(objects, *source)) return restocker;
+    }
+    return nullptr;
+}
+
 void AutoPlayer::addNeed(std::vector<Need>& out, double nowMs, int kind, const core::Object& about, GameNode* clickOn) {
     const std::uint64_t key = about.id() * 4 + static_cast<std::uint64_t>(kind);
     const auto [it, fresh] = seen_.try_emplace(key, nowMs);
@@ -158,19 +191,7 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
                 continue;
             }
             if (act || !room) continue;
-            if (GameNode* source = sourceFor(objects, want)) {
-                act = source;
-                continue;
-            }
-            // No source has it to give: an empty one with a restocker gets refilled.
-            for (const Value& v : objects->array()) {
-                auto* source = v.as<IngredientButton>();
-                if (!source || source->ingredientName != want || source->checkStock()) continue;
-                if (GameNode* restocker = restockerFor(objects, *source)) {
-                    act = restocker;
-                    break;
-                }
-            }
+            act = clickFor(objects, want);
         }
         addNeed(out, nowMs, Serve, *c, act);
     }
