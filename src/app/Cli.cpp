@@ -88,11 +88,11 @@ std::string badFlag(const std::string& assignment) {
 
 }  // namespace
 
-int runCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err) {
+int runCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err, bool processEnds) {
 #ifdef ATELIER_DEFAULT_CONTENT_DIR
-    Invocation inv{ATELIER_DEFAULT_CONTENT_DIR, {}, {}, out, err};
+    Invocation inv{ATELIER_DEFAULT_CONTENT_DIR, {}, {}, out, err, processEnds};
 #else
-    Invocation inv{"content", {}, {}, out, err};
+    Invocation inv{"content", {}, {}, out, err, processEnds};
 #endif
     std::size_t i = 0;
     for (; i < argv.size(); ++i) {

@@ -15,6 +15,9 @@ struct Invocation {
     std::vector<std::string> args;
     std::ostream& out;
     std::ostream& err;
+    // The process ends right after the command: what it made for its whole run (the engine)
+    // may be left for the system to take back instead of being taken apart object by object.
+    bool processEnds = false;
 };
 
 struct Command {
@@ -28,7 +31,8 @@ struct Command {
 const std::vector<Command>& commands();
 
 // Runs the program on its arguments; returns the exit code (0 done, 1 failed, 2 bad usage).
-int runCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err);
+// `processEnds`: the caller exits right after (see Invocation::processEnds).
+int runCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err, bool processEnds = false);
 
 // Usage text and the bad-usage exit, for commands that check their own arguments.
 void printUsage(std::ostream& os);

@@ -5,8 +5,12 @@
 
 namespace atelier::app {
 
-std::unique_ptr<host::Engine> makeEngine(const Invocation& inv, std::uint64_t seed) {
-    auto engine = std::make_unique<host::Engine>(seed, host::ContentSettings{inv.contentDir});
+void EngineEnd::operator()(host::Engine* engine) const {
+    if (!leave) delete engine;
+}
+
+EnginePtr makeEngine(const Invocation& inv, std::uint64_t seed) {
+    EnginePtr engine(new host::Engine(seed, host::ContentSettings{inv.contentDir}), EngineEnd{inv.processEnds});
     for (const std::string& flag : inv.flags) host::setEngineFlagFromText(engine->runtime(), flag);
     game::loadGame(*engine);
     return engine;

@@ -26,11 +26,17 @@ namespace atelier::app {
 namespace {
 using core::Value;
 
+// A story scene waits for clicks at most; ten minutes of it mean it hangs.
+constexpr double kStorySceneLimitMs = 600000;
+
 struct PlayOptions {
     std::string level;
+    // The catalogue level whose place a description file is played at.
+    std::string at;
     std::uint64_t seed = 1;
     bool log = false;
     bool strict = false;
+    bool skipStory = false;
     double skill = host::AutoPlayer::kDefaultSkill;
     std::int64_t boosters = 0;  // of each booster the level offers, given to the fresh profile
 };
@@ -75,15 +81,18 @@ std::optional<std::string> unplayableKind(host::GameInfo& info, const host::Leve
     return std::nullopt;
 }
 
-void printResult(std::ostream& out, const std::string& name, const host::Level& level, const host::LevelResult& r) {
+void printResult(std::ostream& out, const std::string& name, const host::LevelResult& r) {
     const char* unit = r.diamonds ? "diamonds" : "stars";
     out << "level " << name << ": " << (r.won ? "won" : "lost") << "\n";
     out << "score " << r.score << "\n";
     out << unit << " " << r.completionState << " of 5 (goals";
     for (double g : r.goals) out << " " << number(g);
     out << "; cumulative score " << r.cumulativeScore << ")\n";
-    out << "customers served " << number(level.get(core::Str("customersServed")).asNumber(0)) << ", lost "
-        << number(level.get(core::Str("customersLost")).asNumber(0)) << "\n";
+    out << "customers served " << number(r.customersServed) << ", lost " << number(r.customersLost) << "\n";
+    if (r.hasEvent) {
+        out << "event " << r.eventName << ": " << number(r.eventStepsPassed) << " of " << number(r.eventSteps) << " steps, "
+            << (r.eventPassed ? "passed" : "failed") << "\n";
+    }
     out << "rewards: " << rewardsText(r.rewards) << "\n";
 }
 
@@ -94,7 +103,8 @@ void printAssertionCount(std::ostream& out, std::size_t count) {
 
 bool notable(const std::string& kind) {
     return kind == "customer" || kind == "shift" || kind == "trigger" || kind == "event" || kind == "station" || kind == "levelDone" ||
-           kind == "reward" || kind == "story" || kind == "work" || kind == "description" || kind == "minigame" || kind == "booster";
+           kind == "reward" || kind == "story" || kind == "work" || kind == "description" || kind == "minigame" || kind == "booster" ||
+           kind == "hud" || kind == "effect" || kind == "animation" || kind == "task";
 }
 
 void printLog(std::ostream& out, const host::Log& log) {
@@ -104,11 +114,13 @@ void printLog(std::ostream& out, const host::Log& log) {
     }
 }
 
-// A fresh profile, in memory only, that plays the level and holds `boosters` of each booster it offers.
+// A fresh profile, in memory only, that has reached the level, plays it and holds `boosters` of
+// each booster it offers.
 void startProfile(host::Engine& engine, const host::LevelInfo& info, std::int64_t boosters) {
     engine.openSaves(std::nullopt);
     auto* player = engine.runtime().global(core::Str("player")).as<host::Player>();
     if (!player) return;
+    player->setUnlockedLevel(info.mainLevel());
     player->setChapterLevelScene(info.toValue(), 1);
     const core::TablePtr spec = engine.content().gameInfo().getLevelSpec(info).asTable();
     const core::TablePtr offered = spec ? spec->get(core::Str("levelBoosts")).asTable() : nullptr;
@@ -125,6 +137,8 @@ int parseOptions(Invocation& inv, PlayOptions& o) {
             o.log = true;
         } else if (a == "--strict") {
             o.strict = true;
+        } else if (a == "--skip-story") {
+            o.skipStory = true;
         } else if (a == "--skill") {
             if (i + 1 >= inv.args.size()) return usageError(inv, "play: --skill needs a number from 0 to 1");
             const std::string& s = inv.args[++i];
@@ -141,6 +155,10 @@ int parseOptions(Invocation& inv, PlayOptions& o) {
                 return usageError(inv, "play: --boosters must be a whole number from 0 to 99, got '" + s + "'");
             }
             o.boosters = std::stoll(s);
+        } else if (a == "--at") {
+            if (i + 1 >= inv.args.size()) return usageError(inv, "play: --at needs a level, such as 1.2b");
+            o.at = inv.args[++i];
+            if (!parseLevelId(o.at)) return usageError(inv, "play: --at must be a level such as 1.4 or 2.7b, got '" + o.at + "'");
         } else if (a == "--seed") {
             if (i + 1 >= inv.args.size()) return usageError(inv, "play: --seed needs a number");
             const std::string& s = inv.args[++i];
@@ -157,6 +175,7 @@ int parseOptions(Invocation& inv, PlayOptions& o) {
         }
     }
     if (o.level.empty()) return usageError(inv, "play needs a level, such as 1.4 or 2.7b, or a level-description file");
+    if (!o.at.empty() && parseLevelId(o.level)) return usageError(inv, "play: --at places a level-description file, not a level of the catalogue");
     return 0;
 }
 
@@ -175,11 +194,13 @@ int runPlay(Invocation& inv) {
         host::Engine& engine = *enginePtr;
         core::Runtime& rt = engine.runtime();
         rt.setStrictAssertions(o.strict);
+        if (o.skipStory) rt.setGlobal(core::Str("SKIP_STORY"), Value(true));
         engine.content().loadLevelCatalogue();
         game::declarePlaceholderClasses(rt);
         host::LevelRequest request;
-        // A description file is played at the first level's place and goals.
-        request.info = id ? *id : host::LevelInfo{2, 1, 1, 0};
+        // A description file is played at the place, goals and kind of the level --at names,
+        // else of the first level.
+        request.info = id ? *id : o.at.empty() ? host::LevelInfo{2, 1, 1, 0} : *parseLevelId(o.at);
         if (!engine.content().gameInfo().isValidLevel(request.info)) {
             inv.err << "atelier: no level " << shown(o.level) << " in the catalogue of " << inv.contentDir << "\n";
             return 1;
@@ -196,23 +217,41 @@ int runPlay(Invocation& inv) {
         if (o.log) {
             host::EventManager::of(rt).addListener([&rt](const core::Str& type, const Value&) { rt.service<host::Log>().record("event", type.str()); });
         }
-        host::Level* level = nullptr;
+        host::LevelHost& stage = rt.service<host::LevelHost>();
         try {
-            level = &rt.service<host::LevelHost>().load(request, engine.content().modules());
+            // A level of the catalogue plays its scenes; a description file is a shift alone.
+            if (id) {
+                stage.play(request, engine.content().modules());
+            } else {
+                stage.load(request, engine.content().modules());
+            }
         } catch (const std::exception& e) {
             inv.err << "atelier: level " << shown(o.level) << " cannot be built: " << shown(e.what()) << "\n";
             return 1;
         }
         host::AutoPlayer player(rt, o.skill, o.seed);
-        // The shift ends by its own clock; the limit only guards against one that never does.
-        const double limit = std::min(level->get(core::Str("levelDuration")).asNumber(0), host::kMaxLevelTimeMs) + 600000;
-        player.play(100, limit);
+        while (!stage.finished()) {
+            host::Level* level = stage.current();
+            if (!level) break;
+            const core::ObjectRef scene = level->ref();
+            const bool story = level->isStoryScene();
+            // A scene ends by its own clock or story; the limit only guards against one that never does.
+            const double limit = story ? kStorySceneLimitMs : std::min(level->get(core::Str("levelDuration")).asNumber(0), host::kMaxLevelTimeMs) + 600000;
+            player.play(100, limit);
+            if (scene.get() == stage.current() && !level->sceneOver()) {
+                if (o.log) printLog(inv.out, rt.service<host::Log>());
+                inv.err << "atelier: the " << (story ? "story" : "shift") << " of level " << shown(o.level) << " did not end within "
+                        << number(limit / 1000) << " s\n";
+                return 1;
+            }
+        }
         if (o.log) printLog(inv.out, rt.service<host::Log>());
-        if (!level->result()) {
-            inv.err << "atelier: the shift of level " << shown(o.level) << " did not end within " << number(limit / 1000) << " s\n";
+        const std::optional<host::LevelResult> result = stage.result();
+        if (!result) {
+            inv.err << "atelier: level " << shown(o.level) << " ended without the shift's result\n";
             return 1;
         }
-        printResult(inv.out, id ? levelName(*id) : shown(o.level), *level, *level->result());
+        printResult(inv.out, id ? levelName(*id) : shown(o.level), *result);
         reportAssertions(inv, rt.assertions());
         printAssertionCount(inv.out, rt.assertions().size());
         return 0;

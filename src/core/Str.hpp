@@ -1,8 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,16 +13,33 @@ namespace atelier::core {
 // so they are freed when the last holder lets go.
 class Str {
 public:
+    // Counted by its holders; an interned text is in the pool while anybody holds it.
     struct Data {
         std::string text;
         std::size_t hash;
         bool interned;
+        bool immortal = false;  // never freed, never counted (the empty text)
+        mutable std::atomic<std::uint32_t> holders{1};
     };
 
     Str();
     Str(std::string_view text);           // NOLINT(google-explicit-constructor)
     Str(const char* text) : Str(std::string_view(text)) {}  // NOLINT
     Str(const std::string& text) : Str(std::string_view(text)) {}  // NOLINT
+    Str(const Str& other) noexcept : data_(other.data_) { hold(); }
+    Str(Str&& other) noexcept : data_(other.data_) { other.data_ = emptyData(); }
+    Str& operator=(const Str& other) noexcept {
+        other.hold();
+        const Data* old = data_;
+        data_ = other.data_;
+        release(old);
+        return *this;
+    }
+    Str& operator=(Str&& other) noexcept {
+        if (this != &other) std::swap(data_, other.data_);
+        return *this;
+    }
+    ~Str() { release(data_); }
 
     const std::string& str() const { return data_->text; }
     std::string_view view() const { return data_->text; }
@@ -31,7 +48,7 @@ public:
     bool empty() const { return data_->text.empty(); }
     std::size_t hash() const { return data_->hash; }
     bool interned() const { return data_->interned; }
-    const Data* identity() const { return data_.get(); }
+    const Data* identity() const { return data_; }
 
     friend bool operator==(const Str& a, const Str& b) {
         if (a.data_ == b.data_) return true;
@@ -41,7 +58,17 @@ public:
     friend bool operator<(const Str& a, const Str& b) { return a.data_->text < b.data_->text; }
 
 private:
-    std::shared_ptr<const Data> data_;
+    // The empty text, held for good: a moved-from text becomes it without a look-up.
+    static const Data* emptyData();
+    void hold() const {
+        if (!data_->immortal) data_->holders.fetch_add(1, std::memory_order_relaxed);
+    }
+    static void release(const Data* d) {
+        if (!d->immortal && d->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) drop(d);
+    }
+    static void drop(const Data* d);
+
+    const Data* data_;
 };
 
 // An interned name: the form C++ code uses for the keys it reads, made once and compared by pointer.

@@ -1,8 +1,10 @@
 #include "core/Table.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 
 #include "core/Error.hpp"
@@ -12,9 +14,20 @@ namespace atelier::core {
 namespace {
 
 // Every live table, so cycles nobody holds can be found. Tables are made by every runtime of
-// the process; the registry only lists them and never keeps one alive.
+// the process; the registry only lists them and never keeps one alive. Every table made and
+// dropped passes through it, so it is guarded by a spin lock held for a push or a swap.
 struct TableRegistry {
-    std::mutex mutex;
+    class Mutex {
+    public:
+        void lock() {
+            while (busy_.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
+        }
+        void unlock() { busy_.clear(std::memory_order_release); }
+
+    private:
+        std::atomic_flag busy_ = ATOMIC_FLAG_INIT;
+    };
+    Mutex mutex;
     std::vector<Table*> live;
 };
 
@@ -103,6 +116,16 @@ constexpr std::size_t npos = static_cast<std::size_t>(-1);
 // Small hash parts are searched in place; an index is built only once they grow past this.
 constexpr std::size_t kIndexThreshold = 8;
 
+// Where a hash starts probing: identity hashes of objects and tables are aligned addresses,
+// whose low bits are all alike, so the bits are spread first.
+std::size_t home(std::size_t h, std::size_t mask) {
+    std::uint64_t x = h;
+    x ^= x >> 32;
+    x *= 0x9E3779B97F4A7C15ull;
+    x ^= x >> 29;
+    return static_cast<std::size_t>(x) & mask;
+}
+
 // The 1-based array slot a key names, or 0.
 std::size_t arraySlot(const Value& key) {
     if (!key.isNumber()) return 0;
@@ -131,8 +154,12 @@ Value Table::normalizeKey(const Value& key) {
 
 std::size_t Table::findHash(const Value& key) const {
     if (!index_.empty()) {
-        auto it = index_.find(key);
-        return it == index_.end() ? npos : it->second;
+        const std::size_t mask = index_.size() - 1;
+        for (std::size_t s = home(key.hash(), mask);; s = (s + 1) & mask) {
+            const std::uint32_t at = index_[s];
+            if (at == 0) return npos;
+            if (hash_[at - 1].first == key) return at - 1;
+        }
     }
     for (std::size_t i = 0; i < hash_.size(); ++i) {
         if (hash_[i].first == key) return i;
@@ -140,23 +167,50 @@ std::size_t Table::findHash(const Value& key) const {
     return npos;
 }
 
+std::size_t Table::findName(const Str& key) const {
+    const auto same = [&key](const Value& k) { return k.isString() && k.asStr() == key; };
+    if (!index_.empty()) {
+        const std::size_t mask = index_.size() - 1;
+        for (std::size_t s = home(key.hash(), mask);; s = (s + 1) & mask) {
+            const std::uint32_t at = index_[s];
+            if (at == 0) return npos;
+            if (same(hash_[at - 1].first)) return at - 1;
+        }
+    }
+    for (std::size_t i = 0; i < hash_.size(); ++i) {
+        if (same(hash_[i].first)) return i;
+    }
+    return npos;
+}
+
+void Table::indexEntry(std::size_t i) {
+    const std::size_t mask = index_.size() - 1;
+    std::size_t s = home(hash_[i].first.hash(), mask);
+    while (index_[s] != 0) s = (s + 1) & mask;
+    index_[s] = static_cast<std::uint32_t>(i + 1);
+}
+
+void Table::rebuildIndex() {
+    index_.clear();
+    if (hash_.size() <= kIndexThreshold) return;
+    std::size_t size = 16;
+    while (size < hash_.size() * 2) size *= 2;
+    index_.assign(size, 0);
+    for (std::size_t i = 0; i < hash_.size(); ++i) indexEntry(i);
+}
+
 Value Table::get(const Value& key) const {
+    if (key.isString()) return get(key.asStr());
     if (const std::size_t slot = arraySlot(key); slot != 0 && slot <= arr_.size()) return arr_[slot - 1];
     if (key.isNil() || hash_.empty()) return {};
-    const std::size_t i = findHash(normalizeKey(key));
+    const std::size_t i = key.isNumber() && key.asNumber() == 0 ? findHash(Value(0.0)) : findHash(key);
     return i == npos ? Value() : hash_[i].second;  // a removed entry holds nil
 }
 
 Value Table::get(const Str& key) const {
+    // The common case for C++ look-ups by name: no Value is built for the key.
     if (hash_.empty()) return {};
-    if (index_.empty()) {
-        // The common case for C++ look-ups by name: no Value is built for the key.
-        for (const auto& e : hash_) {
-            if (e.first.isString() && e.first.asStr() == key) return e.second;
-        }
-        return {};
-    }
-    const std::size_t i = findHash(Value(key));
+    const std::size_t i = findName(key);
     return i == npos ? Value() : hash_[i].second;
 }
 
@@ -169,6 +223,10 @@ Value Table::get(std::int64_t index) const {
 void Table::set(std::int64_t index, Value value) { set(Value(static_cast<double>(index)), std::move(value)); }
 
 void Table::set(const Value& rawKey, Value value) {
+    if (rawKey.isString()) {
+        setHash(rawKey, std::move(value));
+        return;
+    }
     if (rawKey.isNil()) throw Error("table index is nil");
     if (rawKey.isNumber() && std::isnan(rawKey.asNumber())) throw Error("table index is NaN");
     const Value key = normalizeKey(rawKey);
@@ -196,7 +254,7 @@ void Table::set(const Value& rawKey, Value value) {
 void Table::setHash(const Value& key, Value value) {
     // Removed entries stay in place (and in the index) until the next compaction, so clearing
     // keys while walking the table with `next` is safe, and a key that comes back keeps its place.
-    const std::size_t i = findHash(key);
+    const std::size_t i = key.isString() ? findName(key.asStr()) : findHash(key);
     if (i != npos) {
         const bool wasRemoved = hash_[i].second.isNil();
         if (wasRemoved && !value.isNil()) --removed_;
@@ -207,10 +265,12 @@ void Table::setHash(const Value& key, Value value) {
     if (value.isNil()) return;
     if (removed_ > 16 && removed_ * 2 > hash_.size()) compact();
     hash_.emplace_back(key, std::move(value));
-    if (!index_.empty()) {
-        index_[key] = static_cast<std::uint32_t>(hash_.size() - 1);
-    } else if (hash_.size() > kIndexThreshold) {
-        compact();
+    if (index_.empty()) {
+        if (hash_.size() > kIndexThreshold) compact();
+    } else if (hash_.size() * 2 > index_.size()) {
+        rebuildIndex();
+    } else {
+        indexEntry(hash_.size() - 1);
     }
 }
 
@@ -234,11 +294,7 @@ void Table::compact() {
     }
     hash_ = std::move(kept);
     removed_ = 0;
-    index_.clear();
-    if (hash_.size() > kIndexThreshold) {
-        index_.reserve(hash_.size());
-        for (std::size_t i = 0; i < hash_.size(); ++i) index_[hash_[i].first] = static_cast<std::uint32_t>(i);
-    }
+    rebuildIndex();
 }
 
 std::size_t Table::count() const {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -76,13 +75,19 @@ private:
     using Entry = std::pair<Value, Value>;
     static Value normalizeKey(const Value& key);
     std::size_t findHash(const Value& key) const;  // index in hash_ or npos
+    std::size_t findName(const Str& key) const;    // the same for a text key, without a Value
     void setHash(const Value& key, Value value);
     void migrateFromHash();
     void compact();
+    void indexEntry(std::size_t i);
+    void rebuildIndex();
 
     std::vector<Value> arr_;
     std::vector<Entry> hash_;
-    std::unordered_map<Value, std::uint32_t, ValueHash> index_;  // built once the hash part grows
+    // Built once the hash part grows: open addressing over a power-of-two table of positions in
+    // hash_ plus one (0 is an empty slot). Removed entries stay in hash_ until a compaction,
+    // which rebuilds it, so no slot is ever emptied.
+    std::vector<std::uint32_t> index_;
     std::size_t removed_ = 0;
     TablePtr handlers_;
     std::size_t registered_;  // this table's place among the live tables

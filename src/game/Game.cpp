@@ -5,6 +5,8 @@
 #include "game/boosts/boostClasses.hpp"
 #include "game/customers/customerClasses.hpp"
 #include "game/decor/decorClasses.hpp"
+#include "game/events/eventClasses.hpp"
+#include "game/effects/levelEffects.hpp"
 #include "game/foundation/nodeModules.hpp"
 #include "game/hud/hudClasses.hpp"
 #include "game/level/levelClasses.hpp"
@@ -13,6 +15,7 @@
 #include "game/products/productClasses.hpp"
 #include "game/scenes/sceneClasses.hpp"
 #include "game/stations/stationClasses.hpp"
+#include "game/tasks/taskClasses.hpp"
 
 namespace atelier::game {
 
@@ -20,6 +23,7 @@ void loadGame(host::Engine& engine) {
     registerNodeModules(engine.runtime());
     registerSceneClasses(engine.runtime());
     registerLevelClasses(engine);
+    registerTaskClasses(engine.runtime());
     registerMiniGame(engine.runtime());
     loadMiniGameRegistry(engine);
     registerObjectClasses(engine.runtime());
@@ -31,6 +35,8 @@ void loadGame(host::Engine& engine) {
     registerCustomerClasses(engine.runtime());
     registerBoosts(engine.runtime());
     registerHudClasses(engine.runtime());
+    registerEventClasses(engine.runtime());
+    registerEffects(engine.runtime());
 }
 
 }  // namespace atelier::game

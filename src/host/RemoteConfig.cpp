@@ -25,11 +25,11 @@ core::TablePtr RemoteConfig::table() const {
 
 std::string RemoteConfig::scoreGoalsProblem(const core::Value& v) {
     const core::TablePtr& t = v.asTable();
-    const std::string expected = "expected a list of five ascending numbers, got " + dataText(v);
-    if (!t || t->length() != 5 || t->count() != 5) return expected;
+    const auto expected = [&v] { return "expected a list of five ascending numbers, got " + dataText(v); };
+    if (!t || t->length() != 5 || t->count() != 5) return expected();
     for (std::int64_t i = 1; i <= 5; ++i) {
-        if (!t->get(i).isNumber() || !std::isfinite(t->get(i).asNumber())) return expected;
-        if (i > 1 && t->get(i).asNumber() <= t->get(i - 1).asNumber()) return expected;
+        if (!t->get(i).isNumber() || !std::isfinite(t->get(i).asNumber())) return expected();
+        if (i > 1 && t->get(i).asNumber() <= t->get(i - 1).asNumber()) return expected();
     }
     return {};
 }

@@ -6,6 +6,16 @@
 
 #include "core/Error.hpp"
 
+#ifdef __linux__
+#include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
 namespace atelier::host {
 namespace fs = std::filesystem;
 
@@ -30,5 +40,76 @@ std::string readTextFile(const fs::path& file, std::uintmax_t limit) {
     if (text.size() > limit) throw core::Error("grew past the size a data file may hold while it was read");
     return text;
 }
+
+#if defined(__linux__) && defined(SYS_openat2)
+
+namespace {
+
+int openBelow(int folder, const std::string& relative, std::uint64_t flags) {
+    open_how how{};
+    how.flags = flags | O_CLOEXEC;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+    for (;;) {
+        const long fd = syscall(SYS_openat2, folder, relative.c_str(), &how, sizeof how);
+        if (fd >= 0 || errno != EINTR) return static_cast<int>(fd);
+    }
+}
+
+struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+};
+
+}  // namespace
+
+OpenFolder::OpenFolder(const fs::path& folder) : fd_(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+
+OpenFolder::~OpenFolder() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<bool> OpenFolder::staysBelow(const std::string& relative) const {
+    if (fd_ < 0) return std::nullopt;
+    const int fd = openBelow(fd_, relative, O_PATH);
+    if (fd >= 0) {
+        ::close(fd);
+        return true;
+    }
+    // Every step taken before the missing one stayed below, and what is left is plain names.
+    if (errno == ENOENT) return true;
+    return std::nullopt;
+}
+
+std::optional<std::string> OpenFolder::read(const std::string& relative, std::uintmax_t limit) const {
+    if (fd_ < 0) return std::nullopt;
+    // Not blocking: a FIFO put in place of a data file must not hold the program.
+    const int fd = openBelow(fd_, relative, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return std::nullopt;
+    const Closer closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) > limit) return std::nullopt;
+    std::string text(static_cast<std::size_t>(st.st_size) + 1, '\0');
+    std::size_t got = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+        // The file grew while it was read: whoever reads it by its path says how far.
+        if (got == text.size()) return std::nullopt;
+    }
+    text.resize(got);
+    return text;
+}
+
+#else
+
+OpenFolder::OpenFolder(const fs::path&) {}
+OpenFolder::~OpenFolder() = default;
+std::optional<bool> OpenFolder::staysBelow(const std::string&) const { return std::nullopt; }
+std::optional<std::string> OpenFolder::read(const std::string&, std::uintmax_t) const { return std::nullopt; }
+
+#endif
 
 }  // namespace atelier::host

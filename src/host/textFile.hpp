@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace atelier::host {
@@ -14,5 +15,28 @@ inline constexpr std::uintmax_t kMaxTextFileBytes = std::uintmax_t{16} << 20;
 // cannot block or flood the program. It raises core::Error with what is wrong with the file
 // ("does not exist", "is not a regular file", ...).
 std::string readTextFile(const std::filesystem::path& file, std::uintmax_t limit = kMaxTextFileBytes);
+
+// A folder held open, so files below it are opened by their path from it: one system call a
+// file, where checking a path link by link takes one a component.
+class OpenFolder {
+public:
+    explicit OpenFolder(const std::filesystem::path& folder);
+    ~OpenFolder();
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+
+    // Whether `relative` leads to something below the folder without leaving it on the way (no
+    // link pointing out, no absolute link); nullopt when that cannot be told this way (the
+    // system cannot open a file so, or the way leaves the folder), and the caller must check the
+    // path itself. A path that ends at nothing is below the folder.
+    std::optional<bool> staysBelow(const std::string& relative) const;
+    // The whole text of the regular file at `relative`, opened without leaving the folder;
+    // nullopt when it is not read this way (anything amiss: absent, not a regular file, too
+    // large, unreadable), so that the caller reads it by its path and reports what is wrong.
+    std::optional<std::string> read(const std::string& relative, std::uintmax_t limit = kMaxTextFileBytes) const;
+
+private:
+    int fd_ = -1;
+};
 
 }  // namespace atelier::host

@@ -56,10 +56,27 @@ TEST(PlayTest, TheLogShowsTheShiftsEventsWithTheirTimes) {
     }
 }
 
+TEST(PlayTest, TheLevelsStoryPlaysBeforeItsShiftUnlessSkipped) {
+    const PlayRun told = play({"1.7", "--log"});
+    ASSERT_EQ(told.code, 0) << told.err;
+    std::size_t at = 0;
+    for (const char* line : {"0 ms  story scene scene_01 at gameplay_chapter1_design\n", "animation started preShift\n", "task StartStoryTask -\n",
+                             "story start\n", "task EndStoryTask -\n", "story end\n", "animation ended preShift\n", "shift start\n"}) {
+        at = told.out.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line;
+    }
+    const PlayRun skipped = play({"1.7", "--log", "--skip-story"});
+    ASSERT_EQ(skipped.code, 0) << skipped.err;
+    EXPECT_THAT(skipped.out, HasSubstr("0 ms  animation skipped preShift\n"));
+    EXPECT_THAT(skipped.out, HasSubstr("0 ms  shift start\n"));
+    EXPECT_THAT(skipped.out, ::testing::Not(HasSubstr("task StartStoryTask")));
+}
+
 TEST(PlayTest, BadArgumentsAreUsageErrors) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {}, {"1.x"}, {"0.4"}, {"1.4c"}, {"1.4", "--seed"}, {"1.4", "--seed", "-3"}, {"1.4", "2.1"}, {"1.4", "--bogus"},
-             {"1.4", "--boosters"}, {"1.4", "--boosters", "100"}, {"1.4", "--boosters", "two"}}) {
+             {"1.4", "--boosters"}, {"1.4", "--boosters", "100"}, {"1.4", "--boosters", "two"},
+             {"1.4", "--at", "1.2b"}, {"x.tbl", "--at"}, {"x.tbl", "--at", "1.x"}}) {
         const PlayRun r = play(args);
         EXPECT_EQ(r.code, 2) << ::testing::PrintToString(args);
         EXPECT_THAT(r.err, HasSubstr("atelier: play")) << ::testing::PrintToString(args);
@@ -81,6 +98,28 @@ TEST(PlayTest, BoostersGivenToTheProfileAreFiredAndRunTheirCourse) {
     ASSERT_EQ(none.code, 0) << none.err;
     EXPECT_THAT(none.out, HasSubstr("booster offered FastCleanBoost, usedUp, 0 held\n"));
     EXPECT_THAT(none.out, ::testing::Not(HasSubstr("booster fired")));
+}
+
+// A level's own triggers may apply effects; the log names each with its arguments.
+TEST(PlayTest, EffectsAppliedByALevelShowInTheLog) {
+    const PlayRun r = play({std::string(ATELIER_TEST_DATA_DIR) + "/level/descriptions/effects.tbl", "--log"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_THAT(r.out, HasSubstr("0 ms  effect ObjectValueMultiply {s1,s2,s3} workDuration 0.5\n"));
+    EXPECT_THAT(r.out, HasSubstr("0 ms  effect ValueModify startMood 3\n"));
+    EXPECT_THAT(r.out, HasSubstr(": won\n"));
+}
+
+// The HUD lights a star as the score passes each goal, and the player calls the next customer
+// early when nobody waits.
+TEST(PlayTest, TheHudsStarsAndNextCustomerButtonShowInTheLog) {
+    const PlayRun r = play({"1.3", "--log"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    for (const char* line : {"hud star 1 of 5 lit at score ", "hud star 5 of 5 lit at score ", "hud nextCustomer called "}) {
+        EXPECT_THAT(r.out, HasSubstr(line));
+    }
+    const PlayRun first = play({"1.2", "--log"});  // a fresh player on level 2 has no such button yet
+    ASSERT_EQ(first.code, 0) << first.err;
+    EXPECT_THAT(first.out, ::testing::Not(HasSubstr("hud nextCustomer")));
 }
 
 TEST(PlayTest, ALevelThatCannotBeBuiltSaysWhy) {
@@ -139,6 +178,35 @@ TEST(PlayTest, RewardBoostersShowEachBoosterWithItsCount) {
     const PlayRun mixed = play({"1.7"});
     ASSERT_EQ(mixed.code, 0) << mixed.err;
     EXPECT_THAT(mixed.out, HasSubstr("rewards: smallPresents 1, ScoreMultiplierBoost 3\n"));
+}
+
+// Every example event of the content plays a whole shift at a challenge level's place: the
+// result counts diamonds and says how the event went.
+TEST(PlayTest, EachExampleEventPlaysAShiftAndShowsItsResult) {
+    const std::pair<const char*, const char*> examples[] = {
+        {"comboEvent", "event checkoutCombos: 3 of 3 steps, passed\n"},
+        {"gamePlayEvents", "event serveEight: "},
+        {"dontMakeAnyCheckoutCombosEvent", "event oneAtATime: "},
+        {"dontRepeatProductEvent", "event noRepeats: "},
+        {"endlessLevelEvent", "event tenCustomers: 10 of 10 steps, passed\n"},
+        {"firstComeFirstServeEvent", "event inTurn: "},
+        {"onlyOrderedProductsEvent", "event onlyOrdered: "},
+    };
+    for (const auto& [file, line] : examples) {
+        SCOPED_TRACE(file);
+        const PlayRun r = play({std::string(ATELIER_CONTENT_DIR) + "/examples/events/" + file + ".tbl", "--at", "1.2b", "--log"});
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_THAT(r.out, HasSubstr(line));
+        EXPECT_THAT(r.out, ::testing::ContainsRegex("\nevent [a-zA-Z]+: [0-9]+ of [0-9]+ steps, (passed|failed)\n"));
+        EXPECT_THAT(r.out, HasSubstr("\ndiamonds "));
+        EXPECT_THAT(r.out, HasSubstr(" ms  event start "));
+        EXPECT_THAT(r.out, HasSubstr(" ms  event bar EventBarCircle\n"));
+        EXPECT_THAT(r.out, ::testing::Not(HasSubstr("assertions failed")));
+    }
+    // The same file at the first level's place counts stars.
+    const PlayRun stars = play({std::string(ATELIER_CONTENT_DIR) + "/examples/events/comboEvent.tbl"});
+    ASSERT_EQ(stars.code, 0) << stars.err;
+    EXPECT_THAT(stars.out, HasSubstr("\nstars "));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "boostTestSupport.hpp"
+#include "catalogueTestSupport.hpp"
 #include "host/Log.hpp"
 #include "host/nodes/ClipFanSprite.hpp"
 #include "host/nodes/Label.hpp"
@@ -16,7 +16,7 @@ namespace {
 
 using core::Table;
 using core::Value;
-using testing::BoostGame;
+using testing::CatalogueGame;
 using testing::offer;
 
 const host::LevelInfo kLevel8{2, 1, 8, 0};
@@ -61,7 +61,7 @@ TEST(Boosts, TheTenAreFiledByTypeAndStoreIndexWithTheirRemoteTimes) {
 // The shared cooldown as three boosters of a level play it: 10 s active, 5 s of cooldown, and
 // half of it pushed on every other booster when one is fired.
 TEST(Boosts, FiringPushesEveryOtherBoosterIntoTheSharedCooldown) {
-    BoostGame game;
+    CatalogueGame game;
     for (const char* t : {"WalkSpeedBoost", "ScoreMultiplierBoost", "CustomerMoodBoost"}) game.player().setBoostAmount(Value(t), 3);
     game.load(kLevel8, Value(Table::list({offer("WalkSpeedBoost", 10000, 5000), offer("ScoreMultiplierBoost", 10000, 5000),
                                           offer("CustomerMoodBoost", 10000, 5000)})));
@@ -128,7 +128,7 @@ TEST(Boosts, ALengthenedCooldownKeepsHalfAgainOfWhatWasLeft) {
 }
 
 TEST(Boosts, TheLastOneInStockEndsUsedUpWithoutACooldown) {
-    BoostGame game;
+    CatalogueGame game;
     game.player().setBoostAmount(Value("ScoreMultiplierBoost"), 1);
     game.load(kLevel8);
     Boost& b = game.boost("ScoreMultiplierBoost");
@@ -148,7 +148,7 @@ TEST(Boosts, TheLastOneInStockEndsUsedUpWithoutACooldown) {
 // The stock is the profile's: it carries from one level to the next, a level's own amount
 // never lowers what the player has, and a booster left cooling starts the next level ready.
 TEST(Boosts, StockAndStateCarryAcrossTwoLevels) {
-    BoostGame game;
+    CatalogueGame game;
     host::Player& p = game.player();
     p.setBoostAmount(Value("WalkSpeedBoost"), 2);
     game.load(kLevel7);
@@ -185,7 +185,7 @@ TEST(Boosts, StockAndStateCarryAcrossTwoLevels) {
 
 TEST(Boosts, ALevelThatOffersNoneShowsNoButtons) {
     for (const std::optional<Value>& offered : {std::optional<Value>(Value()), std::optional<Value>(Value(Table::make()))}) {
-        BoostGame game;
+        CatalogueGame game;
         game.player().setBoostAmount(Value("ScoreMultiplierBoost"), 4);
         game.load(kLevel8, offered);
         BoostButtonsDialog* column = game.column();
@@ -199,7 +199,7 @@ TEST(Boosts, ALevelThatOffersNoneShowsNoButtons) {
 }
 
 TEST(Boosts, InfiniteBoostersNeedNoStockAndAlwaysCoolDown) {
-    BoostGame game;
+    CatalogueGame game;
     game.rt.setGlobal(core::Str("isInfiniteBoosts"), true);
     game.load(kLevel8);
     Boost& b = game.boost("ScoreMultiplierBoost");
@@ -216,7 +216,7 @@ TEST(Boosts, InfiniteBoostersNeedNoStockAndAlwaysCoolDown) {
 
 // The fan's dark share starts straight up from its centre and runs clockwise.
 TEST(Boosts, TheFanShowsTheActiveTimeAndTheCooldown) {
-    BoostGame game;
+    CatalogueGame game;
     game.player().setBoostAmount(Value("ScoreMultiplierBoost"), 2);
     game.load(kLevel8);
     Boost& b = game.boost("ScoreMultiplierBoost");
@@ -245,7 +245,7 @@ TEST(Boosts, TheFanShowsTheActiveTimeAndTheCooldown) {
 }
 
 TEST(Boosts, TheColumnSlidesWithTheHudAndRefusesAShowWhileSliding) {
-    BoostGame game;
+    CatalogueGame game;
     game.player().setBoostAmount(Value("WalkSpeedBoost"), 1);
     game.load(kLevel7);
     BoostButtonsDialog& column = *game.column();

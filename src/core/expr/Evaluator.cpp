@@ -273,6 +273,9 @@ Values Evaluator::callValues(const Node& n, Frame& f) {
 
 Value Evaluator::table(const Node& n, Frame& f) {
     TablePtr t = Table::make();
+    std::size_t keyed = 0;
+    for (const Field& field : n.fields) keyed += field.key ? 1 : 0;
+    t->reserve(n.fields.size() - keyed, keyed);
     std::int64_t next = 1;
     Values positional;  // stored after the keyed entries when a computed key might collide
     auto store = [&](Value v) {

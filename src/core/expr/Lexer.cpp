@@ -117,31 +117,38 @@ int Lexer::longBracketLevel() const {
     return peek(n) == '[' ? static_cast<int>(n) - 1 : -1;
 }
 
-void Lexer::readLongString(Token& t, int level, bool keep) {
+std::string_view Lexer::keep(std::string text) {
+    decoded_.push_back(std::make_unique<std::string>(std::move(text)));
+    return *decoded_.back();
+}
+
+void Lexer::readLongString(Token& t, int level, bool keepText) {
     pos_ += static_cast<std::size_t>(level) + 2;
     if (isNewline(peek())) newline();  // a line end right after the bracket is not part of the text
+    std::string text;
     for (;;) {
         const int c = peek();
-        if (c == -1) failHere(keep ? "unfinished long string" : "unfinished long comment", t);
+        if (c == -1) failHere(keepText ? "unfinished long string" : "unfinished long comment", t);
         if (c == ']') {
             std::size_t n = 1;
             while (peek(n) == '=') ++n;
             if (peek(n) == ']' && static_cast<int>(n) - 1 == level) {
                 pos_ += n + 1;
+                if (keepText) t.text = keep(std::move(text));
                 return;
             }
         }
         if (isNewline(c)) {
-            if (keep) t.text += '\n';
+            if (keepText) text += '\n';
             newline();
         } else {
-            if (keep) t.text += static_cast<char>(c);
+            if (keepText) text += static_cast<char>(c);
             advance();
         }
     }
 }
 
-void Lexer::readEscape(Token& t, std::string& out) {
+void Lexer::readEscape(const Token& t, std::string& out) {
     advance();  // the backslash
     const int c = peek();
     switch (c) {
@@ -207,17 +214,32 @@ void Lexer::readEscape(Token& t, std::string& out) {
 void Lexer::readString(Token& t) {
     const int quote = peek();
     advance();
+    // A string without escapes is its own source text.
+    const std::size_t start = pos_;
+    for (;;) {
+        const int c = peek();
+        if (c == -1 || isNewline(c)) failHere("unfinished string", t);
+        if (c == quote) {
+            t.text = src_.substr(start, pos_ - start);
+            advance();
+            return;
+        }
+        if (c == '\\') break;
+        advance();
+    }
+    std::string text(src_.substr(start, pos_ - start));
     for (;;) {
         const int c = peek();
         if (c == -1 || isNewline(c)) failHere("unfinished string", t);
         if (c == quote) {
             advance();
+            t.text = keep(std::move(text));
             return;
         }
         if (c == '\\') {
-            readEscape(t, t.text);
+            readEscape(t, text);
         } else {
-            t.text += static_cast<char>(c);
+            text += static_cast<char>(c);
             advance();
         }
     }
@@ -261,7 +283,7 @@ void Lexer::readName(Token& t) {
         }
     }
     t.type = Tok::Name;
-    t.text = std::string(word);
+    t.text = word;
 }
 
 Token Lexer::next() {

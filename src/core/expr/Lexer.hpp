@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace atelier::core::expr {
 
@@ -24,7 +26,9 @@ struct Token {
     int line = 1;
     int column = 1;
     double number = 0;
-    std::string text;  // a name, or the decoded string
+    // A name, or the decoded string: a view of the source, or of a text the lexer keeps for as
+    // long as it lives when decoding changed it. Tokens are copied freely, so they own nothing.
+    std::string_view text;
 };
 
 // Splits a source text into tokens, skipping blanks and comments. Raises ParseError.
@@ -47,14 +51,17 @@ private:
     void skipBlanksAndComments();
     // The level of a long bracket `[==[` at the current position, or -1.
     int longBracketLevel() const;
-    void readLongString(Token& t, int level, bool keep);
+    void readLongString(Token& t, int level, bool keepText);
     void readString(Token& t);
-    void readEscape(Token& t, std::string& out);
+    void readEscape(const Token& t, std::string& out);
+    // Keeps a decoded text for the tokens that view it.
+    std::string_view keep(std::string text);
     void readNumber(Token& t);
     void readName(Token& t);
     [[noreturn]] void failHere(const std::string& message, const Token& start) const;
 
     std::string_view src_;
+    std::vector<std::unique_ptr<std::string>> decoded_;
     std::size_t pos_ = 0;
     int line_ = 1;
     std::size_t lineStart_ = 0;

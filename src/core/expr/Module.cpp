@@ -46,7 +46,7 @@ void assign(Evaluator& ev, Runtime& rt, const Statement& st, Frame& frame) {
     const std::size_t last = st.keys.size() - 1;
     for (std::size_t i = 0;; ++i) {
         if (!indexable(cur)) {
-            ev.fail(*st.keys[i], "cannot assign to '" + st.paths.back() + "': '" + st.paths[i] + "' is " +
+            ev.fail(*st.keys[i], "cannot assign to '" + std::string(st.paths.back()) + "': '" + std::string(st.paths[i]) + "' is " +
                                      (cur.isNil() ? std::string("nil") : "a " + std::string(typeName(cur.type())) + " value"));
         }
         Value key = ev.eval(*st.keys[i], frame);
@@ -67,8 +67,10 @@ Module::~Module() = default;
 
 Module Module::compile(std::string_view text, std::string fileName) {
     try {
-        Parser parser(text, Mode::Full);
-        std::shared_ptr<const Program> program = parser.parseModule();
+        auto program = std::make_shared<Program>();
+        program->source = std::string(text);
+        Parser parser(program->source, Mode::Full);
+        parser.parseModule(*program);
         return Module(std::move(fileName), std::move(program));
     } catch (const ParseError& e) {
         throw ParseError(place(fileName, e.line(), e.column()) + e.what(), e.line(), e.column(), e.near());

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <vector>
 
 #include "core/Value.hpp"
@@ -24,17 +25,20 @@ enum class Op : std::uint8_t {
 };
 
 struct Node;
-using NodePtr = std::unique_ptr<Node>;
+// Nodes belong to the arena of the tree they are part of.
+using NodePtr = Node*;
 
 // One entry of a table constructor; no key means the next positional slot.
 struct Field {
-    NodePtr key;
-    NodePtr value;
+    NodePtr key = nullptr;
+    NodePtr value = nullptr;
 };
 
 // A node of a compiled expression. Trees are immutable once built and shared by every copy of
 // the expression and by the closures made from it.
 struct Node {
+    explicit Node(std::pmr::memory_resource* memory) : kids(memory), fields(memory) {}
+
     Op op = Op::Constant;
     int line = 0;
     int column = 0;
@@ -45,8 +49,37 @@ struct Node {
     int frameSize = 0;         // Function: number of params
     bool sharedFrame = false;  // Function: a closure made inside captures its frame
     bool exprKeys = false;     // Table: some key is computed, so positional entries go in last
-    std::vector<NodePtr> kids;
-    std::vector<Field> fields;
+    std::pmr::vector<NodePtr> kids;
+    std::pmr::vector<Field> fields;
+};
+
+// Where the nodes of one compiled text live: made one after another in blocks and freed
+// together, since a tree is built once and dropped whole.
+class NodeArena {
+public:
+    NodeArena() = default;
+    NodeArena(const NodeArena&) = delete;
+    NodeArena& operator=(const NodeArena&) = delete;
+    ~NodeArena() {
+        for (auto it = made_.rbegin(); it != made_.rend(); ++it) (*it)->~Node();
+    }
+
+    NodePtr make() {
+        void* at = memory_.allocate(sizeof(Node), alignof(Node));
+        made_.push_back(new (at) Node(&memory_));
+        return made_.back();
+    }
+
+private:
+    std::pmr::monotonic_buffer_resource memory_{kFirstBlock};
+    std::vector<Node*> made_;
+    static constexpr std::size_t kFirstBlock = 4096;
+};
+
+// A compiled expression: its arena and its root.
+struct Tree {
+    NodeArena nodes;
+    NodePtr root = nullptr;
 };
 
 }  // namespace atelier::core::expr

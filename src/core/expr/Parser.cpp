@@ -51,7 +51,7 @@ Parser::Parser(std::string_view source, Mode mode) : lexer_(source), mode_(mode)
 void Parser::next() {
     prevEnd_ = tok_.end;
     if (hasAhead_) {
-        tok_ = std::move(ahead_);
+        tok_ = ahead_;
         hasAhead_ = false;
     } else {
         tok_ = lexer_.next();
@@ -87,15 +87,15 @@ void Parser::expectClosing(Tok t, const char* what, const char* opener, int line
     fail(std::string(what) + " expected (to close " + opener + " at " + where + ")");
 }
 
-std::string Parser::takeName(const char* what) {
+std::string_view Parser::takeName(const char* what) {
     if (!check(Tok::Name)) fail(std::string(what) + " expected");
-    std::string name = std::move(tok_.text);
+    const std::string_view name = tok_.text;
     next();
     return name;
 }
 
 NodePtr Parser::make(Op op, const Token& at) const {
-    auto n = std::make_unique<Node>();
+    NodePtr n = arena_->make();
     n->op = op;
     n->line = at.line;
     n->column = at.column;
@@ -116,7 +116,8 @@ NodePtr Parser::finish(NodePtr n) const {
 
 // ---- expressions
 
-void Parser::expressionList(std::vector<NodePtr>& out) {
+template <class List>
+void Parser::expressionList(List& out) {
     out.push_back(expression());
     while (accept(Tok::Comma)) out.push_back(expression());
 }
@@ -196,7 +197,7 @@ NodePtr Parser::simpleExpression() {
     }
 }
 
-NodePtr Parser::nameReference(const Token& at, const std::string& name) {
+NodePtr Parser::nameReference(const Token& at, std::string_view name) {
     for (std::size_t i = scopes_.size(); i-- > 0;) {
         const auto& names = scopes_[i].names;
         for (std::size_t j = names.size(); j-- > 0;) {
@@ -216,7 +217,7 @@ NodePtr Parser::nameReference(const Token& at, const std::string& name) {
 NodePtr Parser::primaryExpression() {
     const Token at = tok_;
     if (check(Tok::Name)) {
-        const std::string name = takeName("<name>");
+        const std::string_view name = takeName("<name>");
         return nameReference(at, name);
     }
     if (check(Tok::LParen)) {
@@ -353,26 +354,28 @@ NodePtr Parser::functionBody(const Token& at) {
     return finish(std::move(fn));
 }
 
-NodePtr Parser::parseExpression(const std::vector<std::string>& params) {
-    scopes_.push_back({params, false});
+std::shared_ptr<const Node> Parser::parseExpression(const std::vector<std::string>& params) {
+    auto tree = std::make_shared<Tree>();
+    arena_ = &tree->nodes;
+    scopes_.push_back({std::vector<std::string_view>(params.begin(), params.end()), false});
     NodePtr root = make(Op::Function, tok_);
     expressionList(root->kids);
     if (!check(Tok::Eof)) fail("'<eof>' expected");
     root->frameSize = static_cast<int>(params.size());
     root->sharedFrame = scopes_.back().hasClosure;
     scopes_.pop_back();
-    return finish(std::move(root));
+    tree->root = finish(root);
+    return std::shared_ptr<const Node>(tree, tree->root);
 }
 
 // ---- data modules
 
-std::unique_ptr<Program> Parser::parseModule() {
+void Parser::parseModule(Program& program) {
+    arena_ = &program.nodes;
     scopes_.push_back({});
-    auto program = std::make_unique<Program>();
-    while (!check(Tok::Eof)) statement(*program);
-    program->frameSize = static_cast<int>(scopes_.back().names.size());
+    while (!check(Tok::Eof)) statement(program);
+    program.frameSize = static_cast<int>(scopes_.back().names.size());
     scopes_.pop_back();
-    return program;
 }
 
 void Parser::statement(Program& program) {
@@ -393,7 +396,7 @@ void Parser::statement(Program& program) {
 
 void Parser::localStatement(Program& program, const Token& at) {
     if (check(Tok::Function)) fail("'local function' is not supported");
-    std::string name = takeName("<name>");
+    const std::string_view name = takeName("<name>");
     if (check(Tok::Comma)) fail("multiple assignment is not supported");
     Statement st;
     st.kind = Statement::Kind::Local;
@@ -407,7 +410,7 @@ void Parser::localStatement(Program& program, const Token& at) {
     }
     auto& names = scopes_.back().names;
     st.slot = static_cast<int>(names.size());
-    names.push_back(std::move(name));
+    names.push_back(name);
     program.statements.push_back(std::move(st));
 }
 
@@ -430,18 +433,17 @@ void Parser::assignOrCall(Program& program, const Token& at) {
     if (e->op != Op::Global && e->op != Op::Local && e->op != Op::Index) fail("syntax error");
     // Split `root.k1[k2]...` into its root and keys.
     while (e->op == Op::Index) {
-        NodePtr key;
+        NodePtr key = nullptr;
         if (e->kids.size() > 1) {
-            key = std::move(e->kids[1]);
+            key = e->kids[1];
         } else {
             key = make(Op::Constant, at);
             key->line = e->line;
             key->column = e->column;
             key->value = e->value;
         }
-        st.keys.push_back(std::move(key));
-        NodePtr object = std::move(e->kids[0]);
-        e = std::move(object);
+        st.keys.push_back(key);
+        e = e->kids[0];
     }
     std::reverse(st.keys.begin(), st.keys.end());
     const std::string_view src = lexer_.source();

@@ -23,13 +23,13 @@ public:
     Parser(std::string_view source, Mode mode);
 
     // An expression list; the root is a Function node whose params are `params`.
-    NodePtr parseExpression(const std::vector<std::string>& params);
-    // A data module.
-    std::unique_ptr<Program> parseModule();
+    std::shared_ptr<const Node> parseExpression(const std::vector<std::string>& params);
+    // A data module, into `program`, whose `source` is the text this parser reads.
+    void parseModule(Program& program);
 
 private:
     struct Scope {
-        std::vector<std::string> names;
+        std::vector<std::string_view> names;
         bool hasClosure = false;
     };
     // Counts one level of nesting for as long as it lives.
@@ -53,14 +53,15 @@ private:
     void expectClosing(Tok t, const char* what, const char* opener, int line, int column);
     [[noreturn]] void fail(const std::string& message) const;
     [[noreturn]] void failAt(const std::string& message, const Token& at) const;
-    std::string takeName(const char* what);
+    std::string_view takeName(const char* what);
 
     // Nodes
     NodePtr make(Op op, const Token& at) const;
     NodePtr finish(NodePtr n) const;  // sets the height and checks it
 
     // Expressions
-    void expressionList(std::vector<NodePtr>& out);
+    template <class List>
+    void expressionList(List& out);
     NodePtr expression();
     NodePtr subexpression(int limit);
     NodePtr simpleExpression();
@@ -70,7 +71,7 @@ private:
     void callArguments(Node& call);
     NodePtr tableConstructor();
     NodePtr functionBody(const Token& at);
-    NodePtr nameReference(const Token& at, const std::string& name);
+    NodePtr nameReference(const Token& at, std::string_view name);
     NodePtr unary(Op op, const Token& at, NodePtr operand) const;
 
     // Statements
@@ -79,6 +80,7 @@ private:
     void assignOrCall(Program& program, const Token& at);
 
     Lexer lexer_;
+    NodeArena* arena_ = nullptr;  // where the tree being parsed is made
     Mode mode_;
     Token tok_;
     Token ahead_;

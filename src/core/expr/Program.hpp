@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/expr/Node.hpp"
@@ -14,16 +15,18 @@ struct Statement {
     int line = 0;
     int column = 0;
     // Assign: the target is `root` followed by `keys` (none: root itself is a global or local).
-    NodePtr root;
+    NodePtr root = nullptr;
     std::vector<NodePtr> keys;
-    // The source text of the target after 0..keys.size() keys, for messages.
-    std::vector<std::string> paths;
+    // The source text of the target after 0..keys.size() keys, for messages: views of `source`.
+    std::vector<std::string_view> paths;
     int slot = 0;       // Local, or Assign to a module local
-    NodePtr value;      // the assigned expression, or the call
+    NodePtr value = nullptr;  // the assigned expression, or the call
 };
 
-// A compiled data module.
+// A compiled data module. The arena is declared first, so the nodes outlive the statements.
 struct Program {
+    NodeArena nodes;
+    std::string source;  // the module's text, which the paths view
     std::vector<Statement> statements;
     std::vector<NodePtr> result;  // the `return` list
     bool returns = false;

@@ -66,7 +66,6 @@ inline const Name unnamedDialog{"Unnamed Message Dialog"};
 inline const Name defaultMessageBalloonWidth{"defaultMessageBalloonWidth"};
 inline const Name phoneTextSize{"phoneTextSize"};
 inline const Name texts{"texts"};
-inline const Name setups{"setups"};
 inline const Name currentLoadedChapter{"currentLoadedChapter"};
 inline const Name currentLoadedLevel{"currentLoadedLevel"};
 

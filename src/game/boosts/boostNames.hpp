@@ -18,7 +18,6 @@ inline const Name UseBoosters{"UseBoosters"};
 inline const Name levelBoosts{"levelBoosts"};
 
 // the column and its buttons
-inline const Name BoostButtonsDialog{"BoostButtonsDialog"};
 inline const Name game_boost_button{"game_boost_button"};
 inline const Name boost_button{"boost_button"};
 inline const Name icon{"icon"};
@@ -34,5 +33,4 @@ inline const Name readyBackground{"readyBackground"};
 inline const Name activeBackground{"activeBackground"};
 inline const Name onStateChanged{"onStateChanged"};
 inline const Name boostButtonsShow{"boostButtonsShow"};
-inline const Name easeInOut{"easeInOut"};
 }  // namespace atelier::game::boostNames

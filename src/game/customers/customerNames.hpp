@@ -23,7 +23,6 @@ inline const Name behaviourID{"behaviourID"};
 inline const Name groupSize{"groupSize"};
 inline const Name orderProducts{"orderProducts"};
 inline const Name orderSize{"orderSize"};
-inline const Name startMood{"startMood"};
 inline const Name quickBonus{"quickBonus"};
 inline const Name defaultValues{"defaultValues"};
 inline const Name mixedGenders{"mixedGenders"};

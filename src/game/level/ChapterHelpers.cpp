@@ -42,7 +42,8 @@ bool isWhole(const Value& v, double least) { return v.isInteger() && v.asNumber(
 std::string index(std::string_view key, std::size_t i) { return std::string(key) + "[" + std::to_string(i) + "]"; }
 
 std::string sceneName(std::size_t i) {
-    char buf[16];
+    if (i < 100) return {'s', 'c', 'e', 'n', 'e', '_', static_cast<char>('0' + i / 10), static_cast<char>('0' + i % 10)};
+    char buf[32];
     std::snprintf(buf, sizeof buf, "scene_%02zu", i);
     return buf;
 }
@@ -86,7 +87,9 @@ std::string scenesProblem(const core::TablePtr& spec, bool endless) {
         const core::TablePtr& s = scene.asTable();
         if (!s) return index("scenes", i) + ": expected a scene table, got " + dataText(scene);
         const Value name = s->get(hn::name);
-        if (name.asString() != sceneName(i)) return index("scenes", i) + ".name: expected \"" + sceneName(i) + "\", got " + dataText(name);
+        if (const std::string expected = sceneName(i); name.asString() != expected) {
+            return index("scenes", i) + ".name: expected \"" + expected + "\", got " + dataText(name);
+        }
         const Value location = s->get(hn::location);
         if (!location.isString() || location.asString().empty()) {
             return index("scenes", i) + ".location: expected a location name, got " + dataText(location);
@@ -150,30 +153,30 @@ std::string rewardEntryProblem(const core::TablePtr& entry) {
     std::string problem;
     entry->forEach([&](const Value& k, const Value& v) {
         if (!problem.empty()) return;
-        const std::string at = "rewards[1]." + k.describe();
+        const auto place = [&k] { return "rewards[1]." + k.describe(); };
         if (k == Value(n::boosters)) {
             const core::TablePtr& b = v.asTable();
             if (!b) {
-                problem = at + ": expected a table of booster counts, got " + dataText(v);
+                problem = place() + ": expected a table of booster counts, got " + dataText(v);
                 return;
             }
             b->forEach([&](const Value& kind, const Value& n) {
                 if (!problem.empty()) return;
                 if (!isBoosterType(kind)) {
-                    problem = at + ": unknown booster type " + dataText(kind);
+                    problem = place() + ": unknown booster type " + dataText(kind);
                 } else if (!isWhole(n, 1)) {
-                    problem = at + "." + kind.describe() + ": expected a count, got " + dataText(n);
+                    problem = place() + "." + kind.describe() + ": expected a count, got " + dataText(n);
                 }
             });
             return;
         }
         for (std::string_view count : kRewardCounts) {
             if (k.isString() && k.asString() == count) {
-                if (!isWhole(v, 0)) problem = at + ": expected a whole number, got " + dataText(v);
+                if (!isWhole(v, 0)) problem = place() + ": expected a whole number, got " + dataText(v);
                 return;
             }
         }
-        problem = at + ": unknown reward kind";
+        problem = place() + ": unknown reward kind";
     });
     return problem;
 }

@@ -62,7 +62,7 @@ void MiniGameHold::setup(const Value& itemValue) {
     arcPiece_ = kArc / static_cast<double>(kFanPoints);
     if (auto* fill = part(Part::Fill).as<host::ClipFanSprite>()) {
         fill->setPointCount(kFanPoints);
-        fill->setClipFanPointLocation(1, {0, 130});  // the pivot
+        fill->setClipFanPointLocation(0, {0, 130});  // the pivot
     }
     takeTrait(item);
     linkStrips(item);
@@ -134,7 +134,7 @@ void MiniGameHold::setProgress(double f) {
     if (!fill || fill->pointCount() < kFanPoints) return;
     for (std::size_t i = 1; i < kFanPoints; ++i) {
         const double angle = kArcStart + static_cast<double>(i) * (arcPiece_ * f);
-        fill->setClipFanPointLocation(i + 1, {kRadius * std::cos(angle), kRadius * std::sin(angle)});
+        fill->setClipFanPointLocation(i, {kRadius * std::cos(angle), kRadius * std::sin(angle)});
     }
 }
 

@@ -10,7 +10,6 @@ using namespace game::keys;
 using core::Name;
 
 // blueprints
-inline const Name setups{"setups"};
 inline const Name silent_btn{"silent_btn"};
 inline const Name children{"children"};
 inline const Name color1{"color1"};
@@ -47,7 +46,6 @@ inline const Name Minigame{"Minigame"};
 inline const Name createBonusFloater{"createBonusFloater"};
 inline const Name getProductWithCustomization{"getProductWithCustomization"};
 inline const Name productManager{"productManager"};
-inline const Name score{"score"};
 inline const Name isPaused{"isPaused"};
 
 // what elements ask of their owner
@@ -122,9 +120,7 @@ inline const Name onMouseLeftUp{"onMouseLeftUp"};
 inline const Name onMouseMoved{"onMouseMoved"};
 inline const Name onMouseOut{"onMouseOut"};
 inline const Name color{"color"};
-inline const Name alpha{"alpha"};
 inline const Name library{"library"};
-inline const Name eScale{"eScale"};
 inline const Name click{"click"};
 
 // the gesture types of an item, and their blueprints in `minigames`

@@ -17,7 +17,6 @@ inline const Name HelperCharacter{"HelperCharacter"};
 inline const Name WorkTask{"WorkTask"};
 
 // globals
-inline const Name CurrentHelper{"CurrentHelper"};
 
 // setup keys and fields read by name
 inline const Name startWithWorkAvailable{"startWithWorkAvailable"};

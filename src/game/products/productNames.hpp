@@ -76,7 +76,6 @@ inline const Name Restock{"Restock"};  // the restock hint
 inline const Name storyFadeAlpha{"storyFadeAlpha"};
 
 // the blink and the full-restock sparkle
-inline const Name eScale{"eScale"};
 inline const Name endAlpha{"endAlpha"};
 inline const Name eventScore{"event_score"};
 inline const Name fadeIn{"fadeIn"};
@@ -92,7 +91,6 @@ inline const Name bottom{"bottom"};
 inline const Name button{"button"};
 inline const Name c0Suffix{"_c0"};
 inline const Name easeIn{"easeIn"};
-inline const Name easeInOvershoot{"easeInOvershoot"};
 inline const Name floor{"floor"};
 inline const Name ingButton{"ingButton"};
 inline const Name ingredientButtonGroup{"ingredientButtonGroup"};

@@ -9,8 +9,11 @@
 #include "host/Frame.hpp"
 #include "host/autoplay/autoplayNames.hpp"
 #include "host/customers/Customer.hpp"
+#include "host/customers/CustomerGroup.hpp"
 #include "host/customers/customerSim.hpp"
+#include "host/events/Event.hpp"
 #include "host/level/Level.hpp"
+#include "host/level/LevelHost.hpp"
 #include "host/level/Station.hpp"
 #include "host/nodes/Input.hpp"
 #include "host/products/IngredientButton.hpp"
@@ -26,7 +29,7 @@ namespace {
 
 namespace n = autoplayNames;
 
-enum NeedKind : int { Checkout = 0, Serve = 1, Clean = 2 };
+enum NeedKind : int { Checkout = 0, Serve = 1, Clean = 2, CallCustomer = 3 };
 
 }  // namespace
 
@@ -196,12 +199,49 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
         addNeed(out, nowMs, Serve, *c, act);
     }
 
+    // Nobody waits and the shop is all but empty: the next group is called early, when the HUD offers it.
+    if (GameNode* next = nextCustomerButton(); next && lv->stage() == LevelStage::Shift && shopIsQuiet(nowMs)) {
+        addNeed(out, nowMs, CallCustomer, *next, next);
+    }
+    // A challenge of single checkouts: the player checks each customer out as soon as one waits.
+    const auto* ev = lv->event().as<Event>();
+    if (ev && !ev->ended() && ev->className() == n::DontMakeAnyCheckoutCombosEvent) {
+        for (Need& need : out) {
+            if (need.key % 4 == Checkout) need.since = -1;
+        }
+    }
+
     // A need that is over is forgotten, so when it comes again it is new.
     for (auto it = seen_.begin(); it != seen_.end();) {
         const bool current = std::any_of(out.begin(), out.end(), [&](const Need& n) { return n.key == it->first; });
         it = current ? std::next(it) : seen_.erase(it);
     }
     return out;
+}
+
+GameNode* AutoPlayer::nextCustomerButton() const {
+    auto* hud = rt_.global(n::guiBar).as<GameNode>();
+    GameNode* button = hud ? hud->getChild(n::nextCustomerButton) : nullptr;
+    if (!button || !button->get(n::hasNextCusotmer).truthy() || !button->enabled() || button->alpha() <= 0) return nullptr;
+    return clickable(*button) ? button : nullptr;
+}
+
+bool AutoPlayer::shopIsQuiet(double nowMs) {
+    if (waitingCustomers() > 0) return false;
+    int staying = 0;
+    bool settled = true;
+    GameNode& root = level()->systemLayer();
+    for (GameNode* node = &root; node; node = node->getNext(&root)) {
+        auto* group = dynamic_cast<CustomerGroup*>(node);
+        if (!group || group->obsolete()) continue;
+        const std::vector<Customer*> members = group->members();
+        if (!members.empty() && std::all_of(members.begin(), members.end(), [](const Customer* c) { return c->isLeaving; })) continue;
+        ++staying;
+        const auto [it, fresh] = groupsSeen_.try_emplace(group->id(), nowMs);
+        (void)fresh;
+        if (nowMs - it->second < kSettleMs) settled = false;
+    }
+    return staying <= 1 && settled;
 }
 
 int AutoPlayer::waitingCustomers() const {
@@ -281,9 +321,13 @@ bool AutoPlayer::step() {
 double AutoPlayer::play(double frameMs, double limitMs) {
     double played = 0;
     Frame& frame = rt_.service<Frame>();
+    const Level* const scene = level();
     while (played < limitMs) {
         Level* lv = level();
-        if (!lv || lv->result()) break;
+        // One scene at a time: the next scene's level is the caller's to play on.
+        if (!lv || lv != scene) break;
+        LevelHost* stage = rt_.findService<LevelHost>();
+        if (lv->sceneOver() && (!stage || stage->finished())) break;
         // The shift's start is the start dialog's to give; nothing shows it here.
         if (lv->stage() == LevelStage::Started) lv->call(n::shiftStart);
         step();

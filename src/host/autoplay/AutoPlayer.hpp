@@ -21,11 +21,13 @@ class Station;
 // an empty source to restock), turns to the need it noticed first, and acts after a reaction
 // time; it does one thing at a time, waiting until the heroine is free, and never clicks a
 // target that already has work coming. Its skill (0 to 1) sets how quickly it reacts and how
-// often it hesitates or turns to another need than the oldest. A running minigame takes all its
+// often it hesitates or turns to another need than the oldest. It minds a challenge that asks
+// for single checkouts by checking each customer out first. A running minigame takes all its
 // attention: it plays the minigame's gestures with the pointer (`GesturePlayer`), with more
 // slips the lower its skill. A booster the level offers and the player holds is fired from its
-// button as soon as it is ready while two customers wait. Its own random source is seeded, so
-// one seed and one skill play the same shift every time.
+// button as soon as it is ready while two customers wait; when nobody waits and the shop is all
+// but empty it calls the next customer early with the HUD's button. Its own random source is
+// seeded, so one seed and one skill play the same shift every time.
 class AutoPlayer {
 public:
     static constexpr double kDefaultSkill = 0.7;
@@ -67,6 +69,11 @@ private:
     void click(GameNode& node);
     double chance();
     double reactionMs();
+    // The HUD's button that calls the next customer early, while it is offered and shown.
+    GameNode* nextCustomerButton() const;
+    // Nobody waits for the player, and at most one group is in the shop, settled there a while.
+    bool shopIsQuiet(double nowMs);
+    static constexpr double kSettleMs = 4000;
     // Customers waiting for the player: ordering, or ready to pay.
     int waitingCustomers() const;
     // Fires the first booster the level offers that is ready and held, by its button, when two
@@ -78,6 +85,7 @@ private:
     std::uint64_t random_;
     std::vector<std::string> clicks_;
     std::unordered_map<std::uint64_t, double> seen_;  // need key -> when first seen
+    std::unordered_map<std::uint64_t, double> groupsSeen_;  // customer group -> when first seen
     core::ObjectRef planned_;                          // the click the player is about to make
     double plannedAt_ = -1;
     int settle_ = 0;  // frames to wait after a click, until the heroine has taken it up

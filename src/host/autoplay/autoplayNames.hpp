@@ -52,4 +52,9 @@ inline const Name MiniGameRange{"MiniGameRange"};
 inline const Name MiniGameDragAndDrop{"MiniGameDragAndDrop"};
 inline const Name MiniGameSlider{"MiniGameSlider"};
 inline const Name MiniGamePicking{"MiniGamePicking"};
+// A challenge whose rule the player minds: customers checked out one at a time.
+inline const Name DontMakeAnyCheckoutCombosEvent{"DontMakeAnyCheckoutCombosEvent"};
+// The HUD's next-customer button, and whether it is offered.
+inline const Name nextCustomerButton{"nextCustomerButton"};
+inline const Name hasNextCusotmer{"hasNextCusotmer"};
 }  // namespace atelier::host::autoplayNames

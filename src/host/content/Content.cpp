@@ -1,7 +1,7 @@
 #include "host/content/Content.hpp"
 
 #include <algorithm>
-#include <regex>
+#include <cctype>
 
 #include "host/content/ContentError.hpp"
 #include "host/content/contentNames.hpp"
@@ -11,14 +11,24 @@ namespace atelier::host {
 namespace fs = std::filesystem;
 namespace {
 
-// The sub-folders of `dir` whose names match, sorted; none when `dir` is absent.
-std::vector<std::string> folders(const fs::path& dir, const std::regex& pattern) {
+// `prefix` and two digits, then `suffix` or nothing.
+bool numbered(std::string_view name, std::string_view prefix, std::string_view suffix = {}) {
+    if (name.substr(0, prefix.size()) != prefix || name.size() < prefix.size() + 2) return false;
+    const auto digit = [&](std::size_t i) { return std::isdigit(static_cast<unsigned char>(name[prefix.size() + i])) != 0; };
+    if (!digit(0) || !digit(1)) return false;
+    const std::string_view rest = name.substr(prefix.size() + 2);
+    return rest.empty() || (!suffix.empty() && rest == suffix);
+}
+
+// The sub-folders of `dir` whose names pass the test, sorted; none when `dir` is absent.
+template <class Test>
+std::vector<std::string> folders(const fs::path& dir, Test test) {
     std::vector<std::string> out;
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return out;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (std::regex_match(name, pattern) && it->is_directory(ec)) out.push_back(name);
+        std::string name = it->path().filename().string();
+        if (test(name) && it->is_directory(ec)) out.push_back(std::move(name));
     }
     if (ec) throw core::Error("cannot list the folder " + dir.string() + ": " + ec.message());
     std::sort(out.begin(), out.end());
@@ -43,33 +53,51 @@ Content::Content(core::Runtime& runtime, ContentSettings settings)
 
 Content::~Content() = default;
 
-std::vector<std::string> Content::levelSpecFolders() const {
-    static const std::regex season("season[0-9][0-9]");
-    static const std::regex chapter("chapter[0-9][0-9]");
-    static const std::regex level("level[0-9][0-9](_bonus01)?");
+std::vector<Content::SpecFile> Content::scanLevelSpecs(bool read) const {
+    const auto season = [](std::string_view name) { return numbered(name, "season"); };
+    const auto chapter = [](std::string_view name) { return numbered(name, "chapter"); };
+    const auto level = [](std::string_view name) { return numbered(name, "level", "_bonus01"); };
     const fs::path chapters = loader_.contentDir() / "chapters";
-    std::vector<std::string> out;
+    std::vector<SpecFile> out;
     for (const std::string& s : folders(chapters, season)) {
         for (const std::string& c : folders(chapters / s, chapter)) {
+            const std::string chapterFolder = "chapters/" + s + "/" + c + "/";
+            std::vector<std::string> present;  // the chapter's level folders with a spec file
             for (const std::string& l : folders(chapters / s / c, level)) {
+                const std::string folder = chapterFolder + l;
+                // Read now, a spec's file is known to be there without asking first.
+                std::optional<std::string> text = read ? loader_.readModuleText(folder + "/level") : std::nullopt;
                 std::error_code ec;
-                if (!fs::exists(chapters / s / c / l / "level.tbl", ec)) continue;
+                if (!text && !fs::exists(chapters / s / c / l / "level.tbl", ec)) continue;
+                present.push_back(l);
                 // A bonus level is played after its main level: without the main one it is lost.
-                if (const std::size_t cut = l.find("_bonus"); cut != std::string::npos && !fs::exists(chapters / s / c / l.substr(0, cut) / "level.tbl", ec)) {
-                    throw ContentError(loader_.displayName("chapters/" + s + "/" + c + "/" + l + "/level"),
-                                       "a bonus level needs its main level, and " + l.substr(0, cut) + "/level.tbl is missing");
+                if (const std::size_t cut = l.find("_bonus"); cut != std::string::npos) {
+                    const std::string main = l.substr(0, cut);
+                    // The main folder sorts before its bonus, so it is listed by now when it has its spec.
+                    if (std::find(present.begin(), present.end(), main) == present.end()) {
+                        throw ContentError(loader_.displayName(folder + "/level"),
+                                           "a bonus level needs its main level, and " + main + "/level.tbl is missing");
+                    }
                 }
-                out.push_back("chapters/" + s + "/" + c + "/" + l);
+                out.push_back(SpecFile{folder, std::move(text)});
             }
         }
     }
     return out;
 }
 
-void Content::loadLevelSpec(const std::string& folder) {
+std::vector<std::string> Content::levelSpecFolders() const {
+    std::vector<std::string> out;
+    for (SpecFile& f : scanLevelSpecs(false)) out.push_back(std::move(f.folder));
+    return out;
+}
+
+void Content::loadLevelSpec(const std::string& folder) { fileLevelSpec(folder, std::nullopt); }
+
+void Content::fileLevelSpec(const std::string& folder, std::optional<std::string> text) {
     const std::string module = folder + "/level";
     const std::string shown = loader_.displayName(module);
-    const core::Value spec = core::first(loader_.run(module));
+    const core::Value spec = core::first(text ? loader_.runText(module, std::move(*text)) : loader_.run(module));
     try {
         if (spec.isFunction()) {
             // The module's own filing function, called with its folder.
@@ -86,8 +114,8 @@ void Content::loadLevelSpec(const std::string& folder) {
 }
 
 std::size_t Content::loadLevelCatalogue() {
-    const std::vector<std::string> all = levelSpecFolders();
-    for (const std::string& folder : all) loadLevelSpec(folder);
+    std::vector<SpecFile> all = scanLevelSpecs(true);
+    for (SpecFile& f : all) fileLevelSpec(f.folder, std::move(f.text));
     return all.size();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,14 @@ public:
     void loadLevelSpec(const std::string& folder);
 
 private:
+    struct SpecFile {
+        std::string folder;
+        std::optional<std::string> text;  // the module's text when it was read while listing
+    };
+    // The level folders with a spec file, in order; with `read`, the files read on the way.
+    std::vector<SpecFile> scanLevelSpecs(bool read) const;
+    void fileLevelSpec(const std::string& folder, std::optional<std::string> text);
+
     core::Runtime& runtime_;
     ContentSettings settings_;
     ModuleLoader loader_;

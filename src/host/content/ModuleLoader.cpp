@@ -13,8 +13,6 @@ namespace atelier::host {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr std::string_view kExtension = ".tbl";
-
 // The parser's message without a leading "<file>:<line>:<column>: " it may already carry.
 std::string bareMessage(const std::string& text, const std::string& file) {
     if (text.rfind(file + ":", 0) != 0) return text;
@@ -31,9 +29,17 @@ bool isInside(const fs::path& path, const fs::path& dir) {
     return true;
 }
 
+// The text before a file name in `(contentDir / rel).lexically_normal()`, for any rel made of
+// plain names, so that messages spell a file as they always have without a path built per file.
+std::string shownPrefixOf(const fs::path& contentDir) {
+    const std::string probe = (contentDir / "x").lexically_normal().string();
+    return probe.substr(0, probe.size() - 1);
+}
+
 }  // namespace
 
-ModuleLoader::ModuleLoader(core::Runtime& runtime, fs::path contentDir) : runtime_(runtime), contentDir_(std::move(contentDir)) {
+ModuleLoader::ModuleLoader(core::Runtime& runtime, fs::path contentDir)
+    : runtime_(runtime), contentDir_(std::move(contentDir)), folder_(contentDir_), shownPrefix_(shownPrefixOf(contentDir_)) {
     std::error_code ec;
     if (!fs::is_directory(contentDir_, ec)) throw core::Error("content folder \"" + contentDir_.string() + "\" is not a folder");
     canonicalDir_ = fs::canonical(contentDir_, ec);
@@ -43,32 +49,29 @@ ModuleLoader::ModuleLoader(core::Runtime& runtime, fs::path contentDir) : runtim
 void ModuleLoader::registerModule(std::string_view modulePath, core::Function::Native fn) { natives_[normalize(modulePath)] = std::move(fn); }
 
 std::string ModuleLoader::normalize(std::string_view modulePath) {
-    const std::string given(modulePath);
-    if (given.find('\0') != std::string::npos) throw core::Error("module path holds a NUL character");
-    std::string path(modulePath);
-    for (char& c : path) {
-        if (c == '\\') c = '/';
+    if (modulePath.find('\0') != std::string_view::npos) throw core::Error("module path holds a NUL character");
+    std::string_view path = modulePath;
+    if (path.size() > kExtension.size() && path.substr(path.size() - kExtension.size()) == kExtension) {
+        path.remove_suffix(kExtension.size());
     }
-    if (path.size() > kExtension.size() && path.compare(path.size() - kExtension.size(), kExtension.size(), kExtension) == 0) {
-        path.resize(path.size() - kExtension.size());
-    }
-    if (!path.empty() && path.front() == '/') {
-        throw core::Error("module path \"" + given + "\" is absolute; module paths are relative to the content folder");
+    if (!path.empty() && (path.front() == '/' || path.front() == '\\')) {
+        throw core::Error("module path \"" + std::string(modulePath) + "\" is absolute; module paths are relative to the content folder");
     }
     std::string out;
+    out.reserve(path.size());
     std::size_t start = 0;
     while (start <= path.size()) {
-        std::size_t end = path.find('/', start);
-        if (end == std::string::npos) end = path.size();
-        const std::string_view part(path.data() + start, end - start);
-        if (part == "..") throw core::Error("module path \"" + given + "\" leaves the content folder");
+        std::size_t end = start;
+        while (end < path.size() && path[end] != '/' && path[end] != '\\') ++end;
+        const std::string_view part = path.substr(start, end - start);
+        if (part == "..") throw core::Error("module path \"" + std::string(modulePath) + "\" leaves the content folder");
         if (!part.empty() && part != ".") {
             if (!out.empty()) out += '/';
             out += part;
         }
         start = end + 1;
     }
-    if (out.empty()) throw core::Error("module path \"" + given + "\" names no module");
+    if (out.empty()) throw core::Error("module path \"" + std::string(modulePath) + "\" names no module");
     return out;
 }
 
@@ -96,6 +99,8 @@ std::string ModuleLoader::formatPath(std::string_view pattern, const std::vector
 fs::path ModuleLoader::fileFor(std::string_view modulePath) const {
     const std::string rel = normalize(modulePath);
     fs::path file = contentDir_ / (rel + std::string(kExtension));
+    // The open folder answers at once for a path that stays inside; the rest is checked link by link.
+    if (folder_.staysBelow(rel + std::string(kExtension)) == true) return file;
     std::error_code ec;
     const fs::path real = fs::weakly_canonical(file, ec);
     if (ec) throw core::Error("module \"" + rel + "\": " + ec.message());
@@ -103,20 +108,28 @@ fs::path ModuleLoader::fileFor(std::string_view modulePath) const {
     return file;
 }
 
-std::string ModuleLoader::displayName(std::string_view modulePath) const {
-    return (contentDir_ / (normalize(modulePath) + std::string(kExtension))).lexically_normal().string();
+std::string ModuleLoader::displayName(std::string_view modulePath) const { return shownName(normalize(modulePath)); }
+
+std::shared_ptr<const core::expr::Module> ModuleLoader::compileFile(const std::string& rel) const {
+    const std::string shown = shownName(rel);
+    std::string text;
+    if (std::optional<std::string> read = folder_.read(rel + std::string(kExtension))) {
+        text = std::move(*read);
+    } else {
+        // Read by its path, which checks the path and tells what is wrong with the file.
+        const fs::path file = fileFor(rel);
+        try {
+            text = readTextFile(file);
+        } catch (const core::Error& e) {
+            const std::string why = e.what();
+            throw ContentError(shown, why == "does not exist" ? "no such module file" : "the file " + why);
+        }
+    }
+    return compileText(rel, text);
 }
 
-std::shared_ptr<const core::expr::Module> ModuleLoader::compileFile(const std::string& modulePath) const {
-    const fs::path file = fileFor(modulePath);
-    const std::string shown = displayName(modulePath);
-    std::string text;
-    try {
-        text = readTextFile(file);
-    } catch (const core::Error& e) {
-        const std::string why = e.what();
-        throw ContentError(shown, why == "does not exist" ? "no such module file" : "the file " + why);
-    }
+std::shared_ptr<const core::expr::Module> ModuleLoader::compileText(const std::string& rel, const std::string& text) const {
+    const std::string shown = shownName(rel);
     try {
         return std::make_shared<const core::expr::Module>(core::expr::Module::compile(text, shown));
     } catch (const core::expr::ParseError& e) {
@@ -145,6 +158,16 @@ core::Values ModuleLoader::run(std::string_view modulePath, const core::Values& 
     const std::string rel = normalize(modulePath);
     if (auto it = natives_.find(rel); it != natives_.end()) return it->second(args);
     return runCompiled(rel, *compileFile(rel));
+}
+
+std::optional<std::string> ModuleLoader::readModuleText(std::string_view modulePath) const {
+    return folder_.read(normalize(modulePath) + std::string(kExtension));
+}
+
+core::Values ModuleLoader::runText(std::string_view modulePath, std::string text) {
+    const std::string rel = normalize(modulePath);
+    if (auto it = natives_.find(rel); it != natives_.end()) return it->second({});
+    return runCompiled(rel, *compileText(rel, text));
 }
 
 core::FunctionPtr ModuleLoader::chunk(std::string_view modulePath) {

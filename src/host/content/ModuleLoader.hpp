@@ -1,12 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "core/Runtime.hpp"
+#include "host/textFile.hpp"
 
 namespace atelier::core::expr {
 class Module;
@@ -20,7 +22,11 @@ namespace atelier::host {
 // the folder (a "..", an absolute path, a link pointing outside) is refused.
 class ModuleLoader {
 public:
+    static constexpr std::string_view kExtension = ".tbl";
+
     ModuleLoader(core::Runtime& runtime, std::filesystem::path contentDir);
+    ModuleLoader(const ModuleLoader&) = delete;
+    ModuleLoader& operator=(const ModuleLoader&) = delete;
 
     const std::filesystem::path& contentDir() const { return contentDir_; }
 
@@ -29,6 +35,11 @@ public:
 
     // Runs a module against the globals and gives its returned values (none without `return`).
     core::Values run(std::string_view modulePath, const core::Values& args = {});
+    // The text of a module's file when it can be read at once from the content folder held
+    // open; nothing when it must go the way `run` takes (which says what is wrong with it).
+    std::optional<std::string> readModuleText(std::string_view modulePath) const;
+    // `run` for a module whose file's text was read with `readModuleText`.
+    core::Values runText(std::string_view modulePath, std::string text);
     // The module ready to run: syntax errors are raised now, as `loadfile` does.
     core::FunctionPtr chunk(std::string_view modulePath);
     // Installs `Brim.loadfile(path, arg)`, the one way data loads a module.
@@ -45,12 +56,17 @@ public:
     static std::string formatPath(std::string_view pattern, const std::vector<std::string>& args);
 
 private:
-    std::shared_ptr<const core::expr::Module> compileFile(const std::string& modulePath) const;
+    // Both take a normalized module path.
+    std::string shownName(const std::string& rel) const { return shownPrefix_ + rel + std::string(kExtension); }
+    std::shared_ptr<const core::expr::Module> compileFile(const std::string& rel) const;
+    std::shared_ptr<const core::expr::Module> compileText(const std::string& rel, const std::string& text) const;
     core::Values runCompiled(const std::string& modulePath, const core::expr::Module& module);
 
     core::Runtime& runtime_;
     std::filesystem::path contentDir_;
     std::filesystem::path canonicalDir_;
+    OpenFolder folder_;
+    std::string shownPrefix_;  // what comes before a module's file name in messages
     std::unordered_map<std::string, core::Function::Native> natives_;
     std::vector<std::string> running_;  // the file modules being run, outermost first
 };

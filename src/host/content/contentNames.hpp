@@ -11,7 +11,6 @@ inline const core::Name normal{"normal"};
 inline const core::Name tailor{"tailor"};
 inline const core::Name reward{"reward"};
 inline const core::Name chapterID{"chapterID"};
-inline const core::Name eventTextForEndless{"eventTextForEndless"};
 inline const core::Name seasonID{"seasonID"};
 inline const core::Name levelID{"levelID"};
 inline const core::Name bonusID{"bonusID"};

@@ -112,8 +112,7 @@ void Customer::nextStep() {
     if (currentBehaviourIndex > count) {
         phase_ = Phase::Gone;
         setObsolete(true);
-        levelLog(runtime(), "customer", "leaves", name().str() + (isAngry ? " angry" : ""));
-        if (CustomerGroup* g = group()) g->memberGone();
+        gone();
         return;
     }
     if (currentBehaviourIndex == count) isLeaving = true;
@@ -200,17 +199,28 @@ void Customer::finishVisit() {
     }
     if (obsolete()) {
         phase_ = Phase::Gone;
-        levelLog(runtime(), "customer", "leaves", name().str() + (isAngry ? " angry" : ""));
-        if (CustomerGroup* g = group()) g->memberGone();
+        gone();
         return;
     }
     nextStep();
+}
+
+void Customer::gone() {
+    levelLog(runtime(), "customer", "leaves", name().str() + (isAngry ? " angry" : ""));
+    if (Level* lv = level()) lv->eventTrigger(n::CustomerGroupLeave, Value(this));
+    if (CustomerGroup* g = group()) g->memberGone();
 }
 
 void Customer::leaveAngry() {
     if (isLeaving || phase_ == Phase::Gone) return;
     isAngry = true;
     isLeaving = true;
+    // Both names of the happening go out, each with the customer while its order still stands,
+    // since listeners test one or the other and read what it had ordered.
+    if (Level* lv = level()) {
+        lv->eventTrigger(n::LeaveAngry, Value(this));
+        lv->eventTrigger(n::AngryLeave, Value(this));
+    }
     // `moodDropEnabled` stays as it was: with the mood at zero it is what tells an exit that
     // the customer leaves angry.
     if (TaskSystem* system = TaskSystem::of(runtime())) system->cancelAllTasksFor(Value(this));
@@ -338,7 +348,6 @@ void Customer::startOrder(const Value& task) {
     for (const core::Str& p : wanted_) {
         if (b) b->addSlot(Value(p));
         list += (list.empty() ? "" : " ") + p.str();
-        if (Level* lv = level()) lv->eventTrigger(n::ProductOrdered, Value(p));
     }
     if (b) {
         b->update(Value(static_cast<double>(wanted_.size())), Value(true));
@@ -350,6 +359,13 @@ void Customer::startOrder(const Value& task) {
         moodDropEnabled = true;
     }
     levelLog(runtime(), "customer", "orders", name().str() + ": " + list);
+    if (Level* lv = level()) lv->eventTrigger(n::ProductOrdered, Value(this));
+}
+
+core::TablePtr Customer::getProductsFromACustomer() const {
+    core::TablePtr out = core::Table::make();
+    for (const core::Str& p : wanted_) out->append(p);
+    return out;
 }
 
 void Customer::endOrder() {
@@ -570,6 +586,7 @@ void Customer::bind(core::ClassBuilder<Customer>& b) {
     b.method<&T::getThinkTime>("getThinkTime");
     b.method<&T::getEatingTime>("getEatingTime");
     b.method<&T::reorder>("reorder");
+    b.method<&T::getProductsFromACustomer>("getProductsFromACustomer");
     b.method<&T::onOrderTaskStart>("onOrderTaskStart");
 }
 

@@ -58,6 +58,8 @@ public:
     // --- the order ---
     bool isOrdering() const { return ordering_; }
     const std::vector<core::Str>& wanted() const { return wanted_; }
+    // The product ids of the order as it stands: what the customer still waits for.
+    core::TablePtr getProductsFromACustomer() const;
     OrderBalloon* balloon() const;
     // Starts the order an order task stands for (the task ends when it is delivered).
     void onOrderTaskStart(const core::Value& task);
@@ -97,6 +99,8 @@ private:
     enum class Visit { None, Custom, Follow, Think, Order, Use, Checkout };
 
     void nextStep();
+    // The customer has left the level: the log, the bus, then its group.
+    void gone();
     bool tryStation(const core::TablePtr& step);
     void arrive();
     void leaveStation();

@@ -32,8 +32,6 @@ inline const Name thinkTime{"thinkTime"};
 inline const Name eatingTime{"eatingTime"};
 inline const Name becomesDirty{"becomesDirty"};
 inline const Name isDirty{"isDirty"};
-inline const Name customersServed{"customersServed"};
-inline const Name customersLost{"customersLost"};
 
 // level values
 inline const Name moodDropTime{"moodDropTime"};

@@ -11,16 +11,20 @@
 #include "host/events/Event.hpp"
 #include "host/Music.hpp"
 #include "host/events/EventManager.hpp"
+#include "host/events/eventNames.hpp"
+#include "host/events/eventSetup.hpp"
 #include "host/level/Character.hpp"
 #include "host/level/FloaterManager.hpp"
 #include "host/level/LevelObject.hpp"
 #include "host/level/levelLog.hpp"
 #include "host/level/levelNames.hpp"
 #include "host/level/levelOutcome.hpp"
+#include "host/nodes/NodeWorld.hpp"
 #include "host/products/Tray.hpp"
 #include "host/tasks/TaskNode.hpp"
 #include "host/tasks/Task.hpp"
 #include "host/tasks/TaskSystem.hpp"
+#include "host/tasks/TasksAnimation.hpp"
 
 namespace atelier::host {
 namespace n = levelNames;
@@ -70,6 +74,11 @@ void Level::setIdentity(const LevelInfo& info, core::TablePtr spec, core::Str lo
     location_ = std::move(location);
 }
 
+void Level::setStoryScene(bool story) {
+    storyScene_ = story;
+    if (story) isGamePlayLevel_ = false;
+}
+
 std::array<double, 5> Level::goals() const {
     std::array<double, 5> out{};
     if (!spec_) return out;
@@ -99,7 +108,11 @@ void Level::start() {
     stage_ = LevelStage::Initialized;
     hook(n::onLevelInitialized);
     core::callIfBound(globalGuiBar(runtime()), n::onLevelInitialized);
-    core::callIfBound(event_, n::onEventInitialize);
+    call(n::layoutLevel);
+    if (auto* ev = event_.as<Event>()) {
+        core::callIfBound(ev, n::onEventInitialize);
+        buildEventBar(*this, *ev);
+    }
     hook(n::onProductsInitialized);
     runStory();
 }
@@ -110,13 +123,22 @@ void Level::runStory() {
         preShift_ = node->ref();
         stage_ = LevelStage::PreShift;
         levelLog(runtime(), "story", "preShift");
-        return;
+        // Skipped stories run through at once, so the shift starts as if there were none.
+        if (runtime().global(n::SKIP_STORY).truthy()) system->skipAnimation(dynamic_cast<TasksAnimation*>(node));
+        // An ended animation may be let go at once: only the weak reference is asked.
+        const auto* still = preShift_.as<TaskNode>();
+        if (still && still->state() != NodeState::Ended) return;
     }
     afterStory();
 }
 
 void Level::afterStory() {
     preShift_ = {};
+    if (storyScene_) {
+        stage_ = LevelStage::Done;
+        levelLog(runtime(), "story", "sceneEnds");
+        return;
+    }
     hook(n::onLevelStart);
     core::callIfBound(globalGuiBar(runtime()), n::onLevelStart);
     stage_ = LevelStage::Started;
@@ -162,7 +184,7 @@ void Level::shiftStart() {
     timerActive_ = true;
     elapsedTime_ = 0;
     levelLog(runtime(), "shift", "start");
-    core::callIfBound(event_, n::onEventStart);
+    if (auto* ev = event_.as<Event>()) ev->startEvent();
     core::callIfBound(globalGuiBar(runtime()), n::showHide, {true, true});
 }
 
@@ -198,10 +220,14 @@ void Level::tickEvent(double dt) {
     if (!ev || ev->ended()) return;
     core::callIfBound(ev, n::onTick, {dt});
     if (!ev->ended()) core::callIfBound(ev, n::onEventTick, {dt});
+    // Every step decided ends the event, whatever a class's own tick did.
+    if (!ev->ended() && ev->decided()) ev->end(false);
 }
 
 void Level::endEvent() {
-    if (auto* ev = event_.as<Event>(); ev && !ev->ended()) ev->end();
+    auto* ev = event_.as<Event>();
+    if (!ev || ev->ended()) return;
+    ev->end(core::first(call(n::hasWon)).truthy());
 }
 
 void Level::finishShift() {
@@ -231,6 +257,17 @@ void Level::complete() {
     r.won = core::first(call(n::hasWon)).truthy();
     r.diamonds = usesDiamonds();
     r.goals = goals();
+    r.customersServed = get(n::customersServed).asNumber(0);
+    r.customersLost = get(n::customersLost).asNumber(0);
+    if (const auto* ev = event_.as<Event>()) {
+        r.hasEvent = true;
+        r.eventName = ev->displayName();
+        r.eventPassed = ev->passed();
+        r.eventStepsPassed = ev->eventStepsPassed;
+        r.eventSteps = ev->eventSteps;
+        // The passed event's own moment at the end of the level, on its bar.
+        if (ev->passed()) core::callIfBound(ev->bar, eventNames::onCreateEventPassedEffect);
+    }
     recordLevelOutcome(*this, r);
     stage_ = LevelStage::Done;
     result_ = r;
@@ -243,6 +280,11 @@ void Level::complete() {
 bool Level::hasWon() {
     const std::array<double, 5> g = goals();
     return g[0] <= 0 || score_ >= g[0];
+}
+
+void Level::layoutLevel() {
+    const NodeWorld& world = runtime().service<NodeWorld>();
+    core::callIfBound(globalGuiBar(runtime()), n::onLayoutLevelScale, {world.unitWidth(), world.unitHeight(), 1.0, false});
 }
 
 void Level::decPaused() { paused_ = std::max(0, paused_ - 1); }

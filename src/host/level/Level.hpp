@@ -48,6 +48,9 @@ public:
     const core::TablePtr& levelSpec() const { return spec_; }
     const core::Str& locationName() const { return location_; }
     void setIdentity(const LevelInfo& info, core::TablePtr spec, core::Str location);
+    // A story scene plays its "preShift" story and no shift; it is over when the story ends.
+    void setStoryScene(bool story);
+    bool isStoryScene() const { return storyScene_; }
     // The level spec's five score goals (zeros when it gives none).
     std::array<double, 5> goals() const;
     bool usesDiamonds() const;
@@ -67,6 +70,8 @@ public:
     LevelStage stage() const { return stage_; }
     int getGameplayStage() const { return static_cast<int>(stage_); }
     const std::optional<LevelResult>& result() const { return result_; }
+    // The scene is over: the shift's result is in, or a story scene's story has ended.
+    bool sceneOver() const { return stage_ == LevelStage::Done; }
     // The hooks run so far, in order, for the program's log and for tests.
     const std::vector<core::Str>& hookTrail() const { return trail_; }
 
@@ -82,8 +87,9 @@ public:
     virtual core::Value handleTrigger(const core::Values& args);
     virtual core::Value fireTrigger(const core::Values& args);
     virtual void onMinigameStarted(const core::Value&) {}
-    // The engine lays nothing out; the game's level places its parts.
-    void layoutLevel() {}
+    // The engine places nothing itself: it tells the HUD (`guiBar`) the level's size and scale,
+    // and the HUD places its parts.
+    void layoutLevel();
 
     // --- shift ---
     virtual void shiftStart();
@@ -215,6 +221,7 @@ private:
     std::unique_ptr<core::Object> eventOwned_;
 
     bool isGamePlayLevel_ = true;
+    bool storyScene_ = false;
     bool inTutorial_ = false;
     bool timerActive_ = false;
     double scoreMultiplier_ = 1;

@@ -12,7 +12,9 @@
 #include "core/tableHelpers.hpp"
 #include "host/content/ContentError.hpp"
 #include "host/content/ModuleLoader.hpp"
-#include "host/events/EventBar.hpp"
+#include "host/events/Event.hpp"
+#include "host/events/eventNames.hpp"
+#include "host/events/eventSetup.hpp"
 #include "host/level/Character.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/levelLog.hpp"
@@ -22,11 +24,13 @@
 #include "host/products/IngredientButton.hpp"
 #include "host/products/ProductManager.hpp"
 #include "host/products/Tray.hpp"
+#include "host/story/SceneAnimations.hpp"
 #include "host/tasks/Task.hpp"
 #include "host/tasks/TaskSystem.hpp"
 
 namespace atelier::host {
 namespace n = levelNames;
+namespace en = eventNames;
 using core::Value;
 using core::Values;
 
@@ -64,25 +68,31 @@ core::TablePtr LevelBuilder::runTableModule(const std::string& module, const cha
     throw ContentError(loader_.displayName(module), std::string("the ") + what + " module must return a table, got " + v.describe());
 }
 
-core::TablePtr LevelBuilder::prefill(const std::string& location) {
+core::TablePtr LevelBuilder::prefill(const std::string& location, bool defaultsOptional) {
     core::TablePtr desc = core::Table::make();
     rt_.setGlobal(n::levelDesc, Value(desc));
     desc->set(n::values, runTableModule(larkPath(n::valuesFile, {}), "values"));
     desc->set(n::characterTypes, runTableModule(larkPath(n::typesFile, {}), "customer-type"));
     desc->set(n::objects, runTableModule(larkPath(n::layoutPath, {location}), "layout"));
-    const core::TablePtr defaults = runTableModule(larkPath(n::defaultsPath, {location}), "location defaults");
-    for (const auto& [key, value] : defaults->entries()) desc->set(key, value);
+    const std::string defaultsModule = larkPath(n::defaultsPath, {location});
+    std::error_code ec;
+    if (!defaultsOptional || std::filesystem::exists(loader_.fileFor(defaultsModule), ec)) {
+        const core::TablePtr defaults = runTableModule(defaultsModule, "location defaults");
+        for (const auto& [key, value] : defaults->entries()) desc->set(key, value);
+    }
     for (const core::Str* key : kPrefilledTables) {
         if (!desc->get(*key).isTable()) desc->set(*key, core::Table::make());
     }
     return desc;
 }
 
-std::string LevelBuilder::descriptionModuleFor(const LevelInfo& info) const {
+std::string LevelBuilder::levelFolderFor(const LevelInfo& info) const {
     std::string folder = "level" + twoDigits(info.levelID);
     if (info.bonusID > 0) folder += "_bonus" + twoDigits(info.bonusID);
-    return larkPath(n::chapterPath, {twoDigits(info.chapterID)}) + folder + larkPath(n::levelPath, {});
+    return larkPath(n::chapterPath, {twoDigits(info.chapterID)}) + folder;
 }
+
+std::string LevelBuilder::descriptionModuleFor(const LevelInfo& info) const { return levelFolderFor(info) + larkPath(n::levelPath, {}); }
 
 std::string LevelBuilder::runDescription(const LevelRequest& request) {
     if (!request.descriptionFile.empty()) {
@@ -113,9 +123,12 @@ std::unique_ptr<Level> LevelBuilder::build(const LevelRequest& request) {
         if (auto* catalogue = rt_.global(n::gameInfo).as<GameInfo>()) spec = catalogue->getLevelSpec(request.info).asTable();
     }
     std::string location = request.location;
+    const Value gameplayScene = spec ? spec->get(n::gameplayScene) : Value();
+    // Without a named gameplay scene (the endless levels) the one scene is played as it.
+    const bool storyScene = !request.scene.empty() && gameplayScene.isString() && gameplayScene.asString() != request.scene;
     if (location.empty()) {
         if (!spec) throw core::Error("no level spec for level " + rt_.toText(request.info.toValue()));
-        const Value scene = spec->get(n::gameplayScene);
+        const Value scene = request.scene.empty() ? gameplayScene : Value(request.scene);
         if (const core::TablePtr scenes = spec->get(n::scenes).asTable()) {
             for (const Value& s : scenes->array()) {
                 const core::TablePtr t = s.asTable();
@@ -125,16 +138,21 @@ std::unique_ptr<Level> LevelBuilder::build(const LevelRequest& request) {
                 }
             }
         }
-        if (location.empty()) throw core::Error("the level spec names no location for its gameplay scene " + scene.describe());
+        if (location.empty()) throw core::Error("the level spec names no location for its " + std::string(storyScene ? "scene " : "gameplay scene ") + scene.describe());
     }
 
-    const core::TablePtr desc = prefill(location);
+    const core::TablePtr desc = prefill(location, storyScene);
     std::vector<Value> prefilled;
     for (const core::Str* key : kPrefilledTables) prefilled.push_back(desc->get(*key));
-    const std::string shown = runDescription(request);
+    // A story scene plays no shift: the level's description is the shift's and stays out.
+    const std::string shown = storyScene ? loader_.displayName(larkPath(n::layoutPath, {location})) : runDescription(request);
     checkDescription(desc, prefilled, shown);
+    if (const core::TablePtr eventDesc = desc->get(n::eventDesc).asTable()) {
+        checkEventDesc(rt_, eventDesc, shown);
+        applyEventOverrides(rt_, desc, shown);
+    }
 
-    const Value cls = desc->get(n::class_);
+    const Value cls = storyScene ? Value() : desc->get(n::class_);
     const core::Str className = cls.isString() ? cls.asStr() : n::MirtLevel;
     const core::ClassInfo* info = rt_.registry().getClass(className);
     if (!info || !info->derivesFrom(*rt_.registry().getClass(n::Level))) {
@@ -148,13 +166,18 @@ std::unique_ptr<Level> LevelBuilder::build(const LevelRequest& request) {
     }
     std::unique_ptr<Level> level(dynamic_cast<Level*>(built.release()));
     level->setIdentity(request.info, spec, core::Str(location));
+    level->setStoryScene(storyScene);
     rt_.setGlobal(n::level, Value(level.get()));
 
     buildLayout(*level, desc->get(n::objects).asTable(), larkPath(n::layoutPath, {location}));
     setUpHero(*level, desc);
     setUpProducts(*level, desc);
-    setUpTray(*level, desc);
-    setUpEvent(*level, desc, shown);
+    if (!storyScene) {
+        setUpTray(*level, desc);
+        setUpEvent(*level, desc, shown);
+    } else {
+        rt_.setGlobal(n::event, Value());
+    }
 
     const Value stats = core::askIfBound(rt_.global(n::player), n::getLevelStats, {request.info.toValue()});
     if (const core::TablePtr s = stats.asTable()) {
@@ -171,7 +194,16 @@ std::unique_ptr<Level> LevelBuilder::build(const LevelRequest& request) {
             return Value(lv->getObject(id.asStr()));
         });
     }
+    loadSceneAnimations(request, storyScene);
     return level;
+}
+
+void LevelBuilder::loadSceneAnimations(const LevelRequest& request, bool storyScene) {
+    if (request.scene.empty()) return;
+    const std::string folder = levelFolderFor(request.info);
+    std::vector<std::string> modules = {SceneAnimations::sceneModule(folder, request.scene)};
+    if (!storyScene) modules.push_back(SceneAnimations::gameplayModule(folder));
+    rt_.service<SceneAnimations>().load(loader_, modules);
 }
 
 void LevelBuilder::checkDescription(const core::TablePtr& desc, const std::vector<Value>& prefilled, const std::string& shown) const {
@@ -330,22 +362,21 @@ void LevelBuilder::setUpTray(Level& level, const core::TablePtr& desc) {
 }
 
 void LevelBuilder::setUpEvent(Level& level, const core::TablePtr& desc, const std::string& module) {
-    const core::TablePtr eventDesc = desc->get(n::eventDesc).asTable();
     rt_.setGlobal(n::event, Value());
+    rt_.setGlobal(n::ActiveEvent, Value());
+    const core::TablePtr eventDesc = desc->get(n::eventDesc).asTable();
     if (!eventDesc) return;
+    // The endless level's bar explains its event with the text its spec names.
+    const Value endlessText = level.levelSpec() ? level.levelSpec()->get(n::eventTextForEndless) : Value();
+    if (endlessText.isString() && eventDesc->get(en::eventText).isNil()) eventDesc->set(en::eventText, endlessText);
     std::unique_ptr<core::Object> ev;
     try {
         ev = rt_.registry().build(eventDesc);
     } catch (const std::exception& e) {
-        throw ContentError(module, std::string("eventDesc: ") + e.what());
+        throw ContentError(module, std::string("levelDesc.eventDesc: ") + e.what());
     }
-    if (!ev->derivesFrom(n::Event)) throw ContentError(module, "eventDesc: class '" + ev->className().str() + "' is not an event class");
-    core::Object* event = level.adoptEvent(std::move(ev));
-    if (const core::TablePtr barSetup = eventDesc->get(n::bar).asTable()) {
-        GameNode& bar = level.guiLayer().newChild(barSetup);
-        event->set(n::bar, &bar);
-        core::callIfBound(&bar, n::onSetupEvent, {event});
-    }
+    if (!dynamic_cast<Event*>(ev.get())) throw ContentError(module, "levelDesc.eventDesc: class '" + ev->className().str() + "' does not make an event");
+    level.adoptEvent(std::move(ev));
 }
 
 }  // namespace atelier::host

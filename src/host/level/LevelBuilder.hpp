@@ -23,6 +23,11 @@ struct LevelRequest {
     // A description file outside the content folder, run in place of the module (a level
     // description given on the command line, test fixtures).
     std::filesystem::path descriptionFile;
+    // The scene of the level spec to set up: its animation modules are loaded. A scene other
+    // than the spec's gameplay scene is a story scene, a level of its own at the scene's
+    // location without the shift's description, challenge event or HUD. Empty: the level is
+    // built for its shift alone and no animation module is loaded.
+    std::string scene;
 };
 
 // Builds a level. `levelDesc` is filled from the values file, the customer-type file and the
@@ -41,9 +46,12 @@ public:
     LevelBuilder(core::Runtime& rt, ModuleLoader& loader);
 
     // The global `levelDesc`, filled from the four files of a location.
-    core::TablePtr prefill(const std::string& location);
+    // The location defaults may be missing only where no shift is played (a story scene).
+    core::TablePtr prefill(const std::string& location, bool defaultsOptional = false);
     // The description module of a level of the catalogue.
     std::string descriptionModuleFor(const LevelInfo& info) const;
+    // The folder of a level of the catalogue, as LARK writes paths ("chapters\season02\chapter01\level02_bonus01").
+    std::string levelFolderFor(const LevelInfo& info) const;
     // Builds the level (not yet started) and makes it the global `level`.
     std::unique_ptr<Level> build(const LevelRequest& request);
 
@@ -64,6 +72,7 @@ private:
     void setUpProducts(Level& level, const core::TablePtr& desc);
     void setUpTray(Level& level, const core::TablePtr& desc);
     void setUpEvent(Level& level, const core::TablePtr& desc, const std::string& module);
+    void loadSceneAnimations(const LevelRequest& request, bool storyScene);
 
     core::Runtime& rt_;
     ModuleLoader& loader_;

@@ -9,6 +9,7 @@
 #include "host/level/levelNames.hpp"
 #include "host/nodes/Input.hpp"
 #include "host/nodes/NodeWorld.hpp"
+#include "host/story/SceneRunner.hpp"
 #include "host/tasks/Task.hpp"
 #include "host/tasks/TaskSystem.hpp"
 
@@ -29,7 +30,26 @@ LevelHost::LevelHost(core::Runtime& rt) : rt_(rt) {
     });
 }
 
+LevelHost::~LevelHost() = default;
+
 Level* LevelHost::current() const { return level_.as<Level>(); }
+
+Level& LevelHost::play(const LevelRequest& request, ModuleLoader& loader) {
+    scenes_ = std::make_unique<SceneRunner>(rt_, *this, loader, request);
+    return scenes_->begin();
+}
+
+bool LevelHost::finished() {
+    if (scenes_) return scenes_->finished();
+    const Level* level = current();
+    return !level || level->sceneOver();
+}
+
+std::optional<LevelResult> LevelHost::result() const {
+    if (scenes_ && scenes_->result()) return scenes_->result();
+    const Level* level = current();
+    return level ? level->result() : std::nullopt;
+}
 
 Level& LevelHost::load(const LevelRequest& request, ModuleLoader& loader) {
     if (Level* old = current()) old->removeFromParent();
@@ -43,6 +63,7 @@ Level& LevelHost::load(const LevelRequest& request, ModuleLoader& loader) {
 }
 
 void LevelHost::triggerPhase(double dt) {
+    if (scenes_) scenes_->advance();
     if (Level* level = current()) level->advance(dt);
 }
 

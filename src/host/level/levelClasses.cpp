@@ -3,6 +3,7 @@
 #include "core/Runtime.hpp"
 #include "host/level/Chair.hpp"
 #include "host/level/Character.hpp"
+#include "host/level/FloaterEarnStar.hpp"
 #include "host/level/FloaterManager.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/LevelHints.hpp"
@@ -27,6 +28,7 @@ void registerLevelClasses(core::Runtime& rt) {
     reg.defineEngineClass<Level>("TailorLevel", "MirtLevel");
     reg.defineEngineClass<LevelHints>("Hints", "LuaObject");
     reg.defineEngineClass<FloaterManager>("FloaterManager", "LuaObject");
+    reg.defineEngineClass<FloaterEarnStar>("FloaterEarnStar", "Sprite");
     LevelHints::of(rt);
     FloaterManager::of(rt);
     acceptTriggerTypes(rt, {&levelNames::spawn, &levelNames::call, &levelNames::startShift, &levelNames::finishShift});

@@ -8,14 +8,12 @@ namespace atelier::host::levelNames {
 using namespace host::keys;
 using core::Name;
 // classes
-inline const Name Level{"Level"};
 inline const Name MirtLevel{"MirtLevel"};
 inline const Name Station{"Station"};
 inline const Name Character{"Character"};
 inline const Name MirtCharacter{"MirtCharacter"};
 inline const Name Hints{"Hints"};
 inline const Name FloaterManager{"FloaterManager"};
-inline const Name Event{"Event"};
 inline const Name Tray{"Tray"};
 
 // globals
@@ -23,20 +21,17 @@ inline const Name levelDesc{"levelDesc"};
 inline const Name hero{"hero"};
 inline const Name hints{"hints"};
 inline const Name floaterManager{"floaterManager"};
-inline const Name blueprints{"blueprints"};
-inline const Name guiBar{"guiBar"};
+inline const Name layoutLevel{"layoutLevel"};
+inline const Name onLayoutLevelScale{"onLayoutLevelScale"};
 inline const Name LARK{"LARK"};
 
 // level description and LARK keys
-inline const Name values{"values"};
-inline const Name eventValues{"eventValues"};
 inline const Name objects{"objects"};
 inline const Name defaultProductSettings{"defaultProductSettings"};
 inline const Name compoundProducts{"compoundProducts"};
 inline const Name triggers{"triggers"};
 inline const Name autoStartShift{"autoStartShift"};
 inline const Name heroId{"heroId"};
-inline const Name eventDesc{"eventDesc"};
 inline const Name levelDuration{"levelDuration"};
 inline const Name spawnDelay{"spawnDelay"};
 // The trigger types a description may name (type to true): the engine's, and those the game adds.
@@ -51,7 +46,6 @@ inline const Name levelPath{"levelPath"};
 inline const Name closeDelay{"closeDelay"};
 inline const Name animationFrames{"animationFrames"};
 inline const Name InGameUIDialog{"InGameUIDialog"};
-inline const Name bar{"bar"};
 inline const Name velissa{"velissa"};
 
 // level values
@@ -92,7 +86,6 @@ inline const Name fireTrigger{"fireTrigger"};
 inline const Name spawnCustomerGroup{"spawnCustomerGroup"};
 inline const Name getDifficultyValue{"getDifficultyValue"};
 inline const Name createAnimation{"createAnimation"};
-inline const Name preShift{"preShift"};
 inline const Name hasWon{"hasWon"};
 inline const Name resolveActor{"resolveActor"};
 inline const Name handleClick{"handleClick"};
@@ -100,10 +93,6 @@ inline const Name onCharacterWorkAssigned{"onCharacterWorkAssigned"};
 
 // the gui bar and the event
 inline const Name showHide{"showHide"};
-inline const Name onSetupEvent{"onSetupEvent"};
-inline const Name onEventInitialize{"onEventInitialize"};
-inline const Name onEventStart{"onEventStart"};
-inline const Name onEventTick{"onEventTick"};
 
 // music options
 inline const Name music{"music"};

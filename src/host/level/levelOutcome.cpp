@@ -51,6 +51,7 @@ void recordLevelOutcome(Level& level, LevelResult& r) {
         std::array<std::int64_t, 5> goals{};
         for (std::size_t i = 0; i < goals.size(); ++i) goals[i] = static_cast<std::int64_t>(r.goals[i]);
         r.newlyReached = stats->addFinishedPlay(r.score, goals);
+        if (r.hasEvent && r.eventPassed) stats->hasCompletedChallenge = true;
     }
     r.cumulativeScore = stats->cumulativeScore;
     r.highestScore = std::max(stats->highestScore, r.score);

@@ -16,9 +16,9 @@
 
 namespace atelier::game::testing {
 
-// Levels of the real catalogue played by a fresh profile, with the booster column at hand.
-struct BoostGame : Game {
-    BoostGame() {
+// Levels of the real catalogue played by a fresh profile, with the HUD and booster column at hand.
+struct CatalogueGame : Game {
+    CatalogueGame() {
         engine.openSaves(std::nullopt);
         engine.content().loadLevelCatalogue();
         declarePlaceholderClasses(rt);
@@ -34,10 +34,8 @@ struct BoostGame : Game {
         request.info = info;
         return rt.service<host::LevelHost>().load(request, engine.content().modules());
     }
-    BoostButtonsDialog* column() {
-        auto* hud = rt.global(core::Str("guiBar")).as<InGameUIDialog>();
-        return hud ? hud->boostButtons() : nullptr;
-    }
+    InGameUIDialog* hud() { return rt.global(core::Str("guiBar")).as<InGameUIDialog>(); }
+    BoostButtonsDialog* column() { return hud() ? hud()->boostButtons() : nullptr; }
     Boost& boost(const char* type) { return *rt.service<BoostRegistry>().find(core::Value(type)); }
     host::GameNode* button(Boost& b) { return b.button.as<host::GameNode>(); }
     // A click on the booster's button, taken at once, without time passing.
