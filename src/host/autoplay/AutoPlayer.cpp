@@ -122,7 +122,7 @@ GameNode* AutoPlayer::clickFor(const core::TablePtr& objects, const core::Str& w
     // A compound is made part by part on the tray: the next part is what to fetch, and while
     // one is in the making the tray takes nothing else.
     const Tray* tray = level()->getDefaultTray();
-    const std::string sofar = tray ? tray->getCurrentIngredients(level()->heroValue()).str() : std::string();
+    const std::string sofar = tray ? tray->currentParts() : std::string();
     const std::vector<core::Str> parts = ProductManager::of(rt_).partsOf(want);
     if (parts.empty() && !sofar.empty()) return nullptr;
     if (!parts.empty()) {
@@ -159,12 +159,15 @@ void AutoPlayer::addNeed(std::vector<Need>& out, double nowMs, int kind, const c
 std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
     std::vector<Need> out;
     Level* lv = level();
+    const Tray* tray = lv->getDefaultTray();
+    // Other work would break off a compound in the making: it is finished first.
+    const bool making = tray && !tray->currentParts().empty();
     const core::TablePtr stations = lv->getStations();
     for (const Value& v : stations->array()) {
         auto* st = v.as<Station>();
         if (!st || !st->isShown()) continue;
-        if (customerSim::hasCustomersToCheckOut(*st)) addNeed(out, nowMs, Checkout, *st, clickable(*st) ? st : nullptr);
-        if (customerSim::isDirty(*st)) addNeed(out, nowMs, Clean, *st, clickable(*st) && !workComing(*st) ? st : nullptr);
+        if (customerSim::hasCustomersToCheckOut(*st)) addNeed(out, nowMs, Checkout, *st, clickable(*st) && !making ? st : nullptr);
+        if (customerSim::isDirty(*st)) addNeed(out, nowMs, Clean, *st, clickable(*st) && !workComing(*st) && !making ? st : nullptr);
     }
 
     // Orders, the oldest first: the products on the tray go to them in that order.
@@ -176,7 +179,6 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
     for (Customer* c : ordering) seen_.try_emplace(c->id() * 4 + Serve, nowMs);
     std::stable_sort(ordering.begin(), ordering.end(),
                      [this](const Customer* a, const Customer* b) { return seen_[a->id() * 4 + Serve] < seen_[b->id() * 4 + Serve]; });
-    const Tray* tray = lv->getDefaultTray();
     std::vector<core::Str> carried;
     if (tray) {
         for (const Product* p : tray->products()) carried.push_back(p->name());
@@ -189,7 +191,7 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
         for (const core::Str& want : c->wanted()) {
             if (const auto it = std::find(carried.begin(), carried.end(), want); it != carried.end()) {
                 carried.erase(it);  // on the tray for this customer
-                if (!served) act = c;
+                if (!served && !making) act = c;
                 served = true;
                 continue;
             }
