@@ -37,5 +37,20 @@ INSTANTIATE_TEST_SUITE_P(ChaptersTwoAndThree, ShiftPlayTest,
                              return name;
                          });
 
+// An endless level plays its run to the end: the waves it reached and its diamonds are shown.
+TEST(EndlessPlayTest, EachChaptersRunPlaysToItsEnd) {
+    for (const char* level : {"1.10b", "2.10b", "3.10b"}) {
+        SCOPED_TRACE(level);
+        std::ostringstream out, err;
+        const int code = runCli({"--content", ATELIER_CONTENT_DIR, "play", level, "--strict", "--log"}, out, err);
+        ASSERT_EQ(code, 0) << err.str();
+        EXPECT_THAT(out.str(), HasSubstr("shift wave 2 at pace 1.1"));
+        EXPECT_THAT(out.str(), HasSubstr("shift closed the endless clock ran out in wave "));
+        EXPECT_THAT(out.str(), HasSubstr("\nwaves reached "));
+        EXPECT_THAT(out.str(), HasSubstr("\ndiamonds "));
+        EXPECT_THAT(out.str(), HasSubstr("event endless: "));
+    }
+}
+
 }  // namespace
 }  // namespace atelier::app
