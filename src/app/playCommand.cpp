@@ -74,12 +74,6 @@ std::string rewardsText(const core::TablePtr& rewards) {
     return out;
 }
 
-// The kind of a catalogue level the engine cannot play yet, or nothing.
-std::optional<std::string> unplayableKind(host::GameInfo& info, const host::LevelInfo& level) {
-    if (info.isTailorLevel(level)) return "tailor";
-    return std::nullopt;
-}
-
 void printResult(std::ostream& out, const std::string& name, const host::LevelResult& r) {
     const char* unit = r.diamonds ? "diamonds" : "stars";
     out << "level " << name << ": " << (r.won ? "won" : "lost") << "\n";
@@ -104,7 +98,8 @@ void printAssertionCount(std::ostream& out, std::size_t count) {
 bool notable(const std::string& kind) {
     return kind == "customer" || kind == "shift" || kind == "trigger" || kind == "event" || kind == "station" || kind == "levelDone" ||
            kind == "reward" || kind == "story" || kind == "work" || kind == "description" || kind == "minigame" || kind == "booster" ||
-           kind == "hud" || kind == "effect" || kind == "animation" || kind == "task";
+           kind == "hud" || kind == "effect" || kind == "animation" || kind == "task" || kind == "tailor" ||
+           kind == "speech" || kind == "movie";
 }
 
 void printLog(std::ostream& out, const host::Log& log) {
@@ -204,13 +199,6 @@ int runPlay(Invocation& inv) {
         if (!engine.content().gameInfo().isValidLevel(request.info)) {
             inv.err << "atelier: no level " << shown(o.level) << " in the catalogue of " << inv.contentDir << "\n";
             return 1;
-        }
-        if (id) {
-            if (const std::optional<std::string> kind = unplayableKind(engine.content().gameInfo(), *id)) {
-                inv.err << "atelier: level " << o.level << " is a " << *kind << " level, and "
-                        << *kind << " levels cannot be played yet\n";
-                return 1;
-            }
         }
         if (!id) request.descriptionFile = o.level;
         startProfile(engine, request.info, o.boosters);

@@ -16,6 +16,7 @@
 #include "game/scenes/sceneClasses.hpp"
 #include "game/stations/stationClasses.hpp"
 #include "game/tasks/taskClasses.hpp"
+#include "game/tailor/tailorClasses.hpp"
 
 namespace atelier::game {
 
@@ -23,7 +24,7 @@ void loadGame(host::Engine& engine) {
     registerNodeModules(engine.runtime());
     registerSceneClasses(engine.runtime());
     registerLevelClasses(engine);
-    registerTaskClasses(engine.runtime());
+    registerTaskClasses(engine);
     registerMiniGame(engine.runtime());
     loadMiniGameRegistry(engine);
     registerObjectClasses(engine.runtime());
@@ -37,6 +38,7 @@ void loadGame(host::Engine& engine) {
     registerHudClasses(engine.runtime());
     registerEventClasses(engine.runtime());
     registerEffects(engine.runtime());
+    registerTailorClasses(engine);
 }
 
 }  // namespace atelier::game

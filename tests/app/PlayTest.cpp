@@ -48,7 +48,7 @@ TEST(PlayTest, OneSeedPlaysTheSameShiftTwice) {
 }
 
 TEST(PlayTest, TheLogShowsTheShiftsEventsWithTheirTimes) {
-    const PlayRun r = play({"1.4", "--log"});
+    const PlayRun r = play({"1.4", "--log", "--skip-story"});
     ASSERT_EQ(r.code, 0) << r.err;
     for (const char* line : {"0 ms  shift start\n", "customer orders Group 1, Customer #1", "minigame won minigameMeasure at stationShoes1 in ",
                              "event CompleteOrder\n", "event CheckoutCustomer\n", "customer leaves Group 10, Customer #1\n", "shift over\n"}) {
@@ -70,6 +70,27 @@ TEST(PlayTest, TheLevelsStoryPlaysBeforeItsShiftUnlessSkipped) {
     EXPECT_THAT(skipped.out, HasSubstr("0 ms  animation skipped preShift\n"));
     EXPECT_THAT(skipped.out, HasSubstr("0 ms  shift start\n"));
     EXPECT_THAT(skipped.out, ::testing::Not(HasSubstr("task StartStoryTask")));
+}
+
+TEST(PlayTest, TheFirstLevelsStoryIsToldBeforeItsFirstCustomer) {
+    const PlayRun r = play({"1.1", "--log"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::size_t firstCustomer = r.out.find("customer arrives");
+    ASSERT_NE(firstCustomer, std::string::npos);
+    std::size_t at = 0;
+    for (const char* line : {"movie video/c1_v1\n", "movie subtitle EP1_DAY0_DAY_START1\n", "story caption EP1_DAY0_DAY_START11\n",
+                             "speech diane: EP1_DAY1_DAY_START15\n", "speech velissa: EP1_DAY1_DAY_START16\n", "speech diane: EP1_DAY1_DAY_START17\n",
+                             "speech velissa: EP1_DAY1_DAY_START18\n", "story scene scene_03 at location_hollywood_boulevard\n",
+                             "story scene scene_04 at gameplay_chapter1_design\n", "shift start\n"}) {
+        at = r.out.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line;
+        EXPECT_LT(at, firstCustomer) << line;
+    }
+    EXPECT_THAT(r.out, ::testing::Not(HasSubstr("assertions failed")));
+    const PlayRun skipped = play({"1.1", "--log", "--skip-story"});
+    ASSERT_EQ(skipped.code, 0) << skipped.err;
+    EXPECT_THAT(skipped.out, ::testing::Not(HasSubstr("speech ")));
+    EXPECT_THAT(skipped.out, ::testing::Not(HasSubstr("movie ")));
 }
 
 TEST(PlayTest, BadArgumentsAreUsageErrors) {
@@ -191,6 +212,16 @@ TEST(PlayTest, EachExampleEventPlaysAShiftAndShowsItsResult) {
         {"endlessLevelEvent", "event tenCustomers: 10 of 10 steps, passed\n"},
         {"firstComeFirstServeEvent", "event inTurn: "},
         {"onlyOrderedProductsEvent", "event onlyOrdered: "},
+        {"actionsOvertimeEvent", "event keepBusy: "},
+        {"walkingChallengeEvent", "event walkLittle: "},
+        {"measureEvent", "event earnPoints: "},
+        {"timerEvent", "event checkoutInTime: "},
+        {"customersChangeOrderEvent", " ms  event reorder Group "},
+        {"memorizeOrdersEvent", " ms  customer hidesOrder Group "},
+        {"memorizeTrayEvent", " ms  event hidesProduct #"},
+        {"productsFallFromTrayEvent", " ms  event productFalls #"},
+        {"trayEvent", " ms  event undone the tray has 3 places again\n"},
+        {"productsDecreaseEvent", " ms  event stockLost s"},
     };
     for (const auto& [file, line] : examples) {
         SCOPED_TRACE(file);

@@ -13,6 +13,7 @@
 #include "host/level/Level.hpp"
 #include "host/level/LevelHost.hpp"
 #include "host/story/SceneAnimations.hpp"
+#include "host/tasks/TasksAnimation.hpp"
 #include "testLevels.hpp"
 
 namespace atelier::game::testing {
@@ -78,26 +79,28 @@ TEST(ScenePlay, TheGameplaySceneRunsItsStoryBeforeTheShift) {
 }
 
 TEST(ScenePlay, StoryScenesPlayInLevelsOfTheirOwnAndSkippingPassesThem) {
-    // level 2's unnamed second scene, played as a story scene before the gameplay scene
+    // level 3's unnamed third scene, played as a story scene before its gameplay scene
     const core::Value spec = lit(
-        "{ scores = { 1, 2, 3, 4, 5 }, gameplayScene = 'scene_01', scenes = {"
-        "  { name = 'scene_02', location = 'gameplay_chapter1_design' }, { name = 'scene_01', location = 'gameplay_chapter1_design' } } }");
+        "{ scores = { 1, 2, 3, 4, 5 }, gameplayScene = 'scene_02', scenes = {"
+        "  { name = 'scene_03', location = 'gameplay_chapter1_design' }, { name = 'scene_02', location = 'gameplay_chapter1_design' } } }");
     for (const bool skip : {false, true}) {
         Scenes s;
         s.rt.setGlobal("SKIP_STORY", core::Value(skip));
-        host::Level& first = s.play({2, 1, 2, 0}, spec.asTable());
+        host::Level& first = s.play({2, 1, 3, 0}, spec.asTable());
         EXPECT_EQ(first.isStoryScene(), !skip);
         EXPECT_EQ(first.get("isGamePlayLevel"), core::Value(skip));
         ASSERT_TRUE(s.tickUntilShift());
         EXPECT_FALSE(s.stage.current()->isStoryScene());
         const std::vector<std::string> lines = storyLines(s.rt);
         if (skip) {
-            EXPECT_TRUE(inOrder(lines, {"story skipped scene_02", "story noModule scene_01", "story scene scene_01 at gameplay_chapter1_design",
+            EXPECT_TRUE(inOrder(lines, {"story skipped scene_03", "story scene scene_02 at gameplay_chapter1_design", "animation skipped preShift",
                                         "shift start"}));
+            EXPECT_EQ(host::testing::logged(s.rt, "sound", "sound/gameplay/intro_start"), 0u);
         } else {
-            EXPECT_TRUE(inOrder(lines, {"story scene scene_02 at gameplay_chapter1_design", "animation started preShift", "story start",
-                                        "story end", "animation ended preShift", "story sceneEnds", "story noModule scene_01",
-                                        "story scene scene_01 at gameplay_chapter1_design", "shift start"}));
+            EXPECT_TRUE(inOrder(lines, {"story scene scene_03 at gameplay_chapter1_design", "animation started preShift", "story start",
+                                        "task PlaySoundTask velissa", "story end", "animation ended preShift", "story sceneEnds",
+                                        "story scene scene_02 at gameplay_chapter1_design", "shift start"}));
+            EXPECT_EQ(host::testing::logged(s.rt, "sound", "sound/gameplay/intro_start"), 1u);
         }
     }
 }
@@ -109,6 +112,37 @@ TEST(ScenePlay, ASkippedStoryRunsThroughBeforeTheShiftStarts) {
     EXPECT_GE(static_cast<int>(level.stage()), static_cast<int>(host::LevelStage::Started));
     EXPECT_TRUE(inOrder(storyLines(s.rt), {"animation started preShift", "animation skipped preShift", "story start", "story end skipped",
                                            "animation ended preShift"}));
+}
+
+TEST(ScenePlay, TheBoulevardCutscenePlaysToItsEndOrIsSkippedOntoIt) {
+    const core::Value spec = lit("{ scores = { 1, 2, 3, 4, 5 }, gameplayScene = 'scene_04',"
+                                 "  scenes = { { name = 'scene_03', location = 'location_hollywood_boulevard' } } }");
+    for (const bool skipHalfWay : {false, true}) {
+        Scenes s;
+        host::Level& street = s.play({2, 1, 1, 0}, spec.asTable());
+        ASSERT_TRUE(street.isStoryScene());
+        if (skipHalfWay) {
+            ASSERT_TRUE(host::testing::tickUntil(s.rt, [&] { return host::testing::logged(s.rt, "sound", "sound/plumo5/photo") == 1; }, 20000));
+            ASSERT_EQ(s.ts().animations().size(), 1u);
+            s.ts().skipAnimation(s.ts().animations().front().get());
+        }
+        // what the scene leaves on its stage, whether it ran or was skipped
+        const auto node = [&](const char* name) { return street.getObject(core::Str(name)); };
+        ASSERT_TRUE(host::testing::tickUntil(s.rt, [&] { return street.sceneOver(); }, 20000));
+        EXPECT_EQ(node("camera")->position().x, 978);
+        EXPECT_EQ(node("camera")->position().y, 802);
+        EXPECT_DOUBLE_EQ(node("camera")->scaleX(), 0.7);
+        EXPECT_EQ(node("velissa_car")->x(), -400);
+        EXPECT_EQ(node("wheel_back")->rotation(), -3000);
+        EXPECT_EQ(node("white_overlay")->x(), 1572);
+        EXPECT_TRUE(node("white_overlay")->visible());
+        EXPECT_EQ(node("white_overlay")->alpha(), 1);
+        EXPECT_FALSE(node("flash_atlas")->visible());
+        EXPECT_EQ(host::testing::logged(s.rt, "music", "music/story_loops/plumo6_location6_storyloop4_grooving"), 1u);
+        // the second photo's sound is not played once the story is skipped
+        EXPECT_EQ(host::testing::logged(s.rt, "sound", "sound/plumo5/photo"), skipHalfWay ? 1u : 2u);
+        EXPECT_TRUE(s.stage.finished());
+    }
 }
 
 // Writes one animation module into a scratch content folder.

@@ -111,6 +111,7 @@ TEST_F(EventTest, TheEngineCountsStepsAndDecidesTheEnd) {
         {"{ class = 'Event', eventSteps = 2 }", {{"pass", 0}, {"pass", 1}}, true, true, 2, 0, 2, true},
         {"{ class = 'Event', eventSteps = 2 }", {{"pass", 1}, {"fail", 0}}, true, true, 1, 1, 2, false},
         {"{ class = 'Event', eventSteps = 2 }", {{"pass", 2}, {"fail", 1}, {"pass", 1}}, true, true, 2, 0, 2, true},
+        {"{ class = 'Event', eventSteps = 3 }", {{"pass", 1}, {"fail", 5}}, true, true, 1, 2, 3, false},
         {"{ class = 'Event', eventSteps = 3 }", {{"pass", 2}, {"remove", 0}}, true, true, 2, 0, 2, true},
         {"{ class = 'Event', eventSteps = 2 }", {{"remove", 5}}, false, true, 0, 0, 0, true},
         {"{ class = 'Event', eventSteps = 3 }", {{"pass", -1}, {"fail", 0}, {"pass", 1}}, false, true, 1, 1, 3, false},

@@ -66,3 +66,51 @@ def write(content_dir, folder, scene, title, entries):
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(out) + "\n")
     return path
+
+
+class Builder:
+    """Numbers task descriptions as they are added and builds the tree from nested lists.
+
+    `task(...)` gives the index of a new description; `seq(...)` and `side(...)` are only
+    readability markers for the nested lists of the tree (the nesting level decides how a list
+    runs: odd levels in sequence, even levels side by side).
+    """
+
+    def __init__(self, first=1):
+        self.tasks = {}
+        self.next = first
+
+    def task(self, cls, **keys):
+        index = self.next
+        self.next += 1
+        desc = {"class": cls}
+        desc.update(keys)
+        self.tasks[index] = desc
+        return index
+
+    def off(self, cls, **keys):
+        """A task left out of the tree when it is built (`taskEnabled` false)."""
+        return self.task(cls, taskEnabled=False, **keys)
+
+    def note(self, text):
+        return self.task("Task", comment=text)
+
+    def wait(self, ms):
+        return self.task("Task", duration=ms)
+
+
+def pt(x, y):
+    return {"x": x, "y": y}
+
+
+def tree_stats(tree):
+    """(indices named, depth) of a tree."""
+    count, depth = 0, 1
+    for element in tree:
+        if isinstance(element, list):
+            c, d = tree_stats(element)
+            count += c
+            depth = max(depth, d + 1)
+        else:
+            count += 1
+    return count, depth

@@ -57,7 +57,6 @@ inline const Name doHighlight{"doHighlight"};
 inline const Name sewingMachineWorkOffset{"sewingMachineWorkOffset"};
 inline const Name startMimic{"startMimic"};
 inline const Name stopMimic{"stopMimic"};
-inline const Name allStepsDone{"allStepsDone"};
 inline const Name currentCycles{"currentCycles"};
 inline const Name close{"close"};
 }  // namespace atelier::game::areaNames

@@ -202,30 +202,6 @@ void BoostButtonsDialog::activateBooster(bool enabled) {
     }
 }
 
-namespace {
-
-core::Values onShowHideFromData(BoostButtonsDialog& d, const core::Values& a) {
-    d.onShowHideHUD(core::arg(a, 0).truthy(), core::arg(a, 1).truthy());
-    return {};
-}
-
-core::Values onLayoutFromData(BoostButtonsDialog& d, const core::Values& a) {
-    d.onLayoutLevelScale(core::arg(a, 0).asNumber(), core::arg(a, 1).asNumber(), core::arg(a, 2).asNumber(1), core::arg(a, 3));
-    return {};
-}
-
-core::Values updateFanFromData(BoostButtonsDialog& d, const core::Values& a) {
-    if (auto* b = core::arg(a, 0).as<Boost>()) d.updateBoostButtonCooldownAnimation(*b, core::arg(a, 1).truthy());
-    return {};
-}
-
-core::Values stateChangedFromData(BoostButtonsDialog& d, const core::Values& a) {
-    if (auto* b = core::arg(a, 0).as<Boost>()) d.onBoostStateChanged(*b);
-    return {};
-}
-
-}  // namespace
-
 void BoostButtonsDialog::bind(core::ClassBuilder<BoostButtonsDialog>& b) {
     using T = BoostButtonsDialog;
     b.field<&T::buttonOffset>("buttonOffset");
@@ -236,13 +212,13 @@ void BoostButtonsDialog::bind(core::ClassBuilder<BoostButtonsDialog>& b) {
     b.field<&T::isAnimating>("isAnimating");
     b.method<&T::setup>("setup");
     b.method<&T::onLevelStart>("onLevelStart");
-    b.rawMethod<&onLayoutFromData>("onLayoutLevelScale");
-    b.rawMethod<&onShowHideFromData>("onShowHideHUD");
+    b.method<&T::onLayoutLevelScale>("onLayoutLevelScale");
+    b.method<&T::onShowHideHUD>("onShowHideHUD");
     b.method<&T::showHideAnimated>("showHideAnimated");
     b.method<&T::initBoostButtons>("initBoostButtons");
     b.method<&T::updateBoosts>("updateBoosts");
-    b.rawMethod<&updateFanFromData>("updateBoostButtonCooldownAnimation");
-    b.rawMethod<&stateChangedFromData>("onBoostStateChanged");
+    b.method<&T::updateBoostButtonCooldownAnimation>("updateBoostButtonCooldownAnimation");
+    b.method<&T::onBoostStateChanged>("onBoostStateChanged");
     b.method<&T::activateBooster>("activateBooster");
 }
 

@@ -7,6 +7,16 @@
 #include "game/boosts/Boost.hpp"
 #include "game/boosts/BoostButtonsDialog.hpp"
 #include "game/boosts/BoostRegistry.hpp"
+#include "game/boosts/CustomerMoodBoost.hpp"
+#include "game/boosts/FastCleanBoost.hpp"
+#include "game/boosts/FullRestockBoost.hpp"
+#include "game/boosts/InstantCleanBoost.hpp"
+#include "game/boosts/QuickPickupBoost.hpp"
+#include "game/boosts/ScoreMultiplierBoost.hpp"
+#include "game/boosts/StationMoodDropBoost.hpp"
+#include "game/boosts/TimeStopBoost.hpp"
+#include "game/boosts/TraySizeBoost.hpp"
+#include "game/boosts/WalkSpeedBoost.hpp"
 #include "game/boosts/boostNames.hpp"
 #include "game/scenes/sharedBlueprints.hpp"
 
@@ -33,16 +43,16 @@ Boost& make(BoostRegistry& registry) {
 
 // In store order.
 const std::array<BoostType, 10> kTypes = {{
-    {"WalkSpeedBoost", "WalkSpeed", "boost_walkspeed", 2, &make<Boost>},
-    {"FastCleanBoost", "FastClean", "boost_quickclean", 0.25, &make<Boost>},
-    {"ScoreMultiplierBoost", "ScoreMultiplier", "boost_2xscore", 2, &make<Boost>},
-    {"FullRestockBoost", "FullRestock", "boost_instarestock", 1, &make<Boost>},
-    {"TraySizeBoost", "TreySize", "boost_extratray", 1, &make<Boost>},
-    {"CustomerMoodBoost", "CustomerMoode", "boost_moodup", 2, &make<Boost>},
-    {"InstantCleanBoost", "InstantClean", "boost_instaclean", 1, &make<Boost>},
-    {"QuickPickupBoost", "QuickPickup", "boost_instatray", 1, &make<Boost>},
-    {"TimeStopBoost", "TimeStop", "boost_timestop", 0, &make<Boost>},
-    {"StationMoodDropBoost", "StationMoodDrop", "boost_moodfreeze", 0, &make<Boost>},
+    {"WalkSpeedBoost", "WalkSpeed", "boost_walkspeed", 2, &make<WalkSpeedBoost>},
+    {"FastCleanBoost", "FastClean", "boost_quickclean", 0.25, &make<FastCleanBoost>},
+    {"ScoreMultiplierBoost", "ScoreMultiplier", "boost_2xscore", 2, &make<ScoreMultiplierBoost>},
+    {"FullRestockBoost", "FullRestock", "boost_instarestock", 1, &make<FullRestockBoost>},
+    {"TraySizeBoost", "TreySize", "boost_extratray", 1, &make<TraySizeBoost>},
+    {"CustomerMoodBoost", "CustomerMoode", "boost_moodup", 2, &make<CustomerMoodBoost>},
+    {"InstantCleanBoost", "InstantClean", "boost_instaclean", 1, &make<InstantCleanBoost>},
+    {"QuickPickupBoost", "QuickPickup", "boost_instatray", 1, &make<QuickPickupBoost>},
+    {"TimeStopBoost", "TimeStop", "boost_timestop", 0, &make<TimeStopBoost>},
+    {"StationMoodDropBoost", "StationMoodDrop", "boost_moodfreeze", 0, &make<StationMoodDropBoost>},
 }};
 
 void copyRemoteTime(const core::TablePtr& remote, const std::string& key, double& into) {
@@ -59,6 +69,13 @@ void registerBlueprints(core::Runtime& rt) {
                                                       {"buttonOffset", 160},
                                                       {"offsetX", 75},
                                                       {"offsetY", 340}}));
+    blueprints->set(n::ScoreMultiplierBoostPopup, Table::of({{n::class_, n::Sprite},
+                                                             {n::name, n::ScoreMultiplierBoostPopup},
+                                                             {n::anchor, n::top},
+                                                             {n::image, "images/gui/level_boosters/2xscore_popup"},
+                                                             {n::x, 1024},
+                                                             {n::y, 200},
+                                                             {n::scale, 1}}));
     const char* green = "images/gui/level_boosters/boost_bg_green";
     const auto children = Table::list({
         Table::of({{n::class_, n::Sprite}, {n::name, n::icon}, {n::image, "images/gui/level_boosters/boost_moodup"}}),

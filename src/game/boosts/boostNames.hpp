@@ -32,5 +32,23 @@ inline const Name clipFanRadius{"clipFanRadius"};
 inline const Name readyBackground{"readyBackground"};
 inline const Name activeBackground{"activeBackground"};
 inline const Name onStateChanged{"onStateChanged"};
+
+// what the ten types act on, and how they show it
+inline const Name cleanPrefix{"clean_"};
+inline const Name currentAnimation{"currentAnimation"};
+inline const Name mood_lock{"mood_lock"};
+inline const Name preBoosterOnClick{"preBoosterOnClick"};
+inline const Name ScoreMultiplierBoostPopup{"ScoreMultiplierBoostPopup"};
+inline const Name extra_tray{"extra_tray"};
+inline const Name extraTrayImage{"images/gui/level_boosters/extra_tray"};
+inline const Name moodLockImage{"images/gui/level_boosters/boost_moodFreeze"};
+inline const Name moodLockIcon{"moodLockIcon"};
+inline const Name defaultMoodDropSpeed{"defaultMoodDropSpeed"};
+inline const Name particlesEffectsUI{"particles/effectsUI"};
+inline const Name scoreScreen2Star{"scoreScreen2Star"};
+inline const Name scoreMultiplier{"scoreMultiplier"};
+inline const Name timerActive{"timerActive"};
+inline const Name map_star_unlock{"map_star_unlock"};
+inline const Name product_unlock{"product_unlock"};
 inline const Name boostButtonsShow{"boostButtonsShow"};
 }  // namespace atelier::game::boostNames

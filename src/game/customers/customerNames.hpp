@@ -9,7 +9,6 @@ using namespace game::keys;
 using core::Name;
 
 // classes
-inline const Name Customer{"Customer"};
 inline const Name CustomerGroup{"CustomerGroup"};
 
 // the level's customer types and group numbers
@@ -21,7 +20,6 @@ inline const Name thinkTime{"thinkTime"};
 inline const Name modelAppearances{"modelAppearances"};
 
 // a group spec and its members
-inline const Name customers{"customers"};
 inline const Name behaviourID{"behaviourID"};
 inline const Name groupSize{"groupSize"};
 inline const Name orderProducts{"orderProducts"};
@@ -37,7 +35,6 @@ inline const Name isModel{"isModel"};
 inline const Name defaultAppearances{"defaultAppearances"};
 inline const Name appearances{"appearances"};
 inline const Name appearance{"appearance"};
-inline const Name dress{"dress"};
 inline const Name shoes{"shoes"};
 inline const Name hair{"hair"};
 inline const Name alternateAppearance{"alternateAppearance"};

@@ -2,6 +2,16 @@
 
 #include "core/Registry.hpp"
 #include "core/Runtime.hpp"
+#include "game/events/ActionsOvertimeEvent.hpp"
+#include "game/events/CustomersChangeOrderEvent.hpp"
+#include "game/events/MeasureEvent.hpp"
+#include "game/events/MemorizeOrdersEvent.hpp"
+#include "game/events/MemorizeTrayEvent.hpp"
+#include "game/events/ProductsDecreaseEvent.hpp"
+#include "game/events/ProductsFallFromTrayEvent.hpp"
+#include "game/events/TimerEvent.hpp"
+#include "game/events/TrayEvent.hpp"
+#include "game/events/WalkingChallengeEvent.hpp"
 #include "game/events/ComboEvent.hpp"
 #include "game/events/DontMakeAnyCheckoutCombosEvent.hpp"
 #include "game/events/DontRepeatProductEvent.hpp"
@@ -26,6 +36,16 @@ void registerEventClasses(core::Runtime& rt) {
     reg.defineGameClass<EndlessLevelEvent>(n::EndlessLevelEvent, n::Event);
     reg.defineGameClass<FirstComeFirstServeEvent>(n::FirstComeFirstServeEvent, n::Event);
     reg.defineGameClass<OnlyOrderedProductsEvent>(n::OnlyOrderedProductsEvent, n::Event);
+    reg.defineGameClass<ActionsOvertimeEvent>(n::ActionsOvertimeEvent, n::Event);
+    reg.defineGameClass<WalkingChallengeEvent>(n::WalkingChallengeEvent, n::Event);
+    reg.defineGameClass<MeasureEvent>(n::MeasureEvent, n::Event);
+    reg.defineGameClass<TimerEvent>(n::TimerEvent, n::Event);
+    reg.defineGameClass<CustomersChangeOrderEvent>(n::CustomersChangeOrderEvent, n::Event);
+    reg.defineGameClass<MemorizeOrdersEvent>(n::MemorizeOrdersEvent, n::Event);
+    reg.defineGameClass<MemorizeTrayEvent>(n::MemorizeTrayEvent, n::Event);
+    reg.defineGameClass<ProductsFallFromTrayEvent>(n::ProductsFallFromTrayEvent, n::Event);
+    reg.defineGameClass<TrayEvent>(n::TrayEvent, n::Event);
+    reg.defineGameClass<ProductsDecreaseEvent>(n::ProductsDecreaseEvent, n::Event);
     registerEventBarBlueprints(rt);
 }
 

@@ -20,6 +20,16 @@ inline const Name DontRepeatProductEvent{"DontRepeatProductEvent"};
 inline const Name EndlessLevelEvent{"EndlessLevelEvent"};
 inline const Name FirstComeFirstServeEvent{"FirstComeFirstServeEvent"};
 inline const Name OnlyOrderedProductsEvent{"OnlyOrderedProductsEvent"};
+inline const Name ActionsOvertimeEvent{"ActionsOvertimeEvent"};
+inline const Name WalkingChallengeEvent{"WalkingChallengeEvent"};
+inline const Name MeasureEvent{"MeasureEvent"};
+inline const Name TimerEvent{"TimerEvent"};
+inline const Name CustomersChangeOrderEvent{"CustomersChangeOrderEvent"};
+inline const Name MemorizeOrdersEvent{"MemorizeOrdersEvent"};
+inline const Name MemorizeTrayEvent{"MemorizeTrayEvent"};
+inline const Name ProductsFallFromTrayEvent{"ProductsFallFromTrayEvent"};
+inline const Name TrayEvent{"TrayEvent"};
+inline const Name ProductsDecreaseEvent{"ProductsDecreaseEvent"};
 
 // the bar's two blueprints
 inline const Name event_bar_circle{"event_bar_circle"};
@@ -29,7 +39,6 @@ inline const Name event_bar_circle_no_progress{"event_bar_circle_no_progress"};
 inline const Name slider{"slider"};
 inline const Name explanation{"explanation"};
 inline const Name slider_button{"slider_button"};
-inline const Name background{"background"};
 inline const Name bar{"bar"};
 inline const Name bar_fill{"bar_fill"};
 inline const Name icon{"icon"};
@@ -53,7 +62,6 @@ inline const Name easeOut{"easeOut"};
 inline const Name rotation{"rotation"};
 inline const Name outline_small{"outline_small"};
 inline const Name txt_small{"txt_small"};
-inline const Name sound{"sound"};
 inline const Name map_star_unlock{"map_star_unlock"};
 inline const Name event_score{"event_score"};
 inline const Name score_explosion{"score_explosion"};
@@ -84,6 +92,25 @@ inline const Name getProductsFromACustomer{"getProductsFromACustomer"};
 inline const Name getDefaultTray{"getDefaultTray"};
 inline const Name tray{"tray"};
 
+// the bar events' keys
+inline const Name secondsToLose{"secondsToLose"};
+inline const Name targetObjects{"targetObjects"};
+inline const Name targetValuesNames{"targetValuesNames"};
+inline const Name targetFunction{"targetFunction"};
+inline const Name eventTimer{"eventTimer"};
+
+// the handicap events' keys and what they set and call
+inline const Name oldOnClick{"oldOnClick"};
+inline const Name reorder{"reorder"};
+inline const Name onOrderPlaced{"onOrderPlaced"};
+inline const Name hideAndShowQuestionMark{"hideAndShowQuestionMark"};
+inline const Name repositionQuestionMark{"repositionQuestionMark"};
+inline const Name onProductAdded{"onProductAdded"};
+inline const Name removeItem{"removeItem"};
+inline const Name particlesEffectsUI{"particles/effectsUI"};
+inline const Name questionMarkImage{"images/balloon/questionmark"};
+inline const Name eventId{"eventId"};
+
 // the trigger types of the bus the rule events test
 inline const Name AddProduct{"AddProduct"};
 inline const Name DropProduct{"DropProduct"};
@@ -93,4 +120,7 @@ inline const Name CheckoutCustomer{"CheckoutCustomer"};
 inline const Name LeaveAngry{"LeaveAngry"};
 inline const Name AngryLeave{"AngryLeave"};
 inline const Name CustomerGroupLeave{"CustomerGroupLeave"};
+inline const Name IncompleteOrder{"IncompleteOrder"};
+inline const Name DeliveredNoProducts{"DeliveredNoProducts"};
+inline const Name QuickBonus{"QuickBonus"};
 }  // namespace atelier::game::eventNames

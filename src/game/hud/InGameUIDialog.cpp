@@ -471,25 +471,6 @@ void InGameUIDialog::layoutBottom() {
     rowOfIndicators(starsTable, 1);
 }
 
-namespace {
-
-core::Values showHideFromData(InGameUIDialog& d, const core::Values& a) {
-    d.showHide(core::arg(a, 0).truthy(), core::arg(a, 1).truthy());
-    return {};
-}
-
-core::Values layoutFromData(InGameUIDialog& d, const core::Values& a) {
-    d.onLayoutLevelScale(core::arg(a, 0).asNumber(), core::arg(a, 1).asNumber(), core::arg(a, 2).asNumber(1), core::arg(a, 3));
-    return {};
-}
-
-core::Values updateScoreFromData(InGameUIDialog& d, const core::Values& a) {
-    d.updateScore(core::arg(a, 0).truthy());
-    return {};
-}
-
-}  // namespace
-
 void InGameUIDialog::bind(core::ClassBuilder<InGameUIDialog>& b) {
     using T = InGameUIDialog;
     b.field<&T::container>("container");
@@ -518,14 +499,14 @@ void InGameUIDialog::bind(core::ClassBuilder<InGameUIDialog>& b) {
     b.method<&T::setup>("setup");
     b.method<&T::onLevelInitialized>("onLevelInitialized");
     b.method<&T::onLevelStart>("onLevelStart");
-    b.rawMethod<&showHideFromData>("showHide");
+    b.method<&T::showHide>("showHide");
     b.method<&T::showHideAnimated>("showHideAnimated");
-    b.rawMethod<&layoutFromData>("onLayoutLevelScale");
+    b.method<&T::onLayoutLevelScale>("onLayoutLevelScale");
     b.method<&T::getVerticalHUDVisibleWidth>("getVerticalHUDVisibleWidth");
     b.method<&T::showMouse>("showMouse");
     b.method<&T::onLayout>("onLayout");
     b.method<&T::updateClockFrame>("updateClockFrame");
-    b.rawMethod<&updateScoreFromData>("updateScore");
+    b.method<&T::updateScore>("updateScore");
     b.method<&T::tryCreateStarFloater>("tryCreateStarFloater");
     b.method<&T::hideCustomerSpawnButton>("hideCustomerSpawnButton");
 }

@@ -302,6 +302,12 @@ void MirtLevel::activateMiniGame(const Value& dialog) {
 
 void MirtLevel::deActivateMiniGame(const Value& dialog) {
     core::Runtime& rt = runtime();
+    // A tailor minigame never stood in the queue: it only stops and leaves.
+    if (dialog.asObject() && !dynamic_cast<MiniGame*>(dialog.asObject())) {
+        setField(dialog, n::started, false);
+        if (answers(dialog, n::remove)) callOn(rt, dialog, n::remove, {});
+        return;
+    }
     const bool workWaits = noteMiniGameEnd(dialog);
     miniGameFailed_ = fieldOf(dialog, n::failed).truthy();
     setField(dialog, n::started, false);

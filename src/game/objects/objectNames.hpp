@@ -29,7 +29,6 @@ inline const Name blockWork{"blockWork"};
 inline const Name isWorkActive{"isWorkActive"};
 inline const Name worldY{"worldY"};
 inline const Name screenY{"screenY"};
-inline const Name parent{"parent"};
 inline const Name arriveAtWaitPos{"arriveAtWaitPos"};
 // the progress bar's setup
 // the default idle animation: name, frame time, cycles
@@ -44,7 +43,6 @@ inline const Name actorWorkDurationMultiplier{"actorWorkDurationMultiplier"};
 inline const Name getWorkDurationWith{"getWorkDurationWith"};
 inline const Name createOverhead{"createOverhead"};
 inline const Name removeOverhead{"removeOverhead"};
-inline const Name backToWaitPosition{"backToWaitPosition"};
 inline const Name evaluateAtStationaryPosition{"evaluateAtStationaryPosition"};
 inline const Name arrivedAtWaitPosition{"arrivedAtWaitPosition"};
 inline const Name onCharacterWorkAssigned{"onCharacterWorkAssigned"};

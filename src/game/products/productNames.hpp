@@ -10,15 +10,12 @@ using core::Name;
 
 // classes
 inline const Name AutoRestocker{"AutoRestocker"};
-inline const Name BorderSprite{"BorderSprite"};
 inline const Name IngredientButtonBrowser{"IngredientButtonBrowser"};
 inline const Name IngredientButtonGroup{"IngredientButtonGroup"};
-inline const Name Restocker{"Restocker"};
 inline const Name TimedIngredientButton{"TimedIngredientButton"};
 inline const Name TimerDisk{"TimerDisk"};
 inline const Name TimerParticleVisualisation{"TimerParticleVisualisation"};
 inline const Name TimerVisualisation{"TimerVisualisation"};
-inline const Name WorkstationIngredientButton{"WorkstationIngredientButton"};
 
 // fields of product buttons, read on buttons and product sources of any class
 inline const Name attentionBlink{"attentionBlink"};
@@ -77,7 +74,6 @@ inline const Name storyFadeAlpha{"storyFadeAlpha"};
 
 // the blink and the full-restock sparkle
 inline const Name endAlpha{"endAlpha"};
-inline const Name eventScore{"event_score"};
 inline const Name fadeIn{"fadeIn"};
 inline const Name fadeOut{"fadeOut"};
 inline const Name loops{"loops"};
@@ -88,9 +84,7 @@ inline const Name autorestockIngredientButton_{"autorestockIngredientButton_"};
 inline const Name balloon{"balloon"};
 inline const Name borders{"borders"};
 inline const Name bottom{"bottom"};
-inline const Name button{"button"};
 inline const Name c0Suffix{"_c0"};
-inline const Name easeIn{"easeIn"};
 inline const Name floor{"floor"};
 inline const Name ingButton{"ingButton"};
 inline const Name ingredientButtonGroup{"ingredientButtonGroup"};

@@ -223,7 +223,51 @@ void TaskSystem::onAnimationStarted(host::TasksAnimation* animation) {
 }
 
 void TaskSystem::onAnimationFinished(host::TasksAnimation* animation) {
+    stopStoryLoops(animation);
+    dropSkippedCovers(animation);
     if (host::Level* level = host::Level::current(runtime())) core::callIfBound(level, n::onAnimationFinished, {Value(animation)});
+}
+
+// ---- what stories leave behind ----
+
+void TaskSystem::noteCover(const host::Task& task, const core::Object& cover) {
+    if (const host::TasksAnimation* animation = task.animation()) covers_.push_back({animation->ref(), cover.ref()});
+}
+
+void TaskSystem::dropSkippedCovers(const host::TasksAnimation* animation) {
+    const bool skipped = animation && animation->wasSkipped();
+    std::erase_if(covers_, [&](const Leftover& cover) {
+        if (cover.animation.get() && cover.animation.get() != animation) return false;
+        if (skipped) {
+            if (core::Object* node = cover.node.get()) node->set(n::obsolete, true);
+        }
+        return true;
+    });
+}
+
+void TaskSystem::noteLoop(const host::Task& task) {
+    const host::TasksAnimation* animation = task.animation();
+    core::Object* actor = task.actor();
+    if (!animation || !actor) return;
+    const Value id = animation->animationId();
+    if (id != Value(n::preShift) && id != Value(n::postShift)) return;
+    forgetLoop(Value(actor));
+    storyLoops_.push_back({animation->ref(), actor->ref()});
+}
+
+void TaskSystem::forgetLoop(const Value& actor) {
+    const core::Object* who = actor.asObject();
+    std::erase_if(storyLoops_, [who](const Leftover& loop) { return !loop.node.get() || loop.node.get() == who; });
+}
+
+void TaskSystem::stopStoryLoops(const host::TasksAnimation* animation) {
+    std::vector<core::ObjectRef> stop;
+    std::erase_if(storyLoops_, [&](const Leftover& loop) {
+        if (loop.animation.get() && loop.animation.get() != animation) return false;
+        if (loop.animation.get()) stop.push_back(loop.node);
+        return true;
+    });
+    for (const core::ObjectRef& actor : stop) core::callIfBound(actor.get(), n::stopLoopSample);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "host/tasks/TaskSystem.hpp"
 
@@ -33,6 +34,13 @@ public:
     // The table when it is a list of tables (or empty), else a list holding it.
     static core::TablePtr wrapSingleTable(core::Runtime& rt, const core::Value& table);
 
+    // A loop a story ("preShift", "postShift") starts is stopped when that story ends, skipped
+    // or not, unless a task of it stopped the loop first.
+    void noteLoop(const host::Task& task);
+    void forgetLoop(const core::Value& actor);
+    // A cover a story puts up goes with the story when the story is skipped.
+    void noteCover(const host::Task& task, const core::Object& cover);
+
     void onTaskStart(host::Task* task) override;
     void onAnimationStarted(host::TasksAnimation* animation) override;
     void onAnimationFinished(host::TasksAnimation* animation) override;
@@ -47,6 +55,15 @@ private:
     core::TablePtr actorMap(const core::TablePtr& entry, const core::Value& params);
     // Where a failing entry came from, for its message.
     std::string sourceOf(const core::TablePtr& entry) const;
+    void stopStoryLoops(const host::TasksAnimation* animation);
+    void dropSkippedCovers(const host::TasksAnimation* animation);
+
+    struct Leftover {
+        core::ObjectRef animation;
+        core::ObjectRef node;  // the figure looping a sound, or the cover
+    };
+    std::vector<Leftover> storyLoops_;
+    std::vector<Leftover> covers_;
 };
 
 }  // namespace atelier::game

@@ -14,12 +14,14 @@
 #include "host/events/Event.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/LevelHost.hpp"
+#include "host/level/TailorRun.hpp"
 #include "host/level/Station.hpp"
 #include "host/nodes/Input.hpp"
 #include "host/products/IngredientButton.hpp"
 #include "host/products/Product.hpp"
 #include "host/products/ProductManager.hpp"
 #include "host/products/Tray.hpp"
+#include "host/story/StoryStage.hpp"
 #include "host/tasks/TaskSystem.hpp"
 
 namespace atelier::host {
@@ -278,6 +280,30 @@ bool AutoPlayer::fireBooster() {
     return false;
 }
 
+bool AutoPlayer::continueReveal(double nowMs) {
+    Level* lv = level();
+    if (!lv || !lv->tailorRun()) return false;
+    auto* shown = reveal_.as<GameNode>();
+    if (!shown || !shown->isShown()) {
+        shown = nullptr;
+        GameNode& root = lv->guiLayer();
+        for (GameNode* node = &root; node && !shown; node = node->getNext(&root)) {
+            if (node->className() == n::FinishedProductDialog && node->isShown() && !node->isDeleted()) shown = node;
+        }
+        if (!shown) {
+            reveal_ = core::ObjectRef();
+            return false;
+        }
+        reveal_ = shown->ref();
+        revealSeenAt_ = nowMs;
+    }
+    // A person takes in the finished piece before clicking on.
+    if (nowMs - revealSeenAt_ < 1500 + 1500 * (1 - skill_)) return true;
+    if (clickable(*shown)) rt_.service<Input>().click(*shown);
+    revealSeenAt_ = nowMs + 1e9;  // clicked once; it is the reveal's to move on
+    return true;
+}
+
 bool AutoPlayer::step() {
     const double nowMs = rt_.service<Frame>().now();
     if (settle_ > 0) {
@@ -285,7 +311,12 @@ bool AutoPlayer::step() {
         return false;
     }
     Level* lv = level();
+    if (lv && readStory(*lv, nowMs)) return true;
     if (!lv || !lv->isPlaying() || lv->isPaused()) return false;
+    if (continueReveal(nowMs)) {
+        planned_ = core::ObjectRef();
+        return false;
+    }
     if (gestures_.play(nowMs)) {
         planned_ = core::ObjectRef();
         return false;
@@ -318,6 +349,21 @@ bool AutoPlayer::step() {
     planned_ = doable[std::min(pick, doable.size() - 1)]->click;
     plannedAt_ = nowMs + reactionMs();
     return false;
+}
+
+bool AutoPlayer::readStory(const Level& lv, double nowMs) {
+    const StoryStage* story = StoryStage::find(lv);
+    if (!story || !story->clickPromptShown()) {
+        promptSince_ = -1;
+        return false;
+    }
+    // The player reads what the story shows for a moment, the same every time, then clicks on.
+    if (promptSince_ < 0) promptSince_ = nowMs;
+    if (nowMs - promptSince_ < kReadingMs) return false;
+    promptSince_ = -1;
+    rt_.service<Input>().clickAt({1, 1});
+    clicks_.emplace_back("story");
+    return true;
 }
 
 double AutoPlayer::play(double frameMs, double limitMs) {

@@ -26,8 +26,9 @@ class Station;
 // attention: it plays the minigame's gestures with the pointer (`GesturePlayer`), with more
 // slips the lower its skill. A booster the level offers and the player holds is fired from its
 // button as soon as it is ready while two customers wait; when nobody waits and the shop is all
-// but empty it calls the next customer early with the HUD's button. Its own random source is
-// seeded, so one seed and one skill play the same shift every time.
+// but empty it calls the next customer early with the HUD's button. A story that waits for a
+// click gets one once its prompt has shown a moment. Its own random source is seeded, so one
+// seed and one skill play the same shift every time.
 class AutoPlayer {
 public:
     static constexpr double kDefaultSkill = 0.7;
@@ -79,6 +80,8 @@ private:
     // Fires the first booster the level offers that is ready and held, by its button, when two
     // customers or more wait at once; true when it clicked one.
     bool fireBooster();
+    // Clicks on through a story once its click prompt has shown a while; true when it clicked.
+    bool readStory(const Level& lv, double nowMs);
 
     core::Runtime& rt_;
     double skill_;
@@ -89,7 +92,14 @@ private:
     core::ObjectRef planned_;                          // the click the player is about to make
     double plannedAt_ = -1;
     int settle_ = 0;  // frames to wait after a click, until the heroine has taken it up
+    // A tailor level's finished-product reveal is looked at a moment, then clicked on.
+    bool continueReveal(double nowMs);
+
     GesturePlayer gestures_;
+    core::ObjectRef reveal_;
+    double revealSeenAt_ = 0;
+    static constexpr double kReadingMs = 600;
+    double promptSince_ = -1;  // when the story's click prompt showed, or -1
 };
 
 }  // namespace atelier::host

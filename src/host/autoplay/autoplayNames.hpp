@@ -57,4 +57,6 @@ inline const Name DontMakeAnyCheckoutCombosEvent{"DontMakeAnyCheckoutCombosEvent
 // The HUD's next-customer button, and whether it is offered.
 inline const Name nextCustomerButton{"nextCustomerButton"};
 inline const Name hasNextCusotmer{"hasNextCusotmer"};
+// A tailor level's last picture, clicked to go on.
+inline const Name FinishedProductDialog{"FinishedProductDialog"};
 }  // namespace atelier::host::autoplayNames

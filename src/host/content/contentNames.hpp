@@ -8,7 +8,6 @@ namespace atelier::host::names {
 using namespace host::keys;
 inline const core::Name seasonsChapters{"seasonsChapters"};
 inline const core::Name normal{"normal"};
-inline const core::Name tailor{"tailor"};
 inline const core::Name reward{"reward"};
 inline const core::Name chapterID{"chapterID"};
 inline const core::Name seasonID{"seasonID"};

@@ -62,6 +62,11 @@ void Customer::queue(const Value& descs) {
 
 void Customer::setMood(double m) { mood_ = std::clamp(m, 0.0, static_cast<double>(kMaxMood)); }
 
+Point Customer::getMoodPos() const {
+    const Rect r = localRect();
+    return {r.x + r.width / 2, r.y};
+}
+
 void Customer::changeMood(double delta) {
     setMood(mood_ + delta);
     if (mood_ <= 0 && !isLeaving && phase_ != Phase::Gone) {
@@ -237,6 +242,13 @@ void Customer::tick(double dt) {
     Character::tick(dt);
     if (const Level* lv = level(); lv && lv->isPaused()) return;
     if (pending_) checkPendingDelivery();
+    if (questionMarkIn_ >= 0) {
+        questionMarkIn_ -= dt;
+        if (questionMarkIn_ < 0) {
+            if (OrderBalloon* b = balloon()) b->questionMark = true;
+            levelLog(runtime(), "customer", "hidesOrder", name().str());
+        }
+    }
     switch (phase_) {
         case Phase::Delay:
             delay_ -= dt;
@@ -359,7 +371,26 @@ void Customer::startOrder(const Value& task) {
         moodDropEnabled = true;
     }
     levelLog(runtime(), "customer", "orders", name().str() + ": " + list);
-    if (Level* lv = level()) lv->eventTrigger(n::ProductOrdered, Value(this));
+    if (Level* lv = level()) {
+        lv->eventTrigger(n::ProductOrdered, Value(this));
+        core::callIfBound(lv, n::onOrderPlaced, {this});
+    }
+}
+
+void Customer::hideAndShowQuestionMark(double ms) {
+    OrderBalloon* b = balloon();
+    if (!b || !ordering_) return;
+    b->questionMark = false;
+    questionMarkIn_ = ms >= 0 ? ms : -1;
+}
+
+void Customer::repositionQuestionMark() {
+    if (orderHidden()) levelLog(runtime(), "customer", "questionMark", name().str() + ": " + std::to_string(wanted_.size()) + " left");
+}
+
+bool Customer::orderHidden() const {
+    const OrderBalloon* b = balloon();
+    return b && b->questionMark;
 }
 
 core::TablePtr Customer::getProductsFromACustomer() const {
@@ -370,6 +401,7 @@ core::TablePtr Customer::getProductsFromACustomer() const {
 
 void Customer::endOrder() {
     ordering_ = false;
+    questionMarkIn_ = -1;
     wanted_.clear();
     if (OrderBalloon* b = balloon()) {
         b->hideTimeBar();
@@ -582,11 +614,15 @@ void Customer::bind(core::ClassBuilder<Customer>& b) {
     b.getter<&orderOf>("order");
     b.method<&T::getMood>("getMood");
     b.method<&T::changeMood>("changeMood");
+    b.method<&T::getMoodPos>("getMoodPos");
     b.method<&T::setOrderStateThinking>("setOrderStateThinking");
     b.method<&T::getThinkTime>("getThinkTime");
     b.method<&T::getEatingTime>("getEatingTime");
     b.method<&T::reorder>("reorder");
     b.method<&T::getProductsFromACustomer>("getProductsFromACustomer");
+    b.method<&T::hideAndShowQuestionMark>("hideAndShowQuestionMark");
+    b.method<&T::repositionQuestionMark>("repositionQuestionMark");
+    b.getter<&T::orderHidden>("orderHidden");
     b.method<&T::onOrderTaskStart>("onOrderTaskStart");
 }
 

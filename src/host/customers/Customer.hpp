@@ -49,6 +49,8 @@ public:
     double getMood() const { return mood_; }
     void setMood(double m);
     void changeMood(double delta);
+    // Where the customer's mood shows, in its own coordinates: the top of its picture.
+    Point getMoodPos() const;
     void setOrderStateThinking();
     double getThinkTime();
     double getEatingTime();
@@ -60,6 +62,12 @@ public:
     const std::vector<core::Str>& wanted() const { return wanted_; }
     // The product ids of the order as it stands: what the customer still waits for.
     core::TablePtr getProductsFromACustomer() const;
+    // Shows the order for `ms`, then hides it behind a question mark until shown again; a
+    // negative time shows it for good.
+    void hideAndShowQuestionMark(double ms);
+    // The question mark takes its place anew over what is left of the order.
+    void repositionQuestionMark();
+    bool orderHidden() const;
     OrderBalloon* balloon() const;
     // Starts the order an order task stands for (the task ends when it is delivered).
     void onOrderTaskStart(const core::Value& task);
@@ -138,6 +146,7 @@ private:
     double mood_ = 3;
     double moodClock_ = 0;
     double orderedFor_ = 0;
+    double questionMarkIn_ = -1;  // ms the order still shows before its question mark; -1: none due
     bool ordering_ = false;
     int delivered_ = 0;
     std::vector<core::Str> wanted_;

@@ -80,4 +80,6 @@ inline const Name AngryLeave{"AngryLeave"};
 inline const Name CustomerGroupLeave{"CustomerGroupLeave"};
 inline const Name DirtyStation{"DirtyStation"};
 inline const Name CleanStation{"CleanStation"};
+// the level's hook when an order is placed (a memory challenge sets it)
+inline const Name onOrderPlaced{"onOrderPlaced"};
 }  // namespace atelier::host::customerNames

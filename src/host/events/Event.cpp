@@ -70,9 +70,12 @@ void Event::logStep(const char* what, double count) {
                  core::numberToString(eventStepsFailed) + " failed of " + core::numberToString(eventSteps) + ")");
 }
 
-// Steps count only while the event runs and has steps left to decide.
+double Event::undecidedCount(double count) const { return eventSteps > 0 ? std::min(count, eventSteps - eventStepsAdded) : count; }
+
+// Steps count only while the event runs and has steps left to decide, and no more than are left.
 void Event::passStep(double count) {
     if (ended_ || decided() || !countable(count)) return;
+    count = undecidedCount(count);
     eventStepsPassed += count;
     eventStepsAdded += count;
     logStep("passStep", count);
@@ -83,6 +86,7 @@ void Event::passStep(double count) {
 
 void Event::failStep(double count) {
     if (ended_ || decided() || !countable(count)) return;
+    count = undecidedCount(count);
     eventStepsFailed += count;
     eventStepsAdded += count;
     logStep("failStep", count);

@@ -74,6 +74,8 @@ private:
     void tellBar(const core::Str& hook, const core::Values& args = {});
     void score(double points);
     void logStep(const char* what, double count);
+    // A count cut to the steps still undecided, for an event with steps.
+    double undecidedCount(double count) const;
     core::Value undecidedText() const;
     void setUndecidedText(const core::Value& v);
 

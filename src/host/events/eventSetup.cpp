@@ -131,6 +131,8 @@ void buildEventBar(Level& level, Event& event) {
     event.bar = Value(&bar);
     levelLog(rt, "event", "bar", bar.className().str());
     core::callIfBound(&bar, n::onSetupEvent);
+    // A bar event may start full: the bar shows it from the start.
+    if (event.progress != 0) core::callIfBound(&bar, n::onProgressChanged, {event.progress});
 }
 
 }  // namespace atelier::host

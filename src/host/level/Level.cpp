@@ -16,6 +16,7 @@
 #include "host/level/Character.hpp"
 #include "host/level/FloaterManager.hpp"
 #include "host/level/LevelObject.hpp"
+#include "host/level/TailorRun.hpp"
 #include "host/level/levelLog.hpp"
 #include "host/level/levelNames.hpp"
 #include "host/level/levelOutcome.hpp"
@@ -101,6 +102,7 @@ Values Level::hook(const core::Str& name, const Values& args) {
 
 void Level::start() {
     if (stage_ != LevelStage::Built) throw core::Error("the level has started already");
+    if (derivesFrom(n::TailorLevel)) tailor_ = std::make_unique<TailorRun>(*this);
     hook(n::preInitializeLevel);
     hook(n::initializeLevel);
     schedule_ = TriggerSchedule(get(n::triggers).asTable());
@@ -156,7 +158,11 @@ void Level::advance(double dt) {
     switch (stage_) {
         case LevelStage::PreShift: {
             auto* node = preShift_.as<TaskNode>();
-            if (!node || node->state() == NodeState::Ended) afterStory();
+            if (node && node->state() != NodeState::Ended) break;
+            afterStory();
+            // A shift that starts as its story ends has this frame as its first, as one started
+            // before a frame has.
+            if (stage_ == LevelStage::Shift && !isPaused()) advanceShift(dt);
             break;
         }
         case LevelStage::Shift:
@@ -194,6 +200,7 @@ void Level::shiftStart() {
     if (endless_) levelLog(runtime(), "shift", "wave", "1 at pace 1");
     if (auto* ev = event_.as<Event>()) ev->startEvent();
     core::callIfBound(globalGuiBar(runtime()), n::showHide, {true, true});
+    if (tailor_) tailor_->start();
 }
 
 void Level::advanceShift(double dt) {
@@ -206,6 +213,8 @@ void Level::advanceShift(double dt) {
         if (stage_ == LevelStage::Shift) schedule_.advance(dt, [this](const core::TablePtr& entry, double) { fireEntry(entry); });
     }
     tickEvent(dt);
+    // A tailor level ends when its last minigame has been played, not by the clock.
+    if (tailor_) return;
     if (stage_ == LevelStage::Shift && elapsedTime_ >= levelDuration_) {
         stage_ = LevelStage::Closed;
         levelLog(runtime(), "shift", "closed");

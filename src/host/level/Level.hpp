@@ -15,6 +15,7 @@
 namespace atelier::host {
 
 class Character;
+class TailorRun;
 class Tray;
 
 // The stages of a level, as `getGameplayStage()` gives them: 8 and above once the shift is over.
@@ -168,6 +169,10 @@ public:
         previousCompletion_ = completionState;
     }
 
+    // --- tailor levels ---
+    // The drive of a tailor level (a level of the class "TailorLevel"), made at the start.
+    TailorRun* tailorRun() const { return tailor_.get(); }
+
     // --- events ---
     // Hands a trigger to the event bus.
     void eventTrigger(const core::Str& type, const core::Value& value);
@@ -226,6 +231,7 @@ private:
     std::vector<core::ObjectRef> trays_;
     core::Value event_;
     std::unique_ptr<core::Object> eventOwned_;
+    std::unique_ptr<TailorRun> tailor_;
 
     bool isGamePlayLevel_ = true;
     bool storyScene_ = false;

@@ -68,18 +68,21 @@ core::TablePtr LevelBuilder::runTableModule(const std::string& module, const cha
     throw ContentError(loader_.displayName(module), std::string("the ") + what + " module must return a table, got " + v.describe());
 }
 
-core::TablePtr LevelBuilder::prefill(const std::string& location, bool defaultsOptional) {
+core::TablePtr LevelBuilder::prefill(const std::string& location, bool defaultsOptional, bool layoutOptional) {
     core::TablePtr desc = core::Table::make();
     rt_.setGlobal(n::levelDesc, Value(desc));
     desc->set(n::values, runTableModule(larkPath(n::valuesFile, {}), "values"));
     desc->set(n::characterTypes, runTableModule(larkPath(n::typesFile, {}), "customer-type"));
-    desc->set(n::objects, runTableModule(larkPath(n::layoutPath, {location}), "layout"));
-    const std::string defaultsModule = larkPath(n::defaultsPath, {location});
-    std::error_code ec;
-    if (!defaultsOptional || std::filesystem::exists(loader_.fileFor(defaultsModule), ec)) {
-        const core::TablePtr defaults = runTableModule(defaultsModule, "location defaults");
-        for (const auto& [key, value] : defaults->entries()) desc->set(key, value);
-    }
+    // A level that plays no shift at its location does without the location's data it lacks.
+    const auto locationModule = [&](const core::Str& path, const char* what, bool optional) {
+        const std::string module = larkPath(path, {location});
+        std::error_code ec;
+        if (optional && !std::filesystem::exists(loader_.fileFor(module), ec)) return core::Table::make();
+        return runTableModule(module, what);
+    };
+    desc->set(n::objects, locationModule(n::layoutPath, "layout", layoutOptional));
+    const core::TablePtr defaults = locationModule(n::defaultsPath, "location defaults", defaultsOptional);
+    for (const auto& [key, value] : defaults->entries()) desc->set(key, value);
     for (const core::Str* key : kPrefilledTables) {
         if (!desc->get(*key).isTable()) desc->set(*key, core::Table::make());
     }
@@ -141,7 +144,8 @@ std::unique_ptr<Level> LevelBuilder::build(const LevelRequest& request) {
         if (location.empty()) throw core::Error("the level spec names no location for its " + std::string(storyScene ? "scene " : "gameplay scene ") + scene.describe());
     }
 
-    const core::TablePtr desc = prefill(location, storyScene);
+    const bool tailor = spec && spec->get(n::tailor).truthy();
+    const core::TablePtr desc = prefill(location, storyScene || tailor, tailor);
     std::vector<Value> prefilled;
     for (const core::Str* key : kPrefilledTables) prefilled.push_back(desc->get(*key));
     // A story scene plays no shift: the level's description is the shift's and stays out.
@@ -157,6 +161,10 @@ std::unique_ptr<Level> LevelBuilder::build(const LevelRequest& request) {
     const core::ClassInfo* info = rt_.registry().getClass(className);
     if (!info || !info->derivesFrom(*rt_.registry().getClass(n::Level))) {
         throw ContentError(shown, "the level class '" + className.str() + "' is not " + (info ? "a level class" : "registered"));
+    }
+    // A tailor level without its description would play as an empty shift.
+    if (spec && spec->get(n::tailor).truthy() && !info->derivesFrom(*rt_.registry().getClass(n::TailorLevel))) {
+        throw ContentError(shown, "a tailor level's description must set class = \"TailorLevel\" and its minigames");
     }
     std::unique_ptr<core::Object> built;
     try {
@@ -360,8 +368,11 @@ void LevelBuilder::setUpProducts(Level& level, const core::TablePtr& desc) {
 
 void LevelBuilder::setUpTray(Level& level, const core::TablePtr& desc) {
     const core::TablePtr blueprints = rt_.global(n::blueprints).asTable();
-    const core::TablePtr hud = blueprints ? blueprints->get(n::InGameUIDialog).asTable() : nullptr;
-    if (hud) {
+    // A tailor level has a HUD of its own and no tray.
+    const bool tailor = level.derivesFrom(n::TailorLevel);
+    const core::TablePtr hud = blueprints ? blueprints->get(tailor ? n::InTailorLevelUIDialog : n::InGameUIDialog).asTable() : nullptr;
+    if (hud || tailor) {
+        if (!hud) return;
         GameNode& bar = level.guiLayer().newChild(hud);
         rt_.setGlobal(n::guiBar, Value(&bar));
         core::callIfBound(&bar, n::setup);

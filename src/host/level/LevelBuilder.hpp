@@ -45,9 +45,10 @@ class LevelBuilder {
 public:
     LevelBuilder(core::Runtime& rt, ModuleLoader& loader);
 
-    // The global `levelDesc`, filled from the four files of a location.
-    // The location defaults may be missing only where no shift is played (a story scene).
-    core::TablePtr prefill(const std::string& location, bool defaultsOptional = false);
+    // The global `levelDesc`, filled from the four files of a location. The location defaults
+    // may be missing where no shift is played (a story scene); a tailor level does without the
+    // location's layout and defaults when the location has none.
+    core::TablePtr prefill(const std::string& location, bool defaultsOptional = false, bool layoutOptional = false);
     // The description module of a level of the catalogue.
     std::string descriptionModuleFor(const LevelInfo& info) const;
     // The folder of a level of the catalogue, as LARK writes paths ("chapters\season02\chapter01\level02_bonus01").

@@ -10,6 +10,7 @@
 #include "host/level/LevelObject.hpp"
 #include "host/level/Station.hpp"
 #include "host/level/StationaryCharacter.hpp"
+#include "host/level/TailorRun.hpp"
 #include "host/level/levelNames.hpp"
 
 namespace atelier::host {
@@ -26,6 +27,7 @@ void registerLevelClasses(core::Runtime& rt) {
     reg.defineEngineClass<Level>("MirtLevel", "Level");
     reg.defineEngineClass<Level>("TutorialLevel", "MirtLevel");
     reg.defineEngineClass<Level>("TailorLevel", "MirtLevel");
+    bindTailorLevel(rt);
     reg.defineEngineClass<LevelHints>("Hints", "LuaObject");
     reg.defineEngineClass<FloaterManager>("FloaterManager", "LuaObject");
     reg.defineEngineClass<FloaterEarnStar>("FloaterEarnStar", "Sprite");

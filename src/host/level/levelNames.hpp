@@ -11,7 +11,6 @@ using core::Name;
 inline const Name MirtLevel{"MirtLevel"};
 inline const Name Station{"Station"};
 inline const Name Character{"Character"};
-inline const Name MirtCharacter{"MirtCharacter"};
 inline const Name Hints{"Hints"};
 inline const Name FloaterManager{"FloaterManager"};
 inline const Name Tray{"Tray"};
@@ -23,6 +22,7 @@ inline const Name hints{"hints"};
 inline const Name floaterManager{"floaterManager"};
 inline const Name layoutLevel{"layoutLevel"};
 inline const Name onLayoutLevelScale{"onLayoutLevelScale"};
+inline const Name TailorLevel{"TailorLevel"};
 inline const Name LARK{"LARK"};
 
 // level description and LARK keys
@@ -46,6 +46,7 @@ inline const Name levelPath{"levelPath"};
 inline const Name closeDelay{"closeDelay"};
 inline const Name animationFrames{"animationFrames"};
 inline const Name InGameUIDialog{"InGameUIDialog"};
+inline const Name InTailorLevelUIDialog{"InTailorLevelUIDialog"};
 inline const Name velissa{"velissa"};
 
 // level values
@@ -107,7 +108,6 @@ inline const Name quickFade{"quickFade"};
 inline const Name workDuration{"workDuration"};
 inline const Name actorWorkDurationMultiplier{"actorWorkDurationMultiplier"};
 inline const Name defaultAnim{"defaultAnim"};
-inline const Name idle{"idle"};
 inline const Name isUsed{"isUsed"};
 inline const Name tray{"tray"};
 inline const Name isDefaultTray{"isDefaultTray"};

@@ -6,7 +6,9 @@
 #include "host/level/Level.hpp"
 #include "host/level/levelLog.hpp"
 #include "host/nodes/NodeWorld.hpp"
+#include "host/story/FocusLayer.hpp"
 #include "host/story/storyNames.hpp"
+#include "host/tasks/taskHelpers.hpp"
 
 namespace atelier::host {
 
@@ -84,6 +86,39 @@ bool StoryStage::clickPromptShown() const {
     return prompt && prompt->visible();
 }
 
+GameNode& StoryStage::focusLayer(Level& level) {
+    if (GameNode* found = level.topLayer().getChild(n::focusLayer)) return *found;
+    return level.topLayer().newChild(core::Table::of({{n::class_, n::FocusLayer}, {n::name, n::focusLayer}, {n::visible, false}}));
+}
+
+GameNode* StoryStage::spawnConscience(Level& level, const Value& name, const Value& type, Point at) {
+    if (!name.isString() || level.getObject(name.asStr())) return nullptr;
+    const std::string kind = type.isString() ? type.asString() : std::string("angel");
+    GameNode& figure = level.gameLayer().newChild(core::Table::of({{n::class_, n::MirtCharacter},
+                                                                   {n::name, name},
+                                                                   {n::x, at.x},
+                                                                   {n::y, at.y},
+                                                                   {n::baseAnimation, "images/characters/" + kind + "/"},
+                                                                   {n::defaultAnimation, n::idle}}));
+    consciences_.push_back(figure.ref());
+    levelLog(runtime(), "story", "conscience", kind + " " + name.asString());
+    return &figure;
+}
+
+GameNode* StoryStage::removeConscience(const Value& name) {
+    for (auto it = consciences_.begin(); it != consciences_.end(); ++it) {
+        auto* figure = it->as<GameNode>();
+        if (!figure || figure->name() != name.asStr()) continue;
+        consciences_.erase(it);
+        levelLog(runtime(), "story", "conscienceLeaves", name.asString());
+        figure->beginAnimation(n::conscienceLeaves);
+        figure->addSequentialAnimation(0, core::Table::of({{n::duration, 500}, {n::alpha, 0}}));
+        figure->addSequentialAnimation(0, core::Table::of({{n::obsolete, true}}));
+        return figure;
+    }
+    return nullptr;
+}
+
 void StoryStage::tick(double dt) {
     GameNode::tick(dt);
     if (!promptPending_) return;
@@ -119,6 +154,7 @@ void give(core::ClassInfo& level, const core::Str& name, core::Function::Native 
 void registerStoryClasses(core::Runtime& rt) {
     core::Registry& reg = rt.registry();
     reg.defineEngineClass<StoryStage>(n::StoryStage, n::GameNode);
+    reg.defineEngineClass<FocusLayer>(n::FocusLayer, n::GameNode);
     core::ClassInfo& level = reg.require(n::Level);
     give(level, n::startStory, [](const Values& a) -> Values {
         StoryStage::of(levelOf(a, "startStory")).startStory(unlessFalse(core::arg(a, 1)), unlessFalse(core::arg(a, 2)));
@@ -135,6 +171,22 @@ void registerStoryClasses(core::Runtime& rt) {
     give(level, n::hideClickToContinue, [](const Values& a) -> Values {
         if (StoryStage* stage = StoryStage::find(levelOf(a, "hideClickToContinue"))) stage->hideClickToContinue();
         return {};
+    });
+    give(level, n::spawnConscience, [](const Values& a) -> Values {
+        Level& lv = levelOf(a, "spawnConscience");
+        const Point at = readPoint(core::arg(a, 3)).value_or(Point{});
+        GameNode* figure = StoryStage::of(lv).spawnConscience(lv, core::arg(a, 1), core::arg(a, 2), at);
+        return {figure ? Value(figure) : Value()};
+    });
+    give(level, n::removeConscience, [](const Values& a) -> Values {
+        StoryStage* stage = StoryStage::find(levelOf(a, "removeConscience"));
+        GameNode* figure = stage ? stage->removeConscience(core::arg(a, 1)) : nullptr;
+        return {figure ? Value(figure) : Value()};
+    });
+    level.setGetter(n::getFocusLayer, [](const core::Object& o) -> Value {
+        // Reading the field makes the layer the first time, as the engine's level has one always.
+        auto* lv = dynamic_cast<Level*>(const_cast<core::Object*>(&o));
+        return lv ? Value(&StoryStage::focusLayer(*lv)) : Value();
     });
     level.setGetter(n::inStory, [](const core::Object& o) -> Value {
         const auto* lv = dynamic_cast<const Level*>(&o);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "host/nodes/GameNode.hpp"
 
 namespace atelier::host {
@@ -28,6 +30,14 @@ public:
     void hideClickToContinue();
     bool clickPromptShown() const;
 
+    // The level's focus layer, made on first use on its top layer.
+    static GameNode& focusLayer(Level& level);
+    // A conscience figure (an angel or devil beside the heroine) of that name, made at a place in
+    // the level; nothing when the level has a figure of that name already.
+    GameNode* spawnConscience(Level& level, const core::Value& name, const core::Value& type, Point at);
+    // The figure of that name, leaving (it fades out and goes); nothing when there is none.
+    GameNode* removeConscience(const core::Value& name);
+
     void tick(double dt) override;
 
     static void bind(core::ClassBuilder<StoryStage>& b);
@@ -36,13 +46,15 @@ private:
     GameNode& bar(const char* name, double y);
     void moveBars(bool in, bool animated);
 
+    std::vector<core::ObjectRef> consciences_;
     bool inStory_ = false;
     bool promptPending_ = false;
     double promptDelay_ = 0;
 };
 
-// Registers the story stage and gives the level its story calls (`startStory`, `endStory`,
-// `showClickToContinue`, `hideClickToContinue`, `inStory`).
+// Registers the story stage and the focus layer and gives the level its story calls
+// (`startStory`, `endStory`, `showClickToContinue`, `hideClickToContinue`, `inStory`,
+// `getFocusLayer`, `spawnConscience`, `removeConscience`).
 void registerStoryClasses(core::Runtime& rt);
 
 }  // namespace atelier::host

@@ -25,4 +25,14 @@ inline const Name startStory{"startStory"};
 inline const Name endStory{"endStory"};
 inline const Name showClickToContinue{"showClickToContinue"};
 inline const Name hideClickToContinue{"hideClickToContinue"};
+// focus and consciences
+inline const Name FocusLayer{"FocusLayer"};
+inline const Name focusLayer{"focusLayer"};
+inline const Name getFocusLayer{"getFocusLayer"};
+inline const Name focusHide{"focusHide"};
+inline const Name spawnConscience{"spawnConscience"};
+inline const Name removeConscience{"removeConscience"};
+inline const Name conscienceLeaves{"conscienceLeaves"};
+inline const Name baseAnimation{"baseAnimation"};
+inline const Name defaultAnimation{"defaultAnimation"};
 }  // namespace atelier::host::storyNames

@@ -451,7 +451,7 @@ void TaskSystem::startAnimation(TasksAnimation& animation) {
         }
     }
     animation.state_ = NodeState::Running;
-    if (autoSkip_ && animation.allowsAutoSkip()) animation.skipMode_ = true;
+    if (autoSkip_ && animation.allowsAutoSkip()) animation.skipMode_ = animation.skipped_ = true;
     logAnimation(animation, "started");
     ops::onAnimationStarted(*this, &animation);
     if (animation.state_ != NodeState::Running) return;
@@ -484,6 +484,7 @@ bool TaskSystem::skipAnimation(TasksAnimation* animation) {
         animation->begin();
     }
     animation->skipMode_ = true;
+    animation->skipped_ = true;
     logAnimation(*animation, "skipped");
     {
         const SkipScope skip(*this, true);
