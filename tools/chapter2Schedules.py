@@ -16,10 +16,11 @@ tool is not part of the game: run it by hand and commit what it writes.
     python3 tools/chapter2Schedules.py [CONTENT_DIR]
 """
 
-import math
 import os
 import random
 import sys
+
+from scheduleTools import anneal, draw_gaps, greedy_matrix, write_description
 
 TYPES = ["c2regular", "c2regular2", "c2regular3", "c2rich", "c2senior", "c2men"]
 MINIGAMES = {"minigameDress1", "minigameSweater", "minigameNecklaceGreen", "minigameNecklaceViolet",
@@ -116,70 +117,6 @@ def late(row):
 
 # --- pairing behaviours with types and order sizes ---
 
-def greedy_matrix(rows_count, cols_count, allowed):
-    """A table of whole numbers with the given row and column sums, putting nothing where
-    `allowed` says no when it can."""
-    rows = dict(rows_count)
-    cols = dict(cols_count)
-    m = {r: {c: 0 for c in cols} for r in rows}
-    for r in sorted(rows, key=lambda r: sum(1 for c in cols if allowed(r, c))):
-        for c in sorted(cols, key=lambda c: -cols[c]):
-            if not allowed(r, c):
-                continue
-            take = min(rows[r], cols[c])
-            m[r][c] += take
-            rows[r] -= take
-            cols[c] -= take
-    for r in rows:
-        for c in cols:
-            take = min(rows[r], cols[c])
-            m[r][c] += take
-            rows[r] -= take
-            cols[c] -= take
-    assert all(v == 0 for v in rows.values()) and all(v == 0 for v in cols.values())
-    return m
-
-
-def anneal(mats, cell_cost, rng, steps, target=None):
-    """Moves entries of per-level tables two by two (keeping every row and column sum) until
-    the cost is zero: with a `target`, how far the tables' sums are from it, cell by cell;
-    else what `cell_cost` charges for each entry in a cell."""
-    agg = {}
-    for m in mats:
-        for r in m:
-            for c in m[r]:
-                agg[(r, c)] = agg.get((r, c), 0) + m[r][c]
-
-    def cell(r, c, total):
-        if target is not None:
-            return abs(total - target.get(r, {}).get(c, 0))
-        return total * cell_cost(r, c)
-
-    current = sum(cell(r, c, v) for (r, c), v in agg.items())
-    temp = 2.0
-    for step in range(steps):
-        if current == 0:
-            return 0
-        m = rng.choice(mats)
-        rs = list(m)
-        if len(rs) < 2:
-            continue
-        cs = list(m[rs[0]])
-        r1, r2 = rng.sample(rs, 2)
-        c1, c2 = rng.sample(cs, 2)
-        if m[r1][c1] == 0 or m[r2][c2] == 0:
-            continue
-        moves = [((r1, c1), -1), ((r2, c2), -1), ((r1, c2), 1), ((r2, c1), 1)]
-        delta = sum(cell(r, c, agg[(r, c)] + d) - cell(r, c, agg[(r, c)]) for (r, c), d in moves)
-        if delta <= 0 or rng.random() < math.exp(-delta / temp):
-            for (r, c), d in moves:
-                m[r][c] += d
-                agg[(r, c)] += d
-            current += delta
-        temp = max(0.05, temp * 0.9995)
-    return current
-
-
 def men_only_at_counter(b, t):
     return t != "c2men" or b == "counter"
 
@@ -266,39 +203,6 @@ def levels_14_and_16(rng):
 
 # --- delays ---
 
-def draw_gaps(n, total, pinned, lo, hi, rng):
-    """n gaps in steps of 50 ms summing to `total`: the `pinned` values, and the others drawn
-    from `lo` to `hi`; the gaps come in a drawn order."""
-    free = n - len(pinned)
-    rest = total - sum(pinned)
-    while True:
-        if free == 0:
-            assert rest == 0
-            gaps = list(pinned)
-            break
-        mean = rest / free
-        spread = min(mean - lo, hi - mean, 1500)
-        gaps = [int(round(rng.uniform(mean - spread, mean + spread) / 50)) * 50 for _ in range(free)]
-        diff = rest - sum(gaps)
-        tries = 0
-        while diff != 0 and tries < 100000:
-            i = rng.randrange(free)
-            step = 50 if diff > 0 else -50
-            if lo <= gaps[i] + step <= hi:
-                gaps[i] += step
-                diff -= step
-            tries += 1
-        if diff == 0:
-            gaps += list(pinned)
-            break
-    order = list(range(n))
-    rng.shuffle(order)
-    out = [0] * n
-    for slot, g in zip(order, gaps):
-        out[slot] = g
-    return out, set(order[free:])
-
-
 def spread_late_delays(schedules, weights, rng):
     """Moves steps of 50 ms between the free delays of levels 10 to 30 until LATE_INSIDE of them
     lie from 8000 to 11500 ms and LATE_MODE is the most frequent value. A schedule counts as
@@ -347,10 +251,6 @@ def spread_late_delays(schedules, weights, rng):
 
 
 # --- writing ---
-
-def level_name(level, bonus):
-    return "level%02d%s" % (level, "_bonus01" if bonus else "")
-
 
 def extra_lines(level, bonus):
     """What a module sets beyond the common keys and the schedule."""
@@ -417,28 +317,6 @@ def event_products():
     return out
 
 
-def seconds(ms):
-    s = ms / 1000
-    return ("%d" % s) if s == int(s) else ("%g" % s)
-
-
-def write(content, level, bonus, entries, gaps):
-    folder = os.path.join(content, "chapters", "season02", "chapter02", level_name(level, bonus))
-    os.makedirs(folder, exist_ok=True)
-    total = sum(gaps)
-    title = "Chapter 2, level %d%s: %d customers, the last of them %s seconds into the shift." % (
-        level, " bonus" if bonus else "", len(entries), seconds(total))
-    lines = ["-- " + title, "levelDesc = levelDesc or {}", "levelDesc.autoStartShift = true", 'levelDesc.musicMood = "-"',
-             "levelDesc.customerChances = { regular = 100, rich = 100, senior = 100 }"]
-    lines += extra_lines(level, bonus)
-    lines.append("levelDesc.triggers = {")
-    for (b, t, o), d in zip(entries, gaps):
-        lines.append('\t{ trigger = "spawn", delay = %d, behaviourID = "%s", traits = "%s", orderSize = %d },' % (d, b, t, o))
-    lines.append("}")
-    with open(os.path.join(folder, "gameplay.tbl"), "w") as f:
-        f.write("\n".join(lines) + "\n")
-
-
 def main():
     content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "content")
     rng = random.Random(20240211)
@@ -492,7 +370,8 @@ def main():
     for row in ROWS:
         k = key(row)
         entries, gaps = schedules[k]
-        write(content, row[0], row[1], entries, [500] + gaps)
+        write_description(content, 2, row[0], row[1], extra_lines(row[0], row[1]),
+                          [(d, b, t, o, None) for (b, t, o), d in zip(entries, [500] + gaps)])
 
 
 if __name__ == "__main__":

@@ -75,12 +75,6 @@ std::string rewardsText(const core::TablePtr& rewards) {
     return out;
 }
 
-// The kind of a catalogue level the engine cannot play yet, or nothing.
-std::optional<std::string> unplayableKind(host::GameInfo& info, const host::LevelInfo& level) {
-    if (info.isEndlessLevel(level)) return "endless";
-    return std::nullopt;
-}
-
 void printResult(std::ostream& out, const std::string& name, const host::LevelResult& r) {
     const char* unit = r.diamonds ? "diamonds" : "stars";
     out << "level " << name << ": " << (r.won ? "won" : "lost") << "\n";
@@ -89,6 +83,7 @@ void printResult(std::ostream& out, const std::string& name, const host::LevelRe
     for (double g : r.goals) out << " " << number(g);
     out << "; cumulative score " << r.cumulativeScore << ")\n";
     out << "customers served " << number(r.customersServed) << ", lost " << number(r.customersLost) << "\n";
+    if (r.wavesReached > 0) out << "waves reached " << r.wavesReached << "\n";
     if (r.hasEvent) {
         out << "event " << r.eventName << ": " << number(r.eventStepsPassed) << " of " << number(r.eventSteps) << " steps, "
             << (r.eventPassed ? "passed" : "failed") << "\n";
@@ -208,13 +203,6 @@ int runPlay(Invocation& inv) {
             inv.err << "atelier: no level " << shown(o.level) << " in the catalogue of " << inv.contentDir << "\n";
             return 1;
         }
-        if (id) {
-            if (const std::optional<std::string> kind = unplayableKind(engine.content().gameInfo(), *id)) {
-                inv.err << "atelier: level " << o.level << (*kind == "endless" ? " is an " : " is a ") << *kind << " level, and "
-                        << *kind << " levels cannot be played yet\n";
-                return 1;
-            }
-        }
         if (!id) request.descriptionFile = o.level;
         startProfile(engine, request.info, o.boosters);
         if (o.log) {
@@ -242,7 +230,10 @@ int runPlay(Invocation& inv) {
                 const core::ObjectRef scene = level->ref();
                 const bool story = level->isStoryScene();
                 // A scene ends by its own clock or story; the limit only guards against one that never does.
-                const double limit = story ? kStorySceneLimitMs : std::min(level->get(core::Str("levelDuration")).asNumber(0), host::kMaxLevelTimeMs) + 600000;
+                // An endless run ends when its clock runs out, however many waves that takes.
+                const double limit = story                ? kStorySceneLimitMs
+                                     : level->endlessRun() ? host::kMaxLevelTimeMs
+                                                           : std::min(level->get(core::Str("levelDuration")).asNumber(0), host::kMaxLevelTimeMs) + 600000;
                 player.play(100, limit);
                 if (scene.get() == stage.current() && !level->sceneOver()) {
                     if (o.log) printLog(inv.out, rt.service<host::Log>());

@@ -6,7 +6,6 @@
 
 #include "gameTestSupport.hpp"
 #include "host/autoplay/AutoPlayer.hpp"
-#include "host/Log.hpp"
 #include "host/level/Character.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/Station.hpp"
@@ -28,13 +27,9 @@ struct ChapterTwo : testing::Game {
         player.play(100, level.get(Str("levelDuration")).asNumber(0) + 600000);
         ASSERT_TRUE(level.result().has_value());
     }
-    std::size_t logged(const std::string& kind, const std::string& name) const { return host::testing::logged(rt, kind, name); }
-    std::size_t loggedWith(const std::string& kind, const std::string& name, const std::string& part) const {
-        std::size_t count = 0;
-        for (const host::LogEntry& e : rt.service<host::Log>().entries()) {
-            if (e.kind == kind && e.name == name && e.detail.find(part) != std::string::npos) ++count;
-        }
-        return count;
+    std::size_t logged(const std::string& kind, const std::string& name) { return host::testing::logged(rt, kind, name); }
+    std::size_t loggedWith(const std::string& kind, const std::string& name, const std::string& part) {
+        return host::testing::loggedWith(rt, kind, name, part);
     }
 };
 

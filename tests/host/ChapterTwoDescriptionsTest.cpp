@@ -20,6 +20,9 @@ using core::Value;
 using testing::sameValue;
 using testing::tenZeros;
 using Counts = std::map<std::string, int>;
+using Entry = testing::ScheduleEntry;
+using testing::meanGapS;
+using testing::schedule;
 
 // One shift of chapter 2 as its description must come out, in the order the shifts are played.
 struct Row {
@@ -115,32 +118,6 @@ const Row& row(const std::string& name) {
 
 // The shifts from level 10 on share figures across their schedules.
 bool later(const Row& r) { return r.level >= 10; }
-
-struct Entry {
-    std::string behaviour, type;
-    int order = 0;
-    double delay = 0;
-    std::size_t keys = 0;
-};
-
-std::vector<Entry> schedule(const core::TablePtr& desc) {
-    std::vector<Entry> out;
-    const core::TablePtr triggers = desc->get("triggers").asTable();
-    if (!triggers) return out;
-    for (const Value& v : triggers->array()) {
-        const core::TablePtr e = v.asTable();
-        if (!e) continue;
-        out.push_back({e->get("behaviourID").asString(), e->get("traits").asString(), static_cast<int>(e->get("orderSize").asInt(0)),
-                       e->get("delay").asNumber(-1), e->entries().size()});
-    }
-    return out;
-}
-
-double meanGapS(const std::vector<Entry>& s) {
-    double sum = 0;
-    for (std::size_t i = 1; i < s.size(); ++i) sum += s[i].delay;
-    return sum / static_cast<double>(s.size() - 1) / 1000;
-}
 
 bool minigame(const std::string& behaviour) { return behaviour.rfind("minigame", 0) == 0; }
 

@@ -52,6 +52,10 @@ TEST_F(LevelBuildErrorTest, BadDataIsReportedWithItsModule) {
         {"shop", "tutorialStepOfNoType.tbl", {"tutorialStepOfNoType.tbl", "levelDesc.tutorialSteps[2].type must be \"call\", \"waitFor\" or \"condition\", got \"jump\""}},
         {"shop", "tutorialWaitsForNothing.tbl", {"tutorialWaitsForNothing.tbl", "tutorialSteps[1].onFalse.func is no happening a tutorial can wait for: \"onRain\""}},
         {"shop", "tutorialWithoutId.tbl", {"tutorialWithoutId.tbl", "levelDesc.tutorialId must name the tutorial, got nil"}},
+        // An endless level's waves: a list of lists of entries, each as good as a schedule's.
+        {"shop", "wavesNotAList.tbl", {"wavesNotAList.tbl", "levelDesc.triggerWaves must be a list of waves", "\"wave1\""}},
+        {"shop", "emptyWave.tbl", {"emptyWave.tbl", "triggerWaves[2] must be a list of trigger entries"}},
+        {"shop", "waveUnknownBehaviour.tbl", {"waveUnknownBehaviour.tbl", "triggerWaves[1][2].behaviourID", "'fitting'"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.location) + " / " + c.description);

@@ -13,6 +13,9 @@ inline const Name CustomerGroup{"CustomerGroup"};
 
 // the level's customer types and group numbers
 inline const Name customerGroupId{"customerGroupId"};
+// the think time of the level's first customer, and a customer's own
+inline const Name firstCustomerThinkTime{"firstCustomerThinkTime"};
+inline const Name thinkTime{"thinkTime"};
 // the looks drawn for the model customers of this level, by type id
 inline const Name modelAppearances{"modelAppearances"};
 

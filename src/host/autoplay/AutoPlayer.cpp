@@ -21,6 +21,7 @@
 #include "host/nodes/Input.hpp"
 #include "host/products/IngredientButton.hpp"
 #include "host/products/Product.hpp"
+#include "host/products/ProductManager.hpp"
 #include "host/products/Tray.hpp"
 #include "host/story/StoryStage.hpp"
 #include "host/tasks/TaskSystem.hpp"
@@ -122,6 +123,38 @@ GameNode* AutoPlayer::chooserButtonFor(const GameNode& restocker, const Ingredie
     return nullptr;
 }
 
+GameNode* AutoPlayer::clickFor(const core::TablePtr& objects, const core::Str& want) const {
+    core::Str product = want;
+    // A compound is made part by part on the tray: the next part is what to fetch, and while
+    // one is in the making the tray takes nothing else.
+    const Tray* tray = level()->getDefaultTray();
+    const std::string sofar = tray ? tray->currentParts() : std::string();
+    const std::vector<core::Str> parts = ProductManager::of(rt_).partsOf(want);
+    if (parts.empty() && !sofar.empty()) return nullptr;
+    if (!parts.empty()) {
+        std::string made;
+        std::size_t next = 0;
+        while (next < parts.size() && made.size() < sofar.size()) made += parts[next++].str();
+        // Another compound in the making is not broken off for this one.
+        if (made != sofar || next >= parts.size()) return nullptr;
+        product = parts[next];
+    }
+    if (GameNode* source = sourceFor(objects, product)) return source;
+    for (const Value& v : objects->array()) {
+        auto* source = v.as<IngredientButton>();
+        if (!source || source->ingredientName != product) continue;
+        // A source inside a closed bin is reached by opening the bin.
+        if (auto* group = source->get(n::ingredientButtonGroup).as<GameNode>();
+            group && source->checkStock() && !group->get(n::groupIsOpen).truthy() && clickable(*group) && !workComing(*group)) {
+            return group;
+        }
+        // No source has it to give: an empty one with a restocker gets refilled.
+        if (source->checkStock()) continue;
+        if (GameNode* restocker = restockerFor(objects, *source)) return restocker;
+    }
+    return nullptr;
+}
+
 void AutoPlayer::addNeed(std::vector<Need>& out, double nowMs, int kind, const core::Object& about, GameNode* clickOn) {
     const std::uint64_t key = about.id() * kKinds + static_cast<std::uint64_t>(kind);
     const auto [it, fresh] = seen_.try_emplace(key, nowMs);
@@ -132,12 +165,15 @@ void AutoPlayer::addNeed(std::vector<Need>& out, double nowMs, int kind, const c
 std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
     std::vector<Need> out;
     Level* lv = level();
+    const Tray* tray = lv->getDefaultTray();
+    // Other work would break off a compound in the making: it is finished first.
+    const bool making = tray && !tray->currentParts().empty();
     const core::TablePtr stations = lv->getStations();
     for (const Value& v : stations->array()) {
         auto* st = v.as<Station>();
         if (!st || !st->isShown()) continue;
-        if (customerSim::hasCustomersToCheckOut(*st)) addNeed(out, nowMs, Checkout, *st, clickable(*st) ? st : nullptr);
-        if (customerSim::isDirty(*st)) addNeed(out, nowMs, Clean, *st, clickable(*st) && !workComing(*st) ? st : nullptr);
+        if (customerSim::hasCustomersToCheckOut(*st)) addNeed(out, nowMs, Checkout, *st, clickable(*st) && !making ? st : nullptr);
+        if (customerSim::isDirty(*st)) addNeed(out, nowMs, Clean, *st, clickable(*st) && !workComing(*st) && !making ? st : nullptr);
     }
 
     // Orders, the oldest first: the products on the tray go to them in that order.
@@ -149,7 +185,6 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
     for (Customer* c : ordering) seen_.try_emplace(c->id() * kKinds + Serve, nowMs);
     std::stable_sort(ordering.begin(), ordering.end(),
                      [this](const Customer* a, const Customer* b) { return seen_[a->id() * kKinds + Serve] < seen_[b->id() * kKinds + Serve]; });
-    const Tray* tray = lv->getDefaultTray();
     std::vector<core::Str> carried;
     if (tray) {
         for (const Product* p : tray->products()) carried.push_back(p->name());
@@ -162,24 +197,12 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
         for (const core::Str& want : c->wanted()) {
             if (const auto it = std::find(carried.begin(), carried.end(), want); it != carried.end()) {
                 carried.erase(it);  // on the tray for this customer
-                if (!served) act = c;
+                if (!served && !making) act = c;
                 served = true;
                 continue;
             }
             if (act || !room) continue;
-            if (GameNode* source = sourceFor(objects, want)) {
-                act = source;
-                continue;
-            }
-            // No source has it to give: an empty one with a restocker gets refilled.
-            for (const Value& v : objects->array()) {
-                auto* source = v.as<IngredientButton>();
-                if (!source || source->ingredientName != want || source->checkStock()) continue;
-                if (GameNode* restocker = restockerFor(objects, *source)) {
-                    act = restocker;
-                    break;
-                }
-            }
+            act = clickFor(objects, want);
         }
         addNeed(out, nowMs, Serve, *c, act);
     }

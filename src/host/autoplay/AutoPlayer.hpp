@@ -62,6 +62,9 @@ private:
     // Both look through the level's objects as `needs` gathered them once for the frame.
     GameNode* sourceFor(const core::TablePtr& objects, const core::Str& product) const;
     GameNode* restockerFor(const core::TablePtr& objects, const IngredientButton& source) const;
+    // The click that brings a wanted product nearer: its source (for a compound, the source of
+    // its next part), the bin holding that source, or the restocker of that source run dry.
+    GameNode* clickFor(const core::TablePtr& objects, const core::Str& want) const;
     // The button of a restocker's open chooser that picks `source`, if the chooser is open.
     GameNode* chooserButtonFor(const GameNode& restocker, const IngredientButton& source) const;
     // True when a task of anyone is already on its way to work on the node.

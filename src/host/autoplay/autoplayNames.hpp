@@ -15,6 +15,9 @@ inline const Name restockObject{"restockObject"};
 inline const Name groupBalloon{"groupBalloon"};
 inline const Name balloonButtons{"balloonButtons"};
 inline const Name ingButton{"ingButton"};
+// A product button kept in a bin's balloon names its bin, which says whether it is open.
+inline const Name ingredientButtonGroup{"ingredientButtonGroup"};
+inline const Name groupIsOpen{"groupIsOpen"};
 // The minigame being played (the global its gesture elements report to) and what a player
 // sees of it: whether it runs, its steps, and each step's kind and state.
 inline const Name CallBackActive{"CallBackActive"};

@@ -110,6 +110,13 @@ void Level::start() {
     hook(n::initializeLevel);
     setUpTutorial();
     schedule_ = TriggerSchedule(get(n::triggers).asTable());
+    const core::TablePtr waves = get(n::triggerWaves).asTable();
+    if (spec_ && spec_->get(n::endless).truthy() && waves && waves->length() > 0) {
+        // The endless clock stands in for the shift's: the HUD shows what is left of it.
+        endless_.emplace(waves, calcValue(n::endlessTime, Value(75000)).asNumber(75000),
+                         calcValue(n::endlessTimeSpeedIncreasePerWave, Value(0)).asNumber(0));
+        levelDuration_ = endless_->clockMs();
+    }
     if (levelDuration_ <= 0) levelDuration_ = schedule_.length() + calcValue(n::shiftExtraTime, Value(30000)).asNumber(30000);
     stage_ = LevelStage::Initialized;
     hook(n::onLevelInitialized);
@@ -215,6 +222,7 @@ void Level::shiftStart() {
     timerActive_ = true;
     elapsedTime_ = 0;
     levelLog(runtime(), "shift", "start");
+    if (endless_) levelLog(runtime(), "shift", "wave", "1 at pace 1");
     if (auto* ev = event_.as<Event>()) ev->startEvent();
     core::callIfBound(globalGuiBar(runtime()), n::showHide, {true, true});
     if (tailor_) tailor_->start();
@@ -222,6 +230,10 @@ void Level::shiftStart() {
 }
 
 void Level::advanceShift(double dt) {
+    if (endless_) {
+        advanceEndless(dt);
+        return;
+    }
     if (timerActive_) {
         elapsedTime_ += dt;
         if (stage_ == LevelStage::Shift) schedule_.advance(dt, [this](const core::TablePtr& entry, double) { fireEntry(entry); });
@@ -233,6 +245,26 @@ void Level::advanceShift(double dt) {
         stage_ = LevelStage::Closed;
         levelLog(runtime(), "shift", "closed");
     }
+    finishWhenEmpty(dt);
+}
+
+void Level::advanceEndless(double dt) {
+    if (timerActive_ && stage_ == LevelStage::Shift) {
+        const bool empty = countNonLeavingCustomers() == 0;
+        if (endless_->advance(dt, empty, [this](const core::TablePtr& entry, double) { fireEntry(entry); })) {
+            levelLog(runtime(), "shift", "wave", std::to_string(endless_->wave()) + " at pace " + core::numberToString(endless_->pace()));
+        }
+        elapsedTime_ = endless_->clockUsed();
+    }
+    tickEvent(dt);
+    if (stage_ == LevelStage::Shift && endless_->clockOut()) {
+        stage_ = LevelStage::Closed;
+        levelLog(runtime(), "shift", "closed", "the endless clock ran out in wave " + std::to_string(endless_->wave()));
+    }
+    finishWhenEmpty(dt);
+}
+
+void Level::finishWhenEmpty(double dt) {
     if (stage_ != LevelStage::Closed) return;
     if (countNonLeavingCustomers() > 0) {
         closingFor_ = 0;
@@ -295,6 +327,7 @@ void Level::complete() {
     r.goals = goals();
     r.customersServed = get(n::customersServed).asNumber(0);
     r.customersLost = get(n::customersLost).asNumber(0);
+    if (endless_) r.wavesReached = endless_->wave();
     if (const auto* ev = event_.as<Event>()) {
         r.hasEvent = true;
         r.eventName = ev->displayName();

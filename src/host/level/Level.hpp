@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/GameInfo.hpp"
+#include "host/level/EndlessRun.hpp"
 #include "host/level/LevelResult.hpp"
 #include "host/level/TriggerSchedule.hpp"
 #include "host/nodes/GameNode.hpp"
@@ -118,6 +119,8 @@ public:
     // Customers in the level that are not on their way out.
     int countNonLeavingCustomers() const;
     const TriggerSchedule& schedule() const { return schedule_; }
+    // The run of an endless level with waves, or null.
+    const EndlessRun* endlessRun() const { return endless_ ? &*endless_ : nullptr; }
 
     // --- tutorial ---
     // The tutorial a "TutorialLevel" runs on this play, if any (made when the level starts).
@@ -210,6 +213,9 @@ private:
     void runStory();
     void afterStory();
     void advanceShift(double dt);
+    void advanceEndless(double dt);
+    // Once the shift is closed: the level finishes the close delay after the last customer has gone.
+    void finishWhenEmpty(double dt);
     void fireEntry(const core::TablePtr& entry);
     void tickEvent(double dt);
     void endEvent();
@@ -225,6 +231,7 @@ private:
     LevelStage stage_ = LevelStage::Built;
     int paused_ = 0;
     TriggerSchedule schedule_;
+    std::optional<EndlessRun> endless_;
     core::ObjectRef preShift_;
     core::Value postShift_;
     bool postShiftDecided_ = false;

@@ -230,14 +230,30 @@ void LevelBuilder::checkDescription(const core::TablePtr& desc, const std::vecto
         levelLog(rt_, "description", "replaces", "levelDesc." + kPrefilledTables[i]->str() + " whole");
     }
     checkShape(desc, shown);
-    const core::TablePtr triggers = desc->get(n::triggers).asTable();
-    if (!triggers) return;
+    if (const core::TablePtr triggers = desc->get(n::triggers).asTable()) checkSchedule(desc, triggers, "triggers", shown);
+    const Value waves = desc->get(n::triggerWaves);
+    if (waves.isNil()) return;
+    const core::TablePtr order = waves.asTable();
+    if (!order || order->length() == 0) {
+        throw ContentError(shown, "levelDesc.triggerWaves must be a list of waves, each a list of trigger entries, got " + dataText(waves));
+    }
+    for (std::size_t w = 1; w <= order->length(); ++w) {
+        const Value wave = order->get(static_cast<std::int64_t>(w));
+        const std::string where = "triggerWaves[" + std::to_string(w) + "]";
+        const core::TablePtr entries = wave.asTable();
+        // A wave without an entry would pass at once, and the run with it.
+        if (!entries || entries->length() == 0) throw ContentError(shown, where + " must be a list of trigger entries, got " + dataText(wave));
+        checkSchedule(desc, entries, where, shown);
+    }
+}
+
+void LevelBuilder::checkSchedule(const core::TablePtr& desc, const core::TablePtr& entries, const std::string& name, const std::string& shown) const {
     const core::TablePtr behaviours = desc->get(n::customerBehaviours).asTable();
     const core::TablePtr types = desc->get(n::characterTypes).asTable();
-    for (std::size_t i = 1; i <= triggers->length(); ++i) {
-        const core::TablePtr entry = triggers->get(static_cast<std::int64_t>(i)).asTable();
-        const std::string where = "triggers[" + std::to_string(i) + "]";
-        checkTrigger(entry, triggers->get(static_cast<std::int64_t>(i)), where, shown);
+    for (std::size_t i = 1; i <= entries->length(); ++i) {
+        const core::TablePtr entry = entries->get(static_cast<std::int64_t>(i)).asTable();
+        const std::string where = name + "[" + std::to_string(i) + "]";
+        checkTrigger(entry, entries->get(static_cast<std::int64_t>(i)), where, shown);
         // `params` may name the behaviour or the type only when the entry fires.
         if (entry->get(n::trigger) != Value(n::spawn) || !entry->get(n::params).isNil()) continue;
         const Value behaviour = entry->get(n::behaviourID);

@@ -68,6 +68,8 @@ private:
     // The description's own keys of the wrong kind or out of range.
     void checkShape(const core::TablePtr& desc, const std::string& shown) const;
     void checkTrigger(const core::TablePtr& entry, const core::Value& given, const std::string& where, const std::string& shown) const;
+    // The entries of a schedule (`triggers`, or one wave) name known trigger types, behaviours and customer types.
+    void checkSchedule(const core::TablePtr& desc, const core::TablePtr& entries, const std::string& name, const std::string& shown) const;
     void buildLayout(Level& level, const core::TablePtr& objects, const std::string& layoutModule);
     void setUpHero(Level& level, const core::TablePtr& desc);
     void setUpProducts(Level& level, const core::TablePtr& desc);

@@ -23,6 +23,7 @@ struct LevelResult {
     core::TablePtr rewards;  // the reward entry granted, or null
     double customersServed = 0;
     double customersLost = 0;
+    int wavesReached = 0;  // an endless level's: the wave in which its run ended
     // The level's challenge event, when it had one: its name, its steps and how it ended.
     bool hasEvent = false;
     std::string eventName;

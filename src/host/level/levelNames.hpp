@@ -51,6 +51,10 @@ inline const Name velissa{"velissa"};
 
 // level values
 inline const Name shiftExtraTime{"shiftExtraTime"};
+// an endless level's waves and its clock
+inline const Name triggerWaves{"triggerWaves"};
+inline const Name endlessTime{"endlessTime"};
+inline const Name endlessTimeSpeedIncreasePerWave{"endlessTimeSpeedIncreasePerWave"};
 inline const Name heroWalkSpeed{"heroWalkSpeed"};
 inline const Name maxTraySize{"maxTraySize"};
 inline const Name cleanBonus{"cleanBonus"};

@@ -38,6 +38,8 @@ public:
     void setVerticalLayout(bool vertical);
     // The current ingredients are the first parts of a compound still to be finished.
     bool isMakingCompound() const;
+    // The ids of the parts on the tray so far, run together ("" for none), without interning them.
+    std::string currentParts() const { return joined(); }
     void doBlink(bool on);
 
     void startIngredient(const core::Value& actor, double duration, const core::Value& position, const core::Value& tipType,

@@ -45,10 +45,12 @@ bool tickUntil(core::Runtime& rt, const std::function<bool()>& done, double limi
     return done();
 }
 
-std::size_t logged(core::Runtime& rt, const std::string& kind, const std::string& name) {
+std::size_t logged(core::Runtime& rt, const std::string& kind, const std::string& name) { return loggedWith(rt, kind, name, ""); }
+
+std::size_t loggedWith(core::Runtime& rt, const std::string& kind, const std::string& name, const std::string& part) {
     std::size_t count = 0;
     for (const LogEntry& e : rt.service<Log>().entries()) {
-        if (e.kind == kind && e.name == name) ++count;
+        if (e.kind == kind && e.name == name && e.detail.find(part) != std::string::npos) ++count;
     }
     return count;
 }
