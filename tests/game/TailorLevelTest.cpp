@@ -205,7 +205,7 @@ TEST(TailorLevel, ATailorLevelWithoutItsDescriptionIsRefused) {
         g.load(3, 27);
         ADD_FAILURE() << "built";
     } catch (const std::exception& e) {
-        EXPECT_NE(std::string(e.what()).find("level27/gameplay.tbl: a tailor level's description must set class = \"TailorLevel\""), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("level27/gameplay.tbl: is missing: the level has no description to play"), std::string::npos) << e.what();
     }
 }
 

@@ -117,7 +117,12 @@ std::string LevelBuilder::runDescription(const LevelRequest& request) {
     }
     const std::string module = request.descriptionModule.empty() ? descriptionModuleFor(request.info) : request.descriptionModule;
     std::error_code ec;
-    if (std::filesystem::exists(loader_.fileFor(module), ec)) loader_.run(module);
+    if (std::filesystem::exists(loader_.fileFor(module), ec)) {
+        loader_.run(module);
+    } else if (request.descriptionModule.empty()) {
+        // A catalogue level without its description would play as an empty shift.
+        throw ContentError(loader_.displayName(module), "is missing: the level has no description to play");
+    }
     return loader_.displayName(module);
 }
 
