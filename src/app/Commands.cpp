@@ -8,7 +8,7 @@ const std::vector<Command>& commands() {
         {"classes", "", "print the registered class tree (name and base)", runClasses},
         {"eval", "TEXT", "evaluate an expression text and print its value", runEval},
         {"levels", "[CHAPTER]", "print the level catalogue, or one chapter of it", runLevels},
-        {"play", "LEVEL [--seed N] [--skill S] [--log] [--strict]", "play a level's shift with the automatic player and print the result", runPlay},
+        {"play", "LEVEL [--at LEVEL] [--seed N] [--skill S] [--boosters N] [--log] [--strict] [--skip-story] [--replay]", "play a level's story and shift with the automatic player and print the result (--replay: then once more on the same profile)", runPlay},
     };
     return list;
 }

@@ -20,17 +20,26 @@
 #include "host/level/Level.hpp"
 #include "host/level/LevelBuilder.hpp"
 #include "host/level/LevelHost.hpp"
+#include "host/profile/Player.hpp"
 
 namespace atelier::app {
 namespace {
 using core::Value;
 
+// A story scene waits for clicks at most; ten minutes of it mean it hangs.
+constexpr double kStorySceneLimitMs = 600000;
+
 struct PlayOptions {
     std::string level;
+    // The catalogue level whose place a description file is played at.
+    std::string at;
     std::uint64_t seed = 1;
     bool log = false;
     bool strict = false;
+    bool skipStory = false;
+    bool replay = false;
     double skill = host::AutoPlayer::kDefaultSkill;
+    std::int64_t boosters = 0;  // of each booster the level offers, given to the fresh profile
 };
 
 // "C.L" or "C.Lb": a level of the catalogue; chapter and level from 1 to 99.
@@ -66,22 +75,19 @@ std::string rewardsText(const core::TablePtr& rewards) {
     return out;
 }
 
-// The kind of a catalogue level the engine cannot play yet, or nothing.
-std::optional<std::string> unplayableKind(host::GameInfo& info, const host::LevelInfo& level) {
-    if (info.isEndlessLevel(level)) return "endless";
-    if (info.isTailorLevel(level)) return "tailor";
-    return std::nullopt;
-}
-
-void printResult(std::ostream& out, const std::string& name, const host::Level& level, const host::LevelResult& r) {
+void printResult(std::ostream& out, const std::string& name, const host::LevelResult& r) {
     const char* unit = r.diamonds ? "diamonds" : "stars";
     out << "level " << name << ": " << (r.won ? "won" : "lost") << "\n";
     out << "score " << r.score << "\n";
     out << unit << " " << r.completionState << " of 5 (goals";
     for (double g : r.goals) out << " " << number(g);
     out << "; cumulative score " << r.cumulativeScore << ")\n";
-    out << "customers served " << number(level.get(core::Str("customersServed")).asNumber(0)) << ", lost "
-        << number(level.get(core::Str("customersLost")).asNumber(0)) << "\n";
+    out << "customers served " << number(r.customersServed) << ", lost " << number(r.customersLost) << "\n";
+    if (r.wavesReached > 0) out << "waves reached " << r.wavesReached << "\n";
+    if (r.hasEvent) {
+        out << "event " << r.eventName << ": " << number(r.eventStepsPassed) << " of " << number(r.eventSteps) << " steps, "
+            << (r.eventPassed ? "passed" : "failed") << "\n";
+    }
     out << "rewards: " << rewardsText(r.rewards) << "\n";
 }
 
@@ -92,7 +98,9 @@ void printAssertionCount(std::ostream& out, std::size_t count) {
 
 bool notable(const std::string& kind) {
     return kind == "customer" || kind == "shift" || kind == "trigger" || kind == "event" || kind == "station" || kind == "levelDone" ||
-           kind == "reward" || kind == "story" || kind == "work" || kind == "description" || kind == "minigame";
+           kind == "reward" || kind == "story" || kind == "work" || kind == "description" || kind == "minigame" || kind == "booster" ||
+           kind == "hud" || kind == "effect" || kind == "animation" || kind == "task" || kind == "tailor" ||
+           kind == "speech" || kind == "movie" || kind == "tutorial" || kind == "mouse";
 }
 
 // The notable entries of the log as `--log` prints them, gathered as they are recorded: the log
@@ -104,6 +112,22 @@ void gatherLog(host::Log& log, std::string& text) {
     });
 }
 
+// A fresh profile, in memory only, that has reached the level, plays it and holds `boosters` of
+// each booster it offers.
+void startProfile(host::Engine& engine, const host::LevelInfo& info, std::int64_t boosters) {
+    engine.openSaves(std::nullopt);
+    auto* player = engine.runtime().global(core::Str("player")).as<host::Player>();
+    if (!player) return;
+    player->setUnlockedLevel(info.mainLevel());
+    player->setChapterLevelScene(info.toValue(), 1);
+    const core::TablePtr spec = engine.content().gameInfo().getLevelSpec(info).asTable();
+    const core::TablePtr offered = spec ? spec->get(core::Str("levelBoosts")).asTable() : nullptr;
+    if (!offered) return;
+    for (const Value& entry : offered->array()) {
+        if (const core::TablePtr e = entry.asTable()) player->setBoostAmount(e->get(core::Str("type")), boosters);
+    }
+}
+
 int parseOptions(Invocation& inv, PlayOptions& o) {
     for (std::size_t i = 0; i < inv.args.size(); ++i) {
         const std::string& a = inv.args[i];
@@ -111,6 +135,10 @@ int parseOptions(Invocation& inv, PlayOptions& o) {
             o.log = true;
         } else if (a == "--strict") {
             o.strict = true;
+        } else if (a == "--skip-story") {
+            o.skipStory = true;
+        } else if (a == "--replay") {
+            o.replay = true;
         } else if (a == "--skill") {
             if (i + 1 >= inv.args.size()) return usageError(inv, "play: --skill needs a number from 0 to 1");
             const std::string& s = inv.args[++i];
@@ -120,6 +148,17 @@ int parseOptions(Invocation& inv, PlayOptions& o) {
                 return usageError(inv, "play: --skill must be a number from 0 to 1, got '" + s + "'");
             }
             o.skill = v;
+        } else if (a == "--boosters") {
+            if (i + 1 >= inv.args.size()) return usageError(inv, "play: --boosters needs a number from 0 to 99");
+            const std::string& s = inv.args[++i];
+            if (s.empty() || s.size() > 2 || s.find_first_not_of("0123456789") != std::string::npos) {
+                return usageError(inv, "play: --boosters must be a whole number from 0 to 99, got '" + s + "'");
+            }
+            o.boosters = std::stoll(s);
+        } else if (a == "--at") {
+            if (i + 1 >= inv.args.size()) return usageError(inv, "play: --at needs a level, such as 1.2b");
+            o.at = inv.args[++i];
+            if (!parseLevelId(o.at)) return usageError(inv, "play: --at must be a level such as 1.4 or 2.7b, got '" + o.at + "'");
         } else if (a == "--seed") {
             if (i + 1 >= inv.args.size()) return usageError(inv, "play: --seed needs a number");
             const std::string& s = inv.args[++i];
@@ -136,6 +175,7 @@ int parseOptions(Invocation& inv, PlayOptions& o) {
         }
     }
     if (o.level.empty()) return usageError(inv, "play needs a level, such as 1.4 or 2.7b, or a level-description file");
+    if (!o.at.empty() && parseLevelId(o.level)) return usageError(inv, "play: --at places a level-description file, not a level of the catalogue");
     return 0;
 }
 
@@ -156,43 +196,66 @@ int runPlay(Invocation& inv) {
         core::Runtime& rt = engine.runtime();
         if (o.log) gatherLog(rt.service<host::Log>(), logText);
         rt.setStrictAssertions(o.strict);
+        if (o.skipStory) rt.setGlobal(core::Str("SKIP_STORY"), Value(true));
         engine.content().loadLevelCatalogue();
         game::declarePlaceholderClasses(rt);
         host::LevelRequest request;
-        // A description file is played at the first level's place and goals.
-        request.info = id ? *id : host::LevelInfo{2, 1, 1, 0};
+        // A description file is played at the place, goals and kind of the level --at names,
+        // else of the first level.
+        request.info = id ? *id : o.at.empty() ? host::LevelInfo{2, 1, 1, 0} : *parseLevelId(o.at);
         if (!engine.content().gameInfo().isValidLevel(request.info)) {
             inv.err << "atelier: no level " << shown(o.level) << " in the catalogue of " << inv.contentDir << "\n";
             return 1;
         }
-        if (id) {
-            if (const std::optional<std::string> kind = unplayableKind(engine.content().gameInfo(), *id)) {
-                inv.err << "atelier: level " << o.level << (*kind == "endless" ? " is an " : " is a ") << *kind << " level, and "
-                        << *kind << " levels cannot be played yet\n";
-                return 1;
-            }
-        }
         if (!id) request.descriptionFile = o.level;
+        startProfile(engine, request.info, o.boosters);
         if (o.log) {
             host::EventManager::of(rt).addListener([&rt](const core::Str& type, const Value&) { rt.service<host::Log>().record("event", type.str()); });
         }
-        host::Level* level = nullptr;
-        try {
-            level = &rt.service<host::LevelHost>().load(request, engine.content().modules());
-        } catch (const std::exception& e) {
-            inv.err << "atelier: level " << shown(o.level) << " cannot be built: " << shown(e.what()) << "\n";
-            return 1;
-        }
+        host::LevelHost& stage = rt.service<host::LevelHost>();
         host::AutoPlayer player(rt, o.skill, o.seed);
-        // The shift ends by its own clock; the limit only guards against one that never does.
-        const double limit = std::min(level->get(core::Str("levelDuration")).asNumber(0), host::kMaxLevelTimeMs) + 600000;
-        player.play(100, limit);
-        if (o.log) inv.out << logText;
-        if (!level->result()) {
-            inv.err << "atelier: the shift of level " << shown(o.level) << " did not end within " << number(limit / 1000) << " s\n";
-            return 1;
+        // A replay plays the level again on the same profile, as a player coming back to it would.
+        for (int round = 1; round <= (o.replay ? 2 : 1); ++round) {
+            if (round > 1) inv.out << "replay of level " << (id ? levelName(*id) : shown(o.level)) << "\n";
+            try {
+                // A level of the catalogue plays its scenes; a description file is a shift alone.
+                if (id) {
+                    stage.play(request, engine.content().modules());
+                } else {
+                    stage.load(request, engine.content().modules());
+                }
+            } catch (const std::exception& e) {
+                inv.err << "atelier: level " << shown(o.level) << " cannot be built: " << shown(e.what()) << "\n";
+                return 1;
+            }
+            while (!stage.finished()) {
+                host::Level* level = stage.current();
+                if (!level) break;
+                const core::ObjectRef scene = level->ref();
+                const bool story = level->isStoryScene();
+                // A scene ends by its own clock or story; the limit only guards against one that never does.
+                // An endless run ends when its clock runs out, however many waves that takes.
+                const double limit = story                ? kStorySceneLimitMs
+                                     : level->endlessRun() ? host::kMaxLevelTimeMs
+                                                           : std::min(level->get(core::Str("levelDuration")).asNumber(0), host::kMaxLevelTimeMs) + 600000;
+                player.play(100, limit);
+                if (scene.get() == stage.current() && !level->sceneOver()) {
+                    if (o.log) inv.out << logText;
+                    inv.err << "atelier: the " << (story ? "story" : "shift") << " of level " << shown(o.level) << " did not end within "
+                            << number(limit / 1000) << " s\n";
+                    return 1;
+                }
+            }
+            if (o.log) inv.out << logText;
+            logText.clear();
+            rt.service<host::Log>().clear();
+            const std::optional<host::LevelResult> result = stage.result();
+            if (!result) {
+                inv.err << "atelier: level " << shown(o.level) << " ended without the shift's result\n";
+                return 1;
+            }
+            printResult(inv.out, id ? levelName(*id) : shown(o.level), *result);
         }
-        printResult(inv.out, id ? levelName(*id) : shown(o.level), *level, *level->result());
         reportAssertions(inv, rt.assertions());
         printAssertionCount(inv.out, rt.assertions().size());
         return 0;

@@ -9,6 +9,7 @@
 #include "host/products/productClasses.hpp"
 #include "host/profile/profileClasses.hpp"
 #include "host/scenes/sceneClasses.hpp"
+#include "host/story/StoryStage.hpp"
 #include "host/tasks/taskClasses.hpp"
 
 namespace atelier::host {
@@ -22,6 +23,7 @@ void registerEngineClasses(core::Runtime& rt) {
     registerProfileClasses(rt);
     registerSceneClasses(rt);
     registerLevelClasses(rt);
+    registerStoryClasses(rt);
     registerProductClasses(rt);
     registerEventClasses(rt);
     registerCustomerClasses(rt);

@@ -7,6 +7,7 @@
 #include "game/areas/SewingMachine.hpp"
 #include "game/areas/TriggerObject.hpp"
 #include "game/minigames/MiniGame.hpp"
+#include "miniGameSupport.hpp"
 #include "host/tasks/taskHelpers.hpp"
 #include "objectWorkSupport.hpp"
 
@@ -218,9 +219,7 @@ struct SewingLevel : WorkLevel {
                                                           {"workMiniGameID", "sew"},
                                                           {"sewingHandsID", "hands"}})))),
           hands(object(T({{"name", "hands"}, {"defaultAnimation", "hands_idle"}}))) {
-        rt.setGlobal(Str("minigames"),
-                     Value(T({{"sew", T({{"class", "MiniGame"}, {"sewingMinigame", true}})},
-                              {"other", T({{"class", "MiniGame"}})}})));
+        testing::setMiniGames(rt, {{"sew", testing::oneButtonMiniGame({{"sewingMinigame", true}})}, {"other", testing::oneButtonMiniGame()}});
         op(machine, "onLevelInitialized");
     }
     MiniGame* createMiniGame(const char* id) {
@@ -251,7 +250,7 @@ TEST(SewingMachine, WorkRunsTheMinigameAndTheHandsCopyTheWorker) {
     EXPECT_EQ(g.levelMiniGame(), Value(game));
     std::vector<Values> done;
     g.record(g.machine, "onDressDone", done);
-    game->win();  // a sewing minigame is won at once and leaves the level
+    testing::finishAllSteps(*game);  // a sewing minigame is won at once and leaves the level
     g.tick(500, 3);
     EXPECT_EQ(done.size(), 1u) << "the minigame had all its steps done";
     EXPECT_EQ(g.firstTaskOf(g.hero), nullptr);
@@ -273,7 +272,7 @@ TEST(SewingMachine, RemembersALostMinigameUntilItsNextWork) {
     std::vector<Values> done;
     g.record(g.machine, "onDressDone", done);
     ASSERT_TRUE(g.work());
-    g.machine.activeMiniGame.as<MiniGame>()->timeOut();
+    testing::runOutOfTime(*g.machine.activeMiniGame.as<MiniGame>());
     EXPECT_TRUE(g.level->get(Str("miniGameFailed")).truthy()) << "the work waits on the loss";
     g.tick(500, 3);
     EXPECT_FALSE(g.level->get(Str("miniGameFailed")).truthy()) << "no later work inherits it";
@@ -317,7 +316,7 @@ TEST(SewingMachine, ACancelledWorkDropsItsWaitingMinigameAndLeavesTheRunningOne)
     host::TaskSystem::of(g.rt)->cancelAllTasksFor(Value(g.hero));
     EXPECT_EQ(g.levelMiniGame(), Value(running));
     EXPECT_EQ(g.level->get(Str("miniGameQueue")).asTable()->length(), 0u);
-    running->timeOut();
+    testing::runOutOfTime(*running);
     g.tick(16);
     EXPECT_TRUE(g.levelMiniGame().isNil());
     EXPECT_FALSE(waiting);

@@ -6,6 +6,7 @@
 #include "game/customers/Customer.hpp"
 #include "game/customers/customerSpawning.hpp"
 #include "game/minigames/MiniGame.hpp"
+#include "miniGameSupport.hpp"
 #include "host/customers/CustomerGroup.hpp"
 #include "host/tasks/taskHelpers.hpp"
 #include "objectWorkSupport.hpp"
@@ -245,7 +246,7 @@ TEST(CustomerSpawn, AClickGoesToTheMainCustomerAndToTheStationsHelper) {
 struct MinigameCustomer : SpawnLevel {
     Customer* customer = nullptr;
     MinigameCustomer() {
-        rt.setGlobal(Str("minigames"), Value(T({{"sew", T({{"class", "MiniGame"}})}, {"cut", T({{"class", "MiniGame"}})}})));
+        testing::setMiniGames(rt, {{"sew", testing::oneButtonMiniGame()}, {"cut", testing::oneButtonMiniGame()}});
         host::CustomerGroup* group = spawn(R"({ behaviourID = "walk", traits = "a" })");
         customer = group ? dynamic_cast<Customer*>(group->main()) : nullptr;
     }
@@ -287,14 +288,14 @@ TEST(CustomerSpawn, DeliveryMinigamesHoldTheHeroineUntilTheLastEnds) {
         MiniGame* first = g.active();
         ASSERT_NE(first, nullptr);
         if (lose) {
-            first->fail();
+            testing::runOutOfTime(*first);
         } else {
-            first->win();
+            testing::finishAllSteps(*first);
         }
         g.tick(MiniGame::kWinDelay + 50);
         EXPECT_NE(holdRef.get(), nullptr) << "the second minigame is still to come";
         ASSERT_NE(g.active(), nullptr);
-        g.active()->win();
+        testing::finishAllSteps(*g.active());
         g.tick(MiniGame::kWinDelay + 50);
         EXPECT_EQ(holdRef.get(), nullptr) << "the heroine goes on";
         EXPECT_EQ(record->get(Str("isMiniGameOnDeliveryRunning")), Value(lose));

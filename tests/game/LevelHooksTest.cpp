@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/minigames/MiniGame.hpp"
+#include "miniGameSupport.hpp"
 #include "game/stations/TableStation.hpp"
 #include "gameTestSupport.hpp"
 #include "host/Log.hpp"
@@ -72,6 +73,14 @@ struct ShopLevel {
         }
         return out;
     }
+    // How each minigame ended, in order.
+    std::vector<std::string> miniGameResults() const {
+        std::vector<std::string> out;
+        for (const std::string& e : log("minigame")) {
+            if (e.rfind("started ", 0) != 0 && e.rfind("step ", 0) != 0) out.push_back(e);
+        }
+        return out;
+    }
 };
 
 // Serving a customer whose visit lists a minigame runs it with the heroine held; the products
@@ -96,21 +105,21 @@ TEST(LevelHooks, ADeliveryRunsItsMinigameAndOnlyAWinServes) {
     EXPECT_TRUE(c.isOrdering());
     EXPECT_EQ(c.getMood(), mood) << "the customer waits patiently meanwhile";
 
-    first->timeOut();
+    testing::runOutOfTime(*first);
     ASSERT_TRUE(g.until([&] { return g.heroFree() && !c.isDeliveryPending(); }, 5000));
     EXPECT_TRUE(g.onTray().empty()) << "spoilt";
     EXPECT_EQ(host::testing::logged(g.rt, "tray", "drop"), 1u);
     EXPECT_TRUE(c.isOrdering());
-    EXPECT_EQ(g.log("minigame"), std::vector<std::string>{"lost minigameMeasure at stationShoes1"});
+    EXPECT_EQ(g.miniGameResults(), std::vector<std::string>{"lost minigameMeasure at stationShoes1"});
 
     g.take("s1");
     g.click(c);
     ASSERT_TRUE(g.until([&] { return g.running() != nullptr; }, 10000));
     g.tick(2000);
-    g.running()->win();
+    testing::finishAllSteps(*g.running());
     ASSERT_TRUE(g.until([&] { return !c.isOrdering(); }, 5000));
     EXPECT_TRUE(g.onTray().empty());
-    const std::vector<std::string> ended = g.log("minigame");
+    const std::vector<std::string> ended = g.miniGameResults();
     ASSERT_EQ(ended.size(), 2u);
     EXPECT_EQ(ended[1].rfind("won minigameMeasure at stationShoes1 in 2", 0), 0u) << ended[1];
     EXPECT_TRUE(g.until([&] { return g.heroFree(); }, 2000));
@@ -130,11 +139,11 @@ TEST(LevelHooks, ServingACustomerRunsHerWorkMinigamesFirst) {
         g.tick(1000);
         EXPECT_TRUE(c.isOrdering());
         ASSERT_TRUE(g.running());
-        g.running()->win();
+        testing::finishAllSteps(*g.running());
         g.tick(700);
     }
     ASSERT_TRUE(g.until([&] { return !c.isOrdering(); }, 5000));
-    const std::vector<std::string> ended = g.log("minigame");
+    const std::vector<std::string> ended = g.miniGameResults();
     ASSERT_EQ(ended.size(), 2u);
     EXPECT_EQ(ended[0].rfind("won minigameDress", 0), 0u) << ended[0];
     EXPECT_EQ(ended[1].rfind("won minigameSleeve at counter in ", 0), 0u) << ended[1];
@@ -156,16 +165,16 @@ TEST(LevelHooks, AWorkMinigameHoldsTheWorkAndDecidesItsOutcome) {
         EXPECT_FALSE(g.heroFree()) << "the work waits on its minigame";
         EXPECT_EQ(rack.stock, stock);
         if (win) {
-            g.running()->win();
+            testing::finishAllSteps(*g.running());
         } else {
-            g.running()->timeOut();
+            testing::runOutOfTime(*g.running());
         }
         ASSERT_TRUE(g.until([&] { return g.heroFree(); }, 5000));
         EXPECT_EQ(rack.stock, win ? stock + 1 : stock);
         EXPECT_FALSE(g.level->get(Str("miniGameFailed")).truthy());
     }
-    EXPECT_EQ(g.log("minigame").size(), 2u);
-    EXPECT_EQ(g.log("minigame").back(), "lost minigamePattern at d1_pattern");
+    EXPECT_EQ(g.miniGameResults().size(), 2u);
+    EXPECT_EQ(g.miniGameResults().back(), "lost minigamePattern at d1_pattern");
     g.take("d2");
     EXPECT_EQ(g.onTray().back(), "#d2");
 }
@@ -276,7 +285,7 @@ std::vector<std::string> playedMinigames(double skill, std::uint64_t seed) {
     EXPECT_EQ(clicksDuringMinigames, 0u) << "a running minigame has all the player's attention";
     std::vector<std::string> out;
     for (const host::LogEntry& e : game.rt.service<host::Log>().entries()) {
-        if (e.kind == "minigame") out.push_back(e.name + " " + e.detail);
+        if (e.kind == "minigame" && e.name != "started" && e.name != "step") out.push_back(e.name + " " + e.detail);
     }
     return out;
 }

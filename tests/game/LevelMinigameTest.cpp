@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/minigames/MiniGame.hpp"
+#include "miniGameSupport.hpp"
 #include "host/tasks/Task.hpp"
 #include "host/tasks/TaskSystem.hpp"
 #include "levelRuntimeSupport.hpp"
@@ -17,7 +18,7 @@ using testing::T;
 
 struct MinigameLevel : LevelGame {
     MinigameLevel() {
-        rt.setGlobal(Str("minigames"), Value(T({{"sew", T({{"class", "MiniGame"}})}})));
+        testing::setMiniGames(rt, {{"sew", testing::oneButtonMiniGame()}});
     }
     MiniGame* create(const char* id = "sew") {
         return core::first(level->call(Str("createMiniGame"), {id, T({{"x", 5}, {"y", 6}})})).as<MiniGame>();
@@ -48,13 +49,13 @@ TEST(LevelMinigame, QueueRunsOneAtATimeAndMovesOnBeforeTheCallback) {
         seenActive = g.active();
         return {};
     }));
-    first->win();
+    testing::finishAllSteps(*first);
     g.tick(MiniGame::kWinDelay + 50);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(seenActive, Value(second)) << "the next one runs before the callback";
     EXPECT_TRUE(second->started);
     EXPECT_TRUE(g.level->get(Str("onMiniGameComplete")).isNil()) << "a callback is used once";
-    second->win();
+    testing::finishAllSteps(*second);
     g.tick(MiniGame::kWinDelay + 50);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(g.active().isNil());
@@ -84,7 +85,7 @@ TEST(LevelMinigame, ATimeOutIsReportedToTheCallbackOnly) {
     EXPECT_FALSE(game) << "a minigame that ended is removed";
     // Lost with nobody waiting on the result: the loss must not cost the next product.
     MiniGame* story = g.create();
-    story->timeOut();
+    testing::runOutOfTime(*story);
     EXPECT_FALSE(g.level->get(Str("miniGameFailed")).truthy());
 }
 
@@ -97,12 +98,12 @@ TEST(LevelMinigame, BlockingTasksAreReleasedOnlyWithACallbackAndOnlyTheirOwn) {
     auto* running = g.active().as<MiniGame>();
 
     // No callback: nothing is cancelled.
-    running->timeOut();
+    testing::runOutOfTime(*running);
     g.tick(10);
     EXPECT_TRUE(firstTask && secondTask);
 
     g.level->set(Str("onMiniGameComplete"), core::makeFunction(Str("done"), [](const Values&) -> Values { return {}; }));
-    g.active().as<MiniGame>()->timeOut();
+    testing::runOutOfTime(*g.active().as<MiniGame>());
     g.tick(10);
     EXPECT_TRUE(firstTask) << "the first minigame's task was never the second's to release";
     EXPECT_FALSE(secondTask);

@@ -5,6 +5,7 @@
 #include "core/valueHelpers.hpp"
 #include "game/areas/SewingMachine.hpp"
 #include "game/minigames/MiniGame.hpp"
+#include "miniGameSupport.hpp"
 #include "game/products/WorkstationIngredientButton.hpp"
 #include "host/anim/throwCopy.hpp"
 #include "host/products/ProductManager.hpp"
@@ -40,8 +41,8 @@ struct WorkstationLevel : WorkLevel {
         tray = dynamic_cast<host::Tray*>(&level->guiLayer().newChild(T({{"class", "Tray"}, {"name", "tray"}})));
         tray->setOwner(hero);
         level->addTray(*tray);
-        rt.setGlobal(Str("minigames"), Value(T({{"sew", T({{"class", "MiniGame"}, {"sewingMinigame", true}, {"which", "sew"}})},
-                                                {"hem", T({{"class", "MiniGame"}, {"sewingMinigame", true}, {"which", "hem"}})}})));
+        testing::setMiniGames(rt, {{"sew", testing::oneButtonMiniGame({{"sewingMinigame", true}, {"which", "sew"}})},
+                                   {"hem", testing::oneButtonMiniGame({{"sewingMinigame", true}, {"which", "hem"}})}});
         machine = &dynamic_cast<SewingMachine&>(object(T({{"class", "SewingMachine"},
                                                           {"name", "machine"},
                                                           {"x", 400},
@@ -106,7 +107,7 @@ struct WorkstationLevel : WorkLevel {
     MiniGame* machineGame() const { return machine->activeMiniGame.as<MiniGame>(); }
     // Wins the machine's minigame and lets the work end and the copy land.
     void finishWork() {
-        if (MiniGame* g = machineGame()) g->win();
+        if (MiniGame* g = machineGame()) testing::finishAllSteps(*g);
         tick(100, 20);
     }
 };
@@ -170,7 +171,7 @@ TEST(WorkstationIngredientButton, TheShelfShowsItsStockWhenTheCopyLands) {
     std::vector<Values> arrived;
     g.record(*g.dressShelf, "onReceiveNotifyCommit", arrived);
     ASSERT_TRUE(g.ride(*g.dress));
-    g.machineGame()->win();
+    testing::finishAllSteps(*g.machineGame());
     const std::optional<host::Point> from = g.nextCopy();
     ASSERT_TRUE(from);
     EXPECT_EQ(g.firstTaskOf(g.hero), nullptr);
@@ -190,7 +191,7 @@ TEST(WorkstationIngredientButton, WithoutThrowingToTheStationTheMachineKeepsItsS
     EXPECT_EQ(g.machine->get(Str("workMiniGameID")), Value("sew"));
     EXPECT_EQ(g.machine->get(Str("ingredientName")), Value("#own"));
     EXPECT_TRUE(g.top().children().empty()) << "no copy flies to the machine";
-    g.machineGame()->win();
+    testing::finishAllSteps(*g.machineGame());
     const std::optional<host::Point> from = g.nextCopy();
     ASSERT_TRUE(from);
     const std::optional<host::Point> centre = host::readPoint(g.op(*g.dress, "getProductGlobalPositionCenter"));
@@ -231,9 +232,9 @@ TEST(WorkstationIngredientButton, OnlyAWonStationMinigameStocksTheShelf) {
         ASSERT_TRUE(g.ride(*g.dress)) << c.what;
         ASSERT_TRUE(g.machineGame()) << c.what;
         if (c.won) {
-            g.machineGame()->win();
+            testing::finishAllSteps(*g.machineGame());
         } else {
-            g.machineGame()->timeOut();
+            testing::runOutOfTime(*g.machineGame());
         }
         EXPECT_EQ(g.nextCopy().has_value(), c.won) << c.what << ": a copy flies to the shelf";
         g.tick(100, 20);

@@ -14,6 +14,7 @@
 #include "host/level/LevelBuilder.hpp"
 #include "host/level/LevelHost.hpp"
 #include "host/products/Tray.hpp"
+#include "chapterDescriptionsFixture.hpp"
 #include "testLevels.hpp"
 #include "testValues.hpp"
 
@@ -21,6 +22,7 @@ namespace atelier::host {
 namespace {
 using core::Value;
 using testing::sameValue;
+using testing::tenZeros;
 using Counts = std::map<std::string, int>;
 
 // One shift of chapter 1 as its description must come out, in the order the shifts are played.
@@ -93,26 +95,11 @@ const std::vector<Row>& rows() {
     return all;
 }
 
-bool tenZeros(const Value& v) {
-    const core::TablePtr t = v.asTable();
-    if (!t || t->length() != 10) return false;
-    return std::all_of(t->array().begin(), t->array().end(), [](const Value& x) { return x == Value(0); });
-}
-
-// Every description of the chapter, run over the real pre-fill of the chapter's location.
-class ChapterOneDescriptionsTest : public ::testing::Test {
+class ChapterOneDescriptionsTest : public testing::ChapterDescriptionsFixture {
 protected:
-    Engine engine;
-    core::Runtime& rt = engine.runtime();
-    LevelBuilder builder{rt, engine.content().modules()};
-
-    core::TablePtr fresh() { return builder.prefill("gameplay_chapter1_design"); }
-    core::TablePtr describe(const Row& row) {
-        const core::TablePtr desc = fresh();
-        engine.content().modules().run(builder.descriptionModuleFor(LevelInfo{2, 1, row.level, row.bonus ? 1 : 0}));
-        EXPECT_EQ(rt.global(core::Str("levelDesc")).asTable(), desc) << "the pre-filled table must stay";
-        return desc;
-    }
+    ChapterOneDescriptionsTest() : ChapterDescriptionsFixture("gameplay_chapter1_design", 1) {}
+    using ChapterDescriptionsFixture::describe;
+    core::TablePtr describe(const Row& r) { return describe(r.level, r.bonus); }
 };
 
 TEST_F(ChapterOneDescriptionsTest, EveryScheduleMeetsItsRow) {

@@ -100,12 +100,14 @@ TEST_F(ComponentsTest, ParticlesAndSounds) {
                                              "loop:sound/loop:0.3", "loopStop:sound/loop:"}));
 }
 
-TEST_F(ComponentsTest, ClipFanPointsCountFromOne) {
-    auto& fan = make<ClipFanSprite>(T({{"pointCount", 3}}), "ClipFanSprite");
-    fan.call("setClipFanPointLocation", {3, T({{"x", 5}, {"y", 6}})});
-    EXPECT_EQ(fan.clipFanPointLocation(3), (Point{5, 6}));
-    EXPECT_THROW(fan.call("setClipFanPointLocation", {0, 1, 2}), core::Error);
-    EXPECT_THROW(fan.setClipFanPointLocation(4, {}), core::Error);
+TEST_F(ComponentsTest, ClipFanPointZeroIsTheCentre) {
+    auto& fan = make<ClipFanSprite>(T({{"clipFanPointAmount", 3}}), "ClipFanSprite");
+    fan.call("setClipFanPointLocation", {0, T({{"x", 1}, {"y", 2}})});
+    fan.call("setClipFanPointLocation", {2, 5, 6});
+    EXPECT_EQ(fan.clipFanPointLocation(0), (Point{1, 2}));
+    EXPECT_EQ(fan.clipFanPointLocation(2), (Point{5, 6}));
+    EXPECT_THROW(fan.call("setClipFanPointLocation", {-1, 1, 2}), core::Error);
+    EXPECT_THROW(fan.setClipFanPointLocation(3, {}), core::Error);
 }
 
 }  // namespace

@@ -48,6 +48,14 @@ TEST_F(LevelBuildErrorTest, BadDataIsReportedWithItsModule) {
         {"shop", "endlessShift.tbl", {"endlessShift.tbl", "levelDesc.levelDuration must be a time in ms"}},
         {"shop", "negativeOrder.tbl", {"negativeOrder.tbl", "triggers[1].orderSize must be a whole number from 1 to 10, got -3"}},
         {"shop", "hugeOrder.tbl", {"hugeOrder.tbl", "triggers[1].orderSize must be a whole number from 1 to 10, got 1000000"}},
+        // A tutorial's steps, each of a kind the tutorial level runs.
+        {"shop", "tutorialStepOfNoType.tbl", {"tutorialStepOfNoType.tbl", "levelDesc.tutorialSteps[2].type must be \"call\", \"waitFor\" or \"condition\", got \"jump\""}},
+        {"shop", "tutorialWaitsForNothing.tbl", {"tutorialWaitsForNothing.tbl", "tutorialSteps[1].onFalse.func is no happening a tutorial can wait for: \"onRain\""}},
+        {"shop", "tutorialWithoutId.tbl", {"tutorialWithoutId.tbl", "levelDesc.tutorialId must name the tutorial, got nil"}},
+        // An endless level's waves: a list of lists of entries, each as good as a schedule's.
+        {"shop", "wavesNotAList.tbl", {"wavesNotAList.tbl", "levelDesc.triggerWaves must be a list of waves", "\"wave1\""}},
+        {"shop", "emptyWave.tbl", {"emptyWave.tbl", "triggerWaves[2] must be a list of trigger entries"}},
+        {"shop", "waveUnknownBehaviour.tbl", {"waveUnknownBehaviour.tbl", "triggerWaves[1][2].behaviourID", "'fitting'"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.location) + " / " + c.description);

@@ -15,7 +15,6 @@ using core::Name;
 inline const Name TriggerObject{"TriggerObject"};
 inline const Name OpenCloseDoor{"OpenCloseDoor"};
 inline const Name SewingMachine{"SewingMachine"};
-inline const Name PlayAnimationTask{"PlayAnimationTask"};
 
 // trigger area
 inline const Name trigger{"trigger"};
@@ -45,19 +44,13 @@ inline const Name defaultFrameTime{"defaultFrameTime"};
 inline const Name triggerOnFirstEnter{"trigger_onFirstEnter"};
 inline const Name defaultRevolvingSound{"sound/plumo4/story/revolving_doors"};
 inline const Name defaultAnim{"defaultAnim"};
-inline const Name animation{"animation"};
-inline const Name cycles{"cycles"};
 inline const Name holdFirstFrameTime{"holdFirstFrameTime"};
-inline const Name frameTime{"frameTime"};
-inline const Name whenFinished{"whenFinished"};
-inline const Name backwards{"backwards"};
 inline const Name doHighlight{"doHighlight"};
 
 // sewing machine
 inline const Name sewingMachineWorkOffset{"sewingMachineWorkOffset"};
 inline const Name startMimic{"startMimic"};
 inline const Name stopMimic{"stopMimic"};
-inline const Name allStepsDone{"allStepsDone"};
 inline const Name currentCycles{"currentCycles"};
 inline const Name close{"close"};
 }  // namespace atelier::game::areaNames

@@ -12,7 +12,6 @@ inline const Name SmsBalloonDialog{"SmsBalloonDialog"};
 inline const Name TypeLabel{"TypeLabel"};
 
 // description keys
-inline const Name dialogId{"dialogId"};
 inline const Name tipType{"tipType"};
 inline const Name tipSide{"tipSide"};
 inline const Name tipX{"tipX"};
@@ -20,10 +19,7 @@ inline const Name customTip{"customTip"};
 inline const Name maxLineCount{"maxLineCount"};
 inline const Name labelWidth{"labelWidth"};
 inline const Name labelX{"labelX"};
-inline const Name textSize{"textSize"};
-inline const Name font{"font"};
 inline const Name color0{"color0"};
-inline const Name color1{"color1"};
 inline const Name alpha0{"alpha0"};
 inline const Name alpha1{"alpha1"};
 inline const Name alpha2{"alpha2"};
@@ -32,15 +28,12 @@ inline const Name style{"style"};
 inline const Name topPadding{"topPadding"};
 inline const Name sidePadding{"sidePadding"};
 inline const Name bottomPadding{"bottomPadding"};
-inline const Name offset{"offset"};
 inline const Name content{"content"};
 inline const Name choiceId{"choiceId"};
 inline const Name restrict_{"restrict"};
 inline const Name restrictScreenPosition{"restrictScreenPosition"};
 inline const Name doPopIn{"doPopIn"};
 inline const Name doPopOut{"doPopOut"};
-inline const Name onTaskSkip{"onTaskSkip"};
-inline const Name task{"task"};
 inline const Name delayBeforeHide{"delayBeforeHide"};
 inline const Name spacing{"spacing"};
 inline const Name avatarImage{"avatarImage"};
@@ -49,35 +42,25 @@ inline const Name avatarName{"avatarName"};
 
 // setup keys
 inline const Name owner{"owner"};
-inline const Name children{"children"};
-inline const Name maxWidth{"maxWidth"};
 inline const Name wrapStyle{"wrapStyle"};
-inline const Name height{"height"};
 inline const Name def{"def"};
 inline const Name desc{"desc"};
 // presets in `setups` and the question buttons
-inline const Name silent_btn{"silent_btn"};
 inline const Name yes{"yes"};
 inline const Name no{"no"};
-inline const Name ok{"ok"};
 inline const Name unnamedDialog{"Unnamed Message Dialog"};
 
 // globals
 inline const Name defaultMessageBalloonWidth{"defaultMessageBalloonWidth"};
 inline const Name phoneTextSize{"phoneTextSize"};
 inline const Name texts{"texts"};
-inline const Name setups{"setups"};
 inline const Name currentLoadedChapter{"currentLoadedChapter"};
 inline const Name currentLoadedLevel{"currentLoadedLevel"};
 
 // operations
-inline const Name showMessageDialog{"showMessageDialog"};
 inline const Name setupBalloonDialog{"setupBalloonDialog"};
-inline const Name removeMessageDialog{"removeMessageDialog"};
-inline const Name hideMessageDialog{"hideMessageDialog"};
 inline const Name messageDialogs{"messageDialogs"};
 inline const Name onMessageClick{"onMessageClick"};
-inline const Name calcMessagePosition{"calcMessagePosition"};
 inline const Name cpp_handleCommand{"cpp_handleCommand"};
 inline const Name onShow{"onShow"};
 inline const Name onHide{"onHide"};

@@ -9,21 +9,21 @@ using namespace game::keys;
 using core::Name;
 
 // classes
-inline const Name Customer{"Customer"};
 inline const Name CustomerGroup{"CustomerGroup"};
 
 // the level's customer types and group numbers
 inline const Name customerGroupId{"customerGroupId"};
+// the think time of the level's first customer, and a customer's own
+inline const Name firstCustomerThinkTime{"firstCustomerThinkTime"};
+inline const Name thinkTime{"thinkTime"};
 // the looks drawn for the model customers of this level, by type id
 inline const Name modelAppearances{"modelAppearances"};
 
 // a group spec and its members
-inline const Name customers{"customers"};
 inline const Name behaviourID{"behaviourID"};
 inline const Name groupSize{"groupSize"};
 inline const Name orderProducts{"orderProducts"};
 inline const Name orderSize{"orderSize"};
-inline const Name startMood{"startMood"};
 inline const Name quickBonus{"quickBonus"};
 inline const Name defaultValues{"defaultValues"};
 inline const Name mixedGenders{"mixedGenders"};
@@ -35,7 +35,6 @@ inline const Name isModel{"isModel"};
 inline const Name defaultAppearances{"defaultAppearances"};
 inline const Name appearances{"appearances"};
 inline const Name appearance{"appearance"};
-inline const Name dress{"dress"};
 inline const Name shoes{"shoes"};
 inline const Name hair{"hair"};
 inline const Name alternateAppearance{"alternateAppearance"};

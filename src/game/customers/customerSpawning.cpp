@@ -185,6 +185,8 @@ TablePtr customerGroupSetup(host::Level& level, const TablePtr& spec) {
         if (!fillMember(level, ++index, m, spec, groupNumber)) return nullptr;
         list->append(m);
     }
+    // The level's very first customer may think for a time of its own.
+    if (const Value first = level.get(n::firstCustomerThinkTime); id == 1 && first.isNumber()) members.front()->set(n::thinkTime, first);
 
     setup->set(n::startMood, spec->get(n::startMood).isNil() ? Value(static_cast<double>(level.calcValueI(n::startMood))) : spec->get(n::startMood));
     for (const auto& [key, value] : spec->entries()) {

@@ -7,20 +7,14 @@
 namespace atelier::game::decorNames {
 using namespace game::keys;
 using core::Name;
-inline const Name camera{"camera"};
 inline const Name isMobile{"isMobile"};
 
 // the particle effect a ParticleObject makes
-inline const Name library{"library"};
-inline const Name initialTime{"initialTime"};
 inline const Name emitterEnabled{"emitterEnabled"};
-inline const Name removeWhenFinished{"removeWhenFinished"};
-inline const Name speedMultiplier{"speedMultiplier"};
 
 // RotatingObject
 inline const Name rotationSpeed{"rotationSpeed"};
 inline const Name sinBase{"sinBase"};
-inline const Name Circle{"Circle"};
 inline const Name Sinus{"Sinus"};
 inline const Name Perlin{"Perlin"};
 
@@ -38,7 +32,5 @@ inline const Name motionYSpeed{"motionYSpeed"};
 inline const Name alphaSpeed{"alphaSpeed"};
 inline const Name startScaleX{"startScaleX"};
 inline const Name startScaleY{"startScaleY"};
-inline const Name startX{"startX"};
-inline const Name startY{"startY"};
 inline const Name startRotation{"startRotation"};
 }  // namespace atelier::game::decorNames

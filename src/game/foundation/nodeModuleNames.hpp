@@ -27,6 +27,5 @@ inline const Name maxPercentage{"maxPercentage"};
 inline const Name pppn{"pppn"};
 inline const Name pppp{"pppp"};
 inline const Name print{"print"};
-inline const Name setProgress{"setProgress"};
 inline const Name traverse{"traverse"};
 }  // namespace atelier::game::nodeModuleNames

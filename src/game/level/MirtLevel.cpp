@@ -292,6 +292,9 @@ void MirtLevel::activateMiniGame(const Value& dialog) {
     if (activeMiniGame_.asObject() || activeMiniGame_.isTable() || !isNode(dialog)) return;
     core::Runtime& rt = runtime();
     activeMiniGame_ = dialog;
+    for (const auto& [game, id] : miniGameIds_) {
+        if (game.get() == dialog.asObject()) host::levelLog(rt, "minigame", "started", id.isString() ? id.asString() : host::logName(rt, dialog));
+    }
     const Value scene = rt.global(n::scene);
     if (answers(scene, n::openDialog)) callOn(rt, scene, n::openDialog, {dialog});
     if (answers(dialog, n::start)) callOn(rt, dialog, n::start, {});
@@ -299,6 +302,12 @@ void MirtLevel::activateMiniGame(const Value& dialog) {
 
 void MirtLevel::deActivateMiniGame(const Value& dialog) {
     core::Runtime& rt = runtime();
+    // A tailor minigame never stood in the queue: it only stops and leaves.
+    if (dialog.asObject() && !dynamic_cast<MiniGame*>(dialog.asObject())) {
+        setField(dialog, n::started, false);
+        if (answers(dialog, n::remove)) callOn(rt, dialog, n::remove, {});
+        return;
+    }
     const bool workWaits = noteMiniGameEnd(dialog);
     miniGameFailed_ = fieldOf(dialog, n::failed).truthy();
     setField(dialog, n::started, false);
@@ -348,7 +357,7 @@ bool MirtLevel::noteMiniGameEnd(const Value& dialog) {
         const Value station = starter->get(n::station);
         detail += " at " + host::logName(runtime(), dynamic_cast<host::Customer*>(starter) && station.asObject() ? station : Value(starter));
     }
-    if (game && finished && !failed) detail += " in " + core::numberToString(std::round(game->clock / 100) / 10) + " s";
+    if (game && finished && !failed) detail += " in " + core::numberToString(std::round(game->timer / 100) / 10) + " s";
     host::levelLog(runtime(), "minigame", result, detail);
     auto* held = dynamic_cast<host::LevelObject*>(starter);
     return held && held->holder();

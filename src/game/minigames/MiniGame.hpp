@@ -5,25 +5,32 @@
 
 namespace atelier::game {
 
-// The least of the minigame dialog that the level and its objects rely on: it starts, counts
-// its clock while the level runs, and is won (`win`), failed (`fail`) or timed out (`timeOut`)
-// on command; it reports to the level's queue, the event bus and the score as the real one does.
-// The gestures themselves are not played here.
+class MiniGameElement;
+
+// A minigame: a short gesture puzzle shown in a dialog over the running level. Built from a
+// description in `minigames`, it makes its gesture elements and pictures when the level starts
+// it, lets the player do the steps one after another or in any order, and is won when every
+// step is done, or lost when 100 s of unpaused play pass without that. Won, it tells the task
+// that waits for it, leaves the level's queue, tells the challenge event and may earn the quick
+// bonus; lost, it leaves the queue and its task ends with the loss.
 class MiniGame : public host::MirtDialog {
 public:
     MiniGame(core::Runtime& rt, core::ClassInfo* cls);
 
     void init(const core::TablePtr& setup) override;
     void onTick(double dt) override;
+    void onClose() override;
 
     virtual void start();
-    // All steps done: won at once for a sewing minigame, else after the win delay.
-    void win();
-    // The time-out passes now with steps left.
-    void timeOut();
-    // A loss is a time-out: the time runs out now.
-    void fail() { timeOut(); }
+    // One step is done; `reporter` is the node where it was finished.
+    virtual void stepDone(const core::Value& reporter);
+    // The strip nodes for a linked-strip value (one name or a list), made visible.
+    core::Value createFrameStrips(const core::Value& names, bool withTrait);
+    void showStepLinkedFrameStrips(MiniGameElement& element, bool visible);
+    virtual void OnAllStepDone();
     virtual void onMinigameWon();
+    void setupCustomerSprite();
+    void setupProductSprite();
     // Leaves the scene (or the tree when no scene holds it).
     void remove();
 
@@ -33,25 +40,43 @@ public:
     bool allStepsDone = false;
     double timeout = 100000;
     double finishDelay = 400;
-    double clock = 0;
+    double timer = 0;
+    int steps = 0;
+    int stepsCompleted = 0;
+    core::Value sequence;
+    int currentSequence = 1;
     core::Value minigameTraits;
     core::Value minigameProduct;
     double quickBonusTime = 0;
     double quickBonus = 0;
     core::Value owningTask;
+    bool sequential = false;
+    bool showOnlyCurrentStep = false;
+    bool hideFrameStripsAfterStepDone = false;
+    bool sewingMinigame = false;
 
     static constexpr double kWinDelay = 600;
+    static constexpr double kWidth = 1075;
+    static constexpr double kHeight = 962;
     static void bind(core::ClassBuilder<MiniGame>& b);
 
-private:
+protected:
+    void initItem(std::size_t index);
+    void initSequence();
+    MiniGameElement* elementAt(int position) const;
+    MiniGameElement* currentElement() const { return elementAt(currentSequence); }
     void endAsTimedOut();
-    double winIn_ = -1;  // ms until the delayed win, negative when none is pending
+    // Builds the dialog's panel, or its border laid over the items.
+    void addPanel(const core::Str& name, const char* image, double x);
+
+private:
+    std::vector<core::ObjectRef> front_;  // nodes to bring in front of the border
 };
 
 void registerMiniGame(core::Runtime& rt);
 
-// The registry `minigames` of minigame descriptions by id: empty, then filled by the content's
-// module "script/Minigames" when the content folder has one.
+// The registry `minigames`: the gesture elements' blueprints, then the minigame descriptions by
+// id that the content's module "script/Minigames" holds.
 void loadMiniGameRegistry(host::Engine& engine);
 
 }  // namespace atelier::game

@@ -17,7 +17,6 @@ inline const Name HelperCharacter{"HelperCharacter"};
 inline const Name WorkTask{"WorkTask"};
 
 // globals
-inline const Name CurrentHelper{"CurrentHelper"};
 
 // setup keys and fields read by name
 inline const Name startWithWorkAvailable{"startWithWorkAvailable"};
@@ -30,7 +29,6 @@ inline const Name blockWork{"blockWork"};
 inline const Name isWorkActive{"isWorkActive"};
 inline const Name worldY{"worldY"};
 inline const Name screenY{"screenY"};
-inline const Name parent{"parent"};
 inline const Name arriveAtWaitPos{"arriveAtWaitPos"};
 // the progress bar's setup
 // the default idle animation: name, frame time, cycles
@@ -43,18 +41,12 @@ inline const Name idle1{"idle1"};
 inline const Name calcValue{"calcValue"};
 inline const Name actorWorkDurationMultiplier{"actorWorkDurationMultiplier"};
 inline const Name getWorkDurationWith{"getWorkDurationWith"};
-inline const Name createOverhead{"createOverhead"};
-inline const Name removeOverhead{"removeOverhead"};
-inline const Name backToWaitPosition{"backToWaitPosition"};
 inline const Name evaluateAtStationaryPosition{"evaluateAtStationaryPosition"};
 inline const Name arrivedAtWaitPosition{"arrivedAtWaitPosition"};
 inline const Name onCharacterWorkAssigned{"onCharacterWorkAssigned"};
 
 // texts the protocol sets and plays
-inline const Name exclamation{"exclamation"};
 inline const Name stationary{"stationary"};
-inline const Name down{"down"};
 inline const Name up{"up"};
-inline const Name auto_{"auto"};
 inline const Name soundProductClicked{"sound/gameplay/hero/product_clicked"};
 }  // namespace atelier::game::objectNames

@@ -11,6 +11,7 @@
 #include "game/products/productNames.hpp"
 #include "game/products/restockHelpers.hpp"
 #include "host/level/Level.hpp"
+#include "host/level/levelLog.hpp"
 #include "host/products/IngredientButton.hpp"
 #include "host/products/ProductManager.hpp"
 #include "host/tasks/taskHelpers.hpp"
@@ -261,7 +262,9 @@ void AutoRestocker::restockingEnded() {
 void AutoRestocker::Restock() {
     auto* chosen = restockObject.as<host::IngredientButton>();
     if (!chosen || chosen->stock >= chosen->maxStock) return;
-    deliverStock(*chosen, levelPointOf(*this), levelPointOf(*chosen), chosen->refillAmount(static_cast<int>(restockAmount)));
+    const int given = chosen->refillAmount(static_cast<int>(restockAmount));
+    deliverStock(*chosen, levelPointOf(*this), levelPointOf(*chosen), given);
+    host::levelLog(runtime(), "work", "restocks", name().str() + ": " + chosen->name().str() + " +" + std::to_string(given));
 }
 
 void AutoRestocker::bind(core::ClassBuilder<AutoRestocker>& b) {

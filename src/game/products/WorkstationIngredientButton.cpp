@@ -7,6 +7,7 @@
 #include "game/products/productNames.hpp"
 #include "game/products/restockHelpers.hpp"
 #include "host/level/Level.hpp"
+#include "host/level/levelLog.hpp"
 #include "host/tasks/taskHelpers.hpp"
 
 namespace atelier::game {
@@ -117,6 +118,8 @@ Value WorkstationIngredientButton::commitTo(const Value& targetArg, const Value&
     if (core::Object* at = station(); throwCopyToWorkstation && at) from = pointOr(core::askIfBound(at, n::getThrowPosition), centre);
     const Point to = pointOr(core::askIfBound(target, ops::getProductGlobalPositionCenter), centre);
     const Value handle = deliverStock(*this, *target, from, to, static_cast<int>(worth));
+    host::levelLog(runtime(), "work", "makes", host::logName(runtime(), creationStation) + ": " + host::logName(runtime(), targetArg) + " +" +
+                                                   std::to_string(static_cast<int>(worth)) + " from " + name().str());
     ops::defaultOnCommit(*this, productName, Value(), Value());
     return handle;
 }

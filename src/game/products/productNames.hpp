@@ -10,20 +10,16 @@ using core::Name;
 
 // classes
 inline const Name AutoRestocker{"AutoRestocker"};
-inline const Name BorderSprite{"BorderSprite"};
 inline const Name IngredientButtonBrowser{"IngredientButtonBrowser"};
 inline const Name IngredientButtonGroup{"IngredientButtonGroup"};
-inline const Name Restocker{"Restocker"};
 inline const Name TimedIngredientButton{"TimedIngredientButton"};
 inline const Name TimerDisk{"TimerDisk"};
 inline const Name TimerParticleVisualisation{"TimerParticleVisualisation"};
 inline const Name TimerVisualisation{"TimerVisualisation"};
-inline const Name WorkstationIngredientButton{"WorkstationIngredientButton"};
 
 // fields of product buttons, read on buttons and product sources of any class
 inline const Name attentionBlink{"attentionBlink"};
 inline const Name availableBlink{"availableBlink"};
-inline const Name baseAnimation{"baseAnimation"};
 inline const Name isUsed{"isUsed"};
 inline const Name maxStock{"maxStock"};
 inline const Name restocker{"restocker"};
@@ -76,9 +72,7 @@ inline const Name Restock{"Restock"};  // the restock hint
 inline const Name storyFadeAlpha{"storyFadeAlpha"};
 
 // the blink and the full-restock sparkle
-inline const Name eScale{"eScale"};
 inline const Name endAlpha{"endAlpha"};
-inline const Name eventScore{"event_score"};
 inline const Name fadeIn{"fadeIn"};
 inline const Name fadeOut{"fadeOut"};
 inline const Name loops{"loops"};
@@ -89,12 +83,7 @@ inline const Name autorestockIngredientButton_{"autorestockIngredientButton_"};
 inline const Name balloon{"balloon"};
 inline const Name borders{"borders"};
 inline const Name bottom{"bottom"};
-inline const Name button{"button"};
 inline const Name c0Suffix{"_c0"};
-inline const Name ease{"ease"};
-inline const Name easeIn{"easeIn"};
-inline const Name easeInOvershoot{"easeInOvershoot"};
-inline const Name floor{"floor"};
 inline const Name ingButton{"ingButton"};
 inline const Name ingredientButtonGroup{"ingredientButtonGroup"};
 inline const Name scaleX{"scaleX"};
@@ -109,7 +98,6 @@ inline const Name ingredientButtonBrowser{"ingredientButtonBrowser"};
 
 // the timer: the timed button's setup and task mark, and what its displays are told
 inline const Name availableTime{"availableTime"};
-inline const Name blueprints{"blueprints"};
 inline const Name coffee_timer{"coffee_timer"};
 inline const Name cooldownTime{"cooldownTime"};
 inline const Name setClickable{"setClickable"};

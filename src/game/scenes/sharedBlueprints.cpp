@@ -13,14 +13,6 @@ using core::Value;
 
 using Entries = std::initializer_list<std::pair<Value, Value>>;
 
-// The preset's keys, then the blueprint's own over them.
-TablePtr withPreset(const Value& preset, Entries own) {
-    auto t = Table::make();
-    if (const TablePtr p = preset.asTable()) p->forEach([&](const Value& k, const Value& v) { t->set(k, v); });
-    for (const auto& [k, v] : own) t->set(k, v);
-    return t;
-}
-
 TablePtr barBack() { return Table::of({{"class", "Sprite"}, {"image", "progressbar_fix"}, {"anchor", "center"}}); }
 
 TablePtr barFront() {
@@ -28,6 +20,13 @@ TablePtr barFront() {
 }
 
 }  // namespace
+
+TablePtr withPreset(const Value& preset, Entries own) {
+    auto t = Table::make();
+    if (const TablePtr p = preset.asTable()) p->forEach([&](const Value& k, const Value& v) { t->set(k, v); });
+    for (const auto& [k, v] : own) t->set(k, v);
+    return t;
+}
 
 void registerSharedBlueprints(core::Runtime& rt) {
     rt.ensureTable("dialogs");

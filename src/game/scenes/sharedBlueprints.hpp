@@ -10,4 +10,7 @@ namespace atelier::game {
 // first and the blueprint's own keys laid over them.
 void registerSharedBlueprints(core::Runtime& rt);
 
+// A new setup: the preset's keys (a table of `setups`, or nothing), then `own` laid over them.
+core::TablePtr withPreset(const core::Value& preset, std::initializer_list<std::pair<core::Value, core::Value>> own);
+
 }  // namespace atelier::game

@@ -324,6 +324,8 @@ void TableStation::onStationLeave(const Value& customer) {
         chair->call(n::standUp);
         c->set(n::chair, Value());
     }
+    // The chair it had reserved stays here: at the next table it reserves one of that table's.
+    c->set(n::freeTableChair, Value());
     // The engine takes the customer off the station after this hook.
     std::size_t others = 0;
     for (core::Object* o : occupantList()) others += o != c ? 1u : 0u;

@@ -12,7 +12,6 @@ using core::Name;
 inline const Name Station{"Station"};
 inline const Name EntranceStation{"EntranceStation"};
 inline const Name ExitStation{"ExitStation"};
-inline const Name TableStation{"TableStation"};
 inline const Name OrderBalloon{"OrderBalloon"};
 inline const Name OrderTask{"OrderTask"};
 inline const Name UpdateFuncTask{"UpdateFuncTask"};
@@ -27,11 +26,9 @@ inline const Name entertainPos{"entertainPos"};
 // customers and their groups
 inline const Name customerIndex{"customerIndex"};
 inline const Name moodDropEnabled{"moodDropEnabled"};
-inline const Name obsolete{"obsolete"};
 inline const Name tableWaitTask{"tableWaitTask"};
 inline const Name freeTableChair{"freeTableChair"};
 inline const Name chair{"chair"};
-inline const Name group{"group"};
 inline const Name main{"main"};
 inline const Name isNextStationSame{"isNextStationSame"};
 inline const Name hasPaid{"hasPaid"};
@@ -82,8 +79,6 @@ inline const Name CleanStation{"CleanStation"};
 inline const Name soundThink{"sound/gameplay/customer/balloon_think"};
 inline const Name soundCleanLoop{"sound/gameplay/hero/clean_fittingroom"};
 inline const Name soundCleanSparkle{"sound/gameplay/hero/clean_sparkle"};
-inline const Name sparkleEmitter{"sparkle_fittingroom"};
 inline const Name& sparkleLibrary = keys::particlesEffects;
-inline const Name ex{"ex"};
 
 }  // namespace atelier::game::stationNames

@@ -30,7 +30,6 @@ inline const Name frame{"frame"};
 inline const Name library{"library"};
 inline const Name loop{"loop"};
 inline const Name loops{"loops"};
-inline const Name offset{"offset"};
 inline const Name particle{"particle"};
 inline const Name play{"play"};
 inline const Name remove{"remove"};

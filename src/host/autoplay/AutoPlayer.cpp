@@ -5,16 +5,25 @@
 
 #include "core/Runtime.hpp"
 #include "core/protocol.hpp"
+#include "core/valueHelpers.hpp"
 #include "host/Frame.hpp"
 #include "host/autoplay/autoplayNames.hpp"
 #include "host/customers/Customer.hpp"
+#include "host/customers/CustomerGroup.hpp"
 #include "host/customers/customerSim.hpp"
+#include "host/events/Event.hpp"
 #include "host/level/Level.hpp"
+#include "host/level/LevelHints.hpp"
+#include "host/level/LevelHost.hpp"
+#include "host/level/TailorRun.hpp"
+#include "host/level/Tutorial.hpp"
 #include "host/level/Station.hpp"
 #include "host/nodes/Input.hpp"
 #include "host/products/IngredientButton.hpp"
 #include "host/products/Product.hpp"
+#include "host/products/ProductManager.hpp"
 #include "host/products/Tray.hpp"
+#include "host/story/StoryStage.hpp"
 #include "host/tasks/TaskSystem.hpp"
 
 namespace atelier::host {
@@ -24,12 +33,17 @@ namespace {
 
 namespace n = autoplayNames;
 
-enum NeedKind : int { Checkout = 0, Serve = 1, Clean = 2 };
+enum NeedKind : int { Checkout = 0, Serve = 1, Clean = 2, CallCustomer = 3, Request = 4, CatchMouse = 5 };
+// A need's key: the object it is about times this, plus its kind.
+constexpr std::uint64_t kKinds = 8;
 
 }  // namespace
 
 AutoPlayer::AutoPlayer(core::Runtime& rt, double skill, std::uint64_t seed)
-    : rt_(rt), skill_(std::clamp(skill, 0.0, 1.0)), random_(seed * 0x9E3779B97F4A7C15ull + 0x5DEECE66Dull) {}
+    : rt_(rt),
+      skill_(std::clamp(skill, 0.0, 1.0)),
+      random_(seed * 0x9E3779B97F4A7C15ull + 0x5DEECE66Dull),
+      gestures_(rt, skill_, [this] { return chance(); }) {}
 
 Level* AutoPlayer::level() const { return Level::current(rt_); }
 
@@ -86,15 +100,62 @@ GameNode* AutoPlayer::restockerFor(const std::vector<GameNode*>& objects, const 
         if (!clickable(*node) || workComing(*node)) continue;
         const core::TablePtr linked = node->get(n::restockObjects).asTable();
         if (!linked) continue;
-        for (const Value& l : linked->array()) {
-            if (l.asObject() == &source) return node;
+        const bool feeds = std::any_of(linked->array().begin(), linked->array().end(), [&](const Value& l) { return l.asObject() == &source; });
+        if (!feeds) continue;
+        // One that restocks by itself needs nothing while it refills this source, and is told
+        // which source to refill through its chooser, once the chooser is open.
+        if (node->get(n::restockObject).asObject() == &source) return nullptr;
+        if (GameNode* choice = chooserButtonFor(*node, source)) return choice;
+        return node;
+    }
+    return nullptr;
+}
+
+GameNode* AutoPlayer::chooserButtonFor(const GameNode& restocker, const IngredientButton& source) const {
+    const auto* balloon = restocker.get(n::groupBalloon).as<GameNode>();
+    const core::TablePtr buttons = restocker.get(n::balloonButtons).asTable();
+    if (!balloon || !balloon->isShown() || !buttons) return nullptr;
+    for (const Value& b : buttons->array()) {
+        auto* button = b.as<GameNode>();
+        if (button && button->get(n::ingButton).asObject() == &source && clickable(*button)) return button;
+    }
+    return nullptr;
+}
+
+GameNode* AutoPlayer::clickFor(const std::vector<GameNode*>& objects, const core::Str& want) const {
+    core::Str product = want;
+    // A compound is made part by part on the tray: the next part is what to fetch, and while
+    // one is in the making the tray takes nothing else.
+    const Tray* tray = level()->getDefaultTray();
+    const std::string sofar = tray ? tray->currentParts() : std::string();
+    const std::vector<core::Str> parts = ProductManager::of(rt_).partsOf(want);
+    if (parts.empty() && !sofar.empty()) return nullptr;
+    if (!parts.empty()) {
+        std::string made;
+        std::size_t next = 0;
+        while (next < parts.size() && made.size() < sofar.size()) made += parts[next++].str();
+        // Another compound in the making is not broken off for this one.
+        if (made != sofar || next >= parts.size()) return nullptr;
+        product = parts[next];
+    }
+    if (GameNode* source = sourceFor(objects, product)) return source;
+    for (GameNode* node : objects) {
+        auto* source = core::objectCast<IngredientButton>(node);
+        if (!source || source->ingredientName != product) continue;
+        // A source inside a closed bin is reached by opening the bin.
+        if (auto* group = source->get(n::ingredientButtonGroup).as<GameNode>();
+            group && source->checkStock() && !group->get(n::groupIsOpen).truthy() && clickable(*group) && !workComing(*group)) {
+            return group;
         }
+        // No source has it to give: an empty one with a restocker gets refilled.
+        if (source->checkStock()) continue;
+        if (GameNode* restocker = restockerFor(objects, *source)) return restocker;
     }
     return nullptr;
 }
 
 void AutoPlayer::addNeed(std::vector<Need>& out, double nowMs, int kind, const core::Object& about, GameNode* clickOn) {
-    const std::uint64_t key = about.id() * 4 + static_cast<std::uint64_t>(kind);
+    const std::uint64_t key = about.id() * kKinds + static_cast<std::uint64_t>(kind);
     const auto [it, fresh] = seen_.try_emplace(key, nowMs);
     (void)fresh;
     out.push_back(Need{key, it->second, clickOn ? clickOn->ref() : core::ObjectRef()});
@@ -103,11 +164,14 @@ void AutoPlayer::addNeed(std::vector<Need>& out, double nowMs, int kind, const c
 std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
     std::vector<Need> out;
     Level* lv = level();
+    const Tray* tray = lv->getDefaultTray();
+    // Other work would break off a compound in the making: it is finished first.
+    const bool making = tray && !tray->currentParts().empty();
     for (GameNode* node : lv->stationNodes()) {
         auto* st = core::objectCast<Station>(node);
         if (!st || !st->isShown()) continue;
-        if (customerSim::hasCustomersToCheckOut(*st)) addNeed(out, nowMs, Checkout, *st, clickable(*st) ? st : nullptr);
-        if (customerSim::isDirty(*st)) addNeed(out, nowMs, Clean, *st, clickable(*st) && !workComing(*st) ? st : nullptr);
+        if (customerSim::hasCustomersToCheckOut(*st)) addNeed(out, nowMs, Checkout, *st, clickable(*st) && !making ? st : nullptr);
+        if (customerSim::isDirty(*st)) addNeed(out, nowMs, Clean, *st, clickable(*st) && !workComing(*st) && !making ? st : nullptr);
     }
 
     // Orders, the oldest first: the products on the tray go to them in that order.
@@ -116,10 +180,9 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
     for (GameNode* node = &root; node; node = node->getNext(&root)) {
         if (auto* c = core::objectCast<Customer>(node); c && !c->obsolete() && c->isOrdering()) ordering.push_back(c);
     }
-    for (Customer* c : ordering) seen_.try_emplace(c->id() * 4 + Serve, nowMs);
+    for (Customer* c : ordering) seen_.try_emplace(c->id() * kKinds + Serve, nowMs);
     std::stable_sort(ordering.begin(), ordering.end(),
-                     [this](const Customer* a, const Customer* b) { return seen_[a->id() * 4 + Serve] < seen_[b->id() * 4 + Serve]; });
-    const Tray* tray = lv->getDefaultTray();
+                     [this](const Customer* a, const Customer* b) { return seen_[a->id() * kKinds + Serve] < seen_[b->id() * kKinds + Serve]; });
     std::vector<core::Str> carried;
     if (tray) {
         for (const Product* p : tray->products()) carried.push_back(p->name());
@@ -132,26 +195,48 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
         for (const core::Str& want : c->wanted()) {
             if (const auto it = std::find(carried.begin(), carried.end(), want); it != carried.end()) {
                 carried.erase(it);  // on the tray for this customer
-                if (!served) act = c;
+                if (!served && !making) act = c;
                 served = true;
                 continue;
             }
             if (act || !room) continue;
-            if (GameNode* source = sourceFor(objects, want)) {
-                act = source;
-                continue;
-            }
-            // No source has it to give: an empty one with a restocker gets refilled.
-            for (GameNode* node : objects) {
-                auto* source = core::objectCast<IngredientButton>(node);
-                if (!source || source->ingredientName != want || source->checkStock()) continue;
-                if (GameNode* restocker = restockerFor(objects, *source)) {
-                    act = restocker;
-                    break;
-                }
-            }
+            act = clickFor(objects, want);
         }
         addNeed(out, nowMs, Serve, *c, act);
+    }
+
+    // Nobody waits and the shop is all but empty: the next group is called early, when the HUD offers it.
+    if (GameNode* next = nextCustomerButton(); next && lv->stage() == LevelStage::Shift && shopIsQuiet(nowMs)) {
+        addNeed(out, nowMs, CallCustomer, *next, next);
+    }
+    // A mouse out of its hole is there only a moment: the player goes for it first.
+    if (const core::TablePtr mice = lv->get(n::mice).asTable()) {
+        for (const Value& m : mice->array()) {
+            auto* mouse = m.as<GameNode>();
+            if (mouse && clickable(*mouse) && mouse->get(n::showing).truthy()) {
+                addNeed(out, nowMs, CatchMouse, *mouse, mouse);
+                out.back().since = -2;
+            }
+        }
+    }
+    // A challenge of single checkouts: the player checks each customer out as soon as one waits.
+    const auto* ev = lv->event().as<Event>();
+    if (ev && !ev->ended() && ev->className() == n::DontMakeAnyCheckoutCombosEvent) {
+        for (Need& need : out) {
+            if (need.key % kKinds == Checkout) need.since = -1;
+        }
+    }
+
+    // A request of the challenge: the player answers it, fetching the product it asks for first.
+    if (ev && !ev->ended()) {
+        if (auto* target = core::askIfBound(lv->event(), n::getRequestClick).as<GameNode>(); target && clickable(*target)) {
+            const Value product = core::askIfBound(lv->event(), n::getRequestProduct);
+            GameNode* act = target;
+            if (product.isString() && std::find(carried.begin(), carried.end(), product.asStr()) == carried.end()) {
+                act = room ? sourceFor(objects, product.asStr()) : nullptr;
+            }
+            addNeed(out, nowMs, Request, *target, act);
+        }
     }
 
     // A need that is over is forgotten, so when it comes again it is new.
@@ -162,28 +247,83 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
     return out;
 }
 
-bool AutoPlayer::playMiniGame(double nowMs) {
-    core::Object* game = level()->get(n::activeMiniGame).asObject();
-    if (!game || !game->get(n::started).truthy() || game->get(n::finished).truthy()) {
-        miniGame_ = core::ObjectRef();
-        return false;
+GameNode* AutoPlayer::nextCustomerButton() const {
+    auto* hud = rt_.global(n::guiBar).as<GameNode>();
+    GameNode* button = hud ? hud->getChild(n::nextCustomerButton) : nullptr;
+    if (!button || !button->get(n::hasNextCusotmer).truthy() || !button->enabled() || button->alpha() <= 0) return nullptr;
+    return clickable(*button) ? button : nullptr;
+}
+
+bool AutoPlayer::shopIsQuiet(double nowMs) {
+    if (waitingCustomers() > 0) return false;
+    int staying = 0;
+    bool settled = true;
+    GameNode& root = level()->systemLayer();
+    for (GameNode* node = &root; node; node = node->getNext(&root)) {
+        auto* group = core::objectCast<CustomerGroup>(node);
+        if (!group || group->obsolete()) continue;
+        const std::vector<Customer*> members = group->members();
+        if (!members.empty() && std::all_of(members.begin(), members.end(), [](const Customer* c) { return c->isLeaving; })) continue;
+        ++staying;
+        const auto [it, fresh] = groupsSeen_.try_emplace(group->id(), nowMs);
+        (void)fresh;
+        if (nowMs - it->second < kSettleMs) settled = false;
     }
-    if (miniGame_.get() != game) {
-        miniGame_ = game->ref();
-        // A few seconds of play, quicker and surer with skill.
-        const double clumsy = 1 - skill_;
-        miniGameDoneAt_ = nowMs + 1500 + 2500 * clumsy + (1000 + 2000 * clumsy) * chance();
-        // Only a poor player ever leaves one to run out of time, which holds the heroine long.
-        const double lost = 0.45 * clumsy * clumsy;
-        const double absent = std::max(0.0, 1 - 2 * skill_);
-        const double draw = chance();
-        miniGameEnd_ = draw < 0.15 * absent * absent ? MiniGameEnd::TimeOut
-                       : draw < lost                 ? MiniGameEnd::Fail
-                                                     : MiniGameEnd::Win;
+    return staying <= 1 && settled;
+}
+
+int AutoPlayer::waitingCustomers() const {
+    const Level* lv = level();
+    int count = 0;
+    GameNode& root = lv->systemLayer();
+    for (GameNode* node = &root; node; node = node->getNext(&root)) {
+        if (auto* c = core::objectCast<Customer>(node); c && !c->obsolete() && c->isOrdering()) ++count;
     }
-    // Letting it run out is doing nothing until it has.
-    if (miniGameEnd_ == MiniGameEnd::TimeOut || nowMs < miniGameDoneAt_) return true;
-    core::callIfBound(game, miniGameEnd_ == MiniGameEnd::Win ? n::win : n::fail);
+    for (GameNode* node : lv->stationNodes()) {
+        if (auto* st = core::objectCast<Station>(node); st && st->isShown() && customerSim::hasCustomersToCheckOut(*st)) ++count;
+    }
+    return count;
+}
+
+bool AutoPlayer::fireBooster() {
+    const Level* lv = level();
+    const core::TablePtr offered = lv->levelSpec() ? lv->levelSpec()->get(n::levelBoosts).asTable() : nullptr;
+    const core::TablePtr registry = rt_.global(n::boosts).asTable();
+    if (!offered || !registry || offered->length() == 0 || waitingCustomers() < 2) return false;
+    const bool infinite = rt_.global(n::isInfiniteBoosts).truthy();
+    for (const Value& entry : offered->array()) {
+        core::Object* booster = registry->get(core::fieldOf(entry, n::type)).asObject();
+        if (!booster || !core::askIfBound(booster, n::isReady).truthy()) continue;
+        if (!infinite && core::askIfBound(booster, n::getAmount).asNumber(0) <= 0) continue;
+        auto* button = booster->get(n::button).as<GameNode>();
+        if (!button || !clickable(*button) || !button->enabled()) continue;
+        click(*button);
+        return true;
+    }
+    return false;
+}
+
+bool AutoPlayer::continueReveal(double nowMs) {
+    Level* lv = level();
+    if (!lv || !lv->tailorRun()) return false;
+    auto* shown = reveal_.as<GameNode>();
+    if (!shown || !shown->isShown()) {
+        shown = nullptr;
+        GameNode& root = lv->guiLayer();
+        for (GameNode* node = &root; node && !shown; node = node->getNext(&root)) {
+            if (node->className() == n::FinishedProductDialog && node->isShown() && !node->isDeleted()) shown = node;
+        }
+        if (!shown) {
+            reveal_ = core::ObjectRef();
+            return false;
+        }
+        reveal_ = shown->ref();
+        revealSeenAt_ = nowMs;
+    }
+    // A person takes in the finished piece before clicking on.
+    if (nowMs - revealSeenAt_ < 1500 + 1500 * (1 - skill_)) return true;
+    if (clickable(*shown)) rt_.service<Input>().click(*shown);
+    revealSeenAt_ = nowMs + 1e9;  // clicked once; it is the reveal's to move on
     return true;
 }
 
@@ -194,11 +334,26 @@ bool AutoPlayer::step() {
         return false;
     }
     Level* lv = level();
-    if (!lv || !lv->isPlaying() || lv->isPaused()) return false;
-    if (playMiniGame(nowMs)) {
+    if (lv && readStory(*lv, nowMs)) return true;
+    const Tutorial* tutorial = lv ? lv->tutorial() : nullptr;
+    const bool inTutorial = tutorial && tutorial->running();
+    if (!lv || (!lv->isPlaying() && !inTutorial) || lv->isPaused()) return false;
+    if (continueReveal(nowMs)) {
         planned_ = core::ObjectRef();
         return false;
     }
+    if (gestures_.play(nowMs)) {
+        planned_ = core::ObjectRef();
+        return false;
+    }
+    if (inTutorial && followHint(nowMs)) {
+        planned_ = core::ObjectRef();
+        return true;
+    }
+    // Before the shift the tutorial is all there is to play.
+    if (!lv->isPlaying()) return false;
+    // A booster takes a glance at the column, not the heroine: it goes before her next job.
+    if (fireBooster()) return true;
     if (heroBusy()) {
         planned_ = core::ObjectRef();
         return false;
@@ -227,12 +382,51 @@ bool AutoPlayer::step() {
     return false;
 }
 
+bool AutoPlayer::readStory(const Level& lv, double nowMs) {
+    const StoryStage* story = StoryStage::find(lv);
+    if (!story || !story->clickPromptShown()) {
+        promptSince_ = -1;
+        return false;
+    }
+    // The player reads what the story shows for a moment, the same every time, then clicks on.
+    if (promptSince_ < 0) promptSince_ = nowMs;
+    if (nowMs - promptSince_ < kReadingMs) return false;
+    promptSince_ = -1;
+    rt_.service<Input>().clickAt({1, 1});
+    clicks_.emplace_back("story");
+    return true;
+}
+
+bool AutoPlayer::followHint(double nowMs) {
+    const Tutorial::Hint* hint = level()->tutorial()->pointingHint();
+    if (!hint) return false;
+    if (hint->index != hintSeen_) {
+        hintSeen_ = hint->index;
+        hintActAt_ = nowMs + reactionMs() + (hint->shape == Tutorial::Shape::GotIt ? kHintReadingMs : 0);
+    }
+    if (nowMs < hintActAt_) return true;
+    if (hint->shape == Tutorial::Shape::GotIt) {
+        LevelHints::of(rt_).actOn(hint->index);
+        settle_ = 2;
+        return true;
+    }
+    // The hint points at a part of something that takes the click, or at the thing itself.
+    GameNode* node = hint->target.as<GameNode>();
+    while (node && !node->clickable()) node = node->parent();
+    if (node && clickable(*node)) click(*node);
+    return true;
+}
+
 double AutoPlayer::play(double frameMs, double limitMs) {
     double played = 0;
     Frame& frame = rt_.service<Frame>();
+    const Level* const scene = level();
     while (played < limitMs) {
         Level* lv = level();
-        if (!lv || lv->result()) break;
+        // One scene at a time: the next scene's level is the caller's to play on.
+        if (!lv || lv != scene) break;
+        LevelHost* stage = rt_.findService<LevelHost>();
+        if (lv->sceneOver() && (!stage || stage->finished())) break;
         // The shift's start is the start dialog's to give; nothing shows it here.
         if (lv->stage() == LevelStage::Started) lv->call(n::shiftStart);
         step();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Object.hpp"
+#include "host/autoplay/GesturePlayer.hpp"
 
 namespace atelier::host {
 
@@ -19,11 +20,18 @@ class Station;
 // It sees what needs doing (a customer waiting at a register, an order to serve, a dirty table,
 // an empty source to restock), turns to the need it noticed first, and acts after a reaction
 // time; it does one thing at a time, waiting until the heroine is free, and never clicks a
-// target that already has work coming. Its skill (0 to 1) sets how quickly it reacts and how
-// often it hesitates or turns to another need than the oldest. A running minigame takes all its
-// attention: it plays it for a few seconds, then wins it, or, the lower its skill the more
-// often, fails it or lets it run out of time. Its own random source is seeded, so one seed and
-// one skill play the same shift every time.
+// target that already has work coming; a hidden mouse out of its hole it clicks before anything
+// else, when the heroine is free to notice it. Its skill (0 to 1) sets how quickly it reacts and how
+// often it hesitates or turns to another need than the oldest. It minds a challenge that asks
+// for single checkouts by checking each customer out first. A running minigame takes all its
+// attention: it plays the minigame's gestures with the pointer (`GesturePlayer`), with more
+// slips the lower its skill. A booster the level offers and the player holds is fired from its
+// button as soon as it is ready while two customers wait; when nobody waits and the shop is all
+// but empty it calls the next customer early with the HUD's button. A story that waits for a
+// click gets one once its prompt has shown a moment. In a tutorial it follows the hints: it
+// acknowledges a got-it hint once it has read it and clicks what a hint points at; before the
+// shift that and the minigames are all it does. Its own random source is seeded, so one seed
+// and one skill play the same shift every time.
 class AutoPlayer {
 public:
     static constexpr double kDefaultSkill = 0.7;
@@ -54,28 +62,52 @@ private:
     // Both look through the level's objects as `needs` gathered them once for the frame.
     GameNode* sourceFor(const std::vector<GameNode*>& objects, const core::Str& product) const;
     GameNode* restockerFor(const std::vector<GameNode*>& objects, const IngredientButton& source) const;
+    // The click that brings a wanted product nearer: its source (for a compound, the source of
+    // its next part), the bin holding that source, or the restocker of that source run dry.
+    GameNode* clickFor(const std::vector<GameNode*>& objects, const core::Str& want) const;
+    // The button of a restocker's open chooser that picks `source`, if the chooser is open.
+    GameNode* chooserButtonFor(const GameNode& restocker, const IngredientButton& source) const;
     // True when a task of anyone is already on its way to work on the node.
     bool workComing(const GameNode& node) const;
     bool clickable(const GameNode& node) const;
     void click(GameNode& node);
     double chance();
     double reactionMs();
-    // Plays the level's running minigame (the dialog is reached by name); true while one runs.
-    bool playMiniGame(double nowMs);
+    // The HUD's button that calls the next customer early, while it is offered and shown.
+    GameNode* nextCustomerButton() const;
+    // Nobody waits for the player, and at most one group is in the shop, settled there a while.
+    bool shopIsQuiet(double nowMs);
+    static constexpr double kSettleMs = 4000;
+    // Customers waiting for the player: ordering, or ready to pay.
+    int waitingCustomers() const;
+    // Fires the first booster the level offers that is ready and held, by its button, when two
+    // customers or more wait at once; true when it clicked one.
+    bool fireBooster();
+    // Clicks on through a story once its click prompt has shown a while; true when it clicked.
+    bool readStory(const Level& lv, double nowMs);
+    // Acts on the hint a running tutorial shows, after reading it; true while one shows.
+    bool followHint(double nowMs);
+    static constexpr double kHintReadingMs = 1200;
 
     core::Runtime& rt_;
     double skill_;
     std::uint64_t random_;
     std::vector<std::string> clicks_;
     std::unordered_map<std::uint64_t, double> seen_;  // need key -> when first seen
+    std::unordered_map<std::uint64_t, double> groupsSeen_;  // customer group -> when first seen
     core::ObjectRef planned_;                          // the click the player is about to make
     double plannedAt_ = -1;
     int settle_ = 0;  // frames to wait after a click, until the heroine has taken it up
+    // A tailor level's finished-product reveal is looked at a moment, then clicked on.
+    bool continueReveal(double nowMs);
 
-    enum class MiniGameEnd : std::uint8_t { Win, Fail, TimeOut };
-    core::ObjectRef miniGame_;  // the minigame being played
-    double miniGameDoneAt_ = 0;
-    MiniGameEnd miniGameEnd_ = MiniGameEnd::Win;
+    GesturePlayer gestures_;
+    core::ObjectRef reveal_;
+    double revealSeenAt_ = 0;
+    static constexpr double kReadingMs = 600;
+    double promptSince_ = -1;  // when the story's click prompt showed, or -1
+    std::size_t hintSeen_ = static_cast<std::size_t>(-1);  // the hint being read, by its number
+    double hintActAt_ = 0;
 };
 
 }  // namespace atelier::host

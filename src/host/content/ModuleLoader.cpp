@@ -160,6 +160,11 @@ core::Values ModuleLoader::run(std::string_view modulePath, const core::Values& 
     return runCompiled(rel, *compileFile(rel));
 }
 
+core::Values ModuleLoader::runFile(std::string_view modulePath) {
+    const std::string rel = normalize(modulePath);
+    return runCompiled(rel, *compileFile(rel));
+}
+
 std::optional<std::string> ModuleLoader::readModuleText(std::string_view modulePath) const {
     return folder_.read(normalize(modulePath) + std::string(kExtension));
 }

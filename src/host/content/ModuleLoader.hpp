@@ -35,6 +35,9 @@ public:
 
     // Runs a module against the globals and gives its returned values (none without `return`).
     core::Values run(std::string_view modulePath, const core::Values& args = {});
+    // Runs the module's file even where a C++ module of that path stands in for it: a C++
+    // module runs the data of its own file this way before it adds its logic.
+    core::Values runFile(std::string_view modulePath);
     // The text of a module's file when it can be read at once from the content folder held
     // open; nothing when it must go the way `run` takes (which says what is wrong with it).
     std::optional<std::string> readModuleText(std::string_view modulePath) const;

@@ -8,11 +8,8 @@ namespace atelier::host::names {
 using namespace host::keys;
 inline const core::Name seasonsChapters{"seasonsChapters"};
 inline const core::Name normal{"normal"};
-inline const core::Name tailor{"tailor"};
 inline const core::Name reward{"reward"};
 inline const core::Name chapterID{"chapterID"};
-inline const core::Name levelBoosts{"levelBoosts"};
-inline const core::Name eventTextForEndless{"eventTextForEndless"};
 inline const core::Name seasonID{"seasonID"};
 inline const core::Name levelID{"levelID"};
 inline const core::Name bonusID{"bonusID"};

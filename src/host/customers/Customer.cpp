@@ -13,6 +13,7 @@
 #include "host/customers/customerNames.hpp"
 #include "host/customers/customerSim.hpp"
 #include "host/level/Level.hpp"
+#include "host/level/Tutorial.hpp"
 #include "host/level/Station.hpp"
 #include "host/level/levelLog.hpp"
 #include "host/products/Product.hpp"
@@ -62,6 +63,11 @@ void Customer::queue(const Value& descs) {
 
 void Customer::setMood(double m) { mood_ = std::clamp(m, 0.0, static_cast<double>(kMaxMood)); }
 
+Point Customer::getMoodPos() const {
+    const Rect r = localRect();
+    return {r.x + r.width / 2, r.y};
+}
+
 void Customer::changeMood(double delta) {
     setMood(mood_ + delta);
     if (mood_ <= 0 && !isLeaving && phase_ != Phase::Gone) {
@@ -80,8 +86,9 @@ double Customer::moodDropTime() {
 }
 
 void Customer::dropMood(double dt) {
-    // A customer being served through a minigame waits patiently.
-    if (!moodDropEnabled || attended()) return;
+    // A customer being served through a minigame waits patiently; one whose mood may not drop
+    // waits for ever.
+    if (!moodDropEnabled || !moodDropAvailable || attended()) return;
     double factor = moodDropMultiplier;
     if (const Station* st = station()) factor *= st->moodDropSpeed;
     moodClock_ += dt * factor;
@@ -112,8 +119,7 @@ void Customer::nextStep() {
     if (currentBehaviourIndex > count) {
         phase_ = Phase::Gone;
         setObsolete(true);
-        levelLog(runtime(), "customer", "leaves", name().str() + (isAngry ? " angry" : ""));
-        if (CustomerGroup* g = group()) g->memberGone();
+        gone();
         return;
     }
     if (currentBehaviourIndex == count) isLeaving = true;
@@ -174,6 +180,7 @@ void Customer::beginDefaultVisit(Station& st) {
     } else if (st.get(n::checkout).truthy()) {
         visit_ = Visit::Checkout;
         moodDropEnabled = true;
+        if (Level* lv = level(); lv && lv->tutorial()) lv->tutorial()->onCustomerWantsToPay(*this);
     } else if (get(n::orderProducts).isTable() || st.get(n::offeredProducts).isTable()) {
         visit_ = Visit::Think;
         visitLeft_ = getThinkTime();
@@ -200,17 +207,28 @@ void Customer::finishVisit() {
     }
     if (obsolete()) {
         phase_ = Phase::Gone;
-        levelLog(runtime(), "customer", "leaves", name().str() + (isAngry ? " angry" : ""));
-        if (CustomerGroup* g = group()) g->memberGone();
+        gone();
         return;
     }
     nextStep();
+}
+
+void Customer::gone() {
+    levelLog(runtime(), "customer", "leaves", name().str() + (isAngry ? " angry" : ""));
+    if (Level* lv = level()) lv->eventTrigger(n::CustomerGroupLeave, Value(this));
+    if (CustomerGroup* g = group()) g->memberGone();
 }
 
 void Customer::leaveAngry() {
     if (isLeaving || phase_ == Phase::Gone) return;
     isAngry = true;
     isLeaving = true;
+    // Both names of the happening go out, each with the customer while its order still stands,
+    // since listeners test one or the other and read what it had ordered.
+    if (Level* lv = level()) {
+        lv->eventTrigger(n::LeaveAngry, Value(this));
+        lv->eventTrigger(n::AngryLeave, Value(this));
+    }
     // `moodDropEnabled` stays as it was: with the mood at zero it is what tells an exit that
     // the customer leaves angry.
     if (TaskSystem* system = TaskSystem::of(runtime())) system->cancelAllTasksFor(Value(this));
@@ -227,6 +245,13 @@ void Customer::tick(double dt) {
     Character::tick(dt);
     if (const Level* lv = level(); lv && lv->isPaused()) return;
     if (pending_) checkPendingDelivery();
+    if (questionMarkIn_ >= 0) {
+        questionMarkIn_ -= dt;
+        if (questionMarkIn_ < 0) {
+            if (OrderBalloon* b = balloon()) b->questionMark = true;
+            levelLog(runtime(), "customer", "hidesOrder", name().str());
+        }
+    }
     switch (phase_) {
         case Phase::Delay:
             delay_ -= dt;
@@ -338,7 +363,6 @@ void Customer::startOrder(const Value& task) {
     for (const core::Str& p : wanted_) {
         if (b) b->addSlot(Value(p));
         list += (list.empty() ? "" : " ") + p.str();
-        if (Level* lv = level()) lv->eventTrigger(n::ProductOrdered, Value(p));
     }
     if (b) {
         b->update(Value(static_cast<double>(wanted_.size())), Value(true));
@@ -350,10 +374,38 @@ void Customer::startOrder(const Value& task) {
         moodDropEnabled = true;
     }
     levelLog(runtime(), "customer", "orders", name().str() + ": " + list);
+    if (Level* lv = level()) {
+        lv->eventTrigger(n::ProductOrdered, Value(this));
+        core::callIfBound(lv, n::onOrderPlaced, {this});
+        if (Tutorial* t = lv->tutorial()) t->onCustomerOrders(*this);
+    }
+}
+
+void Customer::hideAndShowQuestionMark(double ms) {
+    OrderBalloon* b = balloon();
+    if (!b || !ordering_) return;
+    b->questionMark = false;
+    questionMarkIn_ = ms >= 0 ? ms : -1;
+}
+
+void Customer::repositionQuestionMark() {
+    if (orderHidden()) levelLog(runtime(), "customer", "questionMark", name().str() + ": " + std::to_string(wanted_.size()) + " left");
+}
+
+bool Customer::orderHidden() const {
+    const OrderBalloon* b = balloon();
+    return b && b->questionMark;
+}
+
+core::TablePtr Customer::getProductsFromACustomer() const {
+    core::TablePtr out = core::Table::make();
+    for (const core::Str& p : wanted_) out->append(p);
+    return out;
 }
 
 void Customer::endOrder() {
     ordering_ = false;
+    questionMarkIn_ = -1;
     wanted_.clear();
     if (OrderBalloon* b = balloon()) {
         b->hideTimeBar();
@@ -549,6 +601,7 @@ void Customer::bind(core::ClassBuilder<Customer>& b) {
     using T = Customer;
     b.field<&T::customerIndex>("customerIndex");
     b.field<&T::moodDropEnabled>("moodDropEnabled");
+    b.field<&T::moodDropAvailable>("moodDropAvailable");
     b.field<&T::hasPaid>("hasPaid");
     b.field<&T::isLeaving>("isLeaving");
     b.field<&T::isAngry>("isAngry");
@@ -566,10 +619,15 @@ void Customer::bind(core::ClassBuilder<Customer>& b) {
     b.getter<&orderOf>("order");
     b.method<&T::getMood>("getMood");
     b.method<&T::changeMood>("changeMood");
+    b.method<&T::getMoodPos>("getMoodPos");
     b.method<&T::setOrderStateThinking>("setOrderStateThinking");
     b.method<&T::getThinkTime>("getThinkTime");
     b.method<&T::getEatingTime>("getEatingTime");
     b.method<&T::reorder>("reorder");
+    b.method<&T::getProductsFromACustomer>("getProductsFromACustomer");
+    b.method<&T::hideAndShowQuestionMark>("hideAndShowQuestionMark");
+    b.method<&T::repositionQuestionMark>("repositionQuestionMark");
+    b.getter<&T::orderHidden>("orderHidden");
     b.method<&T::onOrderTaskStart>("onOrderTaskStart");
 }
 

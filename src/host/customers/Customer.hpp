@@ -27,6 +27,8 @@ public:
 
     int customerIndex = 0;
     bool moodDropEnabled = false;
+    // False: the mood never drops (a tutorial's customer).
+    bool moodDropAvailable = true;
     bool hasPaid = false;
     bool isLeaving = false;
     bool isAngry = false;
@@ -49,6 +51,8 @@ public:
     double getMood() const { return mood_; }
     void setMood(double m);
     void changeMood(double delta);
+    // Where the customer's mood shows, in its own coordinates: the top of its picture.
+    Point getMoodPos() const;
     void setOrderStateThinking();
     double getThinkTime();
     double getEatingTime();
@@ -58,6 +62,14 @@ public:
     // --- the order ---
     bool isOrdering() const { return ordering_; }
     const std::vector<core::Str>& wanted() const { return wanted_; }
+    // The product ids of the order as it stands: what the customer still waits for.
+    core::TablePtr getProductsFromACustomer() const;
+    // Shows the order for `ms`, then hides it behind a question mark until shown again; a
+    // negative time shows it for good.
+    void hideAndShowQuestionMark(double ms);
+    // The question mark takes its place anew over what is left of the order.
+    void repositionQuestionMark();
+    bool orderHidden() const;
     OrderBalloon* balloon() const;
     // Starts the order an order task stands for (the task ends when it is delivered).
     void onOrderTaskStart(const core::Value& task);
@@ -97,6 +109,8 @@ private:
     enum class Visit { None, Custom, Follow, Think, Order, Use, Checkout };
 
     void nextStep();
+    // The customer has left the level: the log, the bus, then its group.
+    void gone();
     bool tryStation(const core::TablePtr& step);
     void arrive();
     void leaveStation();
@@ -134,6 +148,7 @@ private:
     double mood_ = 3;
     double moodClock_ = 0;
     double orderedFor_ = 0;
+    double questionMarkIn_ = -1;  // ms the order still shows before its question mark; -1: none due
     bool ordering_ = false;
     int delivered_ = 0;
     std::vector<core::Str> wanted_;

@@ -72,13 +72,9 @@ void CustomerGroup::onInitialized() {
     for (Customer* c : members()) c->begin(core::copy(behaviour, 4), 0);
 }
 
-void CustomerGroup::leaveAngry(Customer& first) {
+void CustomerGroup::leaveAngry(Customer& /*first*/) {
     if (leftAngry_) return;
     leftAngry_ = true;
-    if (Level* lv = Level::current(runtime())) {
-        lv->eventTrigger(n::LeaveAngry, Value(&first));
-        lv->eventTrigger(n::AngryLeave, Value(this));
-    }
     customerSim::countOnLevel(runtime(), n::customersLost, std::max(1, size));
     levelLog(runtime(), "customer", "leavesAngry", name().str());
     for (Customer* c : members()) c->leaveAngry();
@@ -90,7 +86,6 @@ void CustomerGroup::memberGone() {
         if (!c->obsolete()) return;
     }
     gone_ = true;
-    if (Level* lv = Level::current(runtime())) lv->eventTrigger(n::CustomerGroupLeave, Value(this));
     setObsolete(true);
 }
 

@@ -51,6 +51,7 @@ void OrderBalloon::bind(core::ClassBuilder<OrderBalloon>& b) {
     b.method<&T::SetFraction>("SetFraction");
     b.method<&T::hide>("hide");
     b.field<&T::showDuringStory>("showDuringStory");
+    b.field<&T::questionMark>("questionMark");
     b.getter<&T::fraction>("fraction");
     b.getter<&T::timeBarShown>("timeBarShown");
     b.getter<&slotsOf>("slots");

@@ -28,6 +28,8 @@ public:
     double fraction() const { return fraction_; }
     void hide() { setVisible(false); }
     bool showDuringStory = false;
+    // The order hides behind a question mark (a memory challenge): the slots stay, unseen.
+    bool questionMark = false;
 
     static void bind(core::ClassBuilder<OrderBalloon>& b);
 

@@ -32,8 +32,6 @@ inline const Name thinkTime{"thinkTime"};
 inline const Name eatingTime{"eatingTime"};
 inline const Name becomesDirty{"becomesDirty"};
 inline const Name isDirty{"isDirty"};
-inline const Name customersServed{"customersServed"};
-inline const Name customersLost{"customersLost"};
 
 // level values
 inline const Name moodDropTime{"moodDropTime"};
@@ -58,7 +56,6 @@ inline const Name createMiniGameOnDelivery{"createMiniGameOnDelivery"};
 inline const Name setCustomerTraitForMinigame{"setCustomerTraitForMinigame"};
 inline const Name minigameBlockingTask{"minigameBlockingTask"};
 inline const Name isMiniGameOnDeliveryRunning{"isMiniGameOnDeliveryRunning"};
-inline const Name customer{"customer"};
 inline const Name products{"products"};
 inline const Name worker{"worker"};
 
@@ -82,4 +79,6 @@ inline const Name AngryLeave{"AngryLeave"};
 inline const Name CustomerGroupLeave{"CustomerGroupLeave"};
 inline const Name DirtyStation{"DirtyStation"};
 inline const Name CleanStation{"CleanStation"};
+// the level's hook when an order is placed (a memory challenge sets it)
+inline const Name onOrderPlaced{"onOrderPlaced"};
 }  // namespace atelier::host::customerNames

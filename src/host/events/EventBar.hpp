@@ -4,9 +4,9 @@
 
 namespace atelier::host {
 
-// The engine's base of the bar that shows the level's event ("EventBar"). The event tells it
-// what happens through its hooks, which game classes fill in; here they only keep the count
-// the bar would show.
+// The engine's base of the bar that shows the level's event ("EventBar"). The engine sets its
+// `event` and calls `onSetupEvent`; the event tells it what happens through its hooks, which
+// game classes fill in; here they only keep the count the bar would show.
 class EventBar : public Sprite {
 public:
     using Sprite::Sprite;
@@ -16,7 +16,7 @@ public:
     double shownFailed = 0;
     double shownProgress = 0;
 
-    virtual void onSetupEvent(const core::Value& ev) { event = ev; }
+    virtual void onSetupEvent() {}
     virtual void onStepsChanged() {}
     virtual void onPassStep(double count) { shownPassed += count; }
     virtual void onFailStep(double count) { shownFailed += count; }

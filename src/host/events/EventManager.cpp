@@ -2,6 +2,7 @@
 
 #include "core/Runtime.hpp"
 #include "core/protocol.hpp"
+#include "host/events/Event.hpp"
 #include "host/events/eventNames.hpp"
 #include "host/level/levelLog.hpp"
 
@@ -24,6 +25,8 @@ void EventManager::eventTrigger(const core::Str& type, const Value& value) {
     for (const Listener& l : listeners) l(type, value);
     core::Object* level = runtime().global(n::level).asObject();
     core::Object* ev = level ? level->get(n::event).asObject() : nullptr;
+    // The engine's event hears the bus while it runs: from the shift's start to its end.
+    if (const auto* running = dynamic_cast<const Event*>(ev); running && (!running->started() || running->ended())) return;
     core::callIfBound(ev, n::onEventTrigger, {type, value});
 }
 

@@ -9,8 +9,9 @@
 namespace atelier::host {
 
 // The event-trigger bus (the global `eventManager`): `eventTrigger(type, value)` hands a
-// gameplay happening to the level's event as `onEventTrigger(type, value)`. Every trigger is
-// logged; the engine's own listeners (the program, tests) hear of it too.
+// gameplay happening to the level's event as `onEventTrigger(type, value)`, at once, while the
+// event runs. Every trigger is logged; the engine's own listeners (the program, tests) hear of
+// it first, so a log shows the happening before what the event made of it.
 class EventManager : public core::Object {
 public:
     using core::Object::Object;

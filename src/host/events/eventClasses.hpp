@@ -6,7 +6,8 @@ class Runtime;
 
 namespace atelier::host {
 
-// Registers the level's event, its bar and the event-trigger bus, and installs `eventManager`.
+// Registers the level's event, its bar and the event-trigger bus, and installs `eventManager`
+// and the floater description `FloaterEventScore`.
 void registerEventClasses(core::Runtime& rt);
 
 }  // namespace atelier::host

@@ -16,9 +16,10 @@ void FloaterManager::addFloater(const core::TablePtr& setup) {
     floaters_.push_back(setup);
     if (floaters_.size() > kKept) floaters_.pop_front();
     const Value type = setup->get(n::type);
-    const Value what = !setup->get(n::points).isNil() ? setup->get(n::points)
+    const Value what = !setup->get(n::points).isNil()  ? setup->get(n::points)
+                       : !setup->get(n::score).isNil()  ? setup->get(n::score)
                        : !setup->get(n::textId).isNil() ? setup->get(n::textId)
-                                                          : setup->get(n::text);
+                                                        : setup->get(n::text);
     levelLog(runtime(), "floater", type.isString() ? type.asString() : setup->get(n::class_).describe(), what.describe());
     const Value cls = setup->get(n::class_);
     Level* level = Level::current(runtime());

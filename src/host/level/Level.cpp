@@ -11,9 +11,13 @@
 #include "host/events/Event.hpp"
 #include "host/Music.hpp"
 #include "host/events/EventManager.hpp"
+#include "host/events/eventNames.hpp"
+#include "host/events/eventSetup.hpp"
 #include "host/level/Character.hpp"
 #include "host/level/FloaterManager.hpp"
 #include "host/level/LevelObject.hpp"
+#include "host/level/TailorRun.hpp"
+#include "host/level/Tutorial.hpp"
 #include "host/level/levelLog.hpp"
 #include "host/level/levelNames.hpp"
 #include "host/level/levelOutcome.hpp"
@@ -22,6 +26,7 @@
 #include "host/tasks/TaskNode.hpp"
 #include "host/tasks/Task.hpp"
 #include "host/tasks/TaskSystem.hpp"
+#include "host/tasks/TasksAnimation.hpp"
 
 namespace atelier::host {
 namespace n = levelNames;
@@ -71,6 +76,11 @@ void Level::setIdentity(const LevelInfo& info, core::TablePtr spec, core::Str lo
     location_ = std::move(location);
 }
 
+void Level::setStoryScene(bool story) {
+    storyScene_ = story;
+    if (story) isGamePlayLevel_ = false;
+}
+
 std::array<double, 5> Level::goals() const {
     std::array<double, 5> out{};
     if (!spec_) return out;
@@ -79,6 +89,8 @@ std::array<double, 5> Level::goals() const {
     }
     return out;
 }
+
+bool Level::isEndlessLevel() const { return spec_ && spec_->get(n::endless).truthy(); }
 
 bool Level::usesDiamonds() const {
     return spec_ && (spec_->get(n::challenge).truthy() || spec_->get(n::endless).truthy());
@@ -93,14 +105,27 @@ Values Level::hook(const core::Str& name, const Values& args) {
 
 void Level::start() {
     if (stage_ != LevelStage::Built) throw core::Error("the level has started already");
+    if (derivesFrom(n::TailorLevel)) tailor_ = std::make_unique<TailorRun>(*this);
     hook(n::preInitializeLevel);
     hook(n::initializeLevel);
+    setUpTutorial();
     schedule_ = TriggerSchedule(get(n::triggers).asTable());
+    const core::TablePtr waves = get(n::triggerWaves).asTable();
+    if (spec_ && spec_->get(n::endless).truthy() && waves && waves->length() > 0) {
+        // The endless clock stands in for the shift's: the HUD shows what is left of it.
+        endless_.emplace(waves, calcValue(n::endlessTime, Value(75000)).asNumber(75000),
+                         calcValue(n::endlessTimeSpeedIncreasePerWave, Value(0)).asNumber(0));
+        levelDuration_ = endless_->clockMs();
+    }
     if (levelDuration_ <= 0) levelDuration_ = schedule_.length() + calcValue(n::shiftExtraTime, Value(30000)).asNumber(30000);
     stage_ = LevelStage::Initialized;
     hook(n::onLevelInitialized);
     core::callIfBound(globalGuiBar(runtime()), n::onLevelInitialized);
-    core::callIfBound(event_, n::onEventInitialize);
+    call(n::layoutLevel);
+    if (auto* ev = event_.as<Event>()) {
+        core::callIfBound(ev, n::onEventInitialize);
+        buildEventBar(*this, *ev);
+    }
     hook(n::onProductsInitialized);
     runStory();
 }
@@ -111,24 +136,53 @@ void Level::runStory() {
         preShift_ = node->ref();
         stage_ = LevelStage::PreShift;
         levelLog(runtime(), "story", "preShift");
-        return;
+        // Skipped stories run through at once, so the shift starts as if there were none.
+        if (runtime().global(n::SKIP_STORY).truthy()) system->skipAnimation(dynamic_cast<TasksAnimation*>(node));
+        // An ended animation may be let go at once: only the weak reference is asked.
+        const auto* still = preShift_.as<TaskNode>();
+        if (still && still->state() != NodeState::Ended) return;
     }
     afterStory();
 }
 
 void Level::afterStory() {
     preShift_ = {};
+    if (storyScene_) {
+        stage_ = LevelStage::Done;
+        levelLog(runtime(), "story", "sceneEnds");
+        return;
+    }
     hook(n::onLevelStart);
     core::callIfBound(globalGuiBar(runtime()), n::onLevelStart);
     stage_ = LevelStage::Started;
+    if (tutorial_ && tutorial_->beforeShift()) tutorial_->begin();
     if (get(n::autoStartShift).truthy()) call(n::shiftStart);
+}
+
+void Level::setUpTutorial() {
+    if (storyScene_ || !derivesFrom(n::TutorialLevel)) return;
+    const core::TablePtr steps = get(n::tutorialSteps).asTable();
+    if (!steps || steps->length() == 0) return;
+    if (Tutorial::due(*this)) {
+        tutorial_ = std::make_unique<Tutorial>(*this);
+    } else {
+        levelLog(runtime(), "tutorial", "skipped", runtime().toText(get(n::tutorialId)) + " was seen: the shift plays alone");
+    }
+}
+
+void Level::onMinigameStarted(const Value& minigame) {
+    if (tutorial_) tutorial_->onMinigameStarted(minigame);
 }
 
 void Level::advance(double dt) {
     switch (stage_) {
         case LevelStage::PreShift: {
             auto* node = preShift_.as<TaskNode>();
-            if (!node || node->state() == NodeState::Ended) afterStory();
+            if (node && node->state() != NodeState::Ended) break;
+            afterStory();
+            // A shift that starts as its story ends has this frame as its first, as one started
+            // before a frame has.
+            if (stage_ == LevelStage::Shift && !isPaused()) advanceShift(dt);
             break;
         }
         case LevelStage::Shift:
@@ -158,25 +212,59 @@ bool Level::tasksRunning() const {
 
 void Level::shiftStart() {
     if (stage_ >= LevelStage::Shift) return;
+    // The steps that come before the shift are played first.
+    if (tutorial_ && tutorial_->holdsShift()) {
+        tutorial_->holdShiftStart();
+        return;
+    }
     if (schedule_.fired() == 0) schedule_ = TriggerSchedule(get(n::triggers).asTable());
     stage_ = LevelStage::Shift;
     timerActive_ = true;
     elapsedTime_ = 0;
     levelLog(runtime(), "shift", "start");
-    core::callIfBound(event_, n::onEventStart);
+    if (endless_) levelLog(runtime(), "shift", "wave", "1 at pace 1");
+    if (auto* ev = event_.as<Event>()) ev->startEvent();
     core::callIfBound(globalGuiBar(runtime()), n::showHide, {true, true});
+    if (tailor_) tailor_->start();
+    if (tutorial_ && !tutorial_->beforeShift()) tutorial_->begin();
 }
 
 void Level::advanceShift(double dt) {
+    if (endless_) {
+        advanceEndless(dt);
+        return;
+    }
     if (timerActive_) {
         elapsedTime_ += dt;
         if (stage_ == LevelStage::Shift) schedule_.advance(dt, [this](const core::TablePtr& entry, double) { fireEntry(entry); });
     }
     tickEvent(dt);
+    // A tailor level ends when its last minigame has been played, not by the clock.
+    if (tailor_) return;
     if (stage_ == LevelStage::Shift && elapsedTime_ >= levelDuration_) {
         stage_ = LevelStage::Closed;
         levelLog(runtime(), "shift", "closed");
     }
+    finishWhenEmpty(dt);
+}
+
+void Level::advanceEndless(double dt) {
+    if (timerActive_ && stage_ == LevelStage::Shift) {
+        const bool empty = countNonLeavingCustomers() == 0;
+        if (endless_->advance(dt, empty, [this](const core::TablePtr& entry, double) { fireEntry(entry); })) {
+            levelLog(runtime(), "shift", "wave", std::to_string(endless_->wave()) + " at pace " + core::numberToString(endless_->pace()));
+        }
+        elapsedTime_ = endless_->clockUsed();
+    }
+    tickEvent(dt);
+    if (stage_ == LevelStage::Shift && endless_->clockOut()) {
+        stage_ = LevelStage::Closed;
+        levelLog(runtime(), "shift", "closed", "the endless clock ran out in wave " + std::to_string(endless_->wave()));
+    }
+    finishWhenEmpty(dt);
+}
+
+void Level::finishWhenEmpty(double dt) {
     if (stage_ != LevelStage::Closed) return;
     if (countNonLeavingCustomers() > 0) {
         closingFor_ = 0;
@@ -199,10 +287,14 @@ void Level::tickEvent(double dt) {
     if (!ev || ev->ended()) return;
     core::callIfBound(ev, n::onTick, {dt});
     if (!ev->ended()) core::callIfBound(ev, n::onEventTick, {dt});
+    // Every step decided ends the event, whatever a class's own tick did.
+    if (!ev->ended() && ev->decided()) ev->end(false);
 }
 
 void Level::endEvent() {
-    if (auto* ev = event_.as<Event>(); ev && !ev->ended()) ev->end();
+    auto* ev = event_.as<Event>();
+    if (!ev || ev->ended()) return;
+    ev->end(core::first(call(n::hasWon)).truthy());
 }
 
 void Level::finishShift() {
@@ -210,6 +302,7 @@ void Level::finishShift() {
     stage_ = LevelStage::Over;
     timerActive_ = false;
     levelLog(runtime(), "shift", "over");
+    if (tutorial_) tutorial_->stop();
     endEvent();
     hook(n::onLevelEnd);
     postShift_ = core::first(hook(n::createPostShiftAnimation));
@@ -232,6 +325,18 @@ void Level::complete() {
     r.won = core::first(call(n::hasWon)).truthy();
     r.diamonds = usesDiamonds();
     r.goals = goals();
+    r.customersServed = get(n::customersServed).asNumber(0);
+    r.customersLost = get(n::customersLost).asNumber(0);
+    if (endless_) r.wavesReached = endless_->wave();
+    if (const auto* ev = event_.as<Event>()) {
+        r.hasEvent = true;
+        r.eventName = ev->displayName();
+        r.eventPassed = ev->passed();
+        r.eventStepsPassed = ev->eventStepsPassed;
+        r.eventSteps = ev->eventSteps;
+        // The passed event's own moment at the end of the level, on its bar.
+        if (ev->passed()) core::callIfBound(ev->bar, eventNames::onCreateEventPassedEffect);
+    }
     recordLevelOutcome(*this, r);
     stage_ = LevelStage::Done;
     result_ = r;
@@ -244,6 +349,11 @@ void Level::complete() {
 bool Level::hasWon() {
     const std::array<double, 5> g = goals();
     return g[0] <= 0 || score_ >= g[0];
+}
+
+void Level::layoutLevel() {
+    const NodeWorld& world = runtime().service<NodeWorld>();
+    core::callIfBound(globalGuiBar(runtime()), n::onLayoutLevelScale, {world.unitWidth(), world.unitHeight(), 1.0, false});
 }
 
 void Level::decPaused() { paused_ = std::max(0, paused_ - 1); }
@@ -477,6 +587,16 @@ void Level::createScoreFloater(double points, const Value& x, const Value& y) {
     FloaterManager::of(runtime()).addFloater(core::Table::of({{n::type, n::score}, {n::points, points}, {n::x, x}, {n::y, y}}));
 }
 
+double Level::createScoreFloaterFor(const core::TablePtr& desc) {
+    if (!desc) return 0;
+    const double gained = addScore(desc->get(n::score).asNumber(0), Value(), Value());
+    core::TablePtr floater = core::copy(desc);
+    floater->set(n::type, n::score);
+    floater->set(n::points, gained);
+    FloaterManager::of(runtime()).addFloater(floater);
+    return gained;
+}
+
 void Level::createBonusFloater(const Value& what, const Value& x, const Value& y) {
     FloaterManager::of(runtime()).addFloater(core::Table::of({{n::type, n::bonus}, {n::text, what}, {n::x, x}, {n::y, y}}));
     // A bonus that carries points (a minigame's quick bonus) is earned as it shows.
@@ -543,6 +663,13 @@ Value Level::spawnEngineGroup(const Value& entry) {
 
 namespace {
 
+// Data gives a floater as points and a place, or as a description that earns its `score`.
+Values createScoreFloaterFromData(Level& level, const Values& args) {
+    if (const core::TablePtr desc = core::arg(args, 0).asTable()) return {level.createScoreFloaterFor(desc)};
+    level.createScoreFloater(core::arg(args, 0).asNumber(0), core::arg(args, 1), core::arg(args, 2));
+    return {};
+}
+
 // The trigger protocol hands on whatever data passed along with a trigger.
 Values handleTriggerFromData(Level& level, const Values& args) { return {level.handleTrigger(args)}; }
 Values fireTriggerFromData(Level& level, const Values& args) { return {level.fireTrigger(args)}; }
@@ -577,6 +704,8 @@ void Level::bind(core::ClassBuilder<Level>& b) {
     b.getter<&T::getGameplayStage>("levelStage");
     b.getter<&T::isShiftClosed>("isShiftClosed");
     b.getter<&T::hasShiftFinished>("hasShiftFinished");
+    b.getter<&T::needsToAddLevelTime>("needsToAddLevelTime");
+    b.getter<&T::isEndlessLevel>("isEndlessLevel");
     b.getter<&T::selectedObject>("selectedObject");
     b.getter<&T::levelInfo>("levelInfo");
     b.getter<&T::levelSpec>("levelSpec");
@@ -619,7 +748,7 @@ void Level::bind(core::ClassBuilder<Level>& b) {
     b.method<&T::addTray>("addTray");
     b.method<&T::selectObject>("selectObject");
     b.method<&T::addScore>("addScore");
-    b.method<&T::createScoreFloater>("createScoreFloater");
+    b.rawMethod<&createScoreFloaterFromData>("createScoreFloater");
     b.method<&T::createBonusFloater>("createBonusFloater");
     b.method<&T::createTextFloater>("createTextFloater");
     b.method<&T::incCleanChain>("incCleanChain");

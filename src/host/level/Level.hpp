@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/GameInfo.hpp"
+#include "host/level/EndlessRun.hpp"
 #include "host/level/LevelResult.hpp"
 #include "host/level/TriggerSchedule.hpp"
 #include "host/nodes/GameNode.hpp"
@@ -14,7 +15,9 @@
 namespace atelier::host {
 
 class Character;
+class TailorRun;
 class Tray;
+class Tutorial;
 
 // The stages of a level, as `getGameplayStage()` gives them: 8 and above once the shift is over.
 enum class LevelStage : int {
@@ -48,6 +51,9 @@ public:
     const core::TablePtr& levelSpec() const { return spec_; }
     const core::Str& locationName() const { return location_; }
     void setIdentity(const LevelInfo& info, core::TablePtr spec, core::Str location);
+    // A story scene plays its "preShift" story and no shift; it is over when the story ends.
+    void setStoryScene(bool story);
+    bool isStoryScene() const { return storyScene_; }
     // The level spec's five score goals (zeros when it gives none).
     std::array<double, 5> goals() const;
     bool usesDiamonds() const;
@@ -67,6 +73,8 @@ public:
     LevelStage stage() const { return stage_; }
     int getGameplayStage() const { return static_cast<int>(stage_); }
     const std::optional<LevelResult>& result() const { return result_; }
+    // The scene is over: the shift's result is in, or a story scene's story has ended.
+    bool sceneOver() const { return stage_ == LevelStage::Done; }
     // The hooks run so far, in order, for the program's log and for tests.
     const std::vector<core::Str>& hookTrail() const { return trail_; }
 
@@ -81,9 +89,11 @@ public:
     virtual void onInitialized() {}
     virtual core::Value handleTrigger(const core::Values& args);
     virtual core::Value fireTrigger(const core::Values& args);
-    virtual void onMinigameStarted(const core::Value&) {}
-    // The engine lays nothing out; the game's level places its parts.
-    void layoutLevel() {}
+    // Nothing for a level; a tutorial waits on it.
+    virtual void onMinigameStarted(const core::Value& minigame);
+    // The engine places nothing itself: it tells the HUD (`guiBar`) the level's size and scale,
+    // and the HUD places its parts.
+    void layoutLevel();
 
     // --- shift ---
     virtual void shiftStart();
@@ -97,6 +107,11 @@ public:
     void incPaused() { ++paused_; }
     void decPaused();
     bool isShiftClosed() const { return stage_ >= LevelStage::Closed; }
+    // The shift clock runs: the shift is open, its timer on and the level not paused; a tailor
+    // level has no clock, its minigames have their own time bars.
+    bool needsToAddLevelTime() const { return stage_ == LevelStage::Shift && timerActive_ && !isPaused() && !tailor_; }
+    // The level spec marks the chapter's endless level.
+    bool isEndlessLevel() const;
     bool hasShiftFinished() const { return stage_ >= LevelStage::Over; }
     // The next scheduled entry now; gives the time it cut short, in ms.
     double spawnNextCustomer();
@@ -104,6 +119,12 @@ public:
     // Customers in the level that are not on their way out.
     int countNonLeavingCustomers() const;
     const TriggerSchedule& schedule() const { return schedule_; }
+    // The run of an endless level with waves, or null.
+    const EndlessRun* endlessRun() const { return endless_ ? &*endless_ : nullptr; }
+
+    // --- tutorial ---
+    // The tutorial a "TutorialLevel" runs on this play, if any (made when the level starts).
+    Tutorial* tutorial() const { return tutorial_.get(); }
 
     // --- music ---
     // options: {music = id (default: the level's music), mood = text or nil, quickFade = flag}
@@ -148,6 +169,8 @@ public:
     // Adds points times the score multiplier; with a position, a score floater shows there.
     double addScore(double points, const core::Value& x, const core::Value& y);
     void createScoreFloater(double points, const core::Value& x, const core::Value& y);
+    // A floater that earns its points: {score, textId, x, y}; the points gained, as `addScore`.
+    double createScoreFloaterFor(const core::TablePtr& desc);
     // A bonus floater; a `score` in its description is added to the score.
     void createBonusFloater(const core::Value& what, const core::Value& x, const core::Value& y);
     void createTextFloater(const core::Value& desc);
@@ -162,6 +185,10 @@ public:
         previousCumulative_ = cumulativeScore;
         previousCompletion_ = completionState;
     }
+
+    // --- tailor levels ---
+    // The drive of a tailor level (a level of the class "TailorLevel"), made at the start.
+    TailorRun* tailorRun() const { return tailor_.get(); }
 
     // --- events ---
     // Hands a trigger to the event bus.
@@ -193,9 +220,13 @@ private:
     core::Values hook(const core::Str& name, const core::Values& args = {});
     void broadcast(const core::Str& hookName);
     void beginStartPhase();
+    void setUpTutorial();
     void runStory();
     void afterStory();
     void advanceShift(double dt);
+    void advanceEndless(double dt);
+    // Once the shift is closed: the level finishes the close delay after the last customer has gone.
+    void finishWhenEmpty(double dt);
     void fireEntry(const core::TablePtr& entry);
     void tickEvent(double dt);
     void endEvent();
@@ -211,6 +242,7 @@ private:
     LevelStage stage_ = LevelStage::Built;
     int paused_ = 0;
     TriggerSchedule schedule_;
+    std::optional<EndlessRun> endless_;
     core::ObjectRef preShift_;
     core::Value postShift_;
     bool postShiftDecided_ = false;
@@ -225,9 +257,12 @@ private:
     std::vector<core::ObjectRef> trays_;
     core::Value event_;
     std::unique_ptr<core::Object> eventOwned_;
+    std::unique_ptr<TailorRun> tailor_;
 
     bool isGamePlayLevel_ = true;
+    bool storyScene_ = false;
     bool inTutorial_ = false;
+    std::unique_ptr<Tutorial> tutorial_;
     bool timerActive_ = false;
     double scoreMultiplier_ = 1;
     double score_ = 0;

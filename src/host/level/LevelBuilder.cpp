@@ -12,9 +12,12 @@
 #include "core/tableHelpers.hpp"
 #include "host/content/ContentError.hpp"
 #include "host/content/ModuleLoader.hpp"
-#include "host/events/EventBar.hpp"
+#include "host/events/Event.hpp"
+#include "host/events/eventNames.hpp"
+#include "host/events/eventSetup.hpp"
 #include "host/level/Character.hpp"
 #include "host/level/Level.hpp"
+#include "host/level/Tutorial.hpp"
 #include "host/level/levelLog.hpp"
 #include "host/content/dataText.hpp"
 #include "host/textFile.hpp"
@@ -22,11 +25,13 @@
 #include "host/products/IngredientButton.hpp"
 #include "host/products/ProductManager.hpp"
 #include "host/products/Tray.hpp"
+#include "host/story/SceneAnimations.hpp"
 #include "host/tasks/Task.hpp"
 #include "host/tasks/TaskSystem.hpp"
 
 namespace atelier::host {
 namespace n = levelNames;
+namespace en = eventNames;
 using core::Value;
 using core::Values;
 
@@ -64,13 +69,20 @@ core::TablePtr LevelBuilder::runTableModule(const std::string& module, const cha
     throw ContentError(loader_.displayName(module), std::string("the ") + what + " module must return a table, got " + v.describe());
 }
 
-core::TablePtr LevelBuilder::prefill(const std::string& location) {
+core::TablePtr LevelBuilder::prefill(const std::string& location, bool defaultsOptional, bool layoutOptional) {
     core::TablePtr desc = core::Table::make();
     rt_.setGlobal(n::levelDesc, Value(desc));
     desc->set(n::values, runTableModule(larkPath(n::valuesFile, {}), "values"));
     desc->set(n::characterTypes, runTableModule(larkPath(n::typesFile, {}), "customer-type"));
-    desc->set(n::objects, runTableModule(larkPath(n::layoutPath, {location}), "layout"));
-    const core::TablePtr defaults = runTableModule(larkPath(n::defaultsPath, {location}), "location defaults");
+    // A level that plays no shift at its location does without the location's data it lacks.
+    const auto locationModule = [&](const core::Str& path, const char* what, bool optional) {
+        const std::string module = larkPath(path, {location});
+        std::error_code ec;
+        if (optional && !std::filesystem::exists(loader_.fileFor(module), ec)) return core::Table::make();
+        return runTableModule(module, what);
+    };
+    desc->set(n::objects, locationModule(n::layoutPath, "layout", layoutOptional));
+    const core::TablePtr defaults = locationModule(n::defaultsPath, "location defaults", defaultsOptional);
     for (const auto& [key, value] : defaults->entries()) desc->set(key, value);
     for (const core::Str* key : kPrefilledTables) {
         if (!desc->get(*key).isTable()) desc->set(*key, core::Table::make());
@@ -78,11 +90,13 @@ core::TablePtr LevelBuilder::prefill(const std::string& location) {
     return desc;
 }
 
-std::string LevelBuilder::descriptionModuleFor(const LevelInfo& info) const {
+std::string LevelBuilder::levelFolderFor(const LevelInfo& info) const {
     std::string folder = "level" + twoDigits(info.levelID);
     if (info.bonusID > 0) folder += "_bonus" + twoDigits(info.bonusID);
-    return larkPath(n::chapterPath, {twoDigits(info.chapterID)}) + folder + larkPath(n::levelPath, {});
+    return larkPath(n::chapterPath, {twoDigits(info.chapterID)}) + folder;
 }
+
+std::string LevelBuilder::descriptionModuleFor(const LevelInfo& info) const { return levelFolderFor(info) + larkPath(n::levelPath, {}); }
 
 std::string LevelBuilder::runDescription(const LevelRequest& request) {
     if (!request.descriptionFile.empty()) {
@@ -103,7 +117,12 @@ std::string LevelBuilder::runDescription(const LevelRequest& request) {
     }
     const std::string module = request.descriptionModule.empty() ? descriptionModuleFor(request.info) : request.descriptionModule;
     std::error_code ec;
-    if (std::filesystem::exists(loader_.fileFor(module), ec)) loader_.run(module);
+    if (std::filesystem::exists(loader_.fileFor(module), ec)) {
+        loader_.run(module);
+    } else if (request.descriptionModule.empty()) {
+        // A catalogue level without its description would play as an empty shift.
+        throw ContentError(loader_.displayName(module), "is missing: the level has no description to play");
+    }
     return loader_.displayName(module);
 }
 
@@ -113,9 +132,12 @@ std::unique_ptr<Level> LevelBuilder::build(const LevelRequest& request) {
         if (auto* catalogue = rt_.global(n::gameInfo).as<GameInfo>()) spec = catalogue->getLevelSpec(request.info).asTable();
     }
     std::string location = request.location;
+    const Value gameplayScene = spec ? spec->get(n::gameplayScene) : Value();
+    // Without a named gameplay scene (the endless levels) the one scene is played as it.
+    const bool storyScene = !request.scene.empty() && gameplayScene.isString() && gameplayScene.asString() != request.scene;
     if (location.empty()) {
         if (!spec) throw core::Error("no level spec for level " + rt_.toText(request.info.toValue()));
-        const Value scene = spec->get(n::gameplayScene);
+        const Value scene = request.scene.empty() ? gameplayScene : Value(request.scene);
         if (const core::TablePtr scenes = spec->get(n::scenes).asTable()) {
             for (const Value& s : scenes->array()) {
                 const core::TablePtr t = s.asTable();
@@ -125,20 +147,30 @@ std::unique_ptr<Level> LevelBuilder::build(const LevelRequest& request) {
                 }
             }
         }
-        if (location.empty()) throw core::Error("the level spec names no location for its gameplay scene " + scene.describe());
+        if (location.empty()) throw core::Error("the level spec names no location for its " + std::string(storyScene ? "scene " : "gameplay scene ") + scene.describe());
     }
 
-    const core::TablePtr desc = prefill(location);
+    const bool tailor = spec && spec->get(n::tailor).truthy();
+    const core::TablePtr desc = prefill(location, storyScene || tailor, tailor);
     std::vector<Value> prefilled;
     for (const core::Str* key : kPrefilledTables) prefilled.push_back(desc->get(*key));
-    const std::string shown = runDescription(request);
+    // A story scene plays no shift: the level's description is the shift's and stays out.
+    const std::string shown = storyScene ? loader_.displayName(larkPath(n::layoutPath, {location})) : runDescription(request);
     checkDescription(desc, prefilled, shown);
+    if (const core::TablePtr eventDesc = desc->get(n::eventDesc).asTable()) {
+        checkEventDesc(rt_, eventDesc, shown);
+        applyEventOverrides(rt_, desc, shown);
+    }
 
-    const Value cls = desc->get(n::class_);
+    const Value cls = storyScene ? Value() : desc->get(n::class_);
     const core::Str className = cls.isString() ? cls.asStr() : n::MirtLevel;
     const core::ClassInfo* info = rt_.registry().getClass(className);
     if (!info || !info->derivesFrom(*rt_.registry().getClass(n::Level))) {
         throw ContentError(shown, "the level class '" + className.str() + "' is not " + (info ? "a level class" : "registered"));
+    }
+    // A tailor level without its description would play as an empty shift.
+    if (spec && spec->get(n::tailor).truthy() && !info->derivesFrom(*rt_.registry().getClass(n::TailorLevel))) {
+        throw ContentError(shown, "a tailor level's description must set class = \"TailorLevel\" and its minigames");
     }
     std::unique_ptr<core::Object> built;
     try {
@@ -148,13 +180,18 @@ std::unique_ptr<Level> LevelBuilder::build(const LevelRequest& request) {
     }
     std::unique_ptr<Level> level(core::objectCast<Level>(built.release()));
     level->setIdentity(request.info, spec, core::Str(location));
+    level->setStoryScene(storyScene);
     rt_.setGlobal(n::level, Value(level.get()));
 
     buildLayout(*level, desc->get(n::objects).asTable(), larkPath(n::layoutPath, {location}));
     setUpHero(*level, desc);
     setUpProducts(*level, desc);
-    setUpTray(*level, desc);
-    setUpEvent(*level, desc, shown);
+    if (!storyScene) {
+        setUpTray(*level, desc);
+        setUpEvent(*level, desc, shown);
+    } else {
+        rt_.setGlobal(n::event, Value());
+    }
 
     const Value stats = core::askIfBound(rt_.global(n::player), n::getLevelStats, {request.info.toValue()});
     if (const core::TablePtr s = stats.asTable()) {
@@ -171,7 +208,16 @@ std::unique_ptr<Level> LevelBuilder::build(const LevelRequest& request) {
             return Value(lv->getObject(id.asStr()));
         });
     }
+    loadSceneAnimations(request, storyScene);
     return level;
+}
+
+void LevelBuilder::loadSceneAnimations(const LevelRequest& request, bool storyScene) {
+    if (request.scene.empty()) return;
+    const std::string folder = levelFolderFor(request.info);
+    std::vector<std::string> modules = {SceneAnimations::sceneModule(folder, request.scene)};
+    if (!storyScene) modules.push_back(SceneAnimations::gameplayModule(folder));
+    rt_.service<SceneAnimations>().load(loader_, modules);
 }
 
 void LevelBuilder::checkDescription(const core::TablePtr& desc, const std::vector<Value>& prefilled, const std::string& shown) const {
@@ -189,14 +235,30 @@ void LevelBuilder::checkDescription(const core::TablePtr& desc, const std::vecto
         levelLog(rt_, "description", "replaces", "levelDesc." + kPrefilledTables[i]->str() + " whole");
     }
     checkShape(desc, shown);
-    const core::TablePtr triggers = desc->get(n::triggers).asTable();
-    if (!triggers) return;
+    if (const core::TablePtr triggers = desc->get(n::triggers).asTable()) checkSchedule(desc, triggers, "triggers", shown);
+    const Value waves = desc->get(n::triggerWaves);
+    if (waves.isNil()) return;
+    const core::TablePtr order = waves.asTable();
+    if (!order || order->length() == 0) {
+        throw ContentError(shown, "levelDesc.triggerWaves must be a list of waves, each a list of trigger entries, got " + dataText(waves));
+    }
+    for (std::size_t w = 1; w <= order->length(); ++w) {
+        const Value wave = order->get(static_cast<std::int64_t>(w));
+        const std::string where = "triggerWaves[" + std::to_string(w) + "]";
+        const core::TablePtr entries = wave.asTable();
+        // A wave without an entry would pass at once, and the run with it.
+        if (!entries || entries->length() == 0) throw ContentError(shown, where + " must be a list of trigger entries, got " + dataText(wave));
+        checkSchedule(desc, entries, where, shown);
+    }
+}
+
+void LevelBuilder::checkSchedule(const core::TablePtr& desc, const core::TablePtr& entries, const std::string& name, const std::string& shown) const {
     const core::TablePtr behaviours = desc->get(n::customerBehaviours).asTable();
     const core::TablePtr types = desc->get(n::characterTypes).asTable();
-    for (std::size_t i = 1; i <= triggers->length(); ++i) {
-        const core::TablePtr entry = triggers->get(static_cast<std::int64_t>(i)).asTable();
-        const std::string where = "triggers[" + std::to_string(i) + "]";
-        checkTrigger(entry, triggers->get(static_cast<std::int64_t>(i)), where, shown);
+    for (std::size_t i = 1; i <= entries->length(); ++i) {
+        const core::TablePtr entry = entries->get(static_cast<std::int64_t>(i)).asTable();
+        const std::string where = name + "[" + std::to_string(i) + "]";
+        checkTrigger(entry, entries->get(static_cast<std::int64_t>(i)), where, shown);
         // `params` may name the behaviour or the type only when the entry fires.
         if (entry->get(n::trigger) != Value(n::spawn) || !entry->get(n::params).isNil()) continue;
         const Value behaviour = entry->get(n::behaviourID);
@@ -225,6 +287,7 @@ void LevelBuilder::checkShape(const core::TablePtr& desc, const std::string& sho
     if (!cls.isNil() && !cls.isString()) throw ContentError(shown, "levelDesc.class must name a level class, got " + dataText(cls));
     const Value event = desc->get(n::eventDesc);
     if (!event.isNil() && !event.isTable()) throw ContentError(shown, "levelDesc.eventDesc must be a setup table, got " + dataText(event));
+    Tutorial::checkDescription(desc, shown);
     const Value duration = desc->get(n::levelDuration);
     if (!duration.isNil() && !saneTime(duration)) {
         throw ContentError(shown, "levelDesc.levelDuration must be a time in ms from 0 to " + core::numberToString(kMaxLevelTimeMs) + ", got " + dataText(duration));
@@ -293,6 +356,8 @@ void LevelBuilder::setUpHero(Level& level, const core::TablePtr& desc) {
         hero = core::objectCast<Character>(&level.add(setup));
         if (!hero) throw core::Error("the heroine '" + heroName.str() + "' is not a character");
     }
+    // A stand-in hero waits out of view in the layout until a level names her.
+    hero->setVisible(true);
     const Value speed = level.calcValue(n::heroWalkSpeed, Value());
     if (speed.isNumber() && speed.asNumber() > 0) hero->walkSpeed = speed.asNumber();
     level.setHero(hero);
@@ -310,8 +375,11 @@ void LevelBuilder::setUpProducts(Level& level, const core::TablePtr& desc) {
 
 void LevelBuilder::setUpTray(Level& level, const core::TablePtr& desc) {
     const core::TablePtr blueprints = rt_.global(n::blueprints).asTable();
-    const core::TablePtr hud = blueprints ? blueprints->get(n::InGameUIDialog).asTable() : nullptr;
-    if (hud) {
+    // A tailor level has a HUD of its own and no tray.
+    const bool tailor = level.derivesFrom(n::TailorLevel);
+    const core::TablePtr hud = blueprints ? blueprints->get(tailor ? n::InTailorLevelUIDialog : n::InGameUIDialog).asTable() : nullptr;
+    if (hud || tailor) {
+        if (!hud) return;
         GameNode& bar = level.guiLayer().newChild(hud);
         rt_.setGlobal(n::guiBar, Value(&bar));
         core::callIfBound(&bar, n::setup);
@@ -328,22 +396,21 @@ void LevelBuilder::setUpTray(Level& level, const core::TablePtr& desc) {
 }
 
 void LevelBuilder::setUpEvent(Level& level, const core::TablePtr& desc, const std::string& module) {
-    const core::TablePtr eventDesc = desc->get(n::eventDesc).asTable();
     rt_.setGlobal(n::event, Value());
+    rt_.setGlobal(n::ActiveEvent, Value());
+    const core::TablePtr eventDesc = desc->get(n::eventDesc).asTable();
     if (!eventDesc) return;
+    // The endless level's bar explains its event with the text its spec names.
+    const Value endlessText = level.levelSpec() ? level.levelSpec()->get(n::eventTextForEndless) : Value();
+    if (endlessText.isString() && eventDesc->get(en::eventText).isNil()) eventDesc->set(en::eventText, endlessText);
     std::unique_ptr<core::Object> ev;
     try {
         ev = rt_.registry().build(eventDesc);
     } catch (const std::exception& e) {
-        throw ContentError(module, std::string("eventDesc: ") + e.what());
+        throw ContentError(module, std::string("levelDesc.eventDesc: ") + e.what());
     }
-    if (!ev->derivesFrom(n::Event)) throw ContentError(module, "eventDesc: class '" + ev->className().str() + "' is not an event class");
-    core::Object* event = level.adoptEvent(std::move(ev));
-    if (const core::TablePtr barSetup = eventDesc->get(n::bar).asTable()) {
-        GameNode& bar = level.guiLayer().newChild(barSetup);
-        event->set(n::bar, &bar);
-        core::callIfBound(&bar, n::onSetupEvent, {event});
-    }
+    if (!dynamic_cast<Event*>(ev.get())) throw ContentError(module, "levelDesc.eventDesc: class '" + ev->className().str() + "' does not make an event");
+    level.adoptEvent(std::move(ev));
 }
 
 }  // namespace atelier::host

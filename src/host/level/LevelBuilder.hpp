@@ -23,6 +23,11 @@ struct LevelRequest {
     // A description file outside the content folder, run in place of the module (a level
     // description given on the command line, test fixtures).
     std::filesystem::path descriptionFile;
+    // The scene of the level spec to set up: its animation modules are loaded. A scene other
+    // than the spec's gameplay scene is a story scene, a level of its own at the scene's
+    // location without the shift's description, challenge event or HUD. Empty: the level is
+    // built for its shift alone and no animation module is loaded.
+    std::string scene;
 };
 
 // Builds a level. `levelDesc` is filled from the values file, the customer-type file and the
@@ -40,10 +45,14 @@ class LevelBuilder {
 public:
     LevelBuilder(core::Runtime& rt, ModuleLoader& loader);
 
-    // The global `levelDesc`, filled from the four files of a location.
-    core::TablePtr prefill(const std::string& location);
+    // The global `levelDesc`, filled from the four files of a location. The location defaults
+    // may be missing where no shift is played (a story scene); a tailor level does without the
+    // location's layout and defaults when the location has none.
+    core::TablePtr prefill(const std::string& location, bool defaultsOptional = false, bool layoutOptional = false);
     // The description module of a level of the catalogue.
     std::string descriptionModuleFor(const LevelInfo& info) const;
+    // The folder of a level of the catalogue, as LARK writes paths ("chapters\season02\chapter01\level02_bonus01").
+    std::string levelFolderFor(const LevelInfo& info) const;
     // Builds the level (not yet started) and makes it the global `level`.
     std::unique_ptr<Level> build(const LevelRequest& request);
 
@@ -59,11 +68,14 @@ private:
     // The description's own keys of the wrong kind or out of range.
     void checkShape(const core::TablePtr& desc, const std::string& shown) const;
     void checkTrigger(const core::TablePtr& entry, const core::Value& given, const std::string& where, const std::string& shown) const;
+    // The entries of a schedule (`triggers`, or one wave) name known trigger types, behaviours and customer types.
+    void checkSchedule(const core::TablePtr& desc, const core::TablePtr& entries, const std::string& name, const std::string& shown) const;
     void buildLayout(Level& level, const core::TablePtr& objects, const std::string& layoutModule);
     void setUpHero(Level& level, const core::TablePtr& desc);
     void setUpProducts(Level& level, const core::TablePtr& desc);
     void setUpTray(Level& level, const core::TablePtr& desc);
     void setUpEvent(Level& level, const core::TablePtr& desc, const std::string& module);
+    void loadSceneAnimations(const LevelRequest& request, bool storyScene);
 
     core::Runtime& rt_;
     ModuleLoader& loader_;

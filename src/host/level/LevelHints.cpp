@@ -21,8 +21,11 @@ std::size_t LevelHints::requestHint(const Value& kindOrDesc, const Value& object
     Hint h{n::request, kindOrDesc, object, nullptr, true};
     if (const core::TablePtr desc = kindOrDesc.asTable()) {
         h.desc = desc;
+        // The kind and object by key, or first and second in the list ({"Mouse", mouse, ...}).
         h.kind = desc->get(n::kind);
+        if (h.kind.isNil()) h.kind = desc->get(1);
         h.object = desc->get(n::object);
+        if (h.object.isNil()) h.object = desc->get(2);
     }
     return add(std::move(h));
 }
@@ -77,6 +80,12 @@ bool LevelHints::actOn(std::size_t index) {
     levelLog(runtime(), "hintActed", hints_[index].shape.view(), logName(runtime(), hints_[index].kind));
     if (desc && core::isCallable(desc->get(n::callback))) runtime().call(desc->get(n::callback), {desc});
     return true;
+}
+
+void LevelHints::withdraw(std::size_t index) {
+    if (index >= hints_.size() || !hints_[index].active) return;
+    hints_[index].active = false;
+    levelLog(runtime(), "hintWithdrawn", hints_[index].shape.view(), logName(runtime(), hints_[index].kind));
 }
 
 void LevelHints::bind(core::ClassBuilder<LevelHints>& b) {

@@ -40,6 +40,8 @@ public:
     // Runs the hint's callback (with the hint's description) and withdraws it; false when
     // there is no such active hint.
     bool actOn(std::size_t index);
+    // Takes the hint away without anyone acting on it.
+    void withdraw(std::size_t index);
 
     static void bind(core::ClassBuilder<LevelHints>& b);
 

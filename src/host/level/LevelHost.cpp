@@ -5,10 +5,12 @@
 #include "host/Frame.hpp"
 #include "host/anim/AnimationEngine.hpp"
 #include "host/level/Level.hpp"
+#include "host/level/Tutorial.hpp"
 #include "host/level/levelLog.hpp"
 #include "host/level/levelNames.hpp"
 #include "host/nodes/Input.hpp"
 #include "host/nodes/NodeWorld.hpp"
+#include "host/story/SceneRunner.hpp"
 #include "host/tasks/Task.hpp"
 #include "host/tasks/TaskSystem.hpp"
 
@@ -18,10 +20,18 @@ LevelHost::LevelHost(core::Runtime& rt) : rt_(rt) {
     Frame& frame = rt.service<Frame>();
     frame.setHook(Frame::Phase::Triggers, [this](double dt) { triggerPhase(dt); });
     frame.setHook(Frame::Phase::Tasks, [this](double dt) { taskPhase(dt); });
-    // Every click is offered to the level's listeners (the game's `handleClick`).
+    // A tutorial's hint holds back clicks elsewhere while it waits for its own.
+    rt.service<Input>().addClickInterceptor([this](GameNode* node, Point) {
+        const Level* level = current();
+        return level && level->tutorial() && level->tutorial()->interceptClick(node);
+    });
+    // Every click is offered to the level's listeners (the game's `handleClick`), then to its tutorial.
     rt.service<Input>().addClickListener([this](GameNode* node, Point at) {
         Level* level = current();
+        const core::ObjectRef clicked = node ? node->ref() : core::ObjectRef();
         core::callIfBound(level, levelNames::handleClick, {node ? core::Value(node) : core::Value(), at.x, at.y});
+        level = current();
+        if (Tutorial* t = level ? level->tutorial() : nullptr) t->clickHeard(clicked.as<GameNode>());
     });
     rt.service<AnimationEngine>().setPauseFilter([this](const GameNode& node) {
         const Level* level = current();
@@ -29,7 +39,26 @@ LevelHost::LevelHost(core::Runtime& rt) : rt_(rt) {
     });
 }
 
+LevelHost::~LevelHost() = default;
+
 Level* LevelHost::current() const { return level_.as<Level>(); }
+
+Level& LevelHost::play(const LevelRequest& request, ModuleLoader& loader) {
+    scenes_ = std::make_unique<SceneRunner>(rt_, *this, loader, request);
+    return scenes_->begin();
+}
+
+bool LevelHost::finished() {
+    if (scenes_) return scenes_->finished();
+    const Level* level = current();
+    return !level || level->sceneOver();
+}
+
+std::optional<LevelResult> LevelHost::result() const {
+    if (scenes_ && scenes_->result()) return scenes_->result();
+    const Level* level = current();
+    return level ? level->result() : std::nullopt;
+}
 
 Level& LevelHost::load(const LevelRequest& request, ModuleLoader& loader) {
     if (Level* old = current()) old->removeFromParent();
@@ -43,6 +72,7 @@ Level& LevelHost::load(const LevelRequest& request, ModuleLoader& loader) {
 }
 
 void LevelHost::triggerPhase(double dt) {
+    if (scenes_) scenes_->advance();
     if (Level* level = current()) level->advance(dt);
 }
 

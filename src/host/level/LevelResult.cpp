@@ -15,6 +15,10 @@ core::TablePtr LevelResult::toTable() const {
     for (double goal : goals) g->append(goal);
     t->set("goals", g);
     if (rewards) t->set("rewards", rewards);
+    if (wavesReached > 0) t->set("wavesReached", wavesReached);
+    if (hasEvent) {
+        t->set("event", core::Table::of({{"name", eventName}, {"passed", eventPassed}, {"stepsPassed", eventStepsPassed}, {"steps", eventSteps}}));
+    }
     return t;
 }
 

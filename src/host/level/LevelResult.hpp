@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "core/Table.hpp"
 
@@ -20,6 +21,15 @@ struct LevelResult {
     std::int64_t highestScore = 0;
     bool firstFinish = false;
     core::TablePtr rewards;  // the reward entry granted, or null
+    double customersServed = 0;
+    double customersLost = 0;
+    int wavesReached = 0;  // an endless level's: the wave in which its run ended
+    // The level's challenge event, when it had one: its name, its steps and how it ended.
+    bool hasEvent = false;
+    std::string eventName;
+    double eventStepsPassed = 0;
+    double eventSteps = 0;
+    bool eventPassed = false;
 
     // The record data and the level-done dialog read: score, won, stars or diamonds, rewards.
     core::TablePtr toTable() const;

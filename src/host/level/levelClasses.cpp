@@ -3,12 +3,15 @@
 #include "core/Runtime.hpp"
 #include "host/level/Chair.hpp"
 #include "host/level/Character.hpp"
+#include "host/level/FloaterEarnStar.hpp"
 #include "host/level/FloaterManager.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/LevelHints.hpp"
 #include "host/level/LevelObject.hpp"
 #include "host/level/Station.hpp"
 #include "host/level/StationaryCharacter.hpp"
+#include "host/level/TailorRun.hpp"
+#include "host/level/Tutorial.hpp"
 #include "host/level/levelNames.hpp"
 
 namespace atelier::host {
@@ -23,10 +26,12 @@ void registerLevelClasses(core::Runtime& rt) {
     reg.defineEngineClass<StationaryCharacter>("StationaryCharacter", "Character");
     reg.defineEngineClass<Level>("Level", "GameNode");
     reg.defineEngineClass<Level>("MirtLevel", "Level");
-    reg.defineEngineClass<Level>("TutorialLevel", "MirtLevel");
+    bindTutorialOperations(reg.defineEngineClass<Level>("TutorialLevel", "MirtLevel"));
     reg.defineEngineClass<Level>("TailorLevel", "MirtLevel");
+    bindTailorLevel(rt);
     reg.defineEngineClass<LevelHints>("Hints", "LuaObject");
     reg.defineEngineClass<FloaterManager>("FloaterManager", "LuaObject");
+    reg.defineEngineClass<FloaterEarnStar>("FloaterEarnStar", "Sprite");
     LevelHints::of(rt);
     FloaterManager::of(rt);
     acceptTriggerTypes(rt, {&levelNames::spawn, &levelNames::call, &levelNames::startShift, &levelNames::finishShift});

@@ -8,14 +8,11 @@ namespace atelier::host::levelNames {
 using namespace host::keys;
 using core::Name;
 // classes
-inline const Name Level{"Level"};
 inline const Name MirtLevel{"MirtLevel"};
 inline const Name Station{"Station"};
 inline const Name Character{"Character"};
-inline const Name MirtCharacter{"MirtCharacter"};
 inline const Name Hints{"Hints"};
 inline const Name FloaterManager{"FloaterManager"};
-inline const Name Event{"Event"};
 inline const Name Tray{"Tray"};
 
 // globals
@@ -23,20 +20,18 @@ inline const Name levelDesc{"levelDesc"};
 inline const Name hero{"hero"};
 inline const Name hints{"hints"};
 inline const Name floaterManager{"floaterManager"};
-inline const Name blueprints{"blueprints"};
-inline const Name guiBar{"guiBar"};
+inline const Name layoutLevel{"layoutLevel"};
+inline const Name onLayoutLevelScale{"onLayoutLevelScale"};
+inline const Name TailorLevel{"TailorLevel"};
 inline const Name LARK{"LARK"};
 
 // level description and LARK keys
-inline const Name values{"values"};
-inline const Name eventValues{"eventValues"};
 inline const Name objects{"objects"};
 inline const Name defaultProductSettings{"defaultProductSettings"};
 inline const Name compoundProducts{"compoundProducts"};
 inline const Name triggers{"triggers"};
 inline const Name autoStartShift{"autoStartShift"};
 inline const Name heroId{"heroId"};
-inline const Name eventDesc{"eventDesc"};
 inline const Name levelDuration{"levelDuration"};
 inline const Name spawnDelay{"spawnDelay"};
 // The trigger types a description may name (type to true): the engine's, and those the game adds.
@@ -51,11 +46,15 @@ inline const Name levelPath{"levelPath"};
 inline const Name closeDelay{"closeDelay"};
 inline const Name animationFrames{"animationFrames"};
 inline const Name InGameUIDialog{"InGameUIDialog"};
-inline const Name bar{"bar"};
+inline const Name InTailorLevelUIDialog{"InTailorLevelUIDialog"};
 inline const Name velissa{"velissa"};
 
 // level values
 inline const Name shiftExtraTime{"shiftExtraTime"};
+// an endless level's waves and its clock
+inline const Name triggerWaves{"triggerWaves"};
+inline const Name endlessTime{"endlessTime"};
+inline const Name endlessTimeSpeedIncreasePerWave{"endlessTimeSpeedIncreasePerWave"};
 inline const Name heroWalkSpeed{"heroWalkSpeed"};
 inline const Name maxTraySize{"maxTraySize"};
 inline const Name cleanBonus{"cleanBonus"};
@@ -92,7 +91,6 @@ inline const Name fireTrigger{"fireTrigger"};
 inline const Name spawnCustomerGroup{"spawnCustomerGroup"};
 inline const Name getDifficultyValue{"getDifficultyValue"};
 inline const Name createAnimation{"createAnimation"};
-inline const Name preShift{"preShift"};
 inline const Name hasWon{"hasWon"};
 inline const Name resolveActor{"resolveActor"};
 inline const Name handleClick{"handleClick"};
@@ -100,10 +98,6 @@ inline const Name onCharacterWorkAssigned{"onCharacterWorkAssigned"};
 
 // the gui bar and the event
 inline const Name showHide{"showHide"};
-inline const Name onSetupEvent{"onSetupEvent"};
-inline const Name onEventInitialize{"onEventInitialize"};
-inline const Name onEventStart{"onEventStart"};
-inline const Name onEventTick{"onEventTick"};
 
 // music options
 inline const Name music{"music"};
@@ -114,7 +108,6 @@ inline const Name quickFade{"quickFade"};
 inline const Name workDuration{"workDuration"};
 inline const Name actorWorkDurationMultiplier{"actorWorkDurationMultiplier"};
 inline const Name defaultAnim{"defaultAnim"};
-inline const Name idle{"idle"};
 inline const Name isUsed{"isUsed"};
 inline const Name tray{"tray"};
 inline const Name isDefaultTray{"isDefaultTray"};
@@ -152,7 +145,33 @@ inline const Name gotIt{"gotIt"};
 inline const Name arrow{"arrow"};
 inline const Name kind{"kind"};
 inline const Name callback{"callback"};
-inline const Name type{"type"};
 inline const Name score{"score"};
 inline const Name floater{"floater"};
+
+// tutorial levels: the description's keys, the steps' keys, the happenings a step waits for
+inline const Name TutorialLevel{"TutorialLevel"};
+inline const Name tutorialId{"tutorialId"};
+inline const Name tutorialSteps{"tutorialSteps"};
+inline const Name tutorialBeforeShiftStart{"tutorialBeforeShiftStart"};
+inline const Name repeatableTutorial{"repeatableTutorial"};
+inline const Name inTutorial{"inTutorial"};
+inline const Name waitFor{"waitFor"};
+inline const Name onTrue{"onTrue"};
+inline const Name onFalse{"onFalse"};
+inline const Name field{"field"};
+inline const Name value{"value"};
+inline const Name oldValueField{"oldValueField"};
+inline const Name tipType{"tipType"};
+inline const Name arrowId{"arrowId"};
+inline const Name arrowType{"arrowType"};
+inline const Name isInputActive{"isInputActive"};
+inline const Name inputActive{"inputActive"};
+inline const Name oldOnClick{"oldOnClick"};
+inline const Name onArrowObjectClick{"onArrowObjectClick"};
+inline const Name onTutorialCustomerOrdering{"onTutorialCustomerOrdering"};
+inline const Name onHeroWorkFinish{"onHeroWorkFinish"};
+inline const Name onTutorialCustomerWantsToPaying{"onTutorialCustomerWantsToPaying"};
+inline const Name onMinigameStarted{"onMinigameStarted"};
+// the mice caught in the level, kept in its statistics
+inline const Name miceFound{"miceFound"};
 }  // namespace atelier::host::levelNames

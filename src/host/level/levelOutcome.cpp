@@ -51,7 +51,9 @@ void recordLevelOutcome(Level& level, LevelResult& r) {
         std::array<std::int64_t, 5> goals{};
         for (std::size_t i = 0; i < goals.size(); ++i) goals[i] = static_cast<std::int64_t>(r.goals[i]);
         r.newlyReached = stats->addFinishedPlay(r.score, goals);
+        if (r.hasEvent && r.eventPassed) stats->hasCompletedChallenge = true;
     }
+    stats->miceFound = std::max(stats->miceFound, static_cast<int>(level.get(n::miceFound).asInt(0)));
     r.cumulativeScore = stats->cumulativeScore;
     r.highestScore = std::max(stats->highestScore, r.score);
     r.completionState = stats->completionState;

@@ -6,7 +6,8 @@
 
 namespace atelier::host {
 
-// A sprite clipped to a fan of points (a gauge filling round a centre); points count from 1.
+// A sprite clipped to a fan of points (a gauge filling round a centre): point 0 is the fan's
+// centre, the others its rim in order; `clipFanPointAmount` points in all.
 class ClipFanSprite : public Sprite {
 public:
     using Sprite::Sprite;

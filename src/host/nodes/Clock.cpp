@@ -25,6 +25,8 @@ void Clock::setTime(double ms) {
     turnPointer();
 }
 
+void Clock::incReverseFraction(double f) { setTime(std::clamp(time_ + f * endTime_, 0.0, std::max(0.0, endTime_))); }
+
 void Clock::setPointer(const core::Value& nodeOrName) {
     if (auto* node = nodeOrName.as<GameNode>()) {
         pointer_ = node->ref();
@@ -40,6 +42,8 @@ void Clock::bind(core::ClassBuilder<Clock>& b) {
     b.field<&Clock::reversed_>("reversed");
     b.field<&Clock::running_>("running");
     b.getter<&Clock::fraction>("fraction");
+    b.getter<&Clock::fraction>("pointerFraction");
+    b.method<&Clock::incReverseFraction>("incReverseFraction");
     b.property<&Clock::pointer, &Clock::setPointer>("pointer");
 }
 

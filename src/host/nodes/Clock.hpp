@@ -13,6 +13,8 @@ public:
     double fraction() const;
     double time() const { return time_; }
     void setTime(double ms);
+    // Moves the time on by a share of the whole (calling a customer early skips time).
+    void incReverseFraction(double f);
     GameNode* pointer() const { return pointer_.as<GameNode>(); }
     // A node, or the name of a child; anything else leaves the pointer as it is.
     void setPointer(const core::Value& nodeOrName);

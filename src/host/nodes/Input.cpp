@@ -8,6 +8,7 @@
 #include "host/nodes/Button.hpp"
 #include "host/nodes/NodeWorld.hpp"
 #include "host/nodes/nodeNames.hpp"
+#include "host/scenes/Dialog.hpp"
 #include "host/tasks/TaskSystem.hpp"
 
 namespace atelier::host {
@@ -18,6 +19,7 @@ namespace {
 struct Hit {
     GameNode* node = nullptr;
     double priority = 0;
+    bool inDialog = false;
 };
 
 // Children in drawing order: by `floor`, then as added.
@@ -29,12 +31,14 @@ std::vector<GameNode*> drawOrder(const GameNode& node) {
     return out;
 }
 
-void collectHit(GameNode& node, Point p, Hit& best) {
+// An open dialog stands over everything that is not in a dialog, whatever the priorities.
+template <class Takes>
+void collectHit(GameNode& node, Point p, Hit& best, const Takes& takes, bool inDialog = false) {
     if (!node.visible()) return;
-    if (node.clickable() && (!best.node || node.isInsidePriority() >= best.priority) && node.isInside(p)) {
-        best = Hit{&node, node.isInsidePriority()};
-    }
-    for (GameNode* c : drawOrder(node)) collectHit(*c, p, best);
+    inDialog = inDialog || dynamic_cast<const Dialog*>(&node) != nullptr;
+    const bool outranks = !best.node || inDialog > best.inDialog || (inDialog == best.inDialog && node.isInsidePriority() >= best.priority);
+    if (takes(node) && outranks && node.isInside(p)) best = Hit{&node, node.isInsidePriority(), inDialog};
+    for (GameNode* c : drawOrder(node)) collectHit(*c, p, best, takes, inDialog);
 }
 
 }  // namespace
@@ -47,9 +51,18 @@ GameNode* Input::find(std::string_view nameOrPath) const {
 
 GameNode* Input::hitTest(Point p) const {
     Hit best;
-    collectHit(rt_.service<NodeWorld>().stage(), p, best);
+    collectHit(rt_.service<NodeWorld>().stage(), p, best, [](const GameNode& n) { return n.clickable(); });
     return best.node;
 }
+
+GameNode* Input::pointerTarget(Point p, const core::Str& handlerName) const {
+    Hit best;
+    collectHit(rt_.service<NodeWorld>().stage(), p, best,
+               [&handlerName](const GameNode& n) { return n.clickable() || core::respondsTo(n, handlerName); });
+    return best.node;
+}
+
+GameNode* Input::held() const { return pressed_.as<GameNode>(); }
 
 void Input::click(std::string_view nameOrPath) {
     GameNode* node = find(nameOrPath);
@@ -83,6 +96,7 @@ void Input::deliver() {
                 break;
             }
             case Kind::ClickAt:
+                pointer_ = e.at;
                 doPress(e.at);
                 doRelease(e.at);
                 break;
@@ -94,23 +108,32 @@ void Input::deliver() {
 }
 
 void Input::handler(GameNode& node, const core::Str& name, Point at) {
-    core::callIfBound(&node, name, {at.x, at.y});
+    core::callIfBound(&node, name, {at.x, at.y, node.isInside(at)});
 }
 
 void Input::doPress(Point p) {
-    GameNode* node = hitTest(p);
+    pointer_ = p;
+    GameNode* node = pointerTarget(p, nn::onMouseLeftDown);
     pressed_ = node ? node->ref() : core::ObjectRef();
+    pressedInside_ = node != nullptr;
     if (!node) return;
     if (auto* b = core::objectCast<Button>(node)) b->setState(2);
     handler(*node, nn::onMouseLeftDown, p);
 }
 
 void Input::doMove(Point p) {
+    pointer_ = p;
     if (auto* held = pressed_.as<GameNode>()) {
         handler(*held, nn::onMouseMoved, p);
+        // A held node hears when the pointer leaves it, as a hovered one does.
+        if (auto* still = pressed_.as<GameNode>()) {
+            const bool inside = still->isInside(p);
+            if (pressedInside_ && !inside) core::callIfBound(still, nn::onMouseOut);
+            pressedInside_ = inside;
+        }
         return;
     }
-    GameNode* node = hitTest(p);
+    GameNode* node = pointerTarget(p, nn::onMouseMoved);
     auto* before = hovered_.as<GameNode>();
     if (before && before != node) {
         core::callIfBound(before, nn::onMouseOut);
@@ -120,6 +143,7 @@ void Input::doMove(Point p) {
 }
 
 void Input::doRelease(Point p) {
+    pointer_ = p;
     auto* held = pressed_.as<GameNode>();
     const bool pressedSomething = static_cast<bool>(pressed_.identity());
     pressed_ = core::ObjectRef();

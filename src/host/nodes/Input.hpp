@@ -17,10 +17,17 @@ class GameNode;
 
 // Pointer input, as tests and the program give it. Events queue up and are delivered in the
 // frame's input phase, in order. A click reaches the topmost visible, clickable node under the
-// point (the highest `isInsidePriority` first, then the one drawn last), unless the running
+// point (a node in a dialog over any other, then the highest `isInsidePriority`, then the one
+// drawn last), unless the running
 // tasks of the task runner or an interceptor take it first; the node's own response
 // and its `onClick` run unless it is disabled, then every click listener hears of it, with the
 // node or nil when the click fell on nothing.
+//
+// A press, a move and a release reach the topmost visible node under the pointer that is
+// clickable or has a handler for it (`onMouseLeftDown`, `onMouseMoved`, `onMouseLeftUp`); while a
+// node is held, moves and the release go to it, and leaving it tells it `onMouseOut`. A handler
+// is called with the node, the pointer's global x and y, and a flag that is true while the
+// pointer lies on the node.
 class Input {
 public:
     using ClickInterceptor = std::function<bool(GameNode* node, Point at)>;
@@ -42,6 +49,12 @@ public:
 
     GameNode* find(std::string_view nameOrPath) const;
     GameNode* hitTest(Point p) const;
+    // The topmost node under the point that takes this pointer handler (or is clickable).
+    GameNode* pointerTarget(Point p, const core::Str& handlerName) const;
+    // Where the pointer was last seen, in global coordinates.
+    Point pointer() const { return pointer_; }
+    // The node the pointer holds down, if any.
+    GameNode* held() const;
 
     void addClickInterceptor(ClickInterceptor f) { interceptors_.push_back(std::move(f)); }
     void addClickListener(ClickListener f) { listeners_.push_back(std::move(f)); }
@@ -64,7 +77,9 @@ private:
     std::vector<ClickInterceptor> interceptors_;
     std::vector<ClickListener> listeners_;
     core::ObjectRef pressed_;
+    bool pressedInside_ = false;
     core::ObjectRef hovered_;
+    Point pointer_;
 };
 
 }  // namespace atelier::host

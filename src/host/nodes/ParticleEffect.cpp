@@ -28,6 +28,9 @@ void ParticleEffect::bind(core::ClassBuilder<ParticleEffect>& b) {
     b.field<&ParticleEffect::removeWhenFinished_>("removeWhenFinished");
     b.field<&ParticleEffect::initialTime_>("initialTime");
     b.field<&ParticleEffect::duration_>("duration");
+    b.field<&ParticleEffect::maxIdleTime_>("maxIdleTime");
+    b.method<&ParticleEffect::addInitialTime>("addInitialTime");
+    b.method<&ParticleEffect::neverMaxIdleTime>("neverMaxIdleTime");
     b.getter<&ParticleEffect::playing>("playing");
     b.method<&ParticleEffect::play>("play");
     b.method<&ParticleEffect::stop>("stop");

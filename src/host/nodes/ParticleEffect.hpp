@@ -14,6 +14,10 @@ public:
     void play();
     void stop() { playing_ = false; }
     bool playing() const { return playing_; }
+    // Runs the effect ahead by `ms`, as if it had played that long already.
+    void addInitialTime(double ms) { time_ += ms > 0 ? ms : 0; }
+    // The effect never stops for having emitted nothing a while.
+    void neverMaxIdleTime() { maxIdleTime_ = -1; }
     void tick(double dt) override;
 
     static void bind(core::ClassBuilder<ParticleEffect>& b);
@@ -25,6 +29,7 @@ private:
     double speedMultiplier_ = 1;
     bool removeWhenFinished_ = false;
     double initialTime_ = 0;
+    double maxIdleTime_ = 0;
     double duration_ = 1000;
     double time_ = 0;
     bool playing_ = false;

@@ -4,6 +4,7 @@
 #include "host/nodes/BorderSprite.hpp"
 #include "host/nodes/Button.hpp"
 #include "host/nodes/ClipFanSprite.hpp"
+#include "host/nodes/Input.hpp"
 #include "host/nodes/Clock.hpp"
 #include "host/nodes/NodeWorld.hpp"
 #include "host/nodes/ParticleEffect.hpp"
@@ -39,6 +40,11 @@ void registerNodeClasses(core::Runtime& rt) {
     });
     rt.defineFunction("Brim.getUnitHeight", [&rt](const core::Values&) -> core::Values {
         return {rt.service<NodeWorld>().unitHeight()};
+    });
+    // The pointer in global coordinates, as two numbers.
+    rt.defineFunction("Brim.getMouseCursorPos", [&rt](const core::Values&) -> core::Values {
+        const Point p = rt.service<Input>().pointer();
+        return {p.x, p.y};
     });
     installPresets(rt);
 }

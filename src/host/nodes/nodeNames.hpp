@@ -23,7 +23,6 @@ inline const Name font{"font"};
 inline const Name g{"g"};
 inline const Name hasHighlightFrame{"hasHighlightFrame"};
 inline const Name hasPressedDownFrame{"hasPressedDownFrame"};
-inline const Name height{"height"};
 inline const Name label{"label"};
 inline const Name onEndReached{"onEndReached"};
 inline const Name onMouseLeftDown{"onMouseLeftDown"};
@@ -37,5 +36,4 @@ inline const Name stage{"stage"};
 inline const Name textSize{"textSize"};
 inline const Name top{"top"};
 inline const Name valueChanged{"valueChanged"};
-inline const Name width{"width"};
 }  // namespace atelier::host::nodeNames

@@ -47,13 +47,18 @@ bool ProductManager::compoundPossible(const std::vector<core::Str>& parts) const
 
 bool ProductManager::isValidProduct(const core::Str& name, bool strict) const {
     if (isPossible(name) && !isCompoundPart(name)) return true;
+    if (!partsOf(name).empty()) return true;
+    if (strict) return false;
+    return isPossible(name) || !getProductSettings(name).isNil();
+}
+
+std::vector<core::Str> ProductManager::partsOf(const core::Str& compound) const {
     for (const auto& parts : compounds_) {
         std::string joined;
         for (const core::Str& p : parts) joined += p.str();
-        if (joined == name.str() && compoundPossible(parts)) return true;
+        if (joined == compound.str() && compoundPossible(parts)) return parts;
     }
-    if (strict) return false;
-    return isPossible(name) || !getProductSettings(name).isNil();
+    return {};
 }
 
 bool ProductManager::startsCompound(const std::string& sofar) const {

@@ -30,6 +30,8 @@ public:
     // or a compound whose parts are all possible. Not strict: any name the level knows.
     bool isValidProduct(const core::Str& name, bool strict) const;
     bool isCompoundPart(const core::Str& name) const;
+    // The parts of a possible compound in the order they go on the tray; none for anything else.
+    std::vector<core::Str> partsOf(const core::Str& compound) const;
     // True when the ingredients so far are the first parts of a possible compound.
     bool startsCompound(const std::string& sofar) const;
 

@@ -106,9 +106,25 @@ void Tray::checkCompoundIngredients(const Value& actor) {
     for (const Ingredient& i : given) core::callIfBound(i.button.get(), n::onCompoundInterrupt);
 }
 
+Point Tray::slotPosition(std::size_t slot) const {
+    const Point o = getItemOffset();
+    const Point s = getItemSpacing();
+    const double k = static_cast<double>(slot);
+    return {o.x + k * s.x, o.y + k * s.y};
+}
+
+void Tray::placeProducts() {
+    std::size_t slot = 0;
+    for (Product* p : products()) p->setPosition(slotPosition(slot++));
+}
+
+void Tray::setVerticalLayout(bool vertical) {
+    verticalLayout_ = vertical;
+    placeProducts();
+}
+
 Value Tray::getProductGlobalPositionCenter(const Value& /*actor*/, const Value& /*button*/) const {
-    const double slot = static_cast<double>(products().size());
-    return pointToValue(toGlobal({slot * kSlotSpacing, 0}));
+    return pointToValue(toGlobal(slotPosition(products().size())));
 }
 
 Product* Tray::commitProduct(const Value& /*actor*/, const core::Str& productName, const Value& /*position*/, const Value& button) {
@@ -116,12 +132,12 @@ Product* Tray::commitProduct(const Value& /*actor*/, const core::Str& productNam
         levelLog(runtime(), "tray", "full", productName.str());
         return nullptr;
     }
-    const double slot = static_cast<double>(products().size());
+    const Point at = slotPosition(products().size());
     GameNode& node = newChild(core::Table::of({{n::class_, n::Product},
                                                {n::name, productName},
                                                {n::image, ProductManager::of(runtime()).getProductIconId(productName)},
-                                               {n::x, slot * kSlotSpacing},
-                                               {n::y, 0}}));
+                                               {n::x, at.x},
+                                               {n::y, at.y}}));
     auto* product = core::objectCast<Product>(&node);
     if (!product) throw core::Error("the class 'Product' does not make a product node");
     product->source = button;
@@ -138,11 +154,7 @@ void Tray::take(Product& product, const char* why) {
     levelLog(runtime(), "tray", why, product.name().str());
     product.removeFromParent();
     // The products behind it close up.
-    double slot = 0;
-    for (Product* p : products()) {
-        p->setX(slot * kSlotSpacing);
-        slot += 1;
-    }
+    placeProducts();
 }
 
 void Tray::removeProduct(const Value& product) {
@@ -216,6 +228,10 @@ void Tray::bind(core::ClassBuilder<Tray>& b) {
     b.getter<&T::getProducts>("products");
     b.property<&T::owner, &T::setOwner>("owner");
     b.method<&T::getProducts>("getProducts");
+    b.method<&T::getItemOffset>("getItemOffset");
+    b.method<&T::getItemSpacing>("getItemSpacing");
+    b.method<&T::setVerticalLayout>("setVerticalLayout");
+    b.getter<&T::verticalLayout>("verticalLayout");
     b.rawMethod<&doBlinkFromData>("doBlink");
     b.method<&T::startIngredient>("startIngredient");
     b.method<&T::makesValidProductOrStart>("makesValidProductOrStart");

@@ -30,8 +30,16 @@ public:
     core::TablePtr getProducts() const;
     std::vector<Product*> products() const;
     bool full() const;
+    // Where the products stand: the first slot at the item offset, each next one a spacing on,
+    // to the right, or upwards on a vertical tray.
+    Point getItemOffset() const { return {0, 0}; }
+    Point getItemSpacing() const { return verticalLayout_ ? Point{0, -kSlotSpacing} : Point{kSlotSpacing, 0}; }
+    bool verticalLayout() const { return verticalLayout_; }
+    void setVerticalLayout(bool vertical);
     // The current ingredients are the first parts of a compound still to be finished.
     bool isMakingCompound() const;
+    // The ids of the parts on the tray so far, run together ("" for none), without interning them.
+    std::string currentParts() const { return joined(); }
     void doBlink(bool on);
 
     void startIngredient(const core::Value& actor, double duration, const core::Value& position, const core::Value& tipType,
@@ -71,11 +79,14 @@ private:
     static core::Str ingredientOf(const core::Value& button);
     std::string joined() const;
     void take(Product& product, const char* why);
+    Point slotPosition(std::size_t slot) const;
+    void placeProducts();
 
     core::ObjectRef owner_;
     std::vector<Ingredient> current_;
     std::optional<Ingredient> making_;
     double makingLeft_ = 0;
+    bool verticalLayout_ = false;
 };
 
 }  // namespace atelier::host

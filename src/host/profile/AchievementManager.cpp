@@ -15,6 +15,11 @@ core::Value AchievementManager::getAchievement(const Value& id) const {
     return Table::of({{"id", it->first}, {"currentProgress", p.currentProgress}, {"achieved", p.achieved}, {"isRewardCollected", p.isRewardCollected}});
 }
 
+void AchievementManager::addProgress(const Value& id, const Value& amount) {
+    if (!id.isString()) throw core::Error("addProgress needs an achievement id, got " + id.describe());
+    progress_[id.asString()].currentProgress += amount.isNumber() ? amount.asNumber() : 1;
+}
+
 core::TablePtr AchievementManager::save() const {
     core::TablePtr records = Table::make();
     for (const auto& [id, p] : progress_) {
@@ -40,6 +45,7 @@ void AchievementManager::restore(const core::TablePtr& saved) {
 
 void AchievementManager::bind(core::ClassBuilder<AchievementManager>& b) {
     b.method<&AchievementManager::getAchievement>("getAchievement");
+    b.method<&AchievementManager::addProgress>("addProgress");
     b.field<&AchievementManager::hasNewAchievementToCollect>("hasNewAchievementToCollect");
 }
 

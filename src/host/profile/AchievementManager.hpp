@@ -24,6 +24,9 @@ public:
     // nil for an id with none.
     core::Value getAchievement(const core::Value& id) const;
     Progress& progress(const std::string& id) { return progress_[id]; }
+    // Counts progress towards an achievement (1 when no amount is given); its target and
+    // reward are the economy's business.
+    void addProgress(const core::Value& id, const core::Value& amount);
     const std::map<std::string, Progress>& all() const { return progress_; }
 
     core::TablePtr save() const override;

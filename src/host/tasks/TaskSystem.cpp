@@ -9,6 +9,7 @@
 #include "host/tasks/TaskGroup.hpp"
 #include "host/tasks/TasksAnimation.hpp"
 #include "host/tasks/WorkTask.hpp"
+#include "host/level/levelLog.hpp"
 #include "host/tasks/taskNames.hpp"
 
 namespace atelier::host {
@@ -273,16 +274,42 @@ std::size_t TaskSystem::queuedTaskCount() const {
 
 // ---- the protocol ----
 
+bool TaskSystem::conditionHolds(Task& task) {
+    if (task.rawget(n::condition).isNil()) return true;
+    const core::Value holds = core::respondsTo(task, n::evaluateActorSetting) ? core::first(task.call(n::evaluateActorSetting, {n::condition}))
+                                                                              : task.rawget(n::condition);
+    return !holds.isFalse();
+}
+
+void TaskSystem::passOver(Task& task) {
+    logTaskPassedOver(task);
+    if (task.animation_) {
+        task.state_ = NodeState::Running;
+        task.startBeside();
+        task.endNode();
+        return;
+    }
+    task.state_ = NodeState::Ended;
+    task.finishCalled_ = true;
+    retire(task);
+}
+
 void TaskSystem::beginTask(Task& task) {
     const Busy busy(*this);
+    if (!task.actor() && !task.actorId_.isNil()) task.setActor(task.actorId_);  // the actor may exist by now
+    // A task whose condition does not hold is passed over: it neither starts nor finishes.
+    if (!conditionHolds(task)) {
+        passOver(task);
+        return;
+    }
     task.state_ = NodeState::Running;
     task.begun_ = true;
     task.startedTick_ = tickIndex_;
     TasksAnimation* animation = task.animation_;
     const bool skipRun = animation && animation->skipMode_ && task.skippable_;
     if (skipRun) task.skipped_ = true;
-    if (!task.actor() && !task.actorId_.isNil()) task.setActor(task.actorId_);  // the actor may exist by now
     if (animation) animation->running_.push_back(&task);
+    if (animation && !animation->skipMode_) logTask(task);
     task.startBeside();
     ops::onTaskStart(*this, &task);
     if (task.state_ != NodeState::Running) return;
@@ -424,7 +451,8 @@ void TaskSystem::startAnimation(TasksAnimation& animation) {
         }
     }
     animation.state_ = NodeState::Running;
-    if (autoSkip_ && animation.allowsAutoSkip()) animation.skipMode_ = true;
+    if (autoSkip_ && animation.allowsAutoSkip()) animation.skipMode_ = animation.skipped_ = true;
+    logAnimation(animation, "started");
     ops::onAnimationStarted(*this, &animation);
     if (animation.state_ != NodeState::Running) return;
     animation.begin();
@@ -438,7 +466,9 @@ void TaskSystem::animationEnded(TasksAnimation& animation) {
     animation.skipMode_ = false;
     // Tasks still running here hang off nodes that had ended already; they go with the animation.
     for (Task* task : std::vector<Task*>(animation.running_)) cancelTask(task);
-    if (started) ops::onAnimationFinished(*this, &animation);
+    if (!started) return;
+    logAnimation(animation, "ended");
+    ops::onAnimationFinished(*this, &animation);
 }
 
 bool TaskSystem::skipAnimation(TasksAnimation* animation) {
@@ -447,12 +477,15 @@ bool TaskSystem::skipAnimation(TasksAnimation* animation) {
     const Busy busy(*this);
     if (animation->state_ == NodeState::Waiting) {
         animation->state_ = NodeState::Running;
+        logAnimation(*animation, "started");
         ops::onAnimationStarted(*this, animation);
         if (animation->state_ != NodeState::Running) return true;
         animation->skipMode_ = true;
         animation->begin();
     }
     animation->skipMode_ = true;
+    animation->skipped_ = true;
+    logAnimation(*animation, "skipped");
     {
         const SkipScope skip(*this, true);
         for (Task* task : std::vector<Task*>(animation->running_)) {
@@ -467,6 +500,12 @@ bool TaskSystem::skipAnimation(TasksAnimation* animation) {
     }
     animation->drain();
     return true;
+}
+
+void TaskSystem::discardAnimation(TasksAnimation* animation) {
+    if (!animation || animation->system_ != this || animation->state_ != NodeState::Waiting) return;
+    animation->removed_ = true;
+    animation->state_ = NodeState::Ended;
 }
 
 int TaskSystem::removeAnimation(const core::Value& id) {
@@ -542,6 +581,23 @@ void TaskSystem::settle() {
     std::vector<std::unique_ptr<core::Object>> dead = std::move(graveyard_);
     graveyard_.clear();
     dead.clear();
+}
+
+// ---- the log ----
+
+void TaskSystem::logAnimation(const TasksAnimation& animation, std::string_view what) {
+    const core::Value id = animation.animationId();
+    levelLog(runtime(), "animation", what, id.isString() ? id.asString() : runtime().toText(id));
+}
+
+void TaskSystem::logTaskPassedOver(const Task& task) {
+    levelLog(runtime(), "task", task.className().str(), "passed over: its condition does not hold");
+}
+
+void TaskSystem::logTask(const Task& task) {
+    const core::Value actor = task.actorValue();
+    std::string who = actor.isNil() ? runtime().toText(task.actorId()) : logName(runtime(), actor);
+    levelLog(runtime(), "task", task.className().str(), task.actorId().isNil() && actor.isNil() ? std::string("-") : who);
 }
 
 // ---- hooks and actors ----

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -53,6 +54,8 @@ public:
     TasksAnimation* newAnimation(const core::TablePtr& desc, const core::TablePtr& params);
     // Skips one animation as a skipped story: false when it cannot be skipped.
     bool skipAnimation(TasksAnimation* animation);
+    // Lets go of an animation that never started, as when building its tree failed.
+    void discardAnimation(TasksAnimation* animation);
     // Stops the animations with this id; how many there were.
     int removeAnimation(const core::Value& id);
     // Offers a trigger to the running tasks that handle triggers; true when one took it.
@@ -117,6 +120,9 @@ private:
     void processAnimation(TasksAnimation& animation, double dt);
     void startAnimation(TasksAnimation& animation);
     void beginTask(Task& task);
+    // A task's `condition`, read through its `evaluateActorSetting` when it has one: only false stops it.
+    static bool conditionHolds(Task& task);
+    void passOver(Task& task);
     void updateTask(Task& task, double dt);
     void completeTask(Task& task);
     void retire(Task& task);
@@ -126,6 +132,10 @@ private:
     bool isCurrent(const Task& task) const;
     bool counts(const Task& task, const core::Object* actor) const;
     void bury(std::unique_ptr<core::Object> object);
+    // The host log: what the animations start and end, and each task of one as it starts.
+    void logAnimation(const TasksAnimation& animation, std::string_view what);
+    void logTask(const Task& task);
+    void logTaskPassedOver(const Task& task);
     // Lets go of what has ended, once no call of the runner is under way.
     void settle();
 

@@ -49,6 +49,7 @@ void TasksAnimation::resetTree() {
     then_.clear();
     pending_ = 0;
     skipMode_ = false;
+    skipped_ = false;
     removed_ = false;
     state_ = NodeState::Waiting;
     tail_ = nullptr;
@@ -144,6 +145,7 @@ void TasksAnimation::bind(core::ClassBuilder<TasksAnimation>& b) {
     b.field<&T::exclusive_>("exclusive");
     b.field<&T::params_>("params");
     b.getter<&T::isSkipping>("isSkipping");
+    b.getter<&T::wasSkipped>("wasSkipped");
     b.method<&T::setup>("setup");
     b.method<&T::getActors>("getActors");
 }

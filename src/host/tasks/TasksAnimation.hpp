@@ -29,6 +29,8 @@ public:
     bool allowsAutoSkip() const { return !allowAutoSkip_.isFalse(); }
     bool skippableByPlayer() const { return !animSkippable_.isFalse(); }
     bool isSkipping() const { return skipMode_; }
+    // The animation was skipped, by the player or on its own.
+    bool wasSkipped() const { return skipped_; }
     const core::TablePtr& params() const { return params_; }
     const std::vector<Task*>& runningTasks() const { return running_; }
 
@@ -64,6 +66,7 @@ private:
     std::deque<TaskNode*> startQueue_;
     std::vector<Task*> running_;
     bool skipMode_ = false;
+    bool skipped_ = false;
     bool removed_ = false;
 
     friend class TaskNode;

@@ -4,6 +4,7 @@
 #include "host/tasks/ActorView.hpp"
 #include "core/protocol.hpp"
 #include "host/level/Level.hpp"
+#include "host/level/Tutorial.hpp"
 #include "host/tasks/taskNames.hpp"
 
 namespace atelier::host {
@@ -98,6 +99,7 @@ void WorkTask::finishWork() {
     if (level->cleanChain() == chain) level->resetCleanChain();
     // A lost work minigame is for this work's target to take; no later work inherits it.
     if (miniGame_ && level->get(n::miniGameFailed).truthy()) level->set(n::miniGameFailed, false);
+    if (Tutorial* t = level->tutorial()) t->onWorkFinish(actor());
 }
 
 void WorkTask::cancel() {

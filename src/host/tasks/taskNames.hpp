@@ -31,8 +31,8 @@ inline const Name slideDurationMs{"slideDurationMs"};
 inline const Name startOffset{"startOffset"};
 inline const Name endOffset{"endOffset"};
 inline const Name alphaFade{"alphaFade"};
-// animations
-inline const Name actors{"actors"};
+// a setting the engine evaluates before a task starts, and how
+inline const Name evaluateActorSetting{"evaluateActorSetting"};
 // class names
 inline const Name TaskNode{"TaskNode"};
 inline const Name LuaTask{"LuaTask"};
@@ -40,6 +40,5 @@ inline const Name UpdateFuncTask{"UpdateFuncTask"};
 inline const Name PlayAnimationTask{"PlayAnimationTask"};
 inline const Name SlideTask{"SlideTask"};
 inline const Name TaskGroup{"TaskGroup"};
-inline const Name TasksAnimation{"TasksAnimation"};
 inline const Name TaskSystem{"TaskSystem"};
 }  // namespace atelier::host::taskNames

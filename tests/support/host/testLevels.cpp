@@ -11,6 +11,7 @@ void declareChapterOneClasses(core::Runtime& rt) {
     static const std::pair<const char*, const char*> kClasses[] = {
         {"EntranceStation", "Station"}, {"ExitStation", "Station"}, {"TableStation", "Station"},
         {"HelperCharacter", "StationaryCharacter"}, {"Restocker", "Object"}, {"Mouse", "Object"}, {"FixableObject", "Object"},
+        {"PointCollection", "SpriteExt"},
     };
     for (const auto& [name, base] : kClasses) {
         if (!rt.registry().getClass(name)) rt.registry().deriveLuaClass(core::Value(name), core::Value(base));
@@ -44,10 +45,12 @@ bool tickUntil(core::Runtime& rt, const std::function<bool()>& done, double limi
     return done();
 }
 
-std::size_t logged(core::Runtime& rt, const std::string& kind, const std::string& name) {
+std::size_t logged(core::Runtime& rt, const std::string& kind, const std::string& name) { return loggedWith(rt, kind, name, ""); }
+
+std::size_t loggedWith(core::Runtime& rt, const std::string& kind, const std::string& name, const std::string& part) {
     std::size_t count = 0;
     for (const LogEntry& e : rt.service<Log>().entries()) {
-        if (e.kind == kind && e.name == name) ++count;
+        if (e.kind == kind && e.name == name && e.detail.find(part) != std::string::npos) ++count;
     }
     return count;
 }

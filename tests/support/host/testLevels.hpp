@@ -32,5 +32,7 @@ bool tickUntil(core::Runtime& rt, const std::function<bool()>& done, double limi
 
 // How many log entries of this kind and name the engine wrote.
 std::size_t logged(core::Runtime& rt, const std::string& kind, const std::string& name);
+// How many of them hold `part` in their detail.
+std::size_t loggedWith(core::Runtime& rt, const std::string& kind, const std::string& name, const std::string& part);
 
 }  // namespace atelier::host::testing
