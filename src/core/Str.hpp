@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+#if __has_include(<sys/single_threaded.h>)
+#include <sys/single_threaded.h>
+#endif
+
 namespace atelier::core {
 
 // Immutable text shared by reference. Short texts are interned, so two equal short texts
@@ -60,11 +64,33 @@ public:
 private:
     // The empty text, held for good: a moved-from text becomes it without a look-up.
     static const Data* emptyData();
+    // While the process has one thread the count needs no locked instruction (the C library
+    // says when a second thread starts, before it runs).
+    static bool singleThreaded() {
+#if __has_include(<sys/single_threaded.h>)
+        return __libc_single_threaded != 0;
+#else
+        return false;
+#endif
+    }
     void hold() const {
-        if (!data_->immortal) data_->holders.fetch_add(1, std::memory_order_relaxed);
+        if (data_->immortal) return;
+        if (singleThreaded()) {
+            data_->holders.store(data_->holders.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+        } else {
+            data_->holders.fetch_add(1, std::memory_order_relaxed);
+        }
     }
     static void release(const Data* d) {
-        if (!d->immortal && d->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) drop(d);
+        if (d->immortal) return;
+        std::uint32_t before;
+        if (singleThreaded()) {
+            before = d->holders.load(std::memory_order_relaxed);
+            d->holders.store(before - 1, std::memory_order_relaxed);
+        } else {
+            before = d->holders.fetch_sub(1, std::memory_order_acq_rel);
+        }
+        if (before == 1) drop(d);
     }
     static void drop(const Data* d);
 
