@@ -27,7 +27,7 @@ Value Object::get(const Str& name) const {
 }
 
 void Object::set(const Str& name, Value value) {
-    if (fields_ && fields_->has(Value(name))) {
+    if (fields_ && fields_->find(name)) {
         fields_->set(Value(name), std::move(value));
         return;
     }

@@ -149,18 +149,21 @@ void Registry::installClassFunctions(ClassInfo& cls) {
 
 void Registry::copySetupTable(Object& object, const TablePtr& setup) {
     if (!setup) return;
+    // What the object and the setup list under skipKeys; nothing the loop sets changes them.
+    const TablePtr objectSkips = object.get(names::skipKeys).asTable();
+    const TablePtr setupSkips = setup->get(names::skipKeys).asTable();
     auto skipped = [&](const Value& key) {
-        if (key == Value(names::skipKeys) || key == Value(names::class_) || key == Value(names::className) ||
-            key == Value(names::super)) {
-            return true;
+        if (key.isString()) {
+            const Str& k = key.asStr();
+            if (k == names::skipKeys || k == names::class_ || k == names::className || k == names::super) return true;
         }
-        for (const Value& sk : {object.get(names::skipKeys), setup->get(names::skipKeys)}) {
-            if (const TablePtr& set = sk.asTable(); set && set->get(key).truthy()) return true;
+        for (const TablePtr* set : {&objectSkips, &setupSkips}) {
+            if (*set && (*set)->get(key).truthy()) return true;
         }
         return false;
     };
     const bool development = runtime_.global(names::isDevelopment).truthy();
-    const TablePtr brim = runtime_.global(names::Brim).asTable();
+    const TablePtr brim = development ? runtime_.global(names::Brim).asTable() : nullptr;
     const Value forbidding = brim ? brim->get(names::errorFunction) : Value();
     for (const auto& [key, value] : setup->entries()) {
         if (skipped(key)) continue;

@@ -317,6 +317,7 @@ std::size_t Table::count() const {
 
 std::vector<std::pair<Value, Value>> Table::entries() const {
     std::vector<std::pair<Value, Value>> out;
+    out.reserve(arr_.size() + hash_.size());
     forEach([&](const Value& k, const Value& v) { out.emplace_back(k, v); });
     return out;
 }
