@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <optional>
 #include <ostream>
-#include <regex>
 #include <string>
+#include <string_view>
 
 #include "app/commands.hpp"
 #include "app/engineSetup.hpp"
@@ -43,11 +43,26 @@ struct PlayOptions {
 };
 
 // "C.L" or "C.Lb": a level of the catalogue; chapter and level from 1 to 99.
-std::optional<host::LevelInfo> parseLevelId(const std::string& text) {
-    static const std::regex kId("([1-9][0-9]?)\\.([1-9][0-9]?)(b?)");
-    std::smatch m;
-    if (!std::regex_match(text, m, kId)) return std::nullopt;
-    return host::LevelInfo{2, std::stoi(m[1].str()), std::stoi(m[2].str()), m[3].length() > 0 ? 1 : 0};
+// A number of one or two digits, not starting with 0, read from the front of `text`.
+std::optional<int> leadingNumber(std::string_view& text) {
+    const auto digit = [&](std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+    if (!digit(0) || text[0] == '0') return std::nullopt;
+    const std::size_t n = digit(1) ? 2 : 1;
+    int value = 0;
+    for (std::size_t i = 0; i < n; ++i) value = value * 10 + (text[i] - '0');
+    text.remove_prefix(n);
+    return value;
+}
+
+// "C.L" or "C.Lb": chapter and level of one or two digits each, a bonus level with the b.
+std::optional<host::LevelInfo> parseLevelId(const std::string& whole) {
+    std::string_view text = whole;
+    const std::optional<int> chapter = leadingNumber(text);
+    if (!chapter || text.empty() || text[0] != '.') return std::nullopt;
+    text.remove_prefix(1);
+    const std::optional<int> level = leadingNumber(text);
+    if (!level || text.size() > 1 || (text.size() == 1 && text[0] != 'b')) return std::nullopt;
+    return host::LevelInfo{2, *chapter, *level, text.empty() ? 0 : 1};
 }
 
 bool looksLikePath(const std::string& text) {
