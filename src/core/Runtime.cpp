@@ -1,5 +1,6 @@
 #include "core/Runtime.hpp"
 
+#include <atomic>
 #include <unordered_set>
 
 #include "core/ClassInfo.hpp"
@@ -41,6 +42,11 @@ Runtime::Runtime(std::uint64_t seed) : globals_(Table::make()), random_(seed) {
     installCoreGlobals();
 }
 
+std::size_t Runtime::nextServiceIndex() {
+    static std::atomic<std::size_t> next{0};
+    return next.fetch_add(1);
+}
+
 Runtime::~Runtime() {
     // Tables may hold each other in cycles; clear everything reachable so nothing leaks.
     std::unordered_set<Table*> seen;
@@ -51,7 +57,11 @@ Runtime::~Runtime() {
     adopted_.clear();
     for (auto& t : tables) t->clear();
     tables.clear();
-    while (!services_.empty()) services_.pop_back();
+    // Newest first; one being taken apart is no longer found.
+    while (!services_.empty()) {
+        serviceAt_[services_.back().index] = nullptr;
+        services_.pop_back();
+    }
     registry_.reset();
     // What the world made and dropped while it ran may still hold itself in cycles.
     collectTableCycles();

@@ -112,16 +112,18 @@ private:
     std::uint64_t lastObjectId_ = 0;
     std::unordered_map<const Object*, std::unique_ptr<Object>> adopted_;
     struct ServiceSlot {
-        const void* key;
+        std::size_t index;
         std::shared_ptr<void> instance;
     };
-    // One address per service type, compared by pointer: cheaper than comparing type names.
+    // A number per service type, the same in every runtime: a service is found at its place.
+    static std::size_t nextServiceIndex();
     template <class T>
-    static const void* serviceKey() {
-        static const char key = 0;
-        return &key;
+    static std::size_t serviceIndex() {
+        static const std::size_t index = nextServiceIndex();
+        return index;
     }
-    std::vector<ServiceSlot> services_;
+    std::vector<ServiceSlot> services_;  // in the order they were made
+    std::vector<void*> serviceAt_;       // by service index; null where none is made
     Object& buildGlobalObject(const Name& global, const Name& className, bool (*isT)(const Object&));
 };
 
@@ -133,11 +135,8 @@ T& Runtime::globalObject(const Name& global, const Name& className) {
 
 template <class T>
 T* Runtime::findService() const {
-    const void* key = serviceKey<T>();
-    for (const ServiceSlot& s : services_) {
-        if (s.key == key) return static_cast<T*>(s.instance.get());
-    }
-    return nullptr;
+    const std::size_t i = serviceIndex<T>();
+    return i < serviceAt_.size() ? static_cast<T*>(serviceAt_[i]) : nullptr;
 }
 
 template <class T>
@@ -145,7 +144,10 @@ T& Runtime::service() {
     if (T* found = findService<T>()) return *found;
     auto made = std::make_shared<T>(*this);
     T& ref = *made;
-    services_.push_back(ServiceSlot{serviceKey<T>(), std::move(made)});
+    const std::size_t i = serviceIndex<T>();
+    if (serviceAt_.size() <= i) serviceAt_.resize(i + 1, nullptr);
+    serviceAt_[i] = made.get();
+    services_.push_back(ServiceSlot{i, std::move(made)});
     return ref;
 }
 

@@ -237,7 +237,7 @@ void InGameUIDialog::onTick(double) {
         --scoreUpdateDelay;
         if (scoreUpdateDelay < 0) updateScore(false);
     }
-    if (auto* count = dynamic_cast<host::Label*>(part(mouseCount))) {
+    if (auto* count = core::objectCast<host::Label>(part(mouseCount))) {
         const std::string mice = host::toNumberString(level->get(n::miceFound).asNumber(0));
         if (count->text() != mice) count->setText(mice);
     }

@@ -19,6 +19,7 @@
 #include "host/level/Tutorial.hpp"
 #include "host/level/Station.hpp"
 #include "host/nodes/Input.hpp"
+#include "host/nodes/NodeWorld.hpp"
 #include "host/products/IngredientButton.hpp"
 #include "host/products/Product.hpp"
 #include "host/products/ProductManager.hpp"
@@ -176,8 +177,7 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
 
     // Orders, the oldest first: the products on the tray go to them in that order.
     std::vector<Customer*> ordering;
-    GameNode& root = lv->systemLayer();
-    for (GameNode* node = &root; node; node = node->getNext(&root)) {
+    for (GameNode* node : lv->systemNodes()) {
         if (auto* c = core::objectCast<Customer>(node); c && !c->obsolete() && c->isOrdering()) ordering.push_back(c);
     }
     for (Customer* c : ordering) seen_.try_emplace(c->id() * kKinds + Serve, nowMs);
@@ -258,8 +258,7 @@ bool AutoPlayer::shopIsQuiet(double nowMs) {
     if (waitingCustomers() > 0) return false;
     int staying = 0;
     bool settled = true;
-    GameNode& root = level()->systemLayer();
-    for (GameNode* node = &root; node; node = node->getNext(&root)) {
+    for (GameNode* node : level()->systemNodes()) {
         auto* group = core::objectCast<CustomerGroup>(node);
         if (!group || group->obsolete()) continue;
         const std::vector<Customer*> members = group->members();
@@ -275,8 +274,7 @@ bool AutoPlayer::shopIsQuiet(double nowMs) {
 int AutoPlayer::waitingCustomers() const {
     const Level* lv = level();
     int count = 0;
-    GameNode& root = lv->systemLayer();
-    for (GameNode* node = &root; node; node = node->getNext(&root)) {
+    for (GameNode* node : lv->systemNodes()) {
         if (auto* c = core::objectCast<Customer>(node); c && !c->obsolete() && c->isOrdering()) ++count;
     }
     for (GameNode* node : lv->stationNodes()) {
@@ -383,7 +381,15 @@ bool AutoPlayer::step() {
 }
 
 bool AutoPlayer::readStory(const Level& lv, double nowMs) {
-    const StoryStage* story = StoryStage::find(lv);
+    // The stage is looked for again only once the tree has changed.
+    const std::uint64_t version = rt_.service<NodeWorld>().treeVersion();
+    if (storyFor_ != &lv || storyVersion_ != version) {
+        const StoryStage* found = StoryStage::find(lv);
+        story_ = found ? found->ref() : core::ObjectRef();
+        storyFor_ = &lv;
+        storyVersion_ = version;
+    }
+    const auto* story = story_.as<StoryStage>();
     if (!story || !story->clickPromptShown()) {
         promptSince_ = -1;
         return false;

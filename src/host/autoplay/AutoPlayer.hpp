@@ -106,6 +106,9 @@ private:
     double revealSeenAt_ = 0;
     static constexpr double kReadingMs = 600;
     double promptSince_ = -1;  // when the story's click prompt showed, or -1
+    core::ObjectRef story_;    // the level's story stage, as found at storyVersion_
+    const Level* storyFor_ = nullptr;
+    std::uint64_t storyVersion_ = 0;
     std::size_t hintSeen_ = static_cast<std::size_t>(-1);  // the hint being read, by its number
     double hintActAt_ = 0;
 };

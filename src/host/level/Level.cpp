@@ -481,10 +481,15 @@ const Level::NodeIndex& Level::nodeIndex() const {
     if (index_.built && index_.version == version) return index_;
     index_.objects.clear();
     index_.stations.clear();
+    index_.system.clear();
     gameLayer().forEachInTree([this](GameNode& node) {
         if (!live(node)) return;
         if (core::objectCast<LevelObject>(&node)) index_.objects.push_back(&node);
         if (node.derivesFrom(n::Station)) index_.stations.push_back(&node);
+    });
+    GameNode& system = systemLayer();
+    system.forEachInTree([this, &system](GameNode& node) {
+        if (&node != &system) index_.system.push_back(&node);
     });
     index_.version = version;
     index_.built = true;

@@ -147,6 +147,8 @@ public:
     // only after the tree has changed, where the tables are made anew for every call.
     std::vector<GameNode*> objectNodes() const { return nodeIndex().objects; }
     std::vector<GameNode*> stationNodes() const { return nodeIndex().stations; }
+    // The nodes of the system layer (customers and their groups among them), in tree order.
+    std::vector<GameNode*> systemNodes() const { return nodeIndex().system; }
     core::TablePtr getCharacters() const;
     core::TablePtr getObjectsByExactType(const core::Str& className) const;
     // Builds a node from a setup into the game layer (a character when the setup names no class).
@@ -205,6 +207,7 @@ private:
         bool built = false;
         std::vector<GameNode*> objects;
         std::vector<GameNode*> stations;
+        std::vector<GameNode*> system;
     };
     const NodeIndex& nodeIndex() const;
     GameNode* layer(int i) const;

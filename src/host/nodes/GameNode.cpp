@@ -166,8 +166,14 @@ void GameNode::addChildren(const Value& list) {
 GameNode* GameNode::buildKeyedChild(const Value& setupOrNode, const core::Str& defaultName) {
     if (setupOrNode.isNil()) return nullptr;
     GameNode& child = addChild(setupOrNode);
-    if (child.name_.empty()) child.name_ = defaultName;
+    if (child.name_.empty()) child.setName(defaultName);
     return &child;
+}
+
+void GameNode::setName(core::Str n) {
+    if (n == name_) return;
+    name_ = std::move(n);
+    if (parent_) runtime().service<NodeWorld>().treeChanged();
 }
 
 // --- placement ---

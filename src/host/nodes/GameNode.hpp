@@ -67,7 +67,8 @@ public:
 
     // --- placement ---
     const core::Str& name() const { return name_; }
-    void setName(core::Str n) { name_ = std::move(n); }
+    // Renaming a node in a tree changes the tree, as far as look-ups by name can tell.
+    void setName(core::Str n);
     double x() const { return x_; }
     double y() const { return y_; }
     void setX(double v) { x_ = v; }

@@ -25,9 +25,12 @@ struct Hit {
 // Children in drawing order: by `floor`, then as added.
 std::vector<GameNode*> drawOrder(const GameNode& node) {
     std::vector<GameNode*> out;
+    if (node.children().empty()) return out;
     out.reserve(node.children().size());
     for (const auto& c : node.children()) out.push_back(c.get());
-    std::stable_sort(out.begin(), out.end(), [](const GameNode* a, const GameNode* b) { return a->floor() < b->floor(); });
+    const auto below = [](const GameNode* a, const GameNode* b) { return a->floor() < b->floor(); };
+    // Mostly they stand on one floor already, in the order they were added.
+    if (!std::is_sorted(out.begin(), out.end(), below)) std::stable_sort(out.begin(), out.end(), below);
     return out;
 }
 
@@ -35,7 +38,7 @@ std::vector<GameNode*> drawOrder(const GameNode& node) {
 template <class Takes>
 void collectHit(GameNode& node, Point p, Hit& best, const Takes& takes, bool inDialog = false) {
     if (!node.visible()) return;
-    inDialog = inDialog || dynamic_cast<const Dialog*>(&node) != nullptr;
+    inDialog = inDialog || core::objectCast<const Dialog>(&node) != nullptr;
     const bool outranks = !best.node || inDialog > best.inDialog || (inDialog == best.inDialog && node.isInsidePriority() >= best.priority);
     if (takes(node) && outranks && node.isInside(p)) best = Hit{&node, node.isInsidePriority(), inDialog};
     for (GameNode* c : drawOrder(node)) collectHit(*c, p, best, takes, inDialog);

@@ -46,8 +46,9 @@ public:
     // Destroys the nodes that left the tree.
     void collect();
     std::size_t discardedCount() const { return discarded_.size(); }
-    // Moves whenever a node joins or leaves a parent, changes its place among its siblings or
-    // has its obsolete mark changed, so what is gathered from the tree holds until it moves.
+    // Moves whenever a node joins or leaves a parent, changes its place among its siblings, is
+    // renamed or has its obsolete mark changed, so what is gathered from the tree holds until
+    // it moves.
     std::uint64_t treeVersion() const { return treeVersion_; }
     void treeChanged() { ++treeVersion_; }
 

@@ -16,7 +16,7 @@ namespace n = storyNames;
 using core::Value;
 using core::Values;
 
-StoryStage* StoryStage::find(const Level& level) { return dynamic_cast<StoryStage*>(level.guiLayer().getChild(n::storyStage)); }
+StoryStage* StoryStage::find(const Level& level) { return core::objectCast<StoryStage>(level.guiLayer().getChild(n::storyStage)); }
 
 StoryStage& StoryStage::of(Level& level) {
     if (StoryStage* found = find(level)) return *found;

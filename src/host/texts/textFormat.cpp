@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -120,8 +121,16 @@ std::string toNumberFString(double n, int digits) {
     if (!std::isfinite(n)) return core::numberToString(n);
     digits = std::clamp(digits, 0, kMaxDigits);
     char buf[512];
-    std::snprintf(buf, sizeof buf, "%.*f", digits, std::fabs(n));
-    std::string text = buf;
+    const double magnitude = std::fabs(n);
+    std::string text;
+    if (digits == 0 && magnitude < 1e15 && magnitude == std::trunc(magnitude)) {
+        // A whole number prints as its digits, which printf would write the same.
+        const auto end = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(magnitude)).ptr;
+        text.assign(buf, end);
+    } else {
+        std::snprintf(buf, sizeof buf, "%.*f", digits, magnitude);
+        text = buf;
+    }
     const std::size_t dot = text.find('.');
     std::string whole = text.substr(0, dot);
     const std::string fraction = dot == std::string::npos ? std::string() : text.substr(dot);
