@@ -40,37 +40,50 @@ const Accessor* ClassInfo::findSetter(const Str& name) const {
     return nullptr;
 }
 
+namespace {
+
+std::size_t cacheHome(const void* key, std::size_t mask) {
+    return (reinterpret_cast<std::uintptr_t>(key) >> 4) * 0x9E3779B97F4A7C15ull >> 40 & mask;
+}
+
+}  // namespace
+
 const ClassInfo::Slot& ClassInfo::resolve(const Str& name) const {
-    if (cacheVersion_ != registry_->version() || cache_.empty()) {
-        cache_.assign(64, CacheEntry{});
-        cacheUsed_ = 0;
+    if (cacheVersion_ != registry_->version() || cacheIndex_.empty()) {
+        cache_.clear();
+        cacheIndex_.assign(64, 0);
         cacheVersion_ = registry_->version();
     }
     const void* key = name.identity();
-    const std::size_t mask = cache_.size() - 1;
-    std::size_t i = (reinterpret_cast<std::uintptr_t>(key) >> 4) * 0x9E3779B97F4A7C15ull >> 40 & mask;
+    const std::size_t mask = cacheIndex_.size() - 1;
+    std::size_t i = cacheHome(key, mask);
     for (;; i = (i + 1) & mask) {
-        const CacheEntry& e = cache_[i];
-        if (e.key == key) return e.slot;
-        if (!e.key) break;
+        const std::uint32_t at = cacheIndex_[i];
+        if (at == 0) break;
+        if (cache_[at - 1].key == key) return cache_[at - 1].slot;
     }
     Slot slot;
     slot.raw = rawLookup(name);
     if (slot.raw.isNil()) slot.getter = findGetter(name);
-    if (!name.interned() || (cacheUsed_ + 1) * 2 > cache_.size()) {
-        if (name.interned()) {
-            // Grow: start over with a larger table; entries come back as they are read.
-            cache_.assign(cache_.size() * 2, CacheEntry{});
-            cacheUsed_ = 0;
-            return resolve(name);
-        }
+    if (!name.interned()) {
         static thread_local Slot scratch;  // long names are rare and never cached
         scratch = slot;
         return scratch;
     }
-    cache_[i] = CacheEntry{key, name, std::move(slot)};
-    ++cacheUsed_;
-    return cache_[i].slot;
+    cache_.push_back(CacheEntry{key, name, std::move(slot)});
+    if (cache_.size() * 2 > cacheIndex_.size()) {
+        // Grow: the entries stay and are placed again in a table twice the size.
+        cacheIndex_.assign(cacheIndex_.size() * 2, 0);
+        const std::size_t bigger = cacheIndex_.size() - 1;
+        for (std::size_t e = 0; e < cache_.size(); ++e) {
+            std::size_t s = cacheHome(cache_[e].key, bigger);
+            while (cacheIndex_[s] != 0) s = (s + 1) & bigger;
+            cacheIndex_[s] = static_cast<std::uint32_t>(e + 1);
+        }
+    } else {
+        cacheIndex_[i] = static_cast<std::uint32_t>(cache_.size());
+    }
+    return cache_.back().slot;
 }
 
 Value ClassInfo::lookup(const Object& instance, const Str& name) const {

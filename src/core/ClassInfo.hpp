@@ -95,15 +95,16 @@ private:
     std::unordered_map<const void*, Str> keep_;  // keeps the names behind the pointer keys alive
     Factory factory_;
     std::vector<std::unique_ptr<MethodContext>> contexts_;
-    // Resolved look-ups by name identity: open addressing over a power-of-two table, because
-    // this sits under every by-name read.
+    // Resolved look-ups by name identity, because this sits under every by-name read: the
+    // entries in the order they were resolved, found through open addressing over a
+    // power-of-two table of their positions (0 for none), which grows without losing them.
     struct CacheEntry {
         const void* key = nullptr;
         Str name;  // keeps the text behind `key` alive, so its address is not reused for another
         Slot slot;
     };
     mutable std::vector<CacheEntry> cache_;
-    mutable std::size_t cacheUsed_ = 0;
+    mutable std::vector<std::uint32_t> cacheIndex_;
     mutable std::uint64_t cacheVersion_ = 0;
 };
 

@@ -167,8 +167,8 @@ std::size_t Table::findHash(const Value& key) const {
     return npos;
 }
 
-std::size_t Table::findName(const Str& key) const {
-    const auto same = [&key](const Value& k) { return k.isString() && k.asStr() == key; };
+template <class Same>
+std::size_t Table::findNameWhere(const Str& key, Same same) const {
     if (!index_.empty()) {
         const std::size_t mask = index_.size() - 1;
         for (std::size_t s = home(key.hash(), mask);; s = (s + 1) & mask) {
@@ -181,6 +181,16 @@ std::size_t Table::findName(const Str& key) const {
         if (same(hash_[i].first)) return i;
     }
     return npos;
+}
+
+std::size_t Table::findName(const Str& key) const {
+    // Equal short texts are one interned text, so an interned key matches by identity alone,
+    // without reading the texts of the keys it passes.
+    if (key.interned()) {
+        const Str::Data* id = key.identity();
+        return findNameWhere(key, [id](const Value& k) { return k.isString() && k.asStr().identity() == id; });
+    }
+    return findNameWhere(key, [&key](const Value& k) { return k.isString() && k.asStr() == key; });
 }
 
 void Table::indexEntry(std::size_t i) {

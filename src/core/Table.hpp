@@ -83,6 +83,8 @@ private:
     static Value normalizeKey(const Value& key);
     std::size_t findHash(const Value& key) const;  // index in hash_ or npos
     std::size_t findName(const Str& key) const;    // the same for a text key, without a Value
+    template <class Same>
+    std::size_t findNameWhere(const Str& key, Same same) const;
     void setHash(const Value& key, Value value);
     void migrateFromHash();
     void compact();

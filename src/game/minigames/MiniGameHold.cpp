@@ -132,8 +132,15 @@ void MiniGameHold::onTick(double dt) {
 void MiniGameHold::setProgress(double f) {
     auto* fill = part(Part::Fill).as<host::ClipFanSprite>();
     if (!fill || fill->pointCount() < kFanPoints) return;
+    const double step = arcPiece_ * f;
+    // Empty, as it is most frames, every point lies at the start of the arc.
+    const host::Point start{kRadius * std::cos(kArcStart), kRadius * std::sin(kArcStart)};
     for (std::size_t i = 1; i < kFanPoints; ++i) {
-        const double angle = kArcStart + static_cast<double>(i) * (arcPiece_ * f);
+        if (step == 0) {
+            fill->setClipFanPointLocation(i, start);
+            continue;
+        }
+        const double angle = kArcStart + static_cast<double>(i) * step;
         fill->setClipFanPointLocation(i, {kRadius * std::cos(angle), kRadius * std::sin(angle)});
     }
 }
