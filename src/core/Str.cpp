@@ -76,15 +76,19 @@ private:
     // A spin lock: the pool is held only for a probe, and nearly always by one thread.
     class Lock {
     public:
-        explicit Lock(std::atomic_flag& flag) : flag_(flag) {
-            while (flag_.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
+        // With one thread in the process nobody else can hold it, and it is left alone.
+        explicit Lock(std::atomic_flag& flag) : flag_(Str::singleThreaded() ? nullptr : &flag) {
+            if (!flag_) return;
+            while (flag_->test_and_set(std::memory_order_acquire)) std::this_thread::yield();
         }
-        ~Lock() { flag_.clear(std::memory_order_release); }
+        ~Lock() {
+            if (flag_) flag_->clear(std::memory_order_release);
+        }
         Lock(const Lock&) = delete;
         Lock& operator=(const Lock&) = delete;
 
     private:
-        std::atomic_flag& flag_;
+        std::atomic_flag* flag_;
     };
 
     std::size_t mask() const { return slots_.size() - 1; }

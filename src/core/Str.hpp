@@ -61,11 +61,8 @@ public:
     }
     friend bool operator<(const Str& a, const Str& b) { return a.data_->text < b.data_->text; }
 
-private:
-    // The empty text, held for good: a moved-from text becomes it without a look-up.
-    static const Data* emptyData();
-    // While the process has one thread the count needs no locked instruction (the C library
-    // says when a second thread starts, before it runs).
+    // True while the process has one thread (the C library says when a second one starts,
+    // before it runs): the holder counts and the pool then need no locked instructions.
     static bool singleThreaded() {
 #if __has_include(<sys/single_threaded.h>)
         return __libc_single_threaded != 0;
@@ -73,6 +70,10 @@ private:
         return false;
 #endif
     }
+
+private:
+    // The empty text, held for good: a moved-from text becomes it without a look-up.
+    static const Data* emptyData();
     void hold() const {
         if (data_->immortal) return;
         if (singleThreaded()) {

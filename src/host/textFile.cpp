@@ -98,6 +98,8 @@ std::optional<std::string> OpenFolder::read(const std::string& relative, std::ui
         got += static_cast<std::size_t>(n);
         // The file grew while it was read: whoever reads it by its path says how far.
         if (got == text.size()) return std::nullopt;
+        // All it held when it was looked at has come, in fewer bytes than asked for: that is its end.
+        if (got == static_cast<std::size_t>(st.st_size)) break;
     }
     text.resize(got);
     return text;

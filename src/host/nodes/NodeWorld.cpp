@@ -68,7 +68,18 @@ void NodeWorld::collect() {
     gone.clear();
 }
 
-void NodeWorld::defineImage(const std::string& id, ImageInfo info) { images_[id] = info; }
+void NodeWorld::defineImage(const std::string& id, ImageInfo info) {
+    images_[id] = info;
+    imagesAsked_.clear();
+}
+
+ImageInfo NodeWorld::imageInfo(const core::Str& id) const {
+    if (!id.interned()) return imageInfo(id.view());
+    if (auto it = imagesAsked_.find(id.identity()); it != imagesAsked_.end()) return it->second.second;
+    const ImageInfo info = imageInfo(id.view());
+    imagesAsked_.emplace(id.identity(), std::pair{id, info});
+    return info;
+}
 
 ImageInfo NodeWorld::imageInfo(std::string_view id) const {
     if (auto it = images_.find(id); it != images_.end()) return it->second;

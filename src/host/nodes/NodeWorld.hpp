@@ -5,6 +5,7 @@
 #include <string_view>
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Value.hpp"
@@ -63,6 +64,8 @@ public:
     // Image sizes by id; an id given with its folder also answers for its bare file name.
     void defineImage(const std::string& id, ImageInfo info);
     ImageInfo imageInfo(std::string_view id) const;
+    // The same, remembered for each id asked for until an image is defined.
+    ImageInfo imageInfo(const core::Str& id) const;
 
 private:
     core::Runtime& rt_;
@@ -70,6 +73,7 @@ private:
     std::vector<std::unique_ptr<GameNode>> discarded_;
     std::vector<core::ObjectRef> obsolete_;
     std::map<std::string, ImageInfo, std::less<>> images_;
+    mutable std::unordered_map<const void*, std::pair<core::Str, ImageInfo>> imagesAsked_;
     std::uint64_t treeVersion_ = 0;
     double unitWidth_ = 2048;
     double unitHeight_ = 1536;

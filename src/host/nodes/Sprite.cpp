@@ -8,7 +8,7 @@ namespace atelier::host {
 void Sprite::setImage(const core::Str& image) {
     image_ = image;
     if (image.empty()) return;
-    const ImageInfo info = runtime().service<NodeWorld>().imageInfo(image.view());
+    const ImageInfo info = runtime().service<NodeWorld>().imageInfo(image);
     frameCount_ = info.frameCount;
     if (!sizeFixed()) setSize(info.width, info.height);
 }
