@@ -137,12 +137,15 @@ std::size_t arraySlot(const Value& key) {
 
 TablePtr Table::list(std::initializer_list<Value> items) {
     auto t = make();
+    t->arr_.reserve(items.size());
     for (const auto& v : items) t->append(v);
     return t;
 }
 
 TablePtr Table::of(std::initializer_list<std::pair<Value, Value>> entries) {
     auto t = make();
+    // Mostly named keys: room for them all at once.
+    t->hash_.reserve(entries.size());
     for (const auto& [k, v] : entries) t->set(k, v);
     return t;
 }
