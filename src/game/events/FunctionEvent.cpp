@@ -51,6 +51,14 @@ void FunctionEvent::onEventInitialize() {
     }
 }
 
+void FunctionEvent::onEventStart() {
+    // The objects' own level start takes their signs down: they go up again as the event starts.
+    if (!addExclamationMark) return;
+    for (const core::ObjectRef& t : targets_) {
+        if (core::Object* target = t.get()) showSign(*target);
+    }
+}
+
 void FunctionEvent::wrap(core::Object& target, const Value& method, Outcome outcome) {
     if (!namesMethod(method)) return;
     const core::Str name = method.asStr();
@@ -96,6 +104,7 @@ void FunctionEvent::bind(core::ClassBuilder<FunctionEvent>& b) {
     b.field<&T::addExclamationMark>("addExclamationMark");
     b.field<&T::keepExclamationBetweenSteps>("keepExclamationBetweenSteps");
     b.method<&T::onEventInitialize>("onEventInitialize");
+    b.method<&T::onEventStart>("onEventStart");
     b.method<&T::onEventEnded>("onEventEnded");
 }
 

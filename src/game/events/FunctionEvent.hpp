@@ -19,6 +19,7 @@ public:
 
     void init(const core::TablePtr& desc) override;
     virtual void onEventInitialize();
+    virtual void onEventStart();
     virtual void onEventEnded();
 
     core::Value targetObjects;
