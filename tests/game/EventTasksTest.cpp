@@ -8,7 +8,7 @@
 #include "game/tasks/AttentionBarTask.hpp"
 #include "game/tasks/ProductTask.hpp"
 #include "game/tasks/TaskSystem.hpp"
-#include "gameTestSupport.hpp"
+#include "eventShopSupport.hpp"
 #include "host/customers/OrderBalloon.hpp"
 #include "host/level/Level.hpp"
 #include "host/nodes/Input.hpp"
@@ -22,36 +22,15 @@ namespace {
 using core::Str;
 using core::Value;
 
-// Chapter 1's location played by hand under an animation-playing event.
-struct EventShop {
-    testing::Game game;
-    core::Runtime& rt = game.rt;
-    host::Level* level = nullptr;
+using testing::EventShop;
 
-    explicit EventShop(const char* description) {
-        level = &host::testing::loadContentLevel(game.engine, host::LevelInfo{2, 1, 4, 0}, "chapters/season02/chapter01/level04/level",
-                                                 std::filesystem::path(ATELIER_TEST_DATA_DIR) / description);
-        tick(100);
+// The members a task takes over on an object, as the object holds them itself.
+bool ownMembersClear(const host::GameNode& object) {
+    for (const char* op : {"onClick", "onWorkStart", "allowWork", "defaultOnWorkStart"}) {
+        if (!object.rawget(Str(op)).isNil()) return false;
     }
-    PlayAnimationEvent& event() const { return *level->event().as<PlayAnimationEvent>(); }
-    bool until(const std::function<bool()>& done, double ms = 30000) { return host::testing::tickUntil(rt, done, ms); }
-    void tick(double ms) { host::testing::tickUntil(rt, [] { return false; }, ms); }
-    host::GameNode& node(const char* name) const { return *level->getObject(Str(name)); }
-    void click(host::GameNode& n) {
-        rt.service<host::Input>().click(n);
-        tick(100);
-    }
-    bool heroFree() const { return !host::TaskSystem::of(rt)->hasTaskFor(level->heroValue()); }
-    std::size_t onTray() const { return level->getDefaultTray()->products().size(); }
-    host::Task* task(const char* desc) { return host::TaskSystem::of(rt)->addTask(testing::lit(desc).asTable()); }
-    // The members a task takes over on an object, as the object holds them itself.
-    static bool ownMembersClear(const host::GameNode& object) {
-        for (const char* op : {"onClick", "onWorkStart", "allowWork", "defaultOnWorkStart"}) {
-            if (!object.rawget(Str(op)).isNil()) return false;
-        }
-        return true;
-    }
-};
+    return true;
+}
 
 // An attention request in each of its modes. However it ends, the sketchbook's click, work start
 // and consent are its own again and it is as clickable as before.
@@ -108,10 +87,10 @@ TEST(EventTasks, AnAttentionRequestIsAnsweredOrMissed) {
             EXPECT_EQ(running.get() != nullptr, clickMode);
         }
         ASSERT_TRUE(g.until([&] { return !running && g.heroFree(); }, 10000));
-        EXPECT_EQ(g.event().eventStepsPassed, c.passed);
-        EXPECT_EQ(g.event().eventStepsFailed, c.failed);
+        EXPECT_EQ(g.event<PlayAnimationEvent>().eventStepsPassed, c.passed);
+        EXPECT_EQ(g.event<PlayAnimationEvent>().eventStepsFailed, c.failed);
         EXPECT_FALSE(balloon->visible());
-        EXPECT_TRUE(EventShop::ownMembersClear(book));
+        EXPECT_TRUE(ownMembersClear(book));
         EXPECT_FALSE(book.clickable()) << "as clickable as before the request";
         book.setClickable(clickableBefore);
     }
@@ -143,7 +122,7 @@ TEST(EventTasks, TheDefaultWorkStartRunsOnce) {
     g.click(book);
     ASSERT_TRUE(g.until([&] { return !running; }, 10000));
     EXPECT_EQ(runs, 1);
-    EXPECT_EQ(g.event().eventStepsPassed, 1);
+    EXPECT_EQ(g.event<PlayAnimationEvent>().eventStepsPassed, 1);
 }
 
 // Two products carried, one work start delivers both; the balloon empties and hides, and the
@@ -167,8 +146,8 @@ TEST(EventTasks, AnOrderOfTwoIsDeliveredAtOnce) {
     EXPECT_EQ(g.onTray(), 0u);
     EXPECT_EQ(balloon->slotCount(), 0);
     EXPECT_FALSE(balloon->visible());
-    EXPECT_EQ(g.event().eventStepsPassed, 1);
-    EXPECT_TRUE(EventShop::ownMembersClear(g.node("event2_sketchbook")));
+    EXPECT_EQ(g.event<PlayAnimationEvent>().eventStepsPassed, 1);
+    EXPECT_TRUE(ownMembersClear(g.node("event2_sketchbook")));
 }
 
 // A click pauses the order's clock, and a work start that brings nothing asked for delivers
@@ -191,14 +170,14 @@ TEST(EventTasks, AnOrderWaitsOnAClickAndEndsWithItsTimeOrTheShift) {
 
     task->canStartTimer = true;  // as a delivery would
     ASSERT_TRUE(g.until([&] { return !running; }, 6000));
-    EXPECT_EQ(g.event().eventStepsFailed, 1);
+    EXPECT_EQ(g.event<PlayAnimationEvent>().eventStepsFailed, 1);
 
     running = g.task("{ class = 'ProductTask', actor = 'event2_sketchbook', productNames = { '#a1' }, failProductTaskFailStep = true }")->ref();
     g.tick(200);
     g.level->call(Str("finishShift"));
     ASSERT_TRUE(g.until([&] { return !running; }, 1000));
-    EXPECT_EQ(g.event().eventStepsFailed, 1);
-    EXPECT_EQ(g.event().eventStepsPassed, 0);
+    EXPECT_EQ(g.event<PlayAnimationEvent>().eventStepsFailed, 1);
+    EXPECT_EQ(g.event<PlayAnimationEvent>().eventStepsPassed, 0);
 }
 
 // An additive order shows its products one by one, 2000 ms apart; its clock runs once all are
@@ -237,12 +216,12 @@ TEST(EventTasks, PassAndFailStepsReportToTheActiveEvent) {
     for (const Case& c : {Case{"EventPassStep", true, 1, 0}, Case{"EventFailStep", true, 0, 1}, Case{"EventPassStep", false, 0, 0}}) {
         SCOPED_TRACE(std::string(c.cls) + (c.active ? "" : " without an event"));
         EventShop g("game/eventTasks.tbl");
-        ASSERT_EQ(g.rt.global(Str("ActiveEvent")), Value(&g.event()));
+        ASSERT_EQ(g.rt.global(Str("ActiveEvent")), Value(&g.event<PlayAnimationEvent>()));
         if (!c.active) g.rt.setGlobal(Str("ActiveEvent"), Value());
         g.task(("{ class = '" + std::string(c.cls) + "' }").c_str());
         g.tick(200);
-        EXPECT_EQ(g.event().eventStepsPassed, c.passed);
-        EXPECT_EQ(g.event().eventStepsFailed, c.failed);
+        EXPECT_EQ(g.event<PlayAnimationEvent>().eventStepsPassed, c.passed);
+        EXPECT_EQ(g.event<PlayAnimationEvent>().eventStepsFailed, c.failed);
     }
 }
 
@@ -260,15 +239,15 @@ TEST(EventTasks, TheMinigameTaskWaitsForItsMinigame) {
         ASSERT_NE(minigame, nullptr);
         g.tick(5000);
         EXPECT_TRUE(sequence) << "the sequence waits for the minigame";
-        EXPECT_EQ(g.event().eventStepsPassed, 0);
+        EXPECT_EQ(g.event<PlayAnimationEvent>().eventStepsPassed, 0);
         if (win) {
             testing::finishAllSteps(*minigame);
         } else {
             testing::runOutOfTime(*minigame);
         }
         ASSERT_TRUE(g.until([&] { return !sequence; }, 3000));
-        EXPECT_EQ(g.event().eventStepsPassed, win ? 1 : 0);
-        EXPECT_EQ(g.event().eventStepsFailed, win ? 0 : 1);
+        EXPECT_EQ(g.event<PlayAnimationEvent>().eventStepsPassed, win ? 1 : 0);
+        EXPECT_EQ(g.event<PlayAnimationEvent>().eventStepsFailed, win ? 0 : 1);
     }
 }
 
@@ -278,7 +257,7 @@ TEST(EventTasks, TheMinigameTaskWaitsForItsMinigame) {
 // the fail animation plays and the event is no longer active.
 TEST(EventTasks, AnAnimationPlayingEventsTasksPassAndFailItsSteps) {
     EventShop g("game/playAnimation.tbl");
-    PlayAnimationEvent& ev = g.event();
+    PlayAnimationEvent& ev = g.event<PlayAnimationEvent>();
     EXPECT_EQ(g.rt.global(Str("ActiveEvent")), Value(&ev));
     auto started = [&](const char* id) { return host::testing::loggedWith(g.rt, "animation", "started", id); };
     ASSERT_TRUE(g.until([&] { return started("p_first") == 1; }, 1500));
@@ -312,7 +291,7 @@ TEST(EventTasks, AnAnimationPlayingEventsTasksPassAndFailItsSteps) {
 // list plays nothing instead of drawing from nothing.
 TEST(EventTasks, AnAnimationPlayingEventWithoutAnimations) {
     EventShop g("game/eventTasks.tbl");
-    PlayAnimationEvent& ev = g.event();
+    PlayAnimationEvent& ev = g.event<PlayAnimationEvent>();
     ev.pickupRandom = true;
     EXPECT_EQ(ev.giveMeRandom(), 0);
     g.tick(12000);

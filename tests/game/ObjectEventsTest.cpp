@@ -13,7 +13,7 @@
 #include "game/events/TimedTriggerEvent.hpp"
 #include "game/events/VipCustomerEvent.hpp"
 #include "game/props/HiddenObject.hpp"
-#include "gameTestSupport.hpp"
+#include "eventShopSupport.hpp"
 #include "host/autoplay/AutoPlayer.hpp"
 #include "host/customers/Customer.hpp"
 #include "host/customers/CustomerGroup.hpp"
@@ -29,45 +29,7 @@ namespace {
 using core::Str;
 using core::Value;
 
-// Chapter 1's location under a description given as text (the shared part first: no customers,
-// a long shift, the shift started).
-struct ObjectShop {
-    testing::Game game;
-    core::Runtime& rt = game.rt;
-    host::Level* level = nullptr;
-
-    static std::filesystem::path write(const std::string& name, const std::string& text) {
-        const std::filesystem::path file = std::filesystem::temp_directory_path() / ("atelier_objectEvents_" + name + ".tbl");
-        std::ofstream(file) << "levelDesc = levelDesc or {}\nlevelDesc.autoStartShift = true\nlevelDesc.values.shiftExtraTime = 300000\n"
-                               "levelDesc.triggers = {}\n"
-                            << text;
-        return file;
-    }
-    ObjectShop(const char* name, const char* text) : ObjectShop(write(name, text), true) {}
-    ObjectShop(const std::filesystem::path& file, bool start) {
-        level = &host::testing::loadContentLevel(game.engine, host::LevelInfo{2, 1, 4, 0}, "chapters/season02/chapter01/level04/level", file);
-        if (start) tick(100);
-    }
-    template <class E>
-    E& event() const {
-        auto* e = level->event().as<E>();
-        if (!e) throw core::Error("no event of that class");
-        return *e;
-    }
-    bool until(const std::function<bool()>& done, double ms = 30000) { return host::testing::tickUntil(rt, done, ms); }
-    void tick(double ms) { host::testing::tickUntil(rt, [] { return false; }, ms); }
-    host::GameNode& node(const char* name) const { return *level->getObject(Str(name)); }
-    void click(host::GameNode& n) {
-        rt.service<host::Input>().click(n);
-        tick(100);
-    }
-    bool asserted(const std::string& part) const {
-        for (const std::string& a : rt.assertions()) {
-            if (a.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
-};
+using ObjectShop = testing::EventShop;
 
 // What an event may take over on a level object, as each object holds it itself.
 std::map<std::string, std::string> ownOperations(core::Runtime& rt, const host::Level& level) {
@@ -164,7 +126,7 @@ levelDesc.eventDesc = { class = "HiddenObjectEvent", name = "lost", hiddenObject
 }
 
 TEST(ObjectEvents, AHiddenObjectWaitsForTheEventsStart) {
-    ObjectShop g(ObjectShop::write("hiddenStart", R"(
+    ObjectShop g(testing::EventShop::write("hiddenStart", R"(
 levelDesc.autoStartShift = false
 levelDesc.objects[7600000001] = { objects = { { class = "HiddenObject", name = "thimble", x = 640, y = 520 } } }
 levelDesc.objects[7600000002] = { objects = { { class = "HiddenObject", name = "pin", x = 980, y = 1180, startHidden = true } } }
