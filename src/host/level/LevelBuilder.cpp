@@ -26,6 +26,7 @@
 #include "host/products/ProductManager.hpp"
 #include "host/products/Tray.hpp"
 #include "host/story/SceneAnimations.hpp"
+#include "host/story/StorySlot.hpp"
 #include "host/tasks/Task.hpp"
 #include "host/tasks/TaskSystem.hpp"
 
@@ -186,6 +187,7 @@ std::unique_ptr<Level> LevelBuilder::build(const LevelRequest& request) {
     rt_.setGlobal(n::level, Value(level.get()));
 
     buildLayout(*level, desc->get(n::objects).asTable(), larkPath(n::layoutPath, {location}));
+    StorySlot::fillStorySlots(*level);
     setUpHero(*level, desc);
     setUpProducts(*level, desc);
     if (!storyScene) {
