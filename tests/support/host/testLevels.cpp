@@ -12,6 +12,8 @@ void declareChapterOneClasses(core::Runtime& rt) {
         {"EntranceStation", "Station"}, {"ExitStation", "Station"}, {"TableStation", "Station"},
         {"HelperCharacter", "StationaryCharacter"}, {"Restocker", "Object"}, {"Mouse", "Object"}, {"FixableObject", "Object"},
         {"PointCollection", "SpriteExt"},
+        // the events of chapter 1's levels, as plain engine events
+        {"ComboEvent", "Event"}, {"GamePlayEvents", "Event"}, {"FirstComeFirstServeEvent", "Event"}, {"ActionsOvertimeEvent", "Event"},
     };
     for (const auto& [name, base] : kClasses) {
         if (!rt.registry().getClass(name)) rt.registry().deriveLuaClass(core::Value(name), core::Value(base));
