@@ -38,8 +38,8 @@ EVENTS = {
         "scoreAllDone = 400, firstShowingTime = 2000, reshowingTime = 2000",
     ]),
     (9, True): desc([
-        'class = "WalkingChallengeEvent", name = "walkLittle", eventSteps = 3',
-        'image = "%sicon_walk", eventText = "EVENT_BAR_DESC_walk"' % BAR,
+        'class = "FirstComeFirstServeEvent", name = "inTurn", eventSteps = 3',
+        'image = "%sicon_first_come", eventText = "EVENT_BAR_DESC_firstCome"' % BAR,
         "scoreOneDone = 100, scoreAllDone = 300",
     ]),
     (12, True): desc([
@@ -59,9 +59,9 @@ EVENTS = {
         'scoreAllDone = 400, products = { "s1", "s2", "s3", "s4" }, waitingTime = 6000, dropTime = 5000',
     ]),
     (22, True): desc([
-        'class = "FirstComeFirstServeEvent", name = "inTurn", eventSteps = 5',
-        'image = "%sicon_first_come", eventText = "EVENT_BAR_DESC_firstCome"' % BAR,
-        "scoreOneDone = 60, scoreAllDone = 300",
+        'class = "WalkingChallengeEvent", name = "walkLittle", eventSteps = 3',
+        'image = "%sicon_walk", eventText = "EVENT_BAR_DESC_walk"' % BAR,
+        "scoreOneDone = 100, scoreAllDone = 300",
     ]),
     (24, True): desc([
         'class = "OnlyOrderedProductsEvent", name = "onlyOrdered", eventSteps = 3',

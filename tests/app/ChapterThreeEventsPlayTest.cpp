@@ -27,11 +27,11 @@ const std::vector<EventLevel>& levels() {
         {"3.4b", "pieces", "RequestWorkEvent", 6,
          {"animation started challenge2_disable", "task SetTask challenge2_p1", "event request challenge2_p", "event passStep pieces 1"}},
         {"3.7b", "rememberOrders", "MemorizeOrdersEvent", 0, {"event undone the orders show again"}},
-        {"3.9b", "walkLittle", "WalkingChallengeEvent", 3, {}},
+        {"3.9b", "inTurn", "FirstComeFirstServeEvent", 3, {}},
         {"3.12b", "checkoutCombos", "ComboEvent", 4, {"event passStep checkoutCombos 1"}},
         {"3.14b", "breakingTray", "TrayEvent", 0, {"event traySlotLost 2 left", "event traySlotLost 1 left"}},
         {"3.19b", "shakyShelves", "ProductsDecreaseEvent", 0, {"event shakes s", "event stockLost s"}},
-        {"3.22b", "inTurn", "FirstComeFirstServeEvent", 5, {}},
+        {"3.22b", "walkLittle", "WalkingChallengeEvent", 3, {}},
         {"3.24b", "onlyOrdered", "OnlyOrderedProductsEvent", 3, {}},
     };
     return kLevels;
