@@ -153,7 +153,7 @@ const std::vector<Row>& rows() {
 bool minigame(const std::string& behaviour) { return behaviour.find("inigame") != std::string::npos; }
 
 bool showsEventProps(const std::string& level) {
-    for (const char* shows : {"3.4b"}) {
+    for (const char* shows : {"3.4", "3.4b", "3.11", "3.12", "3.14", "3.16", "3.21", "3.24"}) {
         if (level == shows) return true;
     }
     return false;

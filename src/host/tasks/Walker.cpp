@@ -17,11 +17,14 @@ const core::Name& directionOf(double dx, double dy) {
 
 }  // namespace
 
-void Walker::begin(core::Object& actor, Point target, double speed, const core::Value& animation) {
+void Walker::begin(core::Object& actor, Point target, double speed, const core::Value& animation, const core::Object& by) {
     actor_ = actor.ref();
     target_ = target;
     speed_ = speed;
     walking_ = true;
+    takenOver_ = false;
+    by_ = by.ref();
+    actor.set(taskNames::walkedBy, core::Value(&by));
     ActorView view(actor);
     const Point from = view.position();
     if (from.x != target.x || from.y != target.y) view.face(directionOf(target.x - from.x, target.y - from.y));
@@ -33,6 +36,11 @@ bool Walker::step(double dt) {
     core::Object* actor = actor_.get();
     if (!actor) {
         walking_ = false;
+        return true;
+    }
+    if (actor->get(taskNames::walkedBy).asObject() != by_.get()) {
+        walking_ = false;
+        takenOver_ = true;
         return true;
     }
     ActorView view(*actor);

@@ -5,13 +5,17 @@
 
 namespace atelier::host {
 
-// A straight-line walk of one actor to a point, shared by the walk and work tasks.
+// A straight-line walk of one actor to a point, shared by the walk and work tasks. An actor
+// walks one walk at a time: a walk begun for it by another task takes it over, and this one
+// ends where the actor stands (two walks pulling at one actor would hold it for ever).
 class Walker {
 public:
-    // Starts the walk: faces the way, loops the walk animation.
-    void begin(core::Object& actor, Point target, double speed, const core::Value& animation);
-    // Moves the actor by dt ms; true once it stands on the target (or is gone).
+    // Starts the walk for the task `by`: faces the way, loops the walk animation.
+    void begin(core::Object& actor, Point target, double speed, const core::Value& animation, const core::Object& by);
+    // Moves the actor by dt ms; true once it stands on the target, is gone, or walks for
+    // another task.
     bool step(double dt);
+    bool takenOver() const { return takenOver_; }
     // Puts the actor on the target at once.
     void arriveNow();
     // Leaves the actor where it stands, back on its default animation.
@@ -24,6 +28,8 @@ private:
     Point target_;
     double speed_ = 0;
     bool walking_ = false;
+    core::ObjectRef by_;
+    bool takenOver_ = false;
 };
 
 }  // namespace atelier::host
