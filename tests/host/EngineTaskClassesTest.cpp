@@ -84,6 +84,16 @@ TEST_F(EngineTaskClassesTest, ALaterWalkTakesTheActorOver) {
     EXPECT_GT(finishedAt("back"), finishedAt("away"));
     EXPECT_DOUBLE_EQ(ann.x, -100);
     EXPECT_EQ(std::count(ann.calls.begin(), ann.calls.end(), "default"), 1) << "only the walk that got there ends on the default";
+
+    // Walks of one sequence side by side walk on together.
+    log.clear();
+    makeActor("bob");
+    TasksAnimation* both = ts.newAnimation(T({{"id", "both"}}), nullptr);
+    both->add(T({{"class", "WalkToTask"}, {"actor", "bob"}, {"label", "near"}, {"target", T({{"x", 100}, {"y", 0}})}}));
+    both->also(T({{"class", "WalkToTask"}, {"actor", "bob"}, {"label", "far"}, {"target", T({{"x", 100}, {"y", 300}})}}));
+    tick(10, 2);
+    EXPECT_LT(finishedAt("near"), 0);
+    EXPECT_LT(finishedAt("far"), 0);
 }
 
 TEST_F(EngineTaskClassesTest, PlayAnimationLengths) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/tasks/ActorView.hpp"
+#include "host/tasks/TaskNode.hpp"
 #include "host/tasks/taskNames.hpp"
 
 namespace atelier::host {
@@ -17,7 +18,7 @@ const core::Name& directionOf(double dx, double dy) {
 
 }  // namespace
 
-void Walker::begin(core::Object& actor, Point target, double speed, const core::Value& animation, const core::Object& by) {
+void Walker::begin(core::Object& actor, Point target, double speed, const core::Value& animation, const TaskNode& by) {
     actor_ = actor.ref();
     target_ = target;
     speed_ = speed;
@@ -38,7 +39,7 @@ bool Walker::step(double dt) {
         walking_ = false;
         return true;
     }
-    if (actor->get(taskNames::walkedBy).asObject() != by_.get()) {
+    if (takenOverIn(*actor)) {
         walking_ = false;
         takenOver_ = true;
         return true;
@@ -56,6 +57,13 @@ bool Walker::step(double dt) {
     }
     view.moveTo({at.x + dx / left * reach, at.y + dy / left * reach});
     return false;
+}
+
+bool Walker::takenOverIn(const core::Object& actor) const {
+    const auto* latest = dynamic_cast<const TaskNode*>(actor.get(taskNames::walkedBy).asObject());
+    const auto* mine = by_.as<TaskNode>();
+    if (latest == mine || !latest) return false;
+    return !mine || !mine->animation() || mine->animation() != latest->animation();
 }
 
 void Walker::arriveNow() {
