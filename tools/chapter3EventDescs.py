@@ -35,10 +35,10 @@ def texts(ids):
     return "{ " + ", ".join('"%s"' % i for i in ids) + " }"
 
 
-def animated(name, starts, steps, interval, props=(), random=False, scores=(100, 300)):
+def animated(name, starts, steps, interval, props=(), random=False, scores=(100, 300), text="favours"):
     """An event that plays the level's start entries: one step for each answered bar."""
     keys = ['class = "PlayAnimationEvent", name = "%s", eventSteps = %d' % (name, steps),
-            'image = "%sicon_request", eventText = "EVENT_BAR_DESC_favours"' % BAR,
+            'image = "%sicon_request", eventText = "EVENT_BAR_DESC_%s"' % (BAR, text),
             "scoreOneDone = %d, scoreAllDone = %d" % scores,
             "StartAnimationIDs = %s, requestInterval = %d" % (texts(starts), interval)]
     if random:
@@ -54,20 +54,20 @@ def numbered(prefix, count):
 EVENTS = {
     # the shifts' own events: one step for each visit, order or call answered; a level with one
     # start entry plays it again (a random pick of one) until its steps are done
-    (1, False): animated("postman", numbered("event1_walkin", 4), 4, 12000),
+    (1, False): animated("postman", numbered("event1_walkin", 4), 4, 12000, text="visitors"),
     (4, False): animated("phoneOrders", numbered("event4_order", 4), 4, 15000, [CHLOE_PHONING]),
-    (7, False): animated("tiredRuben", numbered("event7_walkin", 4), 4, 15000),
-    (9, False): animated("tiredRuben", numbered("event7_walkin", 4), 4, 15000),
-    (11, False): animated("phoneCall", ["event11_phone"], 3, 25000, [PHONE11], random=True),
-    (12, False): animated("sketch", ["order"], 3, 25000, [SKETCHBOOK2], random=True),
-    (13, False): animated("chloesBoxes", numbered("event9_walkin", 4), 4, 18000),
-    (14, False): animated("sketch", ["order"], 3, 30000, [SKETCHBOOK14], random=True),
-    (16, False): animated("phoneCall", ["event11_phone"], 3, 30000, [PHONE11], random=True),
+    (7, False): animated("tiredRuben", numbered("event7_walkin", 4), 4, 15000, text="visitors"),
+    (9, False): animated("tiredRuben", numbered("event7_walkin", 4), 4, 15000, text="visitors"),
+    (11, False): animated("phoneCall", ["event11_phone"], 3, 25000, [PHONE11], random=True, text="phone"),
+    (12, False): animated("sketch", ["order"], 3, 25000, [SKETCHBOOK2], random=True, text="sketchbook"),
+    (13, False): animated("chloesBoxes", numbered("event9_walkin", 4), 4, 18000, text="visitors"),
+    (14, False): animated("sketch", ["order"], 3, 30000, [SKETCHBOOK14], random=True, text="sketchbook"),
+    (16, False): animated("phoneCall", ["event11_phone"], 3, 30000, [PHONE11], random=True, text="phone"),
     # the tailor level's calls ring while its minigames run (its description is a tailor one)
-    (20, False): animated("textMessages", numbered("event20_", 3), 3, 6000, [PHONE20], scores=(20, 60)),
-    (21, False): animated("sketch", ["order"], 3, 40000, [SKETCHBOOK14], random=True),
-    (24, False): animated("phoneCall", ["event16_phone"], 3, 40000, [PHONE16], random=True),
-    (25, False): animated("machineBreakdown", ["break"], 3, 40000, random=True),
+    (20, False): animated("textMessages", numbered("event20_", 3), 3, 6000, [PHONE20], scores=(20, 60), text="phone"),
+    (21, False): animated("sketch", ["order"], 3, 40000, [SKETCHBOOK14], random=True, text="sketchbook"),
+    (24, False): animated("phoneCall", ["event16_phone"], 3, 40000, [PHONE16], random=True, text="phone"),
+    (25, False): animated("machineBreakdown", ["break"], 3, 40000, random=True, text="fix"),
     # nothing but the event pays here: the heroine works the piece she is asked for, after both
     # pieces have been out of reach for ten seconds
     (4, True): ["-- the two pieces of the challenge, asked for in turn"] + shown(PIECES) + desc([
