@@ -125,6 +125,21 @@ TEST(EventTasks, TheDefaultWorkStartRunsOnce) {
     EXPECT_EQ(g.event<PlayAnimationEvent>().eventStepsPassed, 1);
 }
 
+// A figure asked about is worked like any object: its click sends the heroine and does not
+// select the figure, which would then take every work of the shift.
+TEST(EventTasks, AFigureAskedAboutSendsTheHeroine) {
+    EventShop g("game/eventTasks.tbl");
+    host::GameNode& figure = g.node("diane");
+    figure.setVisible(true);
+    const core::ObjectRef running = g.task("{ class = 'AttentionBarTask', actor = 'diane', attentionBarTime = 8000 }")->ref();
+    g.tick(100);
+    g.click(figure);
+    EXPECT_FALSE(figure.get(Str("selected")).truthy());
+    EXPECT_FALSE(g.heroFree()) << "the heroine is on her way";
+    ASSERT_TRUE(g.until([&] { return !running; }, 10000));
+    EXPECT_EQ(g.event<PlayAnimationEvent>().eventStepsPassed, 1);
+}
+
 // Two products carried, one work start delivers both; the balloon empties and hides, and the
 // next update passes one step and ends the order.
 TEST(EventTasks, AnOrderOfTwoIsDeliveredAtOnce) {

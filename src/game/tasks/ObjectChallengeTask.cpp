@@ -7,6 +7,7 @@
 #include "game/tasks/taskNames.hpp"
 #include "host/customers/OrderBalloon.hpp"
 #include "host/events/Event.hpp"
+#include "host/level/Character.hpp"
 #include "host/level/LevelObject.hpp"
 
 namespace atelier::game {
@@ -53,6 +54,9 @@ Values ObjectChallengeTask::ownClick(const Values& args) {
     host::GameNode* node = object();
     if (!node) return {};
     if (previous_onClick && core::isCallable(*previous_onClick)) return runtime().call(*previous_onClick, args);
+    // A figure's own click would only select it, and the selected figure would take the shift's
+    // work: the worker is sent to it as to any work object.
+    if (dynamic_cast<host::Character*>(node)) return node->call(n::onClickAddWorkTask);
     return {node->onClick()};
 }
 

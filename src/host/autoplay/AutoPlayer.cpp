@@ -317,6 +317,38 @@ bool AutoPlayer::catchEventMouse(double nowMs) {
     return true;
 }
 
+bool AutoPlayer::answerTimedBar(double nowMs) {
+    const Level* lv = level();
+    const Tray* tray = lv ? lv->getDefaultTray() : nullptr;
+    const TaskSystem* system = TaskSystem::of(rt_);
+    GameNode* target = nullptr;
+    if (system && !(tray && !tray->currentParts().empty())) {
+        for (Task* task : system->runningTasks()) {
+            auto* asked = core::askIfBound(task, n::getRequestClick).as<GameNode>();
+            if (asked && task->get(n::attentionBarTime).asNumber(0) > 0 && clickable(*asked) && !workComing(*asked)) {
+                target = asked;
+                break;
+            }
+        }
+    }
+    if (!target) {
+        barSeen_ = core::ObjectRef();
+        return false;
+    }
+    if (barSeen_.get() != target) {
+        barSeen_ = target->ref();
+        // A less skilled player leaves some, in step with the skill, until the heroine is free.
+        barCredit_ += skill_;
+        const bool attended = barCredit_ >= 1;
+        if (attended) barCredit_ -= 1;
+        barClickAt_ = attended ? nowMs + reactionMs() : kNever;
+    }
+    if (nowMs < barClickAt_) return false;
+    barSeen_ = core::ObjectRef();
+    click(*target);
+    return true;
+}
+
 GameNode* AutoPlayer::nextCustomerButton() const {
     auto* hud = rt_.global(n::guiBar).as<GameNode>();
     GameNode* button = hud ? hud->getChild(n::nextCustomerButton) : nullptr;
@@ -426,6 +458,7 @@ bool AutoPlayer::step() {
     // A booster takes a glance at the column, not the heroine: it goes before her next job.
     if (fireBooster()) return true;
     if (catchEventMouse(nowMs)) return true;
+    if (answerTimedBar(nowMs)) return true;
     if (heroBusy()) {
         planned_ = core::ObjectRef();
         return false;

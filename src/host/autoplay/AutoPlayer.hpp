@@ -78,6 +78,12 @@ private:
     // A mouse a mouse event has out is caught on sight, after a reaction, whatever the heroine
     // does: the click needs no worker. True when it clicked.
     bool catchEventMouse(double nowMs);
+    // A timed attention bar of an event sequence is answered on sight, after a reaction, though
+    // the heroine works: the click queues her work behind what she does. Not while a compound is
+    // in the making, which other work would break off; a less skilled player overlooks it now
+    // and then (the heroine's needs take it up when she is free). True when it clicked.
+    bool answerTimedBar(double nowMs);
+    static constexpr double kNever = 1e300;
     // True when a task of anyone is already on its way to work on the node.
     bool workComing(const GameNode& node) const;
     bool clickable(const GameNode& node) const;
@@ -121,6 +127,9 @@ private:
     double hintActAt_ = 0;
     core::ObjectRef mouseSeen_;  // the event's mouse the player has noticed
     double mouseClickAt_ = 0;
+    core::ObjectRef barSeen_;  // the object of the timed bar the player has noticed
+    double barClickAt_ = 0;
+    double barCredit_ = 0.5;  // grows by the skill with every bar; a whole one is a bar attended
 };
 
 }  // namespace atelier::host

@@ -57,6 +57,8 @@ inline const Name DontMakeAnyCheckoutCombosEvent{"DontMakeAnyCheckoutCombosEvent
 // A request event's answer to what the player can do: the node to click, the product asked for.
 inline const Name getRequestClick{"getRequestClick"};
 inline const Name getRequestProduct{"getRequestProduct"};
+// An event task's request that runs against a clock.
+inline const Name attentionBarTime{"attentionBarTime"};
 // The level's hidden mice, and whether one is out of its hole.
 inline const Name mice{"mice"};
 inline const Name showing{"showing"};
