@@ -263,6 +263,37 @@ TEST(PlayTest, EachExampleEventPlaysAShiftAndShowsItsResult) {
     EXPECT_THAT(stars.out, HasSubstr("\nstars "));
 }
 
+// The events that play animations or work through level objects each play a whole shift at
+// level 1.4's place, the automatic player taking their paths, and say how they went.
+TEST(PlayTest, EachObjectEventExamplePlaysAShiftAtAShiftsPlace) {
+    const std::pair<const char*, const char*> examples[] = {
+        {"playAnimationEvent", " ms  task AttentionBarTask event2_sketchbook\n"},
+        {"vipCustomerEvent", " ms  event vipLeaves Group "},
+        {"fixEvent", " ms  event passStep mendIt 1 (3 passed, 0 failed of 3)\n"},
+        {"hiddenObjectEvent", " ms  event found event_hidden_pin\n"},
+        {"functionEvent", " ms  event passStep railAndShelf 1 (1 passed"},
+        {"mouseEvent", " ms  event mouseCaught mouse"},
+        {"timedTriggerEvent", " ms  event tableTimer station"},
+        {"sabotageEvent", " ms  event shoo event_saboteur\n"},
+    };
+    for (const auto& [file, line] : examples) {
+        SCOPED_TRACE(file);
+        const PlayRun r = play({std::string(ATELIER_CONTENT_DIR) + "/examples/events/" + file + ".tbl", "--at", "1.4", "--log"});
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_THAT(r.out, HasSubstr(line));
+        EXPECT_THAT(r.out, ::testing::ContainsRegex("\nevent [a-zA-Z]+: [0-9]+ of [0-9]+ steps, (passed|failed)\n"));
+        EXPECT_THAT(r.out, HasSubstr("\nstars "));
+        EXPECT_THAT(r.out, ::testing::Not(HasSubstr("assertions failed")));
+    }
+    const PlayRun tasks = play({std::string(ATELIER_CONTENT_DIR) + "/examples/events/playAnimationEvent.tbl", "--at", "1.4", "--log"});
+    for (const char* line : {" ms  task ProductTask event2_sketchbook\n", " ms  task EventPassStep -\n", " ms  task Minigame_ImmediateTask -\n",
+                             " ms  event productOrderDone event2_sketchbook\n", "event favours: 4 of 4 steps, passed\n"}) {
+        EXPECT_THAT(tasks.out, HasSubstr(line));
+    }
+    const PlayRun slow = play({std::string(ATELIER_CONTENT_DIR) + "/examples/events/playAnimationEvent.tbl", "--at", "1.4", "--log", "--skill", "0.1"});
+    EXPECT_THAT(slow.out, HasSubstr(" ms  task EventFailStep -\n"));
+}
+
 // The design studio's two mice come out in every chapter 1 shift; the player catches one that is
 // out when the heroine is free, and misses one while she is busy.
 TEST(PlayTest, EveryChapterOneShiftRunsItsMice) {

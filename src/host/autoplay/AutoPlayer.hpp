@@ -67,6 +67,17 @@ private:
     GameNode* clickFor(const core::TablePtr& objects, const core::Str& want) const;
     // The button of a restocker's open chooser that picks `source`, if the chooser is open.
     GameNode* chooserButtonFor(const GameNode& restocker, const IngredientButton& source) const;
+    // The challenge's own needs, one kind each: a broken object to repair, a hidden object to
+    // find, and what a running event task asks for (its object, or first the product it wants).
+    void repairNeeds(std::vector<Need>& out, double nowMs, const core::TablePtr& objects);
+    void findNeeds(std::vector<Need>& out, double nowMs, const core::TablePtr& objects);
+    // A saboteur that has sneaked close to what it is after is shooed away.
+    void shooNeeds(std::vector<Need>& out, double nowMs);
+    static constexpr double kSaboteurNearby = 700;
+    void taskRequestNeeds(std::vector<Need>& out, double nowMs, const core::TablePtr& objects, const std::vector<core::Str>& carried, bool room);
+    // A mouse a mouse event has out is caught on sight, after a reaction, whatever the heroine
+    // does: the click needs no worker. True when it clicked.
+    bool catchEventMouse(double nowMs);
     // True when a task of anyone is already on its way to work on the node.
     bool workComing(const GameNode& node) const;
     bool clickable(const GameNode& node) const;
@@ -108,6 +119,8 @@ private:
     double promptSince_ = -1;  // when the story's click prompt showed, or -1
     std::size_t hintSeen_ = static_cast<std::size_t>(-1);  // the hint being read, by its number
     double hintActAt_ = 0;
+    core::ObjectRef mouseSeen_;  // the event's mouse the player has noticed
+    double mouseClickAt_ = 0;
 };
 
 }  // namespace atelier::host

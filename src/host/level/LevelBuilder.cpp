@@ -108,6 +108,8 @@ std::string LevelBuilder::runDescription(const LevelRequest& request) {
             throw ContentError(shown, std::string("cannot be read: the file ") + e.what());
         }
         if (text.find_first_not_of(" \t\r\n") == std::string::npos) throw ContentError(shown, "holds no level description");
+        // The file may write its own event sequences; those of an earlier level are not its.
+        rt_.service<SceneAnimations>().clearEntries();
         try {
             core::expr::Module::compile(text, shown).run(rt_);
         } catch (const std::exception& e) {
@@ -213,7 +215,10 @@ std::unique_ptr<Level> LevelBuilder::build(const LevelRequest& request) {
 }
 
 void LevelBuilder::loadSceneAnimations(const LevelRequest& request, bool storyScene) {
-    if (request.scene.empty()) return;
+    if (request.scene.empty()) {
+        if (!request.descriptionFile.empty()) rt_.service<SceneAnimations>().adopt(request.descriptionFile.string());
+        return;
+    }
     const std::string folder = levelFolderFor(request.info);
     std::vector<std::string> modules = {SceneAnimations::sceneModule(folder, request.scene)};
     if (!storyScene) modules.push_back(SceneAnimations::gameplayModule(folder));

@@ -25,6 +25,8 @@ inline const Name hasHighlightFrame{"hasHighlightFrame"};
 inline const Name hasPressedDownFrame{"hasPressedDownFrame"};
 inline const Name label{"label"};
 inline const Name onEndReached{"onEndReached"};
+inline const Name overheadSign{"overheadSign"};
+inline const Name parent{"parent"};
 inline const Name onMouseLeftDown{"onMouseLeftDown"};
 inline const Name onMouseLeftUp{"onMouseLeftUp"};
 inline const Name onMouseMoved{"onMouseMoved"};
