@@ -14,6 +14,7 @@ struct EventLevel {
     const char* level;
     const char* event;  // the event's name
     const char* cls;
+    const char* sequence = nullptr;  // the first of its sequences the event plays, if it plays any
 };
 
 std::ostream& operator<<(std::ostream& os, const EventLevel& e) { return os << e.level << " " << e.event; }
@@ -26,8 +27,9 @@ double loggedSteps(const std::string& log, const std::string& kind, const std::s
     return sum;
 }
 
-// Every level of chapter 2 that has a challenge event plays it through: the event starts, decides
-// steps as the shift goes, and ends; its result is the steps the log shows it passing.
+// Every level of chapter 2 that has a challenge event plays it through: the event starts (and
+// plays its sequences, where it has any), decides steps as the shift goes, and ends; its result
+// is the steps the log shows it passing.
 class Chapter2EventsPlayTest : public ::testing::TestWithParam<EventLevel> {};
 
 TEST_P(Chapter2EventsPlayTest, TheEventRunsToItsEnd) {
@@ -38,6 +40,9 @@ TEST_P(Chapter2EventsPlayTest, TheEventRunsToItsEnd) {
     const std::string log = out.str();
     const std::string name = e.event;
     EXPECT_THAT(log, HasSubstr("event start " + name + " (" + e.cls + ", "));
+    if (e.sequence) {
+        EXPECT_THAT(log, HasSubstr(std::string(" ms  animation started ") + e.sequence + "\n"));
+    }
 
     std::smatch ended, result;
     ASSERT_TRUE(std::regex_search(log, ended, std::regex("event (passed|failed) " + name + " (\\d+) of (\\d+)\n")));
@@ -58,14 +63,24 @@ TEST_P(Chapter2EventsPlayTest, TheEventRunsToItsEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Chapter2, Chapter2EventsPlayTest,
-    ::testing::Values(EventLevel{"2.2b", "quickService", "GamePlayEvents"}, EventLevel{"2.4b", "breakingTray", "TrayEvent"},
+    ::testing::Values(EventLevel{"2.2", "sketchOrders", "PlayAnimationEvent", "event2_order1"},
+                      EventLevel{"2.2b", "quickService", "GamePlayEvents"},
+                      EventLevel{"2.3", "sketchIdea", "PlayAnimationEvent", "order"},
+                      EventLevel{"2.4b", "breakingTray", "TrayEvent"},
+                      EventLevel{"2.7b", "tidyRooms", "TimedTriggerEvent"},
+                      EventLevel{"2.8", "phoneCall", "PlayAnimationEvent", "event6_phone"},
                       EventLevel{"2.9b", "inTurn", "FirstComeFirstServeEvent"},
                       EventLevel{"2.12b", "onlyOrdered", "OnlyOrderedProductsEvent"},
+                      EventLevel{"2.14", "dressTheMannequin", "PlayAnimationEvent", "event11_mannequin1"},
                       EventLevel{"2.14b", "vanishingStock", "ProductsDecreaseEvent"},
                       EventLevel{"2.17b", "changingMinds", "CustomersChangeOrderEvent"},
-                      EventLevel{"2.19b", "checkoutCombos", "ComboEvent"}, EventLevel{"2.22b", "minigames", "GamePlayEvents"},
+                      EventLevel{"2.19b", "checkoutCombos", "ComboEvent"},
+                      EventLevel{"2.22b", "minigames", "GamePlayEvents"},
+                      EventLevel{"2.23", "machineBreakdown", "PlayAnimationEvent", "break"},
+                      EventLevel{"2.24", "customerFigures", "FixEvent", "event17_customer1"},
                       EventLevel{"2.24b", "rememberOrders", "MemorizeOrdersEvent"},
                       EventLevel{"2.27b", "rememberTray", "MemorizeTrayEvent"},
+                      EventLevel{"2.28", "friendsWishes", "PlayAnimationEvent", "event19_orderevent1"},
                       EventLevel{"2.29b", "keepBusy", "ActionsOvertimeEvent"}),
     [](const ::testing::TestParamInfo<EventLevel>& param) {
         std::string name = std::string("level") + param.param.level;

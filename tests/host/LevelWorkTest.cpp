@@ -145,6 +145,17 @@ TEST_F(LevelWorkTest, ClickingACharacterSelectsItAndTheSelectedCharacterGoesToWo
     EXPECT_TRUE(level->hero()->selected);
 }
 
+TEST_F(LevelWorkTest, ACharacterWithAWorkPlaceIsWorkedAtInsteadOfSelected) {
+    Character& visitor = dynamic_cast<Character&>(level->add(core::Table::of(
+        {{"name", "visitor"}, {"x", 300}, {"y", 300}, {"workDuration", 500}, {"workPos", core::Table::of({{"x", 300}, {"y", 380}})}})));
+    click("visitor");
+    EXPECT_FALSE(visitor.selected);
+    EXPECT_NE(level->selectedObject().asObject(), &visitor);
+    tick(100, 30);
+    EXPECT_EQ(level->hero()->x(), 300);
+    EXPECT_EQ(level->hero()->y(), 380);
+}
+
 }  // namespace
 }  // namespace atelier::host
 

@@ -32,6 +32,9 @@ bool Character::isWorkActive() {
 }
 
 Value Character::cpp_onClick() {
+    // A character with a place to be worked at (a visitor the heroine serves) is no one the
+    // player directs: its click goes on to send a worker, as an object's does.
+    if (!getWorkPos(Value()).isNil()) return {};
     if (Level* lv = level()) lv->selectObject(Value(this));
     return Value(true);
 }
