@@ -17,106 +17,121 @@ from tbl import Entry, literal, pt  # noqa: E402
 BAR = "images/gui/event_bar/"
 
 
-def text_id(level, bonus):
-    return "EVENT_BAR_DESC_CH2_LVL%d%s" % (level, "_BONUS" if bonus else "")
-
-
 # (level, bonus) -> the event description, in the order its keys are written. `image` is the
-# bar's icon name under BAR; `eventText` is added from the level.
+# bar's icon name under BAR.
 EVENTS = OrderedDict([
     ((2, False), OrderedDict([
-        ("class", "PlayAnimationEvent"), ("name", "sketchOrders"), ("eventSteps", 4), ("image", "icon_sketch"),
+        ("class", "PlayAnimationEvent"), ("name", "sketchOrders"), ("eventSteps", 4),
+        ("image", "icon_sketchbook"), ("eventText", "EVENT_BAR_DESC_sketchbook"),
         ("scoreOneDone", 50), ("scoreAllDone", 150),
         ("StartAnimationIDs", ["event2_order1", "event2_order2", "event2_order3", "event2_order4"]), ("requestInterval", 10000),
     ])),
     ((3, False), OrderedDict([
-        ("class", "PlayAnimationEvent"), ("name", "sketchIdea"), ("eventSteps", 1), ("image", "icon_sketch"),
+        ("class", "PlayAnimationEvent"), ("name", "sketchIdea"), ("eventSteps", 1),
+        ("image", "icon_sketchbook"), ("eventText", "EVENT_BAR_DESC_sketchbook"),
         ("scoreOneDone", 100), ("scoreAllDone", 100),
         ("StartAnimationIDs", ["order"]), ("requestInterval", 20000),
     ])),
     ((8, False), OrderedDict([
-        ("class", "PlayAnimationEvent"), ("name", "phoneCall"), ("eventSteps", 1), ("image", "icon_phone"),
+        ("class", "PlayAnimationEvent"), ("name", "phoneCall"), ("eventSteps", 1),
+        ("image", "icon_phone"), ("eventText", "EVENT_BAR_DESC_phone"),
         ("scoreOneDone", 100), ("scoreAllDone", 100),
         ("StartAnimationIDs", ["event6_phone"]), ("requestInterval", 30000),
     ])),
     ((14, False), OrderedDict([
-        ("class", "PlayAnimationEvent"), ("name", "dressTheMannequin"), ("eventSteps", 4), ("image", "icon_mannequin"),
+        ("class", "PlayAnimationEvent"), ("name", "dressTheMannequin"), ("eventSteps", 4),
+        ("image", "icon_mannequin"), ("eventText", "EVENT_BAR_DESC_mannequin"),
         ("scoreOneDone", 50), ("scoreAllDone", 150),
         ("StartAnimationIDs", ["event11_mannequin1", "event11_mannequin2", "event11_mannequin3", "event11_mannequin4"]),
         ("requestInterval", 10000),
     ])),
     ((23, False), OrderedDict([
-        ("class", "PlayAnimationEvent"), ("name", "machineBreakdown"), ("eventSteps", 1), ("image", "icon_machine"),
+        ("class", "PlayAnimationEvent"), ("name", "machineBreakdown"), ("eventSteps", 1),
+        ("image", "icon_fix"), ("eventText", "EVENT_BAR_DESC_fix"),
         ("scoreOneDone", 100), ("scoreAllDone", 150),
         ("StartAnimationIDs", ["break"]), ("requestInterval", 30000),
     ])),
     ((24, False), OrderedDict([
-        ("class", "FixEvent"), ("name", "customerFigures"), ("image", "icon_figures"),
+        ("class", "FixEvent"), ("name", "customerFigures"),
+        ("image", "icon_visitor"), ("eventText", "EVENT_BAR_DESC_visitors"),
         ("scoreOneDone", 50), ("scoreAllDone", 150),
         ("fixObjectNames", ["event17_customer1", "event17_customer2", "event17_customer3"]),
     ])),
     ((28, False), OrderedDict([
-        ("class", "PlayAnimationEvent"), ("name", "friendsWishes"), ("eventSteps", 5), ("image", "icon_visitor"),
+        ("class", "PlayAnimationEvent"), ("name", "friendsWishes"), ("eventSteps", 5),
+        ("image", "icon_visitor"), ("eventText", "EVENT_BAR_DESC_visitor"),
         ("scoreOneDone", 50), ("scoreAllDone", 150),
         ("StartAnimationIDs", ["event19_orderevent1", "event19_orderevent2", "event19_orderevent3", "event19_orderevent4",
                                "event19_orderevent5"]),
         ("requestInterval", 10000),
     ])),
     ((2, True), OrderedDict([
-        ("class", "GamePlayEvents"), ("name", "quickService"), ("eventSteps", 8), ("image", "icon_quick"),
+        ("class", "GamePlayEvents"), ("name", "quickService"), ("eventSteps", 8),
+        ("image", "icon_quick"), ("eventText", "EVENT_BAR_DESC_quickService"),
         ("scoreOneDone", 90), ("scoreAllDone", 250),
         ("triggerTypePass", "QuickBonus"),
     ])),
     ((4, True), OrderedDict([
-        ("class", "TrayEvent"), ("name", "breakingTray"), ("image", "icon_tray"),
+        ("class", "TrayEvent"), ("name", "breakingTray"),
+        ("image", "icon_tray"), ("eventText", "EVENT_BAR_DESC_tray"),
         ("scoreAllDone", 300),
         ("breakTime", 30000), ("minBreakLevel", 1), ("breakSound", "sound/gameplay/events/tray_break"),
     ])),
     ((7, True), OrderedDict([
-        ("class", "TimedTriggerEvent"), ("name", "tidyRooms"), ("eventSteps", 3), ("image", "icon_clean"),
+        ("class", "TimedTriggerEvent"), ("name", "tidyRooms"), ("eventSteps", 3),
+        ("image", "icon_clean"), ("eventText", "EVENT_BAR_DESC_cleanInTime"),
         ("scoreOneDone", 150), ("scoreAllDone", 300),
         ("targetObjects", ["stationFitting1", "stationFitting2", "stationFitting3"]), ("eventTimer", 15000),
     ])),
     ((9, True), OrderedDict([
-        ("class", "FirstComeFirstServeEvent"), ("name", "inTurn"), ("eventSteps", 3), ("image", "icon_first_come"),
+        ("class", "FirstComeFirstServeEvent"), ("name", "inTurn"), ("eventSteps", 3),
+        ("image", "icon_first_come"), ("eventText", "EVENT_BAR_DESC_firstCome"),
         ("scoreOneDone", 100), ("scoreAllDone", 200),
     ])),
     ((12, True), OrderedDict([
-        ("class", "OnlyOrderedProductsEvent"), ("name", "onlyOrdered"), ("eventSteps", 3), ("image", "icon_only_ordered"),
+        ("class", "OnlyOrderedProductsEvent"), ("name", "onlyOrdered"), ("eventSteps", 3),
+        ("image", "icon_only_ordered"), ("eventText", "EVENT_BAR_DESC_onlyOrdered"),
         ("scoreOneDone", 100), ("scoreAllDone", 200),
     ])),
     ((14, True), OrderedDict([
-        ("class", "ProductsDecreaseEvent"), ("name", "vanishingStock"), ("image", "icon_stock"),
+        ("class", "ProductsDecreaseEvent"), ("name", "vanishingStock"),
+        ("image", "icon_stock"), ("eventText", "EVENT_BAR_DESC_shelves"),
         ("scoreAllDone", 300),
         ("products", ["s1r", "s2r", "s3r", "s4r", "s5r", "d1", "d2"]), ("waitingTime", 6000), ("dropTime", 4000),
         ("shakeOffset", OrderedDict([("x", 5), ("y", 5)])), ("dropSound", "sound/gameplay/events/stock_drop"),
     ])),
     ((17, True), OrderedDict([
-        ("class", "CustomersChangeOrderEvent"), ("name", "changingMinds"), ("image", "icon_reorder"),
+        ("class", "CustomersChangeOrderEvent"), ("name", "changingMinds"),
+        ("image", "icon_reorder"), ("eventText", "EVENT_BAR_DESC_reorder"),
         ("scoreAllDone", 300),
         ("reorderTime", 12000),
     ])),
     ((19, True), OrderedDict([
-        ("class", "ComboEvent"), ("name", "checkoutCombos"), ("eventSteps", 4), ("image", "icon_combo"),
+        ("class", "ComboEvent"), ("name", "checkoutCombos"), ("eventSteps", 4),
+        ("image", "icon_combo"), ("eventText", "EVENT_BAR_DESC_combo"),
         ("scoreOneDone", 150), ("scoreAllDone", 300),
         ("triggerTypePass", "CheckoutCustomer"), ("optionalValuePass", 2), ("acceptBigger", True),
     ])),
     ((22, True), OrderedDict([
-        ("class", "GamePlayEvents"), ("name", "minigames"), ("eventSteps", 9), ("image", "icon_minigame"),
+        ("class", "GamePlayEvents"), ("name", "minigames"), ("eventSteps", 9),
+        ("image", "icon_minigame"), ("eventText", "EVENT_BAR_DESC_minigames"),
         ("scoreOneDone", 50), ("scoreAllDone", 200),
         ("triggerTypePass", "Minigame"),
     ])),
     ((24, True), OrderedDict([
-        ("class", "MemorizeOrdersEvent"), ("name", "rememberOrders"), ("image", "icon_memory"),
+        ("class", "MemorizeOrdersEvent"), ("name", "rememberOrders"),
+        ("image", "icon_memory"), ("eventText", "EVENT_BAR_DESC_memorizeOrders"),
         ("scoreAllDone", 300),
         ("firstShowingTime", 2500), ("reshowingTime", 2000),
     ])),
     ((27, True), OrderedDict([
-        ("class", "MemorizeTrayEvent"), ("name", "rememberTray"), ("image", "icon_memory_tray"),
+        ("class", "MemorizeTrayEvent"), ("name", "rememberTray"),
+        ("image", "icon_memory_tray"), ("eventText", "EVENT_BAR_DESC_memorizeTray"),
         ("scoreAllDone", 300),
     ])),
     ((29, True), OrderedDict([
-        ("class", "ActionsOvertimeEvent"), ("name", "keepBusy"), ("eventSteps", 3), ("image", "icon_busy"),
+        ("class", "ActionsOvertimeEvent"), ("name", "keepBusy"), ("eventSteps", 3),
+        ("image", "icon_busy"), ("eventText", "EVENT_BAR_DESC_busy"),
         ("scoreOneDone", 100), ("scoreAllDone", 300),
         ("secondsToLose", 20),
     ])),
@@ -166,11 +181,7 @@ def event_lines(level, bonus):
         return []
     lines = ["-- the event: " + ASKS[(level, bonus)]]
     lines += ["levelDesc.objects[%d].objects[1].visible = true" % i for i in SHOWN.get((level, bonus), [])]
-    keys = OrderedDict()
-    for k, v in desc.items():
-        keys[k] = BAR + v if k == "image" else v
-        if k == "image":
-            keys["eventText"] = text_id(level, bonus)
+    keys = OrderedDict((k, BAR + v if k == "image" else v) for k, v in desc.items())
     lines.append("levelDesc.eventDesc = {")
     for group in LINE_GROUPS + [None]:
         names = [k for k in keys if (k in group if group else not any(k in g for g in LINE_GROUPS))]

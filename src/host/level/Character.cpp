@@ -32,9 +32,9 @@ bool Character::isWorkActive() {
 }
 
 Value Character::cpp_onClick() {
-    // A character with a place to be worked at (a visitor the heroine serves) is no one the
-    // player directs: its click goes on to send a worker, as an object's does.
-    if (!getWorkPos(Value()).isNil()) return {};
+    // A figure that takes no work is not one to select: its click is an object's, which sends a
+    // worker to it.
+    if (!isWorkActive()) return {};
     if (Level* lv = level()) lv->selectObject(Value(this));
     return Value(true);
 }

@@ -20,8 +20,6 @@ public:
     virtual core::Value addTaskAtFront(const core::Value& desc);
     // False only when `workActive` is false (a value or an operation).
     virtual bool isWorkActive();
-    // Selects the character, unless it has a work place (`workPos`): then the click is not
-    // handled here and sends a worker to it.
     core::Value cpp_onClick() override;
     // Called by the engine when the character joins a level through `add`.
     virtual void onCreated() {}
