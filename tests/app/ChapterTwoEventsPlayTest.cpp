@@ -30,9 +30,9 @@ double loggedSteps(const std::string& log, const std::string& kind, const std::s
 // Every level of chapter 2 that has a challenge event plays it through: the event starts (and
 // plays its sequences, where it has any), decides steps as the shift goes, and ends; its result
 // is the steps the log shows it passing.
-class Chapter2EventsPlayTest : public ::testing::TestWithParam<EventLevel> {};
+class ChapterTwoEventsPlayTest : public ::testing::TestWithParam<EventLevel> {};
 
-TEST_P(Chapter2EventsPlayTest, TheEventRunsToItsEnd) {
+TEST_P(ChapterTwoEventsPlayTest, TheEventRunsToItsEnd) {
     const EventLevel e = GetParam();
     std::ostringstream out, err;
     const int code = runCli({"--content", ATELIER_CONTENT_DIR, "play", e.level, "--seed", "1", "--log", "--strict"}, out, err);
@@ -62,7 +62,7 @@ TEST_P(Chapter2EventsPlayTest, TheEventRunsToItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Chapter2, Chapter2EventsPlayTest,
+    ChapterTwo, ChapterTwoEventsPlayTest,
     ::testing::Values(EventLevel{"2.2", "sketchOrders", "PlayAnimationEvent", "event2_order1"},
                       EventLevel{"2.2b", "quickService", "GamePlayEvents"},
                       EventLevel{"2.3", "sketchIdea", "PlayAnimationEvent", "order"},
