@@ -12,6 +12,7 @@
 #include "host/level/Level.hpp"
 #include "host/level/LevelHost.hpp"
 #include "host/story/SceneAnimations.hpp"
+#include "taskTreeSupport.hpp"
 #include "testLevels.hpp"
 
 namespace atelier::game::testing {
