@@ -10,11 +10,13 @@
 #include "game/foundation/nodeModules.hpp"
 #include "game/hud/hudClasses.hpp"
 #include "game/level/levelClasses.hpp"
+#include "game/meta/metaClasses.hpp"
 #include "game/minigames/MiniGame.hpp"
 #include "game/objects/objectClasses.hpp"
 #include "game/products/productClasses.hpp"
 #include "game/props/propClasses.hpp"
 #include "game/scenes/sceneClasses.hpp"
+#include "game/shop/shopClasses.hpp"
 #include "game/stations/stationClasses.hpp"
 #include "game/tasks/taskClasses.hpp"
 #include "game/tailor/tailorClasses.hpp"
@@ -43,6 +45,8 @@ void loadGame(host::Engine& engine) {
     registerEffects(engine.runtime());
     registerTailorClasses(engine);
     registerTutorialModules(engine);
+    registerShopClasses(engine.runtime());
+    registerMetaClasses(engine);
 }
 
 }  // namespace atelier::game

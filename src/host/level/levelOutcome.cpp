@@ -8,6 +8,7 @@
 #include "host/level/Level.hpp"
 #include "host/level/levelLog.hpp"
 #include "host/level/levelNames.hpp"
+#include "host/profile/AchievementManager.hpp"
 #include "host/profile/Player.hpp"
 
 namespace atelier::host {
@@ -34,6 +35,18 @@ void grant(core::Runtime& rt, core::Object* player, const core::TablePtr& reward
             levelLog(rt, "reward", "booster " + rt.toText(type), core::numberToString(amount.asNumber(0)));
         }
     }
+}
+
+// What the shift counts towards the player's daily challenges and achievements.
+void countForTheProfile(Player& player, const LevelInfo& key, const LevelResult& r) {
+    DailyChallenges& daily = player.dailyChallenges();
+    daily.count("shiftsPlayed", 1);
+    daily.count("customersServed", static_cast<std::int64_t>(r.customersServed));
+    daily.count("score", r.score);
+    if (!r.won) return;
+    daily.count("levelsWon", 1);
+    daily.count("starsEarned", r.newlyReached);
+    player.achievementManager().onLevelWon(key);
 }
 
 }  // namespace
@@ -68,6 +81,7 @@ void recordLevelOutcome(Level& level, LevelResult& r) {
             }
         }
     }
+    if (player) countForTheProfile(*player, key, r);
     if (player && r.won) player->saveToDisk();
 }
 

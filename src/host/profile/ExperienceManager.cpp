@@ -1,8 +1,16 @@
+#include "core/Runtime.hpp"
 #include "host/profile/ExperienceManager.hpp"
 
+#include "host/level/levelLog.hpp"
 #include "host/profile/saveFields.hpp"
 
 namespace atelier::host {
+
+void ExperienceManager::addExperience(std::int64_t n) {
+    if (n <= 0) return;
+    xp += n;
+    levelLog(runtime(), "experience", "gained", std::to_string(n));
+}
 
 core::TablePtr ExperienceManager::save() const {
     return core::Table::of({{"level", level}, {"xp", xp}, {"prevXp", prevXp}});
@@ -18,6 +26,7 @@ void ExperienceManager::bind(core::ClassBuilder<ExperienceManager>& b) {
     b.field<&ExperienceManager::level>("level");
     b.field<&ExperienceManager::xp>("xp");
     b.field<&ExperienceManager::prevXp>("prevXp");
+    b.method<&ExperienceManager::addExperience>("addExperience");
 }
 
 }  // namespace atelier::host

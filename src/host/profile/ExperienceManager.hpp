@@ -15,6 +15,9 @@ public:
     std::int64_t xp = 0;      // experience within the current level
     std::int64_t prevXp = 0;  // experience shown before the latest gains
 
+    // Gained experience counts within the current level; the map shows the gain from `prevXp`.
+    void addExperience(std::int64_t n);
+
     core::TablePtr save() const override;
     void restore(const core::TablePtr& saved) override;
     static void bind(core::ClassBuilder<ExperienceManager>& b);

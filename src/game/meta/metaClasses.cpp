@@ -1,0 +1,36 @@
+#include "game/meta/metaClasses.hpp"
+
+#include <filesystem>
+#include <string_view>
+
+#include "game/meta/metaNames.hpp"
+#include "host/content/Content.hpp"
+
+namespace atelier::game {
+
+namespace n = metaNames;
+
+namespace {
+
+constexpr std::string_view kDataModules[] = {
+    "script/economy/upgrades",       "script/economy/heroAbilities", "script/economy/achievements", "script/economy/presentRewards",
+    "script/economy/dailyChallenges", "script/economy/dailyRewards", "script/economy/diamonds",
+};
+
+void loadEconomyData(host::Engine& engine) {
+    host::ModuleLoader& modules = engine.content().modules();
+    for (std::string_view module : kDataModules) {
+        std::error_code missing;
+        if (std::filesystem::is_regular_file(modules.fileFor(module), missing)) modules.run(module);
+    }
+    // The readers make the tables they find absent.
+    core::Runtime& rt = engine.runtime();
+    rt.ensureTable(n::upgradesv2.str());
+    rt.ensureTable("heroAbilities");
+}
+
+}  // namespace
+
+void registerMetaClasses(host::Engine& engine) { loadEconomyData(engine); }
+
+}  // namespace atelier::game
