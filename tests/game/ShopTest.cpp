@@ -238,3 +238,81 @@ TEST_F(ShopTest, AChapterWithoutDataOpensEmpty) {
 
 }  // namespace
 }  // namespace atelier::game
+
+namespace atelier::game {
+namespace {
+
+struct VariantTest : ShopTest {
+    host::Dialog* customize() { return meta.scene().findDialog(Value("customizeDialog")); }
+    std::string slotIcon(host::Dialog& d, int i) {
+        const core::TablePtr slots = d.get(core::Str("typesTable")).asTable();
+        auto* slot = slots ? dynamic_cast<host::GameNode*>(slots->get(i).asObject()) : nullptr;
+        auto* icon = slot ? dynamic_cast<host::Sprite*>(slot->getChild(core::Str("icon"))) : nullptr;
+        return icon ? icon->image().str() : "";
+    }
+    bool framed(host::Dialog& d, int i) {
+        auto* slot = dynamic_cast<host::GameNode*>(d.get(core::Str("typesTable")).asTable()->get(i).asObject());
+        return slot->getChild(core::Str("frame"))->visible();
+    }
+};
+
+TEST_F(VariantTest, ABoughtProductsVariantIsChosenAppliedAndTracked) {
+    meta.setUnlocked(1, 2);
+    meta.player().addCoins(2800);
+    ShopDialog& shop = openShop(1);
+    EXPECT_FALSE(shop.getChild(core::Str("customize_9"))->visible());
+    meta.click(shop, "button_products");
+    meta.click(shop, "buy_button_9");
+    EXPECT_TRUE(shop.getChild(core::Str("customize_9"))->visible());
+    meta.click(shop, "customize_9", 400);
+    host::Dialog* d = customize();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->get(core::Str("typesTable")).asTable()->length(), 3u);
+    EXPECT_EQ(slotIcon(*d, 1), "images/gui/dialog_store/chapter1/u9_l1_c1");
+    EXPECT_EQ(slotIcon(*d, 3), "images/gui/dialog_store/chapter1/u9_l1_c3");
+    EXPECT_TRUE(framed(*d, 1));
+    dynamic_cast<host::GameNode*>(d->get(core::Str("typesTable")).asTable()->get(3).asObject())->call(core::Str("onClick"));
+    EXPECT_FALSE(framed(*d, 1));
+    EXPECT_TRUE(framed(*d, 3));
+    meta.rt.service<host::Log>().clear();
+    meta.click(*d, "button_accept", 400);
+    EXPECT_EQ(meta.player().upgradeManager().getChapterUpgradesType(1)->get(9), Value(3));
+    ASSERT_EQ(meta.logged("track").size(), 1u);
+    EXPECT_EQ(meta.logged("track")[0], "shop_item_customization &item=ch1u9&prevType=1&type=3");
+    EXPECT_EQ(static_cast<host::Sprite*>(card(shop, 9)->iconNode())->image().str(), "images/gui/dialog_store/chapter1/u9_l1_c3");
+    EXPECT_EQ(customize(), nullptr);
+}
+
+TEST_F(VariantTest, AcceptingTheSameVariantChangesNothingAndARecordBoughtUpgradeShowsItsFirstLevel) {
+    meta.setUnlocked(1, 14);
+    ShopDialog& shop = openShop(1);
+    meta.click(shop, "customize_8", 400);
+    host::Dialog* d = customize();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->get(core::Str("typesTable")).asTable()->length(), 2u);
+    EXPECT_EQ(slotIcon(*d, 2), "images/gui/dialog_store/chapter1/u8_l1_c2");
+    meta.rt.service<host::Log>().clear();
+    meta.click(*d, "button_accept", 400);
+    EXPECT_TRUE(meta.logged("track").empty());
+    EXPECT_EQ(meta.player().upgradeManager().getChapterUpgradesType(1)->get(8), Value(1));
+    EXPECT_EQ(customize(), nullptr);
+}
+
+TEST_F(VariantTest, TheFirstDressIsChosenOnlyByAccept) {
+    meta.player().upgradeManager().setFirstDressType(2);
+    host::Dialog& d = meta.open("firstDressCustomizeDialog", [](host::Dialog& dialog) { dialog.call(core::Str("open")); });
+    EXPECT_EQ(d.getChild(core::Str("button_close")), nullptr);
+    EXPECT_EQ(slotIcon(d, 1), "images/gui/dialog_store/chapter1/d1_c1");
+    EXPECT_TRUE(framed(d, 2));
+    meta.rt.service<host::Scenes>().keyDown(host::Scenes::kEscape);
+    meta.tick(16);
+    EXPECT_TRUE(d.isOpen());
+    d.call(core::Str("onFrameClicked"), {Value(3)});
+    meta.click(d, "button_accept");
+    EXPECT_EQ(meta.player().upgradeManager().getFirstDressType(), 3);
+    EXPECT_TRUE(d.isClosed());
+    EXPECT_EQ(meta.logged("shop"), std::vector<std::string>{"firstDress variant 3"});
+}
+
+}  // namespace
+}  // namespace atelier::game
