@@ -246,9 +246,10 @@ int runMeta(Invocation& inv) {
             // The newest open dialog first (a purchase dialog over its store), then the whole stage.
             host::GameNode* target = nullptr;
             if (host::Scene* now = scenes.current()) {
-                if (host::Dialog* top = now->topDialog()) target = top->getChild(core::Str(name));
+                // A path ("ability_TRAY/upgrade_button") names a node below another.
+                if (host::Dialog* top = now->topDialog()) target = top->findChild(name);
                 for (host::Dialog* d : now->openDialogs()) {
-                    if (!target) target = d->getChild(core::Str(name));
+                    if (!target) target = d->findChild(name);
                 }
             }
             inv.out << "click " << shown(name) << "\n";

@@ -8,6 +8,7 @@
 #include "host/content/Content.hpp"
 #include "host/nodes/Input.hpp"
 #include "host/nodes/Label.hpp"
+#include "host/nodes/Sprite.hpp"
 #include "host/profile/Player.hpp"
 #include "host/profile/Profiles.hpp"
 #include "host/scenes/Dialog.hpp"
@@ -42,6 +43,10 @@ struct Meta : Game {
     std::string text(const host::GameNode& root, const char* name) {
         auto* l = dynamic_cast<host::Label*>(find(root, name));
         return l ? l->text() : std::string("<no label ") + name + ">";
+    }
+    std::string image(const host::GameNode& root, const char* name) {
+        auto* s = dynamic_cast<host::Sprite*>(find(root, name));
+        return s ? s->image().str() : std::string("<no sprite ") + name + ">";
     }
     // Clicks a node below the root by name and lets the frame deliver it.
     void click(const host::GameNode& root, const char* name, double settleMs = 16) {

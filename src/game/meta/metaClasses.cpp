@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "game/meta/AbilitiesDialog.hpp"
+#include "game/meta/AbilityNode.hpp"
 #include "game/meta/metaNames.hpp"
 #include "host/content/Content.hpp"
 
@@ -26,11 +28,22 @@ void loadEconomyData(host::Engine& engine) {
     // The readers make the tables they find absent.
     core::Runtime& rt = engine.runtime();
     rt.ensureTable(n::upgradesv2.str());
-    rt.ensureTable("heroAbilities");
+    rt.ensureTable(n::heroAbilities.str());
 }
 
 }  // namespace
 
-void registerMetaClasses(host::Engine& engine) { loadEconomyData(engine); }
+void registerMetaClasses(host::Engine& engine) {
+    core::Runtime& rt = engine.runtime();
+    core::Registry& reg = rt.registry();
+    reg.defineGameClass<AbilitiesDialog>(n::AbilitiesDialog, "MirtDialog");
+    reg.defineGameClass<AbilityNode>(n::AbilityNode, n::GameNode);
+    const core::TablePtr dialogs = rt.ensureTable(n::dialogs.str());
+    dialogs->set(n::abilities, AbilitiesDialog::description(rt));
+    const core::TablePtr blueprints = rt.ensureTable(n::blueprints.str());
+    blueprints->set(n::ability_node, AbilitiesDialog::rowBlueprint(rt));
+    blueprints->set(n::FloaterThrowCopy, core::Table::of({{n::class_, n::FloaterThrowCopy}}));
+    loadEconomyData(engine);
+}
 
 }  // namespace atelier::game

@@ -21,6 +21,7 @@ void VariantSlots::build(host::GameNode& dialog, const std::vector<std::string>&
             slot.rawset(core::Str("frameSprite"), core::Value(frame));
         }
         const int i = static_cast<int>(k + 1);
+        slot.setName(core::Str("slot_" + std::to_string(i)));
         meta::onClick(&slot, [clicked, i] { clicked(i); });
         slots_.push_back(slot.ref());
     }

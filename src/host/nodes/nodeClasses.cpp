@@ -6,6 +6,7 @@
 #include "host/nodes/ClipFanSprite.hpp"
 #include "host/nodes/Input.hpp"
 #include "host/nodes/Clock.hpp"
+#include "host/nodes/FloaterThrowCopy.hpp"
 #include "host/nodes/NodeWorld.hpp"
 #include "host/nodes/ParticleEffect.hpp"
 #include "host/nodes/ScrollPanel.hpp"
@@ -35,6 +36,7 @@ void registerNodeClasses(core::Runtime& rt) {
     reg.defineEngineClass<Clock>("Clock", nn::Sprite);
     reg.defineEngineClass<ParticleEffect>(nn::ParticleEffect, nn::GameNode);
     reg.defineEngineClass<TheoraVideo>("TheoraVideo", nn::GameNode);
+    reg.defineEngineClass<FloaterThrowCopy>("FloaterThrowCopy", nn::Sprite);
     rt.defineFunction("Brim.getUnitWidth", [&rt](const core::Values&) -> core::Values {
         return {rt.service<NodeWorld>().unitWidth()};
     });
