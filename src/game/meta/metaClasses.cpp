@@ -5,6 +5,7 @@
 
 #include "game/meta/AbilitiesDialog.hpp"
 #include "game/meta/AbilityNode.hpp"
+#include "game/meta/AchievementsDialog.hpp"
 #include "game/meta/metaNames.hpp"
 #include "host/content/Content.hpp"
 
@@ -38,10 +39,14 @@ void registerMetaClasses(host::Engine& engine) {
     core::Registry& reg = rt.registry();
     reg.defineGameClass<AbilitiesDialog>(n::AbilitiesDialog, "MirtDialog");
     reg.defineGameClass<AbilityNode>(n::AbilityNode, n::GameNode);
+    reg.defineGameClass<AchievementsDialog>(n::AchievementsDialog, "MirtDialog");
     const core::TablePtr dialogs = rt.ensureTable(n::dialogs.str());
     dialogs->set(n::abilities, AbilitiesDialog::description(rt));
+    dialogs->set(n::achievements, AchievementsDialog::description(rt));
     const core::TablePtr blueprints = rt.ensureTable(n::blueprints.str());
     blueprints->set(n::ability_node, AbilitiesDialog::rowBlueprint(rt));
+    blueprints->set(n::achievement_panel, AchievementsDialog::panelBlueprint(rt));
+    blueprints->set(n::achievement_unlock, AchievementsDialog::unlockBlueprint(rt));
     blueprints->set(n::FloaterThrowCopy, core::Table::of({{n::class_, n::FloaterThrowCopy}}));
     loadEconomyData(engine);
 }

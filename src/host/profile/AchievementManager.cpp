@@ -20,7 +20,8 @@ core::TablePtr AchievementManager::entryOf(const std::string& id) const {
     if (!list) return nullptr;
     for (const Value& e : list->array()) {
         const core::TablePtr entry = e.asTable();
-        if (entry && entry->get(n::id) == Value(id)) return entry;
+        // An entry without a target is none the manager can count.
+        if (entry && entry->get(n::id) == Value(id) && entry->get(n::targetProgress).isNumber()) return entry;
     }
     return nullptr;
 }
