@@ -9,6 +9,7 @@
 #include "host/nodes/Input.hpp"
 #include "host/nodes/Label.hpp"
 #include "host/nodes/Sprite.hpp"
+#include "host/profile/ExperienceManager.hpp"
 #include "host/profile/Player.hpp"
 #include "host/profile/Profiles.hpp"
 #include "host/scenes/Dialog.hpp"
@@ -39,7 +40,8 @@ struct Meta : Game {
         tick(16, 30);
         return dynamic_cast<D&>(d);
     }
-    host::GameNode* find(const host::GameNode& root, const char* name) { return root.getChild(core::Str(name)); }
+    // A node by name, or by a path of names ("BigPresent/PresentButton").
+    host::GameNode* find(const host::GameNode& root, const char* name) { return root.findChild(name); }
     std::string text(const host::GameNode& root, const char* name) {
         auto* l = dynamic_cast<host::Label*>(find(root, name));
         return l ? l->text() : std::string("<no label ") + name + ">";
