@@ -6,6 +6,8 @@
 #include "game/meta/AbilitiesDialog.hpp"
 #include "game/meta/AbilityNode.hpp"
 #include "game/meta/AchievementsDialog.hpp"
+#include "game/meta/DailyBox.hpp"
+#include "game/meta/DailyChallengeDialog.hpp"
 #include "game/meta/PresentDialog.hpp"
 #include "game/meta/metaNames.hpp"
 #include "host/content/Content.hpp"
@@ -42,15 +44,20 @@ void registerMetaClasses(host::Engine& engine) {
     reg.defineGameClass<AbilityNode>(n::AbilityNode, n::GameNode);
     reg.defineGameClass<AchievementsDialog>(n::AchievementsDialog, "MirtDialog");
     reg.defineGameClass<PresentDialog>(n::PresentDialog, "MirtDialog");
+    reg.defineGameClass<DailyChallengeDialog>(n::DailyChallengeDialog, "MirtDialog");
+    reg.defineGameClass<DailyBox>(n::DailyBox, n::Sprite);
     const core::TablePtr dialogs = rt.ensureTable(n::dialogs.str());
     dialogs->set(n::abilities, AbilitiesDialog::description(rt));
     dialogs->set(n::achievements, AchievementsDialog::description(rt));
     dialogs->set(n::PresentDialog, PresentDialog::description(rt));
+    dialogs->set(n::DailyChallengeDialog, DailyChallengeDialog::description(rt));
     const core::TablePtr blueprints = rt.ensureTable(n::blueprints.str());
     blueprints->set(n::ability_node, AbilitiesDialog::rowBlueprint(rt));
     blueprints->set(n::achievement_panel, AchievementsDialog::panelBlueprint(rt));
     blueprints->set(n::achievement_unlock, AchievementsDialog::unlockBlueprint(rt));
     blueprints->set(n::PresentCard, PresentDialog::cardBlueprint(rt));
+    blueprints->set(n::DailyBox, DailyChallengeDialog::boxBlueprint(rt));
+    blueprints->set(n::DailyBoxReward, DailyChallengeDialog::rewardBlueprint(rt));
     blueprints->set(n::FloaterThrowCopy, core::Table::of({{n::class_, n::FloaterThrowCopy}}));
     loadEconomyData(engine);
 }

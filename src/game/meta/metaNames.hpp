@@ -78,4 +78,13 @@ inline const Name min{"min"};
 inline const Name max{"max"};
 inline const Name rewardTag{"rewardTag"};
 inline const Name coin{"coin"};
+
+// the daily challenges
+inline const Name DailyChallengeDialog{"DailyChallengeDialog"};
+inline const Name DailyBox{"DailyBox"};
+inline const Name DailyBoxReward{"DailyBoxReward"};
+inline const Name DailyBackground{"DailyBackground"};
+inline const Name Counter{"Counter"};
+inline const Name ValueLabel{"Value"};
+inline const Name dailyChallengeTable{"dailyChallengeTable"};
 }  // namespace atelier::game::metaNames
