@@ -8,6 +8,7 @@
 #include "game/meta/AchievementsDialog.hpp"
 #include "game/meta/DailyBox.hpp"
 #include "game/meta/DailyChallengeDialog.hpp"
+#include "game/meta/DailyRewardsDialog.hpp"
 #include "game/meta/PresentDialog.hpp"
 #include "game/meta/metaNames.hpp"
 #include "host/content/Content.hpp"
@@ -46,11 +47,13 @@ void registerMetaClasses(host::Engine& engine) {
     reg.defineGameClass<PresentDialog>(n::PresentDialog, "MirtDialog");
     reg.defineGameClass<DailyChallengeDialog>(n::DailyChallengeDialog, "MirtDialog");
     reg.defineGameClass<DailyBox>(n::DailyBox, n::Sprite);
+    reg.defineGameClass<DailyRewardsDialog>(n::DailyRewardsDialog, "MirtDialog");
     const core::TablePtr dialogs = rt.ensureTable(n::dialogs.str());
     dialogs->set(n::abilities, AbilitiesDialog::description(rt));
     dialogs->set(n::achievements, AchievementsDialog::description(rt));
     dialogs->set(n::PresentDialog, PresentDialog::description(rt));
     dialogs->set(n::DailyChallengeDialog, DailyChallengeDialog::description(rt));
+    dialogs->set(n::DailyRewardsDialog, DailyRewardsDialog::description(rt));
     const core::TablePtr blueprints = rt.ensureTable(n::blueprints.str());
     blueprints->set(n::ability_node, AbilitiesDialog::rowBlueprint(rt));
     blueprints->set(n::achievement_panel, AchievementsDialog::panelBlueprint(rt));
@@ -58,6 +61,9 @@ void registerMetaClasses(host::Engine& engine) {
     blueprints->set(n::PresentCard, PresentDialog::cardBlueprint(rt));
     blueprints->set(n::DailyBox, DailyChallengeDialog::boxBlueprint(rt));
     blueprints->set(n::DailyBoxReward, DailyChallengeDialog::rewardBlueprint(rt));
+    blueprints->set(n::days, DailyRewardsDialog::dayBlueprint(rt));
+    blueprints->set(n::dailyReward, DailyRewardsDialog::rewardBlueprint(rt));
+    blueprints->set(n::ray, DailyRewardsDialog::rayBlueprint());
     blueprints->set(n::FloaterThrowCopy, core::Table::of({{n::class_, n::FloaterThrowCopy}}));
     loadEconomyData(engine);
 }

@@ -87,4 +87,14 @@ inline const Name DailyBackground{"DailyBackground"};
 inline const Name Counter{"Counter"};
 inline const Name ValueLabel{"Value"};
 inline const Name dailyChallengeTable{"dailyChallengeTable"};
+
+// the login calendar
+inline const Name DailyRewardsDialog{"DailyRewardsDialog"};
+inline const Name DailyRewardBackground{"DailyRewardBackground"};
+inline const Name DailyRewardTable{"DailyRewardTable"};
+inline const Name portrait{"portrait"};
+inline const Name days{"days"};
+inline const Name dailyReward{"dailyReward"};
+inline const Name ray{"ray"};
+inline const Name index{"index"};
 }  // namespace atelier::game::metaNames
