@@ -184,7 +184,7 @@ void printDialog(std::ostream& out, const host::Dialog& dialog) {
 }
 
 bool shownKind(const std::string& kind) {
-    return kind == "meta" || kind == "shop" || kind == "track" || kind == "ability" || kind == "achievement" || kind == "experience" ||
+    return kind == "meta" || kind == "shop" || kind == "track" || kind == "ability" || kind == "achievement" || kind == "experience" || kind == "floater" ||
            kind.rfind("store.", 0) == 0;
 }
 
@@ -193,6 +193,21 @@ void printLog(std::ostream& out, host::Log& log) {
         if (shownKind(e.kind)) out << "  " << e.kind << " " << e.name << (e.detail.empty() ? "" : " " + e.detail) << "\n";
     }
     log.clear();
+}
+
+// A node below the dialog by name, by path ("ability_TRAY/upgrade_button"), or the k-th of a
+// name in the order of the tree ("buy_button#3").
+host::GameNode* findIn(const host::Dialog& dialog, const std::string& what) {
+    const std::size_t hash = what.rfind('#');
+    if (hash == std::string::npos || hash + 1 >= what.size() || what.find_first_not_of("0123456789", hash + 1) != std::string::npos) {
+        return dialog.findChild(what);
+    }
+    const std::string name = what.substr(0, hash);
+    int left = std::stoi(what.substr(hash + 1));
+    for (host::GameNode* node = dialog.getNext(&dialog); node; node = node->getNext(&dialog)) {
+        if (node->name().str() == name && --left == 0) return node;
+    }
+    return nullptr;
 }
 
 void printBalances(std::ostream& out, const host::Player& p) {
@@ -246,10 +261,9 @@ int runMeta(Invocation& inv) {
             // The newest open dialog first (a purchase dialog over its store), then the whole stage.
             host::GameNode* target = nullptr;
             if (host::Scene* now = scenes.current()) {
-                // A path ("ability_TRAY/upgrade_button") names a node below another.
-                if (host::Dialog* top = now->topDialog()) target = top->findChild(name);
+                if (host::Dialog* top = now->topDialog()) target = findIn(*top, name);
                 for (host::Dialog* d : now->openDialogs()) {
-                    if (!target) target = d->findChild(name);
+                    if (!target) target = findIn(*d, name);
                 }
             }
             inv.out << "click " << shown(name) << "\n";

@@ -6,6 +6,8 @@
 #include "game/meta/AbilitiesDialog.hpp"
 #include "game/meta/AbilityNode.hpp"
 #include "game/meta/AchievementsDialog.hpp"
+#include "game/meta/BoostStoreDialog.hpp"
+#include "game/meta/BuyBoosterDialog.hpp"
 #include "game/meta/DailyBox.hpp"
 #include "game/meta/DailyChallengeDialog.hpp"
 #include "game/meta/DailyRewardsDialog.hpp"
@@ -48,12 +50,16 @@ void registerMetaClasses(host::Engine& engine) {
     reg.defineGameClass<DailyChallengeDialog>(n::DailyChallengeDialog, "MirtDialog");
     reg.defineGameClass<DailyBox>(n::DailyBox, n::Sprite);
     reg.defineGameClass<DailyRewardsDialog>(n::DailyRewardsDialog, "MirtDialog");
+    reg.defineGameClass<BoostStoreDialog>(n::BoostStoreDialog, "MirtDialog");
+    reg.defineGameClass<BuyBoosterDialog>(n::BuyBoosterDialog, "MirtDialog");
     const core::TablePtr dialogs = rt.ensureTable(n::dialogs.str());
     dialogs->set(n::abilities, AbilitiesDialog::description(rt));
     dialogs->set(n::achievements, AchievementsDialog::description(rt));
     dialogs->set(n::PresentDialog, PresentDialog::description(rt));
     dialogs->set(n::DailyChallengeDialog, DailyChallengeDialog::description(rt));
     dialogs->set(n::DailyRewardsDialog, DailyRewardsDialog::description(rt));
+    dialogs->set(n::boost_store, BoostStoreDialog::description(rt));
+    dialogs->set(n::buy_booster, BuyBoosterDialog::description(rt));
     const core::TablePtr blueprints = rt.ensureTable(n::blueprints.str());
     blueprints->set(n::ability_node, AbilitiesDialog::rowBlueprint(rt));
     blueprints->set(n::achievement_panel, AchievementsDialog::panelBlueprint(rt));
@@ -64,6 +70,7 @@ void registerMetaClasses(host::Engine& engine) {
     blueprints->set(n::days, DailyRewardsDialog::dayBlueprint(rt));
     blueprints->set(n::dailyReward, DailyRewardsDialog::rewardBlueprint(rt));
     blueprints->set(n::ray, DailyRewardsDialog::rayBlueprint());
+    blueprints->set(n::boost_store_button, BoostStoreDialog::slotBlueprint(rt));
     blueprints->set(n::FloaterThrowCopy, core::Table::of({{n::class_, n::FloaterThrowCopy}}));
     loadEconomyData(engine);
 }

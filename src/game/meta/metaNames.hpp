@@ -97,4 +97,35 @@ inline const Name days{"days"};
 inline const Name dailyReward{"dailyReward"};
 inline const Name ray{"ray"};
 inline const Name index{"index"};
+
+// the booster store and purchase
+inline const Name BoostStoreDialog{"BoostStoreDialog"};
+inline const Name boost_store{"boost_store"};
+inline const Name boost_store_button{"boost_store_button"};
+inline const Name BuyBoosterDialog{"BuyBoosterDialog"};
+inline const Name buy_booster{"buy_booster"};
+inline const Name boosts{"boosts"};
+inline const Name levelBoosts{"levelBoosts"};
+inline const Name boost_buttons_container{"boost_buttons_container"};
+inline const Name boost_description_title{"boost_description_title"};
+inline const Name boost_description_text{"boost_description_text"};
+inline const Name boost_icon{"boost_icon"};
+inline const Name boost_amount_container{"boost_amount_container"};
+inline const Name buy_button_image{"buy_button_image"};
+inline const Name beam_parent{"beam_parent"};
+inline const Name button_sheen_FX{"button_sheen_FX"};
+inline const Name border{"border"};
+inline const Name isUnlocked{"isUnlocked"};
+inline const Name defaultWidth{"defaultWidth"};
+inline const Name defaultX{"defaultX"};
+inline const Name contentWidthOffset{"contentWidthOffset"};
+inline const Name onBuyCallback{"onBuyCallback"};
+inline const Name booster_sprite{"booster_sprite"};
+inline const Name booster_label{"booster_label"};
+inline const Name booster_buy_count{"booster_buy_count"};
+inline const Name button_minus{"button_minus"};
+inline const Name button_plus{"button_plus"};
+inline const Name buy_button_icon{"buy_button_icon"};
+inline const Name buy_button_text{"buy_button_text"};
+inline const Name buy_button_sheen{"buy_button_sheen"};
 }  // namespace atelier::game::metaNames
