@@ -9,6 +9,8 @@
 #include "host/nodes/Sprite.hpp"
 #include "host/profile/ExperienceManager.hpp"
 #include "host/profile/Player.hpp"
+#include "host/scenes/Dialog.hpp"
+#include "host/scenes/Scene.hpp"
 #include "host/texts/Texts.hpp"
 #include "host/texts/textFormat.hpp"
 
@@ -112,6 +114,30 @@ host::GameNode& addBlueprint(host::GameNode& parent, const char* id) {
     const core::TablePtr setup = blueprints ? blueprints->get(core::Str(id)).asTable() : nullptr;
     if (!setup) throw core::Error(std::string("blueprints.") + id + " is missing");
     return parent.newChild(setup);
+}
+
+host::Dialog* notice(core::Runtime& rt, const char* textKey, bool waiting, std::function<void()> onButton) {
+    auto* s = rt.global(n::scene).as<host::Scene>();
+    if (!s) return nullptr;
+    host::Dialog& d = s->createYesNoDialog(Value(textKey));
+    const core::Str setup(waiting ? "setupWaitingForServerDialog" : "setupOkDialog");
+    if (core::respondsTo(d, setup)) {
+        d.call(setup);
+    } else {
+        // The question dialog without the front end's set-ups: one button, the other hidden.
+        if (host::GameNode* no = d.getChild(core::Str("BUTTON_NO"))) no->setVisible(false);
+        d.doDarkenBackground = waiting;
+    }
+    const Value handler(core::makeFunction(n::onClick, [onButton = std::move(onButton)](const core::Values&) -> core::Values {
+        onButton();
+        return {Value(true)};
+    }));
+    if (auto* button = dynamic_cast<host::GameNode*>(d.get(core::Str("buttonYes")).asObject())) {
+        button->rawset(n::onClick, handler);
+    } else {
+        d.rawset(core::Str("yes"), handler);
+    }
+    return &d;
 }
 
 bool grant(core::Runtime& rt, const std::string& kind, std::int64_t amount) {

@@ -57,6 +57,11 @@ void fail(core::Runtime& rt, const std::string& message);
 // Adds a blueprint of `blueprints` (or a setup) under the node.
 host::GameNode& addBlueprint(host::GameNode& parent, const char* id);
 
+// The common question dialog of a text key made a one-button notice, unopened: an OK notice
+// (`setupOkDialog`) or a waiting notice with Cancel (`setupWaitingForServerDialog`); its button
+// runs `onButton`. Null without a scene.
+host::Dialog* notice(core::Runtime& rt, const char* textKey, bool waiting, std::function<void()> onButton);
+
 // Grants an amount of a reward kind ("coin", "diamond", "star", "xp", "smallPresent",
 // "bigPresent", "upgrade"); false, and nothing granted, for any other kind.
 bool grant(core::Runtime& rt, const std::string& kind, std::int64_t amount);
