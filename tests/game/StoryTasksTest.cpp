@@ -227,7 +227,7 @@ TEST(ConscienceAndFocusTasks, FiguresComeAndGoAndTheFocusFollows) {
 
 TEST(DialogTasks, PlainDialogsStandInAndCloseOnAClick) {
     StoryLevel s;
-    for (const char* cls : {"CreditsDialogTask", "LevelDoneDialogTask", "CustomizeFirstDressTask"}) {
+    for (const char* cls : {"CreditsDialogTask", "LevelDoneDialogTask"}) {
         const core::Value a = s.play(cls, std::string("{ { class = '") + cls + "', isFinal = true } }");
         s.tick(100, 3);
         EXPECT_EQ(s.count<host::Dialog>(), 1u) << cls;
@@ -237,7 +237,7 @@ TEST(DialogTasks, PlainDialogsStandInAndCloseOnAClick) {
         EXPECT_TRUE(a.isNil()) << cls;
         EXPECT_EQ(s.count<host::Dialog>(), 0u) << cls;
     }
-    EXPECT_THAT(s.logged("story"), ElementsAre("dialog credits (plain)", "dialog levelDone (plain)", "dialog firstDressCustomizeDialog (plain)"));
+    EXPECT_THAT(s.logged("story"), ElementsAre("dialog credits (plain)", "dialog levelDone (plain)"));
     // the level-done dialog is not passed over by a skip; the dress choice shows nothing when skipped into
     const core::Value done = s.play("d", "{ { class = 'LevelDoneDialogTask' } }");
     s.tick(100);
@@ -247,6 +247,23 @@ TEST(DialogTasks, PlainDialogsStandInAndCloseOnAClick) {
     s.tick(100);
     s.skip(s.play("e", "{ { class = 'Task', duration = 300 }, { class = 'CustomizeFirstDressTask' } }"));
     EXPECT_EQ(s.count<host::Dialog>(), 0u);
+}
+
+TEST(DialogTasks, TheFirstDressChoiceHoldsTheStoryUntilItIsAccepted) {
+    StoryLevel s;
+    const core::Value a = s.play("dress", "{ { class = 'CustomizeFirstDressTask' } }");
+    s.tick(100, 3);
+    EXPECT_EQ(s.count<host::Dialog>(), 1u);
+    s.clickOn();  // a click elsewhere does not choose
+    s.tick(100, 3);
+    EXPECT_FALSE(a.isNil());
+    host::GameNode* accept = s.level->guiLayer().findChild("button_accept");
+    ASSERT_NE(accept, nullptr);
+    s.rt.service<host::Input>().click(*accept);
+    s.tick(100, 2);
+    EXPECT_TRUE(a.isNil());
+    EXPECT_EQ(s.count<host::Dialog>(), 0u);
+    EXPECT_THAT(s.logged("story"), ElementsAre("dialog firstDressCustomizeDialog"));
 }
 
 TEST(Stories, AStorySkippedHalfWayLeavesNothingOnStage) {
