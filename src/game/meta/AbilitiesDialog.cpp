@@ -77,10 +77,7 @@ TablePtr AbilitiesDialog::rowBlueprint(core::Runtime& rt) {
 
 void AbilitiesDialog::init(const TablePtr& setup) {
     host::MirtDialog::init(setup);
-    const core::ObjectRef self = ref();
-    meta::onClick(getChild(n::close_button), [self] {
-        if (auto* d = self.as<AbilitiesDialog>()) d->close();
-    });
+    meta::closes(getChild(n::close_button), *this);
 }
 
 host::GameNode* AbilitiesDialog::skillPointsLabel() const { return getChild(n::skillpoints_label); }
@@ -212,11 +209,7 @@ core::Values boughtFromArgs(AbilitiesDialog& d, const core::Values& a) {
     return {};
 }
 
-Value rowsOf(const AbilitiesDialog& d) {
-    TablePtr t = Table::make();
-    for (AbilityNode* row : d.rows()) t->append(Value(row));
-    return Value(t);
-}
+Value rowsOf(const AbilitiesDialog& d) { return meta::listOf(d.rows()); }
 
 }  // namespace
 

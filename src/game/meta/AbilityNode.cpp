@@ -19,8 +19,6 @@ const char* const kFilledStar = "images/gui/dialog_score/score_star";
 const char* const kOpenedPresent = "images/gui/common_components/present_big_opened";
 const char* const kTrophy = "images/gui/dialog_abilities/trophy";
 
-Value step(std::initializer_list<std::pair<Value, Value>> entries) { return Value(Table::of(entries)); }
-
 }  // namespace
 
 void AbilityNode::init(const core::TablePtr& setupTable) {
@@ -53,7 +51,7 @@ void AbilityNode::addStar(int k, bool filled, bool grow) {
     if (!grow) return;
     star.setScale(0);
     meta::burst(star, "particles/effectsUI", "scoreScreen2Star");
-    animate(star, {step({{n::scale, 1.2}, {n::duration, 200}}), step({{n::scale, 1}, {n::duration, 200}})});
+    animate(star, {meta::step({{n::scale, 1.2}, {n::duration, 200}}), meta::step({{n::scale, 1}, {n::duration, 200}})});
 }
 
 void AbilityNode::showTrophy(bool grow) {
@@ -75,10 +73,10 @@ void AbilityNode::showTrophy(bool grow) {
     const core::ObjectRef trophyRef = trophy.ref();
     const auto grown = [buttonRef, trophyRef] {
         if (auto* b = buttonRef.as<host::GameNode>()) b->removeFromParent();
-        if (auto* t = trophyRef.as<host::GameNode>()) animate(*t, {step({{n::scale, 1}, {n::duration, 200}})});
+        if (auto* t = trophyRef.as<host::GameNode>()) animate(*t, {meta::step({{n::scale, 1}, {n::duration, 200}})});
     };
     if (button) {
-        animate(*button, {step({{n::scale, 0}, {n::duration, 200}})});
+        animate(*button, {meta::step({{n::scale, 0}, {n::duration, 200}})});
         meta::after(trophy, 200, grown);
     } else {
         grown();
@@ -113,11 +111,11 @@ void AbilityNode::update() {
     if (host::GameNode* present = getChild(n::present)) {
         meta::burst(*present, "particles/effectsUI", "trophyUnlock");
         const core::ObjectRef presentRef = present->ref();
-        animate(*present, {step({{n::scale, 0}, {n::duration, 200}}),
-                           step({{n::call, core::makeFunction(n::call, [presentRef](const core::Values&) -> core::Values {
+        animate(*present, {meta::step({{n::scale, 0}, {n::duration, 200}}),
+                           meta::step({{n::call, core::makeFunction(n::call, [presentRef](const core::Values&) -> core::Values {
                                       if (auto* p = presentRef.as<host::GameNode>()) {
                                           meta::setImage(p, kOpenedPresent);
-                                          animate(*p, {step({{n::scale, 1}, {n::duration, 200}})});
+                                          animate(*p, {meta::step({{n::scale, 1}, {n::duration, 200}})});
                                       }
                                       return {};
                                   })}})});

@@ -22,48 +22,30 @@ using core::Value;
 
 namespace {
 
-TablePtr part(const char* cls, const char* name, std::initializer_list<std::pair<Value, Value>> more = {}) {
-    TablePtr t = Table::of({{n::class_, cls}, {n::name, name}});
-    for (const auto& [k, v] : more) t->set(k, v);
-    return t;
-}
-
-Value step(std::initializer_list<std::pair<Value, Value>> entries) { return Value(Table::of(entries)); }
-
 bool flag(const TablePtr& record, const core::Str& key) { return record && record->get(key).truthy(); }
 
 }  // namespace
 
 TablePtr AchievementsDialog::description(core::Runtime& rt) {
-    return Table::of(
-        {{n::class_, n::AchievementsDialog},
-         {n::name, n::AchievementsDialog},
-         {"doDarkenBackground", true},
-         {"closeOnClickOutside", true},
-         {"modal", true},
-         {"autoCenter", true},
-         {n::width, 1700},
-         {n::height, 1350},
-         {n::anchor, n::center},
-         {n::children,
+    return meta::dialogSetup(n::AchievementsDialog, 1700, 1350, {"doDarkenBackground", "closeOnClickOutside", "modal", "autoCenter"},
           Table::list(
-              {part("BorderSprite", "background",
+              {meta::setup("BorderSprite", "background",
                     {{n::image, "images/gui/common_components/pu_bg_prurpleblack"}, {n::width, 1700}, {n::height, 1350},
-                     {n::children, Table::list({part("Sprite", "background_top_bar", {{n::image, "images/gui/common_components/customize_topbar"}, {n::y, -620}}),
+                     {n::children, Table::list({meta::setup("Sprite", "background_top_bar", {{n::image, "images/gui/common_components/customize_topbar"}, {n::y, -620}}),
                                                 MiniGameElement::withPreset(rt, core::Str("txt_title"), {{n::class_, n::Label}, {n::name, "trophy_title"},
                                                                                                          {n::textId, "ACHIEVEMENT_TITLE"}, {n::y, -620}})})}}),
-               part("BorderSprite", "list_background",
+               meta::setup("BorderSprite", "list_background",
                     {{n::image, "images/gui/common_components/group_box_transp"}, {n::width, 1500}, {n::height, 1050}, {n::y, 60},
                      {n::children,
-                      Table::list({part("ScrollPanel", "list_panel", {{n::x, -720}, {n::y, -510}, {n::width, 1380}, {n::height, 1020}, {"clip", true}}),
-                                   part("Sprite", "scroll_field",
+                      Table::list({meta::setup("ScrollPanel", "list_panel", {{n::x, -720}, {n::y, -510}, {n::width, 1380}, {n::height, 1020}, {"clip", true}}),
+                                   meta::setup("Sprite", "scroll_field",
                                         {{n::image, "images/gui/dialog_achievement/scroll_field_2"}, {n::x, 700},
-                                         {n::children, Table::list({part("Slider", "scrollbar",
-                                                                         {{n::children, Table::list({part("Button", "scrollbar_button",
+                                         {n::children, Table::list({meta::setup("Slider", "scrollbar",
+                                                                         {{n::children, Table::list({meta::setup("Button", "scrollbar_button",
                                                                                                           {{n::image, "images/gui/common_components/btn_scrollv_purple"}})})}})})}})})}}),
-               part("Button", "game_service_button", {{n::x, -700}, {n::y, 600}, {n::width, 200}, {n::height, 200}}),
-               part("Sprite", "present_collected_popup", {{n::image, "images/gui/dialog_achievement/small_gift_popup"}, {n::visible, false}}),
-               part("Button", "exit_button", {{n::image, "images/gui/common_components/btn_x"}, {n::x, 800}, {n::y, -640}, {n::width, 130}, {n::height, 130}})})}});
+               meta::setup("Button", "game_service_button", {{n::x, -700}, {n::y, 600}, {n::width, 200}, {n::height, 200}}),
+               meta::setup("Sprite", "present_collected_popup", {{n::image, "images/gui/dialog_achievement/small_gift_popup"}, {n::visible, false}}),
+               meta::closeButton("exit_button", 800, -640)}));
 }
 
 TablePtr AchievementsDialog::panelBlueprint(core::Runtime& rt) {
@@ -74,22 +56,22 @@ TablePtr AchievementsDialog::panelBlueprint(core::Runtime& rt) {
          {n::width, 1360},
          {n::height, kPanelHeight},
          {n::children,
-          Table::list({part("Sprite", "achievement_icon_bg", {{n::image, "images/gui/dialog_level/event_field"}, {n::x, -540}}),
-                       part("Sprite", "achievement_icon",
+          Table::list({meta::setup("Sprite", "achievement_icon_bg", {{n::image, "images/gui/dialog_level/event_field"}, {n::x, -540}}),
+                       meta::setup("Sprite", "achievement_icon",
                             {{n::image, "images/gui/dialog_achievement/trophy_both"}, {"frameCount", 2}, {n::x, -540},
-                             {n::children, Table::list({part("Sprite", "achievement_icon_check", {{n::image, "images/gui/event_bar/check"}, {n::x, 60}, {n::y, 60}})})}}),
+                             {n::children, Table::list({meta::setup("Sprite", "achievement_icon_check", {{n::image, "images/gui/event_bar/check"}, {n::x, 60}, {n::y, 60}})})}}),
                        MiniGameElement::withPreset(rt, core::Str("txt_title_small"), {{n::class_, n::Label}, {n::name, "achievement_title"}, {n::x, -380}, {n::y, -90}}),
                        Table::of({{n::class_, n::Label}, {n::name, "achievement_description"}, {n::x, -380}, {n::y, -20}, {n::maxWidth, 600}, {"wordWrap", true}}),
-                       part("ProgressBar", "progressBar",
+                       meta::setup("ProgressBar", "progressBar",
                             {{n::x, -380}, {n::y, 90},
                              {"back", Table::of({{n::class_, n::Sprite}, {n::image, "images/gui/dialog_achievement/bar"}, {n::width, 600}, {n::height, 50}})},
                              {"front", Table::of({{n::class_, n::Sprite}, {n::image, "images/gui/dialog_achievement/bar_fill"}, {n::width, 600}, {n::height, 50}})}}),
                        MiniGameElement::withPreset(rt, core::Str("outline_small"), {{n::class_, n::Label}, {n::name, "achievement_progress_label"}, {n::x, 300}, {n::y, 90}}),
-                       part("Button", "button_collect",
+                       meta::setup("Button", "button_collect",
                             {{n::x, 500}, {n::width, 300}, {n::height, 140},
-                             {n::children, Table::list({part("BorderSprite", "button_collect_bg",
+                             {n::children, Table::list({meta::setup("BorderSprite", "button_collect_bg",
                                                              {{n::image, "images/gui/common_components/btn_rect_purple"}, {"frameCount", 2}, {n::width, 300}, {n::height, 140}}),
-                                                        part("Sprite", "present_icon", {{n::image, "images/gui/dialog_achievement/gift_both"}, {"frameCount", 2}, {n::x, -100}}),
+                                                        meta::setup("Sprite", "present_icon", {{n::image, "images/gui/dialog_achievement/gift_both"}, {"frameCount", 2}, {n::x, -100}}),
                                                         MiniGameElement::withPreset(rt, core::Str("txt_button"), {{n::class_, n::Label}, {n::name, "collect_label"},
                                                                                                                   {n::textId, "ACHIEVEMENT_COLLECT_REWARD"}, {n::textSize, 52}, {n::x, 40}})})}})})}});
 }
@@ -104,17 +86,14 @@ TablePtr AchievementsDialog::unlockBlueprint(core::Runtime& rt) {
           Table::list({MiniGameElement::withPreset(rt, core::Str("outline"), {{n::class_, n::Label}, {n::name, "achievement_unlocked"},
                                                                              {n::textId, "ACHIEVEMENT_UNLOCKED"}, {"wordWrap", true}, {n::maxWidth, 700}}),
                        MiniGameElement::withPreset(rt, core::Str("outline_small"), {{n::class_, n::Label}, {n::name, "achievement_title"}, {n::alpha, 0}, {n::y, 60}}),
-                       part("Sprite", "achievement_icon", {{n::image, "images/gui/dialog_achievement/trophy_both"}, {n::x, -420}}),
-                       part("ParticleEffect", "sparkles", {{n::library, "particles/effectsUI"}, {n::emitter, "scoreScreen3Star"}, {n::x, -420}}),
-                       part("ParticleEffect", "sparklesWide", {{n::library, "particles/effectsUI"}, {n::emitter, "achievementUnlockRectangle"}})})}});
+                       meta::setup("Sprite", "achievement_icon", {{n::image, "images/gui/dialog_achievement/trophy_both"}, {n::x, -420}}),
+                       meta::setup("ParticleEffect", "sparkles", {{n::library, "particles/effectsUI"}, {n::emitter, "scoreScreen3Star"}, {n::x, -420}}),
+                       meta::setup("ParticleEffect", "sparklesWide", {{n::library, "particles/effectsUI"}, {n::emitter, "achievementUnlockRectangle"}})})}});
 }
 
 void AchievementsDialog::init(const TablePtr& setup) {
     host::MirtDialog::init(setup);
-    const core::ObjectRef self = ref();
-    meta::onClick(getChild(n::exit_button), [self] {
-        if (auto* d = self.as<AchievementsDialog>()) d->close();
-    });
+    meta::closes(getChild(n::exit_button), *this);
     if (host::GameNode* panel = getChild(n::list_panel)) addAchievementPanels(*panel);
     setUpPlatformButton();
 }
@@ -225,8 +204,8 @@ void AchievementsDialog::showPresentCollectedAnimation() {
     popup->setVisible(true);
     popup->setAlpha(1);
     popup->setScale(0.5);
-    animate(*popup, {step({{n::scale, 2}, {n::duration, 600}, {n::ease, n::easeInOvershoot}}),
-                     step({{n::alpha, 0}, {n::scale, 1}, {n::duration, 500}, {n::ease, n::easeInOut}})});
+    animate(*popup, {meta::step({{n::scale, 2}, {n::duration, 600}, {n::ease, n::easeInOvershoot}}),
+                     meta::step({{n::alpha, 0}, {n::scale, 1}, {n::duration, 500}, {n::ease, n::easeInOut}})});
     meta::burst(*popup, "particles/effects", "shop_bought", 0, {{"eScale", 5}});
     meta::sound(*popup, "sound/gameplay/hero/clean_sparkle");
     meta::burst(*popup, "particles/effects", "shop_bought", 600, {{"eScale", 5}});
@@ -250,11 +229,7 @@ void AchievementsDialog::setUpPlatformButton() {
 
 namespace {
 
-Value itemsOf(const AchievementsDialog& d) {
-    TablePtr t = Table::make();
-    for (host::GameNode* p : d.scrollItems()) t->append(Value(p));
-    return Value(t);
-}
+Value itemsOf(const AchievementsDialog& d) { return meta::listOf(d.scrollItems()); }
 
 }  // namespace
 

@@ -24,12 +24,6 @@ constexpr double kDigitWidth = 22;
 const char* const kSlotImage = "images/gui/coin_diamond_store/store_slot";
 const char* const kSelectedSlotImage = "images/gui/coin_diamond_store/store_slot_selected";
 
-TablePtr part(const char* cls, const char* name, std::initializer_list<std::pair<Value, Value>> more = {}) {
-    TablePtr t = Table::of({{n::class_, cls}, {n::name, name}});
-    for (const auto& [k, v] : more) t->set(k, v);
-    return t;
-}
-
 Boost* boostAt(core::Runtime& rt, int i) {
     const TablePtr boosts = rt.global(n::boosts).asTable();
     return boosts ? dynamic_cast<Boost*>(boosts->get(i).asObject()) : nullptr;
@@ -38,45 +32,31 @@ Boost* boostAt(core::Runtime& rt, int i) {
 }  // namespace
 
 TablePtr BoostStoreDialog::description(core::Runtime& rt) {
-    return Table::of(
-        {{n::class_, n::BoostStoreDialog},
-         {n::name, n::BoostStoreDialog},
-         {n::anchor, n::center},
-         {"doDarkenBackground", true},
-         {"closeOnClickOutside", true},
-         {"modal", true},
-         {n::width, 1700},
-         {n::height, 1300},
-         {n::children,
-          Table::list({part("Sprite", "panel", {{n::image, "images/gui/common_components/pu_bg_blueb3"}}),
-                       part("Sprite", "topbar", {{n::image, "images/gui/dialog_score/topbar2"}, {n::y, -590}}),
-                       MiniGameElement::withPreset(rt, core::Str("txt_title"), {{n::class_, n::Label}, {n::name, "HEADER"}, {n::textId, "LEVEL_DIALOG_BOOSTERS"}, {n::y, -590}}),
-                       part("GameNode", "boost_buttons_container", {{n::y, -250}}),
-                       part("Sprite", "boost_description_box",
-                            {{n::image, "images/gui/common_components/scroll_field"}, {n::y, 420},
-                             {n::children, Table::list({MiniGameElement::withPreset(rt, core::Str("txt_title_small"), {{n::class_, n::Label}, {n::name, "boost_description_title"}, {n::y, -80}}),
-                                                        Table::of({{n::class_, n::Label}, {n::name, "boost_description_text"}, {n::y, 20}, {n::maxWidth, 1300}, {"wordWrap", true}})})}}),
-                       part("Button", "button_close", {{n::image, "images/gui/common_components/btn_x"}, {n::x, 790}, {n::y, -600}, {n::width, 130}, {n::height, 130}})})}});
+    const TablePtr parts = meta::storeParts(rt, "images/gui/common_components/pu_bg_blueb3", "LEVEL_DIALOG_BOOSTERS", "boost_buttons_container", 1700, 1300);
+    parts->append(meta::setup(
+        "Sprite", "boost_description_box",
+        {{n::image, "images/gui/common_components/scroll_field"}, {n::y, 420},
+         {n::children, Table::list({MiniGameElement::withPreset(rt, core::Str("txt_title_small"), {{n::class_, n::Label}, {n::name, "boost_description_title"}, {n::y, -80}}),
+                                    Table::of({{n::class_, n::Label}, {n::name, "boost_description_text"}, {n::y, 20}, {n::maxWidth, 1300}, {"wordWrap", true}})})}}));
+    return meta::dialogSetup(n::BoostStoreDialog, 1700, 1300, {"doDarkenBackground", "closeOnClickOutside", "modal"}, parts);
 }
 
 TablePtr BoostStoreDialog::slotBlueprint(core::Runtime& rt) {
-    return part("Button", "boost_button",
+    return meta::setup("Button", "boost_button",
                 {{n::width, 280}, {n::height, 360},
                  {n::children,
-                  Table::list({part("Sprite", "border", {{n::image, kSlotImage}}),
-                               part("RotatingObject", "beam_parent",
-                                    {{"rotationSpeed", 0.005}, {n::visible, false},
-                                     {n::children, Table::list({part("Sprite", "lightrays", {{n::image, "images/gui/common_components/lightrays"}})})}}),
-                               part("Sprite", "boost_icon", {{n::image, "images/gui/common_components/lock_small"}, {n::y, -40}}),
-                               part("Sprite", "boost_amount_container",
+                  Table::list({meta::setup("Sprite", "border", {{n::image, kSlotImage}}),
+                               meta::lightRays("beam_parent", {{n::visible, false}}),
+                               meta::setup("Sprite", "boost_icon", {{n::image, "images/gui/common_components/lock_small"}, {n::y, -40}}),
+                               meta::setup("Sprite", "boost_amount_container",
                                     {{n::image, "images/gui/common_components/quantity_field"}, {n::x, 90}, {n::y, 50}, {n::width, 80}, {n::height, 60}, {n::visible, false},
                                      {n::children, Table::list({MiniGameElement::withPreset(rt, core::Str("txt_number_small"), {{n::class_, n::Label}, {n::name, "boost_amount_label"}})})}}),
-                               part("Button", "buy_button",
+                               meta::setup("Button", "buy_button",
                                     {{n::y, 140}, {n::width, 220}, {n::height, 100}, {n::enabled, false},
-                                     {n::children, Table::list({part("Sprite", "buy_button_image", {{n::image, "images/gui/common_components/btn_rect_green"}, {"frameCount", 2}, {n::frame, 1}}),
-                                                                part("Sprite", "buy_img_cart", {{n::image, "images/map_scene/shop_logo"}, {n::x, -40}}),
-                                                                part("Sprite", "buy_img_diamond", {{n::image, "images/gui/common_components/diamond_blackb"}, {n::x, 40}}),
-                                                                part("ParticleEffect", "button_sheen_FX", {{n::library, "particles/effectsUI"}, {n::emitter, "buttonSheen"},
+                                     {n::children, Table::list({meta::setup("Sprite", "buy_button_image", {{n::image, "images/gui/common_components/btn_rect_green"}, {"frameCount", 2}, {n::frame, 1}}),
+                                                                meta::setup("Sprite", "buy_img_cart", {{n::image, "images/map_scene/shop_logo"}, {n::x, -40}}),
+                                                                meta::setup("Sprite", "buy_img_diamond", {{n::image, "images/gui/common_components/diamond_blackb"}, {n::x, 40}}),
+                                                                meta::setup("ParticleEffect", "button_sheen_FX", {{n::library, "particles/effectsUI"}, {n::emitter, "buttonSheen"},
                                                                                                           {n::loop, true}, {n::visible, false}})})}})})}});
 }
 
@@ -86,10 +66,7 @@ void BoostStoreDialog::init(const TablePtr& setup) {
         slots_.clear();
         for (host::GameNode* s : spawnButtons(*container)) slots_.push_back(s->ref());
     }
-    const core::ObjectRef self = ref();
-    meta::onClick(getChild(n::button_close), [self] {
-        if (auto* d = self.as<BoostStoreDialog>()) d->close();
-    });
+    meta::closes(getChild(n::button_close), *this);
 }
 
 std::vector<host::GameNode*> BoostStoreDialog::spawnButtons(host::GameNode& container) {
@@ -213,7 +190,7 @@ void BoostStoreDialog::updateBoostAmountLabel(int i) {
     field->setX(field->rawget(n::defaultX).asNumber(field->x()) - grow / 2);
 }
 
-void BoostStoreDialog::layout() { setX(runtime().service<host::NodeWorld>().unitWidth() / 2); }
+void BoostStoreDialog::layout() { meta::centreHorizontally(*this); }
 
 namespace {
 

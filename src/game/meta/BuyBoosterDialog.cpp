@@ -19,57 +19,41 @@ using core::Value;
 
 namespace {
 
-TablePtr part(const char* cls, const char* name, std::initializer_list<std::pair<Value, Value>> more = {}) {
-    TablePtr t = Table::of({{n::class_, cls}, {n::name, name}});
-    for (const auto& [k, v] : more) t->set(k, v);
-    return t;
-}
-
 TablePtr stepButton(const char* name, double y) {
-    return part("Button", name, {{n::image, "images/gui/common_components/btn_prevnext"}, {"frameCount", 2}, {n::y, y}, {n::width, 120}, {n::height, 100}});
+    return meta::setup("Button", name, {{n::image, "images/gui/common_components/btn_prevnext"}, {"frameCount", 2}, {n::y, y}, {n::width, 120}, {n::height, 100}});
 }
 
 }  // namespace
 
 TablePtr BuyBoosterDialog::description(core::Runtime& rt) {
-    return Table::of(
-        {{n::class_, n::BuyBoosterDialog},
-         {n::name, n::BuyBoosterDialog},
-         {"modal", true},
-         {"autoCenter", true},
-         {n::width, 1200},
-         {n::height, 1150},
-         {n::anchor, n::center},
-         {n::children,
-          Table::list({part("Sprite", "panel", {{n::image, "images/gui/common_components/pu_bg_blueb2"}}),
-                       part("Sprite", "topbar", {{n::image, "images/gui/dialog_score/topbar2"}, {n::y, -520}}),
-                       part("RotatingObject", "beamParent",
-                            {{"rotationSpeed", 0.005}, {n::y, -220},
-                             {n::children, Table::list({part("Sprite", "lightrays", {{n::image, "images/gui/common_components/lightrays"}})})}}),
-                       part("Sprite", "title_shadow", {{n::y, -520}}),
+    return meta::dialogSetup(n::BuyBoosterDialog, 1200, 1150, {"modal", "autoCenter"},
+          Table::list({meta::setup("Sprite", "panel", {{n::image, "images/gui/common_components/pu_bg_blueb2"}}),
+                       meta::setup("Sprite", "topbar", {{n::image, "images/gui/dialog_score/topbar2"}, {n::y, -520}}),
+                       meta::lightRays("beamParent", {{n::y, -220}}),
+                       meta::setup("Sprite", "title_shadow", {{n::y, -520}}),
                        MiniGameElement::withPreset(rt, core::Str("txt_title"), {{n::class_, n::Label}, {n::name, "title"}, {n::textId, "LEVEL_DIALOG_BOOSTERS"}, {n::y, -520}}),
-                       part("GameNode", "booster_group",
+                       meta::setup("GameNode", "booster_group",
                             {{n::y, -220},
                              {n::children,
-                              Table::list({part("ParticleEffect", "lightDust", {{n::library, "particles/effectsGeneric"}, {n::emitter, "lightDust"}, {n::loop, true}}),
-                                           part("Sprite", "booster_plate",
+                              Table::list({meta::setup("ParticleEffect", "lightDust", {{n::library, "particles/effectsGeneric"}, {n::emitter, "lightDust"}, {n::loop, true}}),
+                                           meta::setup("Sprite", "booster_plate",
                                                 {{n::image, "images/gui/level_boosters/boost_bg_green"},
-                                                 {n::children, Table::list({part("Sprite", "booster_sprite")})}}),
+                                                 {n::children, Table::list({meta::setup("Sprite", "booster_sprite")})}}),
                                            stepButton("button_plus", -120),
-                                           part("Sprite", "count_field",
+                                           meta::setup("Sprite", "count_field",
                                                 {{n::image, "images/gui/dialog_score/value_field"}, {n::x, 300},
                                                  {n::children, Table::list({MiniGameElement::withPreset(rt, core::Str("txt_number_large"),
                                                                                                         {{n::class_, n::Label}, {n::name, "booster_buy_count"}})})}}),
                                            stepButton("button_minus", 120),
                                            MiniGameElement::withPreset(rt, core::Str("txt_title_small"), {{n::class_, n::Label}, {n::name, "booster_label"}, {n::y, 230}})})}}),
                        Table::of({{n::class_, n::Label}, {n::name, "description"}, {n::y, 160}, {n::maxWidth, 1000}, {"wordWrap", true}}),
-                       part("Button", "buy_button",
+                       meta::setup("Button", "buy_button",
                             {{n::y, 420}, {n::width, 420}, {n::height, 140},
-                             {n::children, Table::list({part("Sprite", "buy_button_image", {{n::image, "images/gui/common_components/btn_rect_green"}, {"frameCount", 2}}),
-                                                        part("Sprite", "buy_button_icon", {{n::image, "images/gui/common_components/diamond_greenb"}, {n::x, -120}}),
+                             {n::children, Table::list({meta::setup("Sprite", "buy_button_image", {{n::image, "images/gui/common_components/btn_rect_green"}, {"frameCount", 2}}),
+                                                        meta::setup("Sprite", "buy_button_icon", {{n::image, "images/gui/common_components/diamond_greenb"}, {n::x, -120}}),
                                                         MiniGameElement::withPreset(rt, core::Str("txt_button"), {{n::class_, n::Label}, {n::name, "buy_button_text"}, {n::x, 40}}),
-                                                        part("ParticleEffect", "buy_button_sheen", {{n::library, "particles/effectsUI"}, {n::emitter, "buttonSheen"}, {n::loop, true}})})}}),
-                       part("Button", "button_close", {{n::image, "images/gui/common_components/btn_x"}, {n::x, 560}, {n::y, -520}, {n::width, 130}, {n::height, 130}})})}});
+                                                        meta::setup("ParticleEffect", "buy_button_sheen", {{n::library, "particles/effectsUI"}, {n::emitter, "buttonSheen"}, {n::loop, true}})})}}),
+                       meta::closeButton("button_close", 560, -520)}));
 }
 
 void BuyBoosterDialog::init(const TablePtr& setup) {

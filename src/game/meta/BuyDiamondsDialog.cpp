@@ -22,63 +22,24 @@ namespace {
 
 constexpr int kPerRow = 3;
 
-TablePtr part(const char* cls, const char* name, std::initializer_list<std::pair<Value, Value>> more = {}) {
-    TablePtr t = Table::of({{n::class_, cls}, {n::name, name}});
-    for (const auto& [k, v] : more) t->set(k, v);
-    return t;
-}
-
 }  // namespace
 
 TablePtr BuyDiamondsDialog::description(core::Runtime& rt) {
-    return Table::of(
-        {{n::class_, n::BuyDiamondsDialog},
-         {n::name, n::BuyDiamondsDialog},
-         {n::anchor, n::center},
-         {"doDarkenBackground", true},
-         {"closeOnClickOutside", true},
-         {"modal", true},
-         {n::width, 1500},
-         {n::height, 1200},
-         {n::children,
-          Table::list({part("Sprite", "panel", {{n::image, "images/gui/common_components/pu_bg_blueb3"}}),
-                       part("Sprite", "topbar", {{n::image, "images/gui/dialog_score/topbar2"}, {n::y, -540}}),
-                       MiniGameElement::withPreset(rt, core::Str("txt_title"), {{n::class_, n::Label}, {n::name, "HEADER"}, {n::textId, "BUY_DIAMONDS_TITLE"}, {n::y, -540}}),
-                       part("GameNode", "buy_buttons_container", {{n::y, -180}}),
-                       part("Button", "button_close", {{n::image, "images/gui/common_components/btn_x"}, {n::x, 700}, {n::y, -560}, {n::width, 130}, {n::height, 130}}),
-                       part("Sprite", "diamondWidget",
-                            {{n::x, -500}, {n::y, -700},
-                             {n::children, Table::list({part("Sprite", "icon", {{n::image, "images/gui/common_components/diamond_greenb"}}),
-                                                        MiniGameElement::withPreset(rt, core::Str("txt_number_small"), {{n::class_, n::Label}, {n::name, "diamond_count"}, {n::x, 80}})})}}),
-                       part("Sprite", "coinWidget",
-                            {{n::x, 100}, {n::y, -700},
-                             {n::children, Table::list({part("Sprite", "icon", {{n::image, "images/gui/common_components/coin_greenb"}}),
-                                                        MiniGameElement::withPreset(rt, core::Str("txt_number_small"), {{n::class_, n::Label}, {n::name, "coin_count"}, {n::x, 80}})})}})})}});
+    const TablePtr parts = meta::storeParts(rt, "images/gui/common_components/pu_bg_blueb3", "BUY_DIAMONDS_TITLE", "buy_buttons_container", 1500, 1200);
+    parts->append(meta::balanceWidget(rt, "diamondWidget", "diamond_count", "images/gui/common_components/diamond_greenb", -500, -700));
+    parts->append(meta::balanceWidget(rt, "coinWidget", "coin_count", "images/gui/common_components/coin_greenb", 100, -700));
+    return meta::dialogSetup(n::BuyDiamondsDialog, 1500, 1200, {"doDarkenBackground", "closeOnClickOutside", "modal"}, parts);
 }
 
 TablePtr BuyDiamondsDialog::packBlueprint(core::Runtime& rt) {
-    return part("Button", "buy_button",
-                {{n::width, 400}, {n::height, 440},
-                 {n::children,
-                  Table::list({part("Sprite", "border", {{n::image, "images/gui/coin_diamond_store/store_slot"}}),
-                               part("RotatingObject", "beam_parent",
-                                    {{"rotationSpeed", 0.005}, {n::children, Table::list({part("Sprite", "lightrays", {{n::image, "images/gui/common_components/lightrays"}})})}}),
-                               part("Sprite", "buy_diamonds_img", {{n::y, -60}}),
-                               MiniGameElement::withPreset(rt, core::Str("outline"), {{n::class_, n::Label}, {n::name, "buy_diamonds_label"}, {n::y, 90}}),
-                               part("Sprite", "buy_sub_button",
-                                    {{n::y, 170},
-                                     {n::children, Table::list({part("Sprite", "buy_seub_button_image", {{n::image, "images/gui/common_components/btn_rect_green"}}),
-                                                                MiniGameElement::withPreset(rt, core::Str("txt_button"), {{n::class_, n::Label}, {n::name, "buy_currency_label"}}),
-                                                                part("ParticleEffect", "button_sheen_FX", {{n::library, "particles/effectsUI"}, {n::emitter, "buttonSheen"}, {n::loop, true}})})}})})}});
+    return meta::offerButton(rt, "buy_button", "buy_diamonds_img", "buy_diamonds_label", "buy_sub_button", "buy_seub_button_image",
+                             {MiniGameElement::withPreset(rt, core::Str("txt_button"), {{n::class_, n::Label}, {n::name, "buy_currency_label"}})});
 }
 
 void BuyDiamondsDialog::init(const TablePtr& setup) {
     host::MirtDialog::init(setup);
     updateCount();
-    const core::ObjectRef self = ref();
-    meta::onClick(getChild(n::button_close), [self] {
-        if (auto* d = self.as<BuyDiamondsDialog>()) d->close();
-    });
+    meta::closes(getChild(n::button_close), *this);
     if (runtime().service<DiamondPurchase>().collect().empty()) {
         showServerConnectionErrorDialog();
         return;
@@ -88,7 +49,7 @@ void BuyDiamondsDialog::init(const TablePtr& setup) {
 
 void BuyDiamondsDialog::onShow() { meta::popIn(*this); }
 
-void BuyDiamondsDialog::layout() { setX(runtime().service<host::NodeWorld>().unitWidth() / 2); }
+void BuyDiamondsDialog::layout() { meta::centreHorizontally(*this); }
 
 void BuyDiamondsDialog::updateCount() {
     const host::Player* p = meta::player(runtime());

@@ -14,59 +14,31 @@ using core::Table;
 using core::TablePtr;
 using core::Value;
 
-namespace {
-
-TablePtr part(const char* cls, const char* name, std::initializer_list<std::pair<Value, Value>> more = {}) {
-    TablePtr t = Table::of({{n::class_, cls}, {n::name, name}});
-    for (const auto& [k, v] : more) t->set(k, v);
-    return t;
-}
-
-TablePtr balance(core::Runtime& rt, const char* widget, const char* label, const char* icon, double y) {
-    return part("Sprite", widget,
-                {{n::x, -900}, {n::y, y},
-                 {n::children, Table::list({part("Sprite", "icon", {{n::image, icon}}),
-                                            MiniGameElement::withPreset(rt, core::Str("txt_number_small"), {{n::class_, n::Label}, {n::name, label}, {n::x, 80}})})}});
-}
-
-}  // namespace
-
 TablePtr BuyDiamondsWithCoinsDialog::description(core::Runtime& rt) {
-    return Table::of(
-        {{n::class_, n::BuyDiamondsWithCoinsDialog},
-         {n::name, n::BuyDiamondsWithCoinsDialog},
-         {n::anchor, n::center},
-         {"doDarkenBackground", true},
-         {"closeOnClickOutside", true},
-         {"modal", true},
-         {n::width, 1100},
-         {n::height, 1100},
-         {n::children,
-          Table::list({part("Sprite", "panel", {{n::image, "images/gui/common_components/pu_bg_blueb"}}),
-                       part("RotatingObject", "beamParent",
-                            {{"rotationSpeed", 0.005}, {n::y, -150},
-                             {n::children, Table::list({part("Sprite", "lightrays", {{n::image, "images/gui/common_components/lightrays"}})})}}),
-                       part("ParticleEffect", "lightDust", {{n::library, "particles/effectsGeneric"}, {n::emitter, "lightDust"}, {n::loop, true}, {n::y, -150}}),
-                       part("Sprite", "diamond", {{n::image, "images/gui/dialog_diamonds_received/diamond_large"}, {n::y, -150}}),
-                       part("Sprite", "title_shadow", {{n::y, -480}}),
+    return meta::dialogSetup(n::BuyDiamondsWithCoinsDialog, 1100, 1100, {"doDarkenBackground", "closeOnClickOutside", "modal"},
+          Table::list({meta::setup("Sprite", "panel", {{n::image, "images/gui/common_components/pu_bg_blueb"}}),
+                       meta::lightRays("beamParent", {{n::y, -150}}),
+                       meta::setup("ParticleEffect", "lightDust", {{n::library, "particles/effectsGeneric"}, {n::emitter, "lightDust"}, {n::loop, true}, {n::y, -150}}),
+                       meta::setup("Sprite", "diamond", {{n::image, "images/gui/dialog_diamonds_received/diamond_large"}, {n::y, -150}}),
+                       meta::setup("Sprite", "title_shadow", {{n::y, -480}}),
                        MiniGameElement::withPreset(rt, core::Str("txt_title"), {{n::class_, n::Label}, {n::name, "HEADER"}, {n::textId, "BUY_DIAMONDS_TITLE"}, {n::y, -480}}),
-                       part("Sprite", "sparkles", {{n::x, -200}, {n::y, -250}}),
-                       part("Sprite", "sparkles", {{n::x, 220}, {n::y, -120}}),
-                       part("Sprite", "sparkles", {{n::x, -150}, {n::y, -30}}),
-                       part("Sprite", "description_text_box",
+                       meta::setup("Sprite", "sparkles", {{n::x, -200}, {n::y, -250}}),
+                       meta::setup("Sprite", "sparkles", {{n::x, 220}, {n::y, -120}}),
+                       meta::setup("Sprite", "sparkles", {{n::x, -150}, {n::y, -30}}),
+                       meta::setup("Sprite", "description_text_box",
                             {{n::image, "images/gui/common_components/group_box_transp"}, {n::y, 190},
                              {n::children, Table::list({Table::of({{n::class_, n::Label}, {n::name, "description"}, {n::textId, "BUY_DIAMONDS_COINS"},
                                                                    {n::maxWidth, 900}, {"wordWrap", true}})})}}),
-                       part("Button", "buy_button",
+                       meta::setup("Button", "buy_button",
                             {{n::y, 430}, {n::width, 420}, {n::height, 140},
-                             {n::children, Table::list({part("Sprite", "buy_button_image", {{n::image, "images/gui/common_components/btn_rect_green"}, {"frameCount", 2}}),
-                                                        part("Sprite", "moneyIcon", {{n::image, "images/gui/common_components/coin_greenb"}, {n::x, -120}}),
+                             {n::children, Table::list({meta::setup("Sprite", "buy_button_image", {{n::image, "images/gui/common_components/btn_rect_green"}, {"frameCount", 2}}),
+                                                        meta::setup("Sprite", "moneyIcon", {{n::image, "images/gui/common_components/coin_greenb"}, {n::x, -120}}),
                                                         MiniGameElement::withPreset(rt, core::Str("txt_button"), {{n::class_, n::Label}, {n::name, "buy_button_text"}, {n::x, 40},
                                                                                                                   {"color0", 16777215}, {"color1", 25088}}),
-                                                        part("ParticleEffect", "buttonSheenFX", {{n::library, "particles/effectsUI"}, {n::emitter, "buttonSheen"}, {n::loop, true}})})}}),
-                       part("Button", "button_close", {{n::image, "images/gui/common_components/btn_x"}, {n::x, 500}, {n::y, -500}, {n::width, 130}, {n::height, 130}}),
-                       balance(rt, "diamondWidget", "diamondCount", "images/gui/common_components/diamond_greenb", -150),
-                       balance(rt, "coinWidget", "coinCount", "images/gui/common_components/coin_greenb", 0)})}});
+                                                        meta::setup("ParticleEffect", "buttonSheenFX", {{n::library, "particles/effectsUI"}, {n::emitter, "buttonSheen"}, {n::loop, true}})})}}),
+                       meta::closeButton("button_close", 500, -500),
+                       meta::balanceWidget(rt, "diamondWidget", "diamondCount", "images/gui/common_components/diamond_greenb", -900, -150),
+                       meta::balanceWidget(rt, "coinWidget", "coinCount", "images/gui/common_components/coin_greenb", -900, 0)}));
 }
 
 void BuyDiamondsWithCoinsDialog::init(const TablePtr& setup) {
@@ -101,10 +73,8 @@ void BuyDiamondsWithCoinsDialog::setLook(bool canBuy) {
 void BuyDiamondsWithCoinsDialog::onShow() {
     meta::setText(getChild(n::buy_button_text), meta::shown(diamondPrice));
     if (!affordable()) setLook(false);
+    meta::closes(getChild(n::button_close), *this);
     const core::ObjectRef self = ref();
-    meta::onClick(getChild(n::button_close), [self] {
-        if (auto* d = self.as<BuyDiamondsWithCoinsDialog>()) d->close();
-    });
     meta::onClick(getChild(n::buy_button), [self] {
         if (auto* d = self.as<BuyDiamondsWithCoinsDialog>()) d->buy();
     });
@@ -132,7 +102,7 @@ void BuyDiamondsWithCoinsDialog::buy() {
     }
 }
 
-void BuyDiamondsWithCoinsDialog::layout() { setX(runtime().service<host::NodeWorld>().unitWidth() / 2); }
+void BuyDiamondsWithCoinsDialog::layout() { meta::centreHorizontally(*this); }
 
 void BuyDiamondsWithCoinsDialog::bind(core::ClassBuilder<BuyDiamondsWithCoinsDialog>& b) {
     b.field<&BuyDiamondsWithCoinsDialog::diamondPrice>("diamondPrice");

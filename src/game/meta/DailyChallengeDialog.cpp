@@ -25,41 +25,25 @@ constexpr double kBoxStep = 560;
 constexpr double kBarWidth = 1100;
 const char* const kStarAsCoinImage = "images/gui/DailyChallenges/coin_button";
 
-TablePtr part(const char* cls, const char* name, std::initializer_list<std::pair<Value, Value>> more = {}) {
-    TablePtr t = Table::of({{n::class_, cls}, {n::name, name}});
-    for (const auto& [k, v] : more) t->set(k, v);
-    return t;
-}
-
 std::string difficultyOf(int id) { return id == 1 ? "easy" : id == 2 ? "medium" : "hard"; }
 int rollsOf(const std::string& difficulty) { return difficulty == "easy" ? 1 : difficulty == "medium" ? 2 : 4; }
 
 }  // namespace
 
 TablePtr DailyChallengeDialog::description(core::Runtime& rt) {
-    return Table::of(
-        {{n::class_, n::DailyChallengeDialog},
-         {n::name, n::DailyChallengeDialog},
-         {"closeOnEscape", true},
-         {"autoCenter", true},
-         {"modal", true},
-         {n::scale, 1},
-         {n::width, 1800},
-         {n::height, 1300},
-         {n::anchor, n::center},
-         {n::children,
-          Table::list({part("BorderSprite", "DailyBackground",
+    return meta::dialogSetup(n::DailyChallengeDialog, 1800, 1300, {"closeOnEscape", "autoCenter", "modal"},
+          Table::list({meta::setup("BorderSprite", "DailyBackground",
                             {{n::image, "images/gui/common_components/pu_bg_prurpleblack"}, {n::width, 1800}, {n::height, 1300},
                              {n::children,
-                              Table::list({part("Sprite", "DailyTopBackground", {{n::image, "images/gui/common_components/customize_topbar"}}),
-                                           part("Button", "ButtonClose", {{n::image, "images/gui/common_components/btn_x"}, {n::width, 130}, {n::height, 130}}),
+                              Table::list({meta::setup("Sprite", "DailyTopBackground", {{n::image, "images/gui/common_components/customize_topbar"}}),
+                                           meta::setup("Button", "ButtonClose", {{n::image, "images/gui/common_components/btn_x"}, {n::width, 130}, {n::height, 130}}),
                                            MiniGameElement::withPreset(rt, core::Str("txt_title"), {{n::class_, n::Label}, {n::name, "Label"}, {n::textId, "DAILY_CHALLENGES_SCREEN"}}),
-                                           part("Sprite", "Counter",
+                                           meta::setup("Sprite", "Counter",
                                                 {{n::image, "images/gui/DailyChallenges/bar"}, {n::width, kBarWidth}, {n::height, 70},
-                                                 {n::children, Table::list({part("Sprite", "Bar", {{n::image, "images/gui/DailyChallenges/bar_fill"}, {n::anchor, n::left},
+                                                 {n::children, Table::list({meta::setup("Sprite", "Bar", {{n::image, "images/gui/DailyChallenges/bar_fill"}, {n::anchor, n::left},
                                                                                                    {n::x, -kBarWidth / 2}, {n::width, kBarWidth}, {n::height, 70}}),
-                                                                            part("Sprite", "Present", {{n::image, "images/gui/RewardsScreen/present_big"}, {n::x, kBarWidth / 2 + 60}}),
-                                                                            MiniGameElement::withPreset(rt, core::Str("outline_small"), {{n::class_, n::Label}, {n::name, "Label"}})})}})})}})})}});
+                                                                            meta::setup("Sprite", "Present", {{n::image, "images/gui/RewardsScreen/present_big"}, {n::x, kBarWidth / 2 + 60}}),
+                                                                            MiniGameElement::withPreset(rt, core::Str("outline_small"), {{n::class_, n::Label}, {n::name, "Label"}})})}})})}})}));
 }
 
 TablePtr DailyChallengeDialog::boxBlueprint(core::Runtime& rt) {
@@ -70,22 +54,22 @@ TablePtr DailyChallengeDialog::boxBlueprint(core::Runtime& rt) {
                       {n::anchor, n::center},
                       {n::children,
                        Table::list({Table::of({{n::class_, n::Label}, {n::name, "Label"}, {n::y, -270}, {n::maxWidth, 460}, {"wordWrap", true}}),
-                                    part("Button", "Refresh",
+                                    meta::setup("Button", "Refresh",
                                          {{n::image, "images/gui/common_components/btn_round_purple"}, {n::x, 240}, {n::y, -330}, {n::width, 120}, {n::height, 120},
-                                          {n::children, Table::list({part("Sprite", "icon", {{n::image, "images/gui/dialog_score/retry_icon"}})})}}),
-                                    part("Button", "Button",
+                                          {n::children, Table::list({meta::setup("Sprite", "icon", {{n::image, "images/gui/dialog_score/retry_icon"}})})}}),
+                                    meta::setup("Button", "Button",
                                          {{n::y, 440}, {n::width, 360}, {n::height, 130},
-                                          {n::children, Table::list({part("Sprite", "Image", {{n::image, "images/gui/common_components/purple_button"}}),
+                                          {n::children, Table::list({meta::setup("Sprite", "Image", {{n::image, "images/gui/common_components/purple_button"}}),
                                                                      MiniGameElement::withPreset(rt, core::Str("txt_button"), {{n::class_, n::Label}, {n::name, "Label"},
                                                                                                                                {n::textId, "DAILY_CHALLENGES_COLLECT"}})})}}),
-                                    part("Sprite", "Counter",
+                                    meta::setup("Sprite", "Counter",
                                          {{n::image, "images/gui/common_components/quantity_field"}, {n::y, 350},
                                           {n::children, Table::list({MiniGameElement::withPreset(rt, core::Str("outline_small"), {{n::class_, n::Label}, {n::name, "Label"}})})}})})}});
 }
 
 TablePtr DailyChallengeDialog::rewardBlueprint(core::Runtime& rt) {
-    return part("Sprite", "Reward",
-                {{n::children, Table::list({part("Sprite", "Image"), MiniGameElement::withPreset(rt, core::Str("txt_number_small"),
+    return meta::setup("Sprite", "Reward",
+                {{n::children, Table::list({meta::setup("Sprite", "Image"), MiniGameElement::withPreset(rt, core::Str("txt_number_small"),
                                                                                                  {{n::class_, n::Label}, {n::name, "Value"}, {n::y, 80}})})}});
 }
 
@@ -98,10 +82,8 @@ std::vector<DailyBox*> DailyChallengeDialog::boxes() const {
 }
 
 void DailyChallengeDialog::setup() {
+    meta::closes(getChild(n::ButtonClose), *this);
     const core::ObjectRef self = ref();
-    meta::onClick(getChild(n::ButtonClose), [self] {
-        if (auto* d = self.as<DailyChallengeDialog>()) d->close();
-    });
     const host::Player* p = meta::player(runtime());
     dailyAmount = static_cast<int>((p ? p->getDailyChallengeDone() : 0) % maxDailyAmount);
     progresCounter = static_cast<double>(dailyAmount) / maxDailyAmount;
@@ -355,11 +337,7 @@ void DailyChallengeDialog::layout() {
 
 namespace {
 
-Value boxesOf(const DailyChallengeDialog& d) {
-    TablePtr t = Table::make();
-    for (DailyBox* b : d.boxes()) t->append(Value(b));
-    return Value(t);
-}
+Value boxesOf(const DailyChallengeDialog& d) { return meta::listOf(d.boxes()); }
 
 core::Values boxCall(DailyChallengeDialog& d, const core::Values& a, void (DailyChallengeDialog::*fn)(DailyBox&)) {
     if (auto* box = dynamic_cast<DailyBox*>(core::arg(a, 0).asObject())) (d.*fn)(*box);

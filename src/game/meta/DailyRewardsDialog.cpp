@@ -18,64 +18,46 @@ namespace {
 constexpr int kDays = 7;
 constexpr double kTileStep = 330;
 
-TablePtr part(const char* cls, const char* name, std::initializer_list<std::pair<Value, Value>> more = {}) {
-    TablePtr t = Table::of({{n::class_, cls}, {n::name, name}});
-    for (const auto& [k, v] : more) t->set(k, v);
-    return t;
-}
-
 std::string dayImage(int day, bool unlocked) { return "images/gui/DailyRewards/day" + std::to_string(day) + (unlocked ? "b" : "a"); }
 
 }  // namespace
 
 TablePtr DailyRewardsDialog::description(core::Runtime& rt) {
-    return Table::of(
-        {{n::class_, n::DailyRewardsDialog},
-         {n::name, n::DailyRewardsDialog},
-         {"closeOnEscape", true},
-         {"autoCenter", true},
-         {"closeOnClickOutside", true},
-         {"modal", true},
-         {n::scale, 1},
-         {n::width, 1700},
-         {n::height, 1300},
-         {n::anchor, n::center},
-         {n::children,
-          Table::list({part("BorderSprite", "DailyRewardBackground",
+    return meta::dialogSetup(n::DailyRewardsDialog, 1700, 1300, {"closeOnEscape", "autoCenter", "closeOnClickOutside", "modal"},
+          Table::list({meta::setup("BorderSprite", "DailyRewardBackground",
                             {{n::image, "images/gui/common_components/pu_bg_prurpleblack"}, {n::width, 1700}, {n::height, 1300},
                              {n::children,
-                              Table::list({part("Sprite", "DailyTopBackground",
+                              Table::list({meta::setup("Sprite", "DailyTopBackground",
                                                 {{n::image, "images/gui/common_components/customize_topbar"},
                                                  {n::children, Table::list({MiniGameElement::withPreset(rt, core::Str("outline_small"),
                                                                                                         {{n::class_, n::Label}, {n::name, "description"}, {n::textId, "DAILY_REWARD_DIALOG_DESC"}})})}}),
                                            MiniGameElement::withPreset(rt, core::Str("txt_title"), {{n::class_, n::Label}, {n::name, "Label"}, {n::textId, "DAILY_REWARD_DIALOG_HEADER"}}),
-                                           part("Button", "ButtonClose", {{n::image, "images/gui/common_components/btn_x"}, {n::width, 130}, {n::height, 130}}),
-                                           part("Sprite", "portrait",
+                                           meta::setup("Button", "ButtonClose", {{n::image, "images/gui/common_components/btn_x"}, {n::width, 130}, {n::height, 130}}),
+                                           meta::setup("Sprite", "portrait",
                                                 {{n::image, "images/gui/DailyRewards/velissab"}, {n::x, 560}, {n::y, 60},
-                                                 {n::children, Table::list({part("Button", "Button",
+                                                 {n::children, Table::list({meta::setup("Button", "Button",
                                                                                  {{n::y, 460}, {n::width, 380}, {n::height, 140},
-                                                                                  {n::children, Table::list({part("BorderSprite", "Image", {{n::image, "images/gui/common_components/btn_rect_green_large"},
+                                                                                  {n::children, Table::list({meta::setup("BorderSprite", "Image", {{n::image, "images/gui/common_components/btn_rect_green_large"},
                                                                                                                                               {n::width, 380}, {n::height, 140}}),
                                                                                                              MiniGameElement::withPreset(rt, core::Str("txt_button"), {{n::class_, n::Label}, {n::name, "Label"},
-                                                                                                                                                                       {n::textId, "DAILY_REWARD_DIALOG_CLAIM_BUTTON"}})})}})})}})})}})})}});
+                                                                                                                                                                       {n::textId, "DAILY_REWARD_DIALOG_CLAIM_BUTTON"}})})}})})}})})}})}));
 }
 
 TablePtr DailyRewardsDialog::dayBlueprint(core::Runtime& rt) {
-    return part("Sprite", "day", {{n::children, Table::list({part("Sprite", "Image"), MiniGameElement::withPreset(rt, core::Str("outline"), {{n::class_, n::Label}, {n::name, "Label"}, {n::y, -100}})})}});
+    return meta::setup("Sprite", "day", {{n::children, Table::list({meta::setup("Sprite", "Image"), MiniGameElement::withPreset(rt, core::Str("outline"), {{n::class_, n::Label}, {n::name, "Label"}, {n::y, -100}})})}});
 }
 
 TablePtr DailyRewardsDialog::rewardBlueprint(core::Runtime& rt) {
-    return part("Sprite", "Reward",
-                {{n::children, Table::list({part("Sprite", "Image"),
-                                            part("Sprite", "Counter",
+    return meta::setup("Sprite", "Reward",
+                {{n::children, Table::list({meta::setup("Sprite", "Image"),
+                                            meta::setup("Sprite", "Counter",
                                                  {{n::image, "images/gui/common_components/quantity_field"}, {n::y, 90},
                                                   {n::children, Table::list({MiniGameElement::withPreset(rt, core::Str("txt_number_small"), {{n::class_, n::Label}, {n::name, "Label"}}),
-                                                                             part("Sprite", "check", {{n::image, "images/gui/event_bar/check"}, {n::x, 70}})})}})})}});
+                                                                             meta::setup("Sprite", "check", {{n::image, "images/gui/event_bar/check"}, {n::x, 70}})})}})})}});
 }
 
 TablePtr DailyRewardsDialog::rayBlueprint() {
-    return part("RotatingObject", "beamParent",
-                {{"rotationSpeed", 0.005}, {n::children, Table::list({part("Sprite", "lightrays", {{n::image, "images/gui/common_components/lightrays"}})})}});
+    return meta::lightRays("beamParent");
 }
 
 std::vector<host::GameNode*> DailyRewardsDialog::tiles() const {
@@ -171,11 +153,7 @@ void DailyRewardsDialog::daysLayout(host::GameNode& tile) {
 
 namespace {
 
-Value tilesOf(const DailyRewardsDialog& d) {
-    TablePtr t = Table::make();
-    for (host::GameNode* tile : d.tiles()) t->append(Value(tile));
-    return Value(t);
-}
+Value tilesOf(const DailyRewardsDialog& d) { return meta::listOf(d.tiles()); }
 
 }  // namespace
 

@@ -18,56 +18,19 @@ namespace {
 constexpr int kPerRow = 3;
 constexpr double kBurstStepMs = 200;
 
-TablePtr part(const char* cls, const char* name, std::initializer_list<std::pair<Value, Value>> more = {}) {
-    TablePtr t = Table::of({{n::class_, cls}, {n::name, name}});
-    for (const auto& [k, v] : more) t->set(k, v);
-    return t;
-}
-
 }  // namespace
 
 TablePtr ExchangeDiamondsDialog::description(core::Runtime& rt) {
-    const auto balance = [&rt](const char* widget, const char* label, const char* icon, double x) {
-        return part("Sprite", widget,
-                    {{n::x, x}, {n::y, -700},
-                     {n::children, Table::list({part("Sprite", "icon", {{n::image, icon}}),
-                                                MiniGameElement::withPreset(rt, core::Str("txt_number_small"), {{n::class_, n::Label}, {n::name, label}, {n::x, 80}})})}});
-    };
-    return Table::of(
-        {{n::class_, n::ExchangeDiamondsDialog},
-         {n::name, n::ExchangeDiamondsDialog},
-         {n::anchor, n::center},
-         {"doDarkenBackground", true},
-         {"closeOnClickOutside", true},
-         {"modal", true},
-         {n::width, 1500},
-         {n::height, 1200},
-         {n::children,
-          Table::list({part("Sprite", "panel", {{n::image, "images/gui/common_components/pu_bg_blueb3"}}),
-                       part("Sprite", "topbar", {{n::image, "images/gui/dialog_score/topbar2"}, {n::y, -540}}),
-                       MiniGameElement::withPreset(rt, core::Str("txt_title"), {{n::class_, n::Label}, {n::name, "HEADER"}, {n::textId, "EXCHANGE_DIAMONDS_TITLE"}, {n::y, -540}}),
-                       part("GameNode", "exchange_buttons_container", {{n::y, -180}}),
-                       part("Button", "button_close", {{n::image, "images/gui/common_components/btn_x"}, {n::x, 700}, {n::y, -560}, {n::width, 130}, {n::height, 130}}),
-                       balance("diamondWidget", "diamond_count", "images/gui/common_components/diamond_greenb", -500),
-                       balance("coinWidget", "coin_count", "images/gui/common_components/coin_greenb", 100)})}});
+    const TablePtr parts = meta::storeParts(rt, "images/gui/common_components/pu_bg_blueb3", "EXCHANGE_DIAMONDS_TITLE", "exchange_buttons_container", 1500, 1200);
+    parts->append(meta::balanceWidget(rt, "diamondWidget", "diamond_count", "images/gui/common_components/diamond_greenb", -500, -700));
+    parts->append(meta::balanceWidget(rt, "coinWidget", "coin_count", "images/gui/common_components/coin_greenb", 100, -700));
+    return meta::dialogSetup(n::ExchangeDiamondsDialog, 1500, 1200, {"doDarkenBackground", "closeOnClickOutside", "modal"}, parts);
 }
 
 TablePtr ExchangeDiamondsDialog::offerBlueprint(core::Runtime& rt) {
-    return part("Button", "exchange_button",
-                {{n::width, 400}, {n::height, 440},
-                 {n::children,
-                  Table::list({part("Sprite", "border", {{n::image, "images/gui/coin_diamond_store/store_slot"}}),
-                               part("RotatingObject", "beam_parent",
-                                    {{"rotationSpeed", 0.005}, {n::children, Table::list({part("Sprite", "lightrays", {{n::image, "images/gui/common_components/lightrays"}})})}}),
-                               part("Sprite", "exchange_img_coins", {{n::y, -60}}),
-                               MiniGameElement::withPreset(rt, core::Str("outline"), {{n::class_, n::Label}, {n::name, "exchange_label_coins"}, {n::y, 90}}),
-                               part("Sprite", "buy_button",
-                                    {{n::y, 170},
-                                     {n::children, Table::list({part("Sprite", "buy_button_image", {{n::image, "images/gui/common_components/btn_rect_green"}}),
-                                                                MiniGameElement::withPreset(rt, core::Str("txt_button"), {{n::class_, n::Label}, {n::name, "exchange_label_diamonds"},
-                                                                                                                          {n::anchor, n::right}, {n::x, 30}}),
-                                                                part("Sprite", "exchange_img_diamond", {{n::image, "images/gui/common_components/diamond_greenb"}, {n::x, 80}}),
-                                                                part("ParticleEffect", "button_sheen_FX", {{n::library, "particles/effectsUI"}, {n::emitter, "buttonSheen"}, {n::loop, true}})})}})})}});
+    return meta::offerButton(rt, "exchange_button", "exchange_img_coins", "exchange_label_coins", "buy_button", "buy_button_image",
+                             {MiniGameElement::withPreset(rt, core::Str("txt_button"), {{n::class_, n::Label}, {n::name, "exchange_label_diamonds"}, {n::anchor, n::right}, {n::x, 30}}),
+                              meta::setup("Sprite", "exchange_img_diamond", {{n::image, "images/gui/common_components/diamond_greenb"}, {n::x, 80}})});
 }
 
 TablePtr ExchangeDiamondsDialog::offer(int i) const {
@@ -89,10 +52,7 @@ void ExchangeDiamondsDialog::init(const TablePtr& setup) {
     if (host::GameNode* container = getChild(n::exchange_buttons_container)) {
         for (host::GameNode* b : spawnButtons(*container)) buttons_.push_back(b->ref());
     }
-    const core::ObjectRef self = ref();
-    meta::onClick(getChild(n::button_close), [self] {
-        if (auto* d = self.as<ExchangeDiamondsDialog>()) d->close();
-    });
+    meta::closes(getChild(n::button_close), *this);
     updateCount();
 }
 
@@ -172,15 +132,11 @@ void ExchangeDiamondsDialog::updateCount() {
     meta::setText(getChild(n::coin_count), std::to_string(p ? p->coins : 0));
 }
 
-void ExchangeDiamondsDialog::layout() { setX(runtime().service<host::NodeWorld>().unitWidth() / 2); }
+void ExchangeDiamondsDialog::layout() { meta::centreHorizontally(*this); }
 
 namespace {
 
-Value buttonsOf(const ExchangeDiamondsDialog& d) {
-    TablePtr t = Table::make();
-    for (host::GameNode* b : d.exchangeButtons()) t->append(Value(b));
-    return Value(t);
-}
+Value buttonsOf(const ExchangeDiamondsDialog& d) { return meta::listOf(d.exchangeButtons()); }
 
 }  // namespace
 

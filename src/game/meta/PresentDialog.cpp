@@ -25,29 +25,22 @@ constexpr double kMoveMs = 700;
 constexpr double kRevealStepMs = 666;
 const char* const kDefaultPortrait = "images/gui/screen_loading/velissaloading_smile";
 
-Value step(std::initializer_list<std::pair<Value, Value>> entries) { return Value(Table::of(entries)); }
 Value normalTint() { return Value(Table::list({1, 1, 1, 1})); }
 Value dimmedTint() { return Value(Table::list({1, 0.5, 0.5, 0.5})); }
 
-TablePtr part(const char* cls, const char* name, std::initializer_list<std::pair<Value, Value>> more = {}) {
-    TablePtr t = Table::of({{n::class_, cls}, {n::name, name}});
-    for (const auto& [k, v] : more) t->set(k, v);
-    return t;
-}
-
 // The picture, the open button and the counter of one present.
 TablePtr presentParts(core::Runtime& rt, const char* name, const char* image, double x) {
-    return part("GameNode", name,
+    return meta::setup("GameNode", name,
                 {{n::x, x},
                  {n::y, 40},
                  {n::children,
-                  Table::list({part("Sprite", "PresentImage", {{n::image, image}}),
-                               part("Button", "PresentButton",
+                  Table::list({meta::setup("Sprite", "PresentImage", {{n::image, image}}),
+                               meta::setup("Button", "PresentButton",
                                     {{n::y, 330}, {n::width, 360}, {n::height, 130},
-                                     {n::children, Table::list({part("Sprite", "Image", {{n::image, "images/gui/common_components/purple_button"}}),
+                                     {n::children, Table::list({meta::setup("Sprite", "Image", {{n::image, "images/gui/common_components/purple_button"}}),
                                                                 MiniGameElement::withPreset(rt, core::Str("txt_button"), {{n::class_, n::Label}, {n::name, "PresentLabel"},
                                                                                                                           {n::textId, "REWARD_SCREEN_BUTTON_LABEL"}})})}}),
-                               part("Sprite", "PresentCounter",
+                               meta::setup("Sprite", "PresentCounter",
                                     {{n::image, "images/gui/common_components/quantity_field"}, {n::x, 150}, {n::y, 150},
                                      {n::children, Table::list({MiniGameElement::withPreset(rt, core::Str("txt_number_small"),
                                                                                             {{n::class_, n::Label}, {n::name, "PresentLabel"}})})}})})}});
@@ -57,39 +50,27 @@ TablePtr presentParts(core::Runtime& rt, const char* name, const char* image, do
 
 TablePtr PresentDialog::description(core::Runtime& rt) {
     const double w = std::min(rt.service<host::NodeWorld>().unitWidth() * 0.9, 1700.0);
-    return Table::of(
-        {{n::class_, n::PresentDialog},
-         {n::name, n::PresentDialog},
-         {"closeOnEscape", true},
-         {"doDarkenBackground", true},
-         {"closeOnClickOutside", true},
-         {"modal", true},
-         {"autoCenter", true},
-         {n::width, w},
-         {n::height, 1250},
-         {n::anchor, n::center},
-         {n::children,
-          Table::list({part("BorderSprite", "PresentBackground",
+    return meta::dialogSetup(n::PresentDialog, w, 1250, {"closeOnEscape", "doDarkenBackground", "closeOnClickOutside", "modal", "autoCenter"},
+          Table::list({meta::setup("BorderSprite", "PresentBackground",
                             {{n::image, "images/gui/common_components/pu_bg_prurpleblack"}, {n::width, w}, {n::height, 1250},
                              {n::children,
-                              Table::list({part("RotatingObject", "beamParent",
-                                                {{"rotationSpeed", 0.005}, {n::children, Table::list({part("Sprite", "lightrays", {{n::image, "images/gui/common_components/lightrays"}})})}}),
-                                           part("Sprite", "PresentTopBackground",
+                              Table::list({meta::lightRays("beamParent"),
+                                           meta::setup("Sprite", "PresentTopBackground",
                                                 {{n::image, "images/gui/common_components/customize_topbar"}, {n::y, -570},
                                                  {n::children, Table::list({MiniGameElement::withPreset(rt, core::Str("txt_title"), {{n::class_, n::Label}, {n::name, "Label"},
                                                                                                                                       {n::textId, "REWARD_SCREEN_TITLE"}}),
-                                                                            part("Button", "ButtonClose", {{n::image, "images/gui/common_components/btn_x"},
+                                                                            meta::setup("Button", "ButtonClose", {{n::image, "images/gui/common_components/btn_x"},
                                                                                                            {n::x, w / 2 - 80}, {n::width, 130}, {n::height, 130}})})}}),
                                            presentParts(rt, "SmallPresent", "images/gui/RewardsScreen/present_small", -w / 4),
                                            presentParts(rt, "BigPresent", "images/gui/RewardsScreen/present_big", w / 4),
-                                           part("GameNode", "rewardCards", {{n::y, -40}}),
-                                           part("Button", "PresentReveal",
+                                           meta::setup("GameNode", "rewardCards", {{n::y, -40}}),
+                                           meta::setup("Button", "PresentReveal",
                                                 {{n::y, 520}, {n::width, 360}, {n::height, 130}, {n::alpha, 0}, {n::enabled, false},
-                                                 {n::children, Table::list({part("Sprite", "Image", {{n::image, "images/gui/common_components/purple_button"}}),
+                                                 {n::children, Table::list({meta::setup("Sprite", "Image", {{n::image, "images/gui/common_components/purple_button"}}),
                                                                             MiniGameElement::withPreset(rt, core::Str("txt_button"), {{n::class_, n::Label}, {n::name, "PresentLabel"},
                                                                                                                                       {n::textId, "REWARD_SCREEN_REVEAL"}}),
-                                                                            part("ParticleEffect", "button_sheen_FX", {{n::library, "particles/effectsUI"},
-                                                                                                                       {n::emitter, "buttonSheen"}, {n::loop, true}})})}})})}})})}});
+                                                                            meta::setup("ParticleEffect", "button_sheen_FX", {{n::library, "particles/effectsUI"},
+                                                                                                                       {n::emitter, "buttonSheen"}, {n::loop, true}})})}})})}})}));
 }
 
 TablePtr PresentDialog::cardBlueprint(core::Runtime& rt) {
@@ -100,13 +81,13 @@ TablePtr PresentDialog::cardBlueprint(core::Runtime& rt) {
                       {n::enabled, false},
                       {"revealed", false},
                       {n::children,
-                       Table::list({part("Sprite", "RewardImage", {{n::image, kDefaultPortrait}}),
-                                    part("GameNode", "BackImage",
+                       Table::list({meta::setup("Sprite", "RewardImage", {{n::image, kDefaultPortrait}}),
+                                    meta::setup("GameNode", "BackImage",
                                          {{n::alpha, 0},
-                                          {n::children, Table::list({part("Sprite", "card_front", {{n::image, "images/gui/RewardsScreen/card_front"}}),
+                                          {n::children, Table::list({meta::setup("Sprite", "card_front", {{n::image, "images/gui/RewardsScreen/card_front"}}),
                                                                      MiniGameElement::withPreset(rt, core::Str("outline"), {{n::class_, n::Label}, {n::name, "TopLabel"}, {n::y, -220}}),
                                                                      MiniGameElement::withPreset(rt, core::Str("txt_number_large"), {{n::class_, n::Label}, {n::name, "Label"}, {n::y, 200}}),
-                                                                     part("Sprite", "Image")})}})})}});
+                                                                     meta::setup("Sprite", "Image")})}})})}});
 }
 
 void PresentDialog::init(const TablePtr& setupTable) {
@@ -192,8 +173,8 @@ void PresentDialog::AnimateCards(int kind) {
         });
         CreateReward(card, kind);
         const core::ObjectRef cardRef = card.ref();
-        animate(card, {step({{n::delay, kDealStepMs * i}}), step({{n::x, (i - 1) * w / 3}, {n::duration, kMoveMs}}),
-                       step({{n::call, core::makeFunction(n::call, [cardRef](const core::Values&) -> core::Values {
+        animate(card, {meta::step({{n::delay, kDealStepMs * i}}), meta::step({{n::x, (i - 1) * w / 3}, {n::duration, kMoveMs}}),
+                       meta::step({{n::call, core::makeFunction(n::call, [cardRef](const core::Values&) -> core::Values {
                                   if (auto* c = cardRef.as<host::GameNode>()) c->setEnabled(true);
                                   return {};
                               })}})});
@@ -265,8 +246,8 @@ void PresentDialog::CardClick(int index) {
     if (card.get(n::revealed).truthy()) return;
     meta::burst(card, "particles/effects", "shop_bought", 0, {{"eScale", 8}});
     meta::sound(card, "sound/gameplay/hero/clean_sparkle");
-    if (host::GameNode* face = card.getChild(n::RewardImage)) animate(*face, {step({{n::alpha, 0}, {n::duration, 200}})});
-    if (host::GameNode* back = card.getChild(n::BackImage)) animate(*back, {step({{n::alpha, 1}, {n::duration, 200}})});
+    if (host::GameNode* face = card.getChild(n::RewardImage)) animate(*face, {meta::step({{n::alpha, 0}, {n::duration, 200}})});
+    if (host::GameNode* back = card.getChild(n::BackImage)) animate(*back, {meta::step({{n::alpha, 1}, {n::duration, 200}})});
     card.set(n::revealed, Value(true));
     card.setEnabled(false);
     if (CheckIfAllCardsRevealed()) {
@@ -294,20 +275,20 @@ void PresentDialog::FadeButton(host::GameNode& button, int direction, double del
     const core::ObjectRef buttonRef = button.ref();
     const core::ObjectRef imageRef = image ? image->ref() : core::ObjectRef();
     if (direction == 1) {
-        animate(button, {step({{n::alpha, 1}, {n::duration, 500}}), step({{n::delay, delayMs}}),
-                         step({{n::call, core::makeFunction(n::call, [buttonRef, imageRef, enable](const core::Values&) -> core::Values {
+        animate(button, {meta::step({{n::alpha, 1}, {n::duration, 500}}), meta::step({{n::delay, delayMs}}),
+                         meta::step({{n::call, core::makeFunction(n::call, [buttonRef, imageRef, enable](const core::Values&) -> core::Values {
                                     auto* b = buttonRef.as<host::GameNode>();
                                     if (!b || !enable) return {};
                                     b->setEnabled(true);
-                                    if (auto* i = imageRef.as<host::GameNode>()) animate(*i, {step({{n::color, normalTint()}, {n::duration, 200}})});
+                                    if (auto* i = imageRef.as<host::GameNode>()) animate(*i, {meta::step({{n::color, normalTint()}, {n::duration, 200}})});
                                     return {};
                                 })}})});
         return;
     }
     button.setEnabled(false);
-    animate(button, {step({{n::alpha, 0}, {n::duration, 500}}), step({{n::call, core::makeFunction(n::call, [imageRef](const core::Values&) -> core::Values {
+    animate(button, {meta::step({{n::alpha, 0}, {n::duration, 500}}), meta::step({{n::call, core::makeFunction(n::call, [imageRef](const core::Values&) -> core::Values {
                                                                            if (auto* i = imageRef.as<host::GameNode>()) {
-                                                                               animate(*i, {step({{n::color, dimmedTint()}, {n::duration, 200}})});
+                                                                               animate(*i, {meta::step({{n::color, dimmedTint()}, {n::duration, 200}})});
                                                                            }
                                                                            return {};
                                                                        })}})});
@@ -321,19 +302,19 @@ void PresentDialog::AnimatePresents() {
         const double side = kind == kSmall ? -1 : 1;
         // The middle is the cards': the pictures shrink into the lower corners, the buttons move in.
         if (host::GameNode* picture = present->getChild(n::PresentImage)) {
-            animate(*picture, {step({{n::scale, 0.5}, {n::x, side * w / 8}, {n::y, 380}, {n::duration, 1000}})});
+            animate(*picture, {meta::step({{n::scale, 0.5}, {n::x, side * w / 8}, {n::y, 380}, {n::duration, 1000}})});
         }
         if (host::GameNode* counter = present->getChild(n::PresentCounter)) {
-            animate(*counter, {step({{n::x, side * w / 8 + 90}, {n::y, 420}, {n::duration, 1000}})});
+            animate(*counter, {meta::step({{n::x, side * w / 8 + 90}, {n::y, 420}, {n::duration, 1000}})});
         }
-        if (host::GameNode* button = openButton(kind)) animate(*button, {step({{n::x, -side * w / 10}, {n::y, 480}, {n::duration, 1000}})});
+        if (host::GameNode* button = openButton(kind)) animate(*button, {meta::step({{n::x, -side * w / 10}, {n::y, 480}, {n::duration, 1000}})});
     }
 }
 
 void PresentDialog::onMouseLeftDown() {
     if (!CheckIfAllCardsRevealed()) return;
     for (host::GameNode* card : cards()) {
-        animate(*card, {step({{n::x, -panelWidth()}, {n::duration, kMoveMs}}), step({{n::obsolete, true}})});
+        animate(*card, {meta::step({{n::x, -panelWidth()}, {n::duration, kMoveMs}}), meta::step({{n::obsolete, true}})});
     }
     for (Portrait& p : portraits_) p.used = false;
     cards_.clear();

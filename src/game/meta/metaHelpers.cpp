@@ -4,6 +4,8 @@
 #include "core/protocol.hpp"
 #include "game/foundation/animationProtocol.hpp"
 #include "game/meta/metaNames.hpp"
+#include "game/minigames/MiniGameElement.hpp"
+#include "host/nodes/NodeWorld.hpp"
 #include "host/Log.hpp"
 #include "host/nodes/Label.hpp"
 #include "host/nodes/Sprite.hpp"
@@ -30,6 +32,59 @@ std::int64_t draw(core::Runtime& rt, std::int64_t lo, std::int64_t hi) {
     return core::first(rt.call(fn, {Value(static_cast<double>(lo)), Value(static_cast<double>(hi))})).asInt(lo);
 }
 
+core::TablePtr setup(const char* cls, const char* name, std::initializer_list<std::pair<Value, Value>> more) {
+    core::TablePtr t = Table::of({{n::class_, cls}, {n::name, name}});
+    for (const auto& [k, v] : more) t->set(k, v);
+    return t;
+}
+
+core::TablePtr dialogSetup(const core::Str& cls, double width, double height, std::initializer_list<const char*> flags, core::TablePtr parts) {
+    core::TablePtr t = Table::of({{n::class_, cls}, {n::name, cls}, {n::anchor, n::center}, {n::width, width}, {n::height, height}});
+    for (const char* flag : flags) t->set(core::Str(flag), true);
+    t->set(n::children, Value(std::move(parts)));
+    return t;
+}
+
+core::TablePtr lightRays(const char* name, std::initializer_list<std::pair<Value, Value>> more) {
+    core::TablePtr t = setup("RotatingObject", name, more);
+    t->set(core::Str("rotationSpeed"), 0.005);
+    t->set(n::children, Table::list({setup("Sprite", "lightrays", {{n::image, "images/gui/common_components/lightrays"}})}));
+    return t;
+}
+
+core::TablePtr storeParts(core::Runtime& rt, const char* panelImage, const char* titleId, const char* container, double width, double height) {
+    const double top = -height / 2 + 60;
+    return Table::list({setup("Sprite", "panel", {{n::image, panelImage}}), setup("Sprite", "topbar", {{n::image, "images/gui/dialog_score/topbar2"}, {n::y, top}}),
+                        MiniGameElement::withPreset(rt, core::Str("txt_title"), {{n::class_, n::Label}, {n::name, "HEADER"}, {n::textId, titleId}, {n::y, top}}),
+                        setup("GameNode", container, {{n::y, -height / 6}}), closeButton("button_close", width / 2 - 60, top - 20)});
+}
+
+core::TablePtr offerButton(core::Runtime& rt, const char* name, const char* picture, const char* amount, const char* plate, const char* plateImage,
+                           std::initializer_list<Value> plateParts) {
+    core::TablePtr onPlate = Table::list({setup("Sprite", plateImage, {{n::image, "images/gui/common_components/btn_rect_green"}})});
+    for (const Value& part : plateParts) onPlate->append(part);
+    onPlate->append(setup("ParticleEffect", "button_sheen_FX", {{n::library, "particles/effectsUI"}, {n::emitter, "buttonSheen"}, {n::loop, true}}));
+    return setup("Button", name,
+                 {{n::width, 400}, {n::height, 440},
+                  {n::children, Table::list({setup("Sprite", "border", {{n::image, "images/gui/coin_diamond_store/store_slot"}}), lightRays("beam_parent"),
+                                             setup("Sprite", picture, {{n::y, -60}}),
+                                             MiniGameElement::withPreset(rt, core::Str("outline"), {{n::class_, n::Label}, {n::name, amount}, {n::y, 90}}),
+                                             setup("Sprite", plate, {{n::y, 170}, {n::children, onPlate}})})}});
+}
+
+Value step(std::initializer_list<std::pair<Value, Value>> entries) { return Value(Table::of(entries)); }
+
+core::TablePtr closeButton(const char* name, double x, double y) {
+    return setup("Button", name, {{n::image, "images/gui/common_components/btn_x"}, {n::x, x}, {n::y, y}, {n::width, 130}, {n::height, 130}});
+}
+
+core::TablePtr balanceWidget(core::Runtime& rt, const char* widget, const char* label, const char* icon, double x, double y) {
+    return setup("Sprite", widget,
+                 {{n::x, x}, {n::y, y},
+                  {n::children, Table::list({setup("Sprite", "icon", {{n::image, icon}}),
+                                             MiniGameElement::withPreset(rt, core::Str("txt_number_small"), {{n::class_, n::Label}, {n::name, label}, {n::x, 80}})})}});
+}
+
 host::GameNode* child(const host::GameNode* root, const char* name) { return root ? root->getChild(core::Str(name)) : nullptr; }
 
 host::Label* label(const host::GameNode* root, const char* name) { return dynamic_cast<host::Label*>(child(root, name)); }
@@ -53,6 +108,15 @@ void onClick(host::GameNode* node, std::function<void()> action) {
                      return {Value(true)};
                  })));
 }
+
+void closes(host::GameNode* button, host::Dialog& dialog) {
+    const core::ObjectRef ref = dialog.ref();
+    onClick(button, [ref] {
+        if (auto* d = ref.as<host::Dialog>()) d->close();
+    });
+}
+
+void centreHorizontally(host::GameNode& dialog) { dialog.setX(dialog.runtime().service<host::NodeWorld>().unitWidth() / 2); }
 
 void setFrame(host::GameNode* node, int frame) {
     if (auto* s = dynamic_cast<host::Sprite*>(node)) {

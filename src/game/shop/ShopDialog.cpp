@@ -38,15 +38,9 @@ constexpr double kNeverRecommended = 999999;
 
 const char* const kBoughtBottom = "images/gui/dialog_store/card_bottom_bought";
 
-TablePtr node(const char* cls, const char* name, std::initializer_list<std::pair<Value, Value>> more = {}) {
-    TablePtr t = Table::of({{n::class_, cls}, {n::name, name}});
-    for (const auto& [k, v] : more) t->set(k, v);
-    return t;
-}
-
 TablePtr tab(const char* name, const char* image) {
-    return node("Button", name,
-                {{n::width, 300}, {n::height, 120}, {n::children, Table::list({node("Sprite", "bg", {{n::image, image}, {"frameCount", 2}})})}});
+    return meta::setup("Button", name,
+                {{n::width, 300}, {n::height, 120}, {n::children, Table::list({meta::setup("Sprite", "bg", {{n::image, image}, {"frameCount", 2}})})}});
 }
 
 std::string cardText(const char* what, int chapter, int upgrade) {
@@ -80,23 +74,23 @@ TablePtr ShopDialog::description(core::Runtime& rt) {
          {n::width, w},
          {n::height, h},
          {n::children,
-          Table::list({node("Sprite", "overlay", {{n::image, "images/gui/dialog_store/overlay"}}),
-                       node("ScrollPanel", "upgradesPanel", {{n::width, w}, {n::height, 1100}}),
-                       node("ScrollPanel", "productsPanel", {{n::width, w}, {n::height, 1100}, {n::visible, false}}),
-                       node("GameNode", "topBar",
-                            {{n::children, Table::list({node("Sprite", "topBarSprite",
+          Table::list({meta::setup("Sprite", "overlay", {{n::image, "images/gui/dialog_store/overlay"}}),
+                       meta::setup("ScrollPanel", "upgradesPanel", {{n::width, w}, {n::height, 1100}}),
+                       meta::setup("ScrollPanel", "productsPanel", {{n::width, w}, {n::height, 1100}, {n::visible, false}}),
+                       meta::setup("GameNode", "topBar",
+                            {{n::children, Table::list({meta::setup("Sprite", "topBarSprite",
                                                              {{n::image, "images/gui/dialog_store/topbar"}, {n::width, w}, {n::height, 220}})})}}),
-                       node("Sprite", "bottomBar", {{n::image, "images/gui/dialog_store/bottombar"}, {n::width, w}, {n::height, 160}}),
+                       meta::setup("Sprite", "bottomBar", {{n::image, "images/gui/dialog_store/bottombar"}, {n::width, w}, {n::height, 160}}),
                        MiniGameElement::withPreset(rt, core::Str("txt_title"), {{n::class_, "Label"}, {n::name, "chapter_name_label"}, {n::textSize, 60}}),
-                       node("Sprite", "money_field",
+                       meta::setup("Sprite", "money_field",
                             {{n::image, "images/gui/dialog_store/money_field"},
                              {n::children, Table::list({MiniGameElement::withPreset(rt, core::Str("txt_number_large"),
                                                                                     {{n::class_, "Label"}, {n::name, "money_label"}})})}}),
                        tab("button_store", "images/gui/dialog_store/tab_store"),
                        tab("button_products", "images/gui/dialog_store/tab_products"),
-                       node("Button", "button_close", {{n::image, "images/gui/common_components/btn_x"}, {n::width, 130}, {n::height, 130}}),
-                       node("Button", "button_photo", {{n::image, "images/gui/dialog_store/btn_back"}, {n::width, 260}, {n::height, 150}}),
-                       node("Button", "button_play",
+                       meta::closeButton("button_close", 0, 0),
+                       meta::setup("Button", "button_photo", {{n::image, "images/gui/dialog_store/btn_back"}, {n::width, 260}, {n::height, 150}}),
+                       meta::setup("Button", "button_play",
                             {{n::image, "images/gui/dialog_store/btn_play"}, {n::width, 380}, {n::height, 150}, {n::visible, false}})})}});
 }
 
@@ -117,12 +111,12 @@ void ShopDialog::addBlueprints(core::Runtime& rt) {
                                                                                               {n::textSize, 40},
                                                                                               {n::maxWidth, 700},
                                                                                               {"wordWrap", true}}),
-                                 node("Sprite", "icon", {{n::y, -20}}),
-                                 node("GameNode", "stars", {{n::x, 330}, {n::y, -200}}),
-                                 node("Button", "customize",
+                                 meta::setup("Sprite", "icon", {{n::y, -20}}),
+                                 meta::setup("GameNode", "stars", {{n::x, 330}, {n::y, -200}}),
+                                 meta::setup("Button", "customize",
                                       {{n::x, -300}, {n::y, 150}, {n::width, 140}, {n::height, 140}, {n::visible, false},
-                                       {n::children, Table::list({node("Sprite", "bg", {{n::image, "images/gui/dialog_store/btn_customize"}, {"frameCount", 2}})})}}),
-                                 node("GameNode", "card_bottom", {{n::y, 380}})})}}));
+                                       {n::children, Table::list({meta::setup("Sprite", "bg", {{n::image, "images/gui/dialog_store/btn_customize"}, {"frameCount", 2}})})}}),
+                                 meta::setup("GameNode", "card_bottom", {{n::y, 380}})})}}));
     blueprints->set(n::lockedCard, Table::of({{n::class_, n::UpgradeCard},
                                               {n::image, "images/gui/dialog_store/card_locked"},
                                               {n::width, 800},
@@ -136,11 +130,11 @@ void ShopDialog::addBlueprints(core::Runtime& rt) {
         n::upgradeBottomDiscounted,
         Table::of({{n::class_, "GameNode"},
                    {n::children,
-                    Table::list({node("Sprite", "bottom", {{n::image, "images/gui/dialog_store/card_bottom"}}),
+                    Table::list({meta::setup("Sprite", "bottom", {{n::image, "images/gui/dialog_store/card_bottom"}}),
                                  MiniGameElement::withPreset(rt, core::Str("txt_number_large"), {{n::class_, "Label"}, {n::name, "price_label"}, {n::y, -60}}),
-                                 node("Button", "buy_button",
+                                 meta::setup("Button", "buy_button",
                                       {{n::y, 60}, {n::width, 420}, {n::height, 140},
-                                       {n::children, Table::list({node("BorderSprite", "buy_sprite",
+                                       {n::children, Table::list({meta::setup("BorderSprite", "buy_sprite",
                                                                        {{n::image, "images/gui/common_components/btn_rect_green"}, {"frameCount", 2},
                                                                         {n::width, 420}, {n::height, 140}})})}})})}}));
     blueprints->set(n::upgradeBottomFull, Table::of({{n::class_, "Sprite"},
@@ -152,7 +146,7 @@ void ShopDialog::addBlueprints(core::Runtime& rt) {
                     Table::of({{n::class_, "Sprite"},
                                {n::name, "recommended"},
                                {n::y, -350},
-                               {n::children, Table::list({node("Sprite", "banner", {{n::image, "images/gui/dialog_store/recommended_banner"}, {n::scale, 0.8}}),
+                               {n::children, Table::list({meta::setup("Sprite", "banner", {{n::image, "images/gui/dialog_store/recommended_banner"}, {n::scale, 0.8}}),
                                                           MiniGameElement::withPreset(rt, core::Str("outline"), {{n::class_, "Label"},
                                                                                                                  {n::textId, "RECOMENDED"},
                                                                                                                  {n::y, -30},
@@ -444,10 +438,10 @@ void ShopDialog::createStars(UpgradeCard& card) {
         return;
     }
     for (int k = 1; k <= card.maxLevel; ++k) {
-        stars->newChild(node("Sprite", "star_empty", {{n::image, "images/gui/dialog_score/star_empty"}, {n::scale, 0.1}, {n::y, 50.0 * (k - 1)}}));
+        stars->newChild(meta::setup("Sprite", "star_empty", {{n::image, "images/gui/dialog_score/star_empty"}, {n::scale, 0.1}, {n::y, 50.0 * (k - 1)}}));
     }
     for (int k = 1; k <= card.level; ++k) {
-        stars->newChild(node("Sprite", "star_filled", {{n::image, "images/gui/dialog_score/score_star"}, {n::scale, 0.2}, {n::y, 50.0 * (k - 1) - 1}}));
+        stars->newChild(meta::setup("Sprite", "star_filled", {{n::image, "images/gui/dialog_score/score_star"}, {n::scale, 0.2}, {n::y, 50.0 * (k - 1) - 1}}));
     }
 }
 
@@ -521,7 +515,7 @@ void ShopDialog::onBuyClicked(UpgradeCard& card) {
     slideBottom(card);
     ops::updateIcon(card);
     if (host::GameNode* stars = card.starsNode(); stars && card.maxLevel > 1) {
-        stars->newChild(node("Sprite", "star_filled", {{n::image, "images/gui/dialog_score/score_star"}, {n::scale, 0.2}, {n::y, 50.0 * (card.level - 1) - 1}}));
+        stars->newChild(meta::setup("Sprite", "star_filled", {{n::image, "images/gui/dialog_score/score_star"}, {n::scale, 0.2}, {n::y, 50.0 * (card.level - 1) - 1}}));
     }
     updateCardsOnBuy(upgrades_);
     updateCardsOnBuy(products_);
