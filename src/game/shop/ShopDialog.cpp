@@ -265,7 +265,8 @@ void ShopDialog::onPlayClicked() {
     // The loading transition is the front end's; without it the scene changes at once.
     const TablePtr scenes = rt.global(n::scenes).asTable();
     if (scenes && scenes->get(n::splashTransition).isTable()) rt.call(rt.path("Brim.setTransition"), {Value(n::splashTransition)});
-    meta::note(rt, "shop", "play " + rt.toText(levelToPlay));
+    const host::LevelInfo info = host::LevelInfo::read(levelToPlay);
+    meta::note(rt, "shop", "play level " + std::to_string(info.chapterID) + "." + std::to_string(info.levelID) + (info.bonusID > 0 ? "b" : ""));
     rt.call(rt.path("Brim.createAndGotoScene"), {Value("game")});
 }
 
