@@ -316,3 +316,34 @@ TEST_F(VariantTest, TheFirstDressIsChosenOnlyByAccept) {
 
 }  // namespace
 }  // namespace atelier::game
+
+namespace atelier::game {
+namespace {
+
+TEST_F(ShopTest, TheStoreTutorialStartsWhenItsGateAllowsAndItsLoweredRankMovesTheBanner) {
+    std::vector<std::string> calls;
+    const core::TablePtr runner = Table::make();
+    runner->set("storeTutorial", Value(Table::of({{"tutorialID", "storeTutorial"}})));
+    runner->set("canStartTutorial", Value(core::makeFunction("canStartTutorial", [&calls](const core::Values& a) -> core::Values {
+                    calls.push_back("can " + core::arg(a, 1).asTable()->get("levelID").describe());
+                    return {Value(true)};
+                })));
+    runner->set("start", Value(core::makeFunction("start", [&calls, this](const core::Values& a) -> core::Values {
+                    calls.push_back("start");
+                    // As the tutorial does when it starts: the next level of upgrade 1 becomes the best rank.
+                    meta.player().upgradeManager().getUpgrade(0, 7).asTable()->get("recommended").asTable()->set(1, 0);
+                    EXPECT_NE(dynamic_cast<ShopDialog*>(core::arg(a, 1).asObject()), nullptr);
+                    return {};
+                })));
+    meta.rt.setGlobal("UITutorial", Value(runner));
+    meta.setUnlocked(1, 14);
+    meta.player().addCoins(5000);
+    ShopDialog& shop = openShop(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"can 14", "start"}));
+    // The shop sees the lowered rank at its next recommendation.
+    meta.click(shop, "buy_button_1");
+    EXPECT_TRUE(hasBanner(card(shop, 8)));
+}
+
+}  // namespace
+}  // namespace atelier::game
