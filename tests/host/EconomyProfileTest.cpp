@@ -68,6 +68,15 @@ TEST(EconomyProfile, TheShopListsFollowTheDataAndBuyingTakesHalfTheNextPrice) {
     EXPECT_EQ(testing::shown(Value(shop.getChapterUpgradesLevel(1))), "{ 2, 0 }");
 }
 
+TEST(EconomyProfile, APresentAddedIsNewUntilTheMapClearsIt) {
+    Economy e;
+    EXPECT_FALSE(e.player().hasNewPresent);
+    e.player().addSmallPresent(0);
+    EXPECT_FALSE(e.player().hasNewPresent);
+    e.player().addBigPresent(1);
+    EXPECT_TRUE(e.player().hasNewPresent);
+}
+
 TEST(EconomyProfile, AbilitiesRiseOneLevelToFiveAndKnowWhatCanBeBought) {
     Economy e;
     HeroAbilityManager& abilities = e.player().heroAbilityManager();

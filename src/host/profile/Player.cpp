@@ -130,8 +130,15 @@ void Player::addDiamondsByInApp(std::int64_t n) { change(diamonds, n, "diamonds"
 void Player::addSkillPoints(std::int64_t n) { change(skillPoints, n, "skill points"); }
 void Player::removeSkillPoints(std::int64_t n) { change(skillPoints, -n, "skill points"); }
 void Player::addStars(std::int64_t n) { change(stars, n, "stars"); }
-void Player::addSmallPresent(std::int64_t n) { change(smallPresents_, n, "small presents"); }
-void Player::addBigPresent(std::int64_t n) { change(bigPresents_, n, "big presents"); }
+// A present added waits to be noticed on the map.
+void Player::addSmallPresent(std::int64_t n) {
+    change(smallPresents_, n, "small presents");
+    if (n > 0) hasNewPresent = true;
+}
+void Player::addBigPresent(std::int64_t n) {
+    change(bigPresents_, n, "big presents");
+    if (n > 0) hasNewPresent = true;
+}
 void Player::removeSmallPresent(std::int64_t n) { change(smallPresents_, -n, "small presents"); }
 void Player::removeBigPresent(std::int64_t n) { change(bigPresents_, -n, "big presents"); }
 void Player::addDailyChallengeDone(std::int64_t n) { change(dailyChallengeDone_, n, "daily challenges done"); }
