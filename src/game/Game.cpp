@@ -5,11 +5,14 @@
 #include "game/boosts/boostClasses.hpp"
 #include "game/customers/customerClasses.hpp"
 #include "game/decor/decorClasses.hpp"
+#include "game/dialogs/dialogClasses.hpp"
 #include "game/events/eventClasses.hpp"
 #include "game/effects/levelEffects.hpp"
 #include "game/foundation/nodeModules.hpp"
+#include "game/frontend/frontendClasses.hpp"
 #include "game/hud/hudClasses.hpp"
 #include "game/level/levelClasses.hpp"
+#include "game/map/mapClasses.hpp"
 #include "game/minigames/MiniGame.hpp"
 #include "game/objects/objectClasses.hpp"
 #include "game/products/productClasses.hpp"
@@ -43,6 +46,9 @@ void loadGame(host::Engine& engine) {
     registerEffects(engine.runtime());
     registerTailorClasses(engine);
     registerTutorialModules(engine);
+    registerFrontendClasses(engine);
+    registerDialogClasses(engine);
+    registerMapClasses(engine);
 }
 
 }  // namespace atelier::game

@@ -15,4 +15,5 @@ inline const Name ExperienceManager{"ExperienceManager"};
 inline const Name HeroAbilityManager{"HeroAbilityManager"};
 inline const Name UpgradeManager{"UpgradeManager"};
 inline const Name HintManager{"HintManager"};
+inline const Name experiencePerLevel{"experiencePerLevel"};
 }  // namespace atelier::host::profileNames
