@@ -9,6 +9,7 @@ const std::vector<Command>& commands() {
         {"eval", "TEXT", "evaluate an expression text and print its value", runEval},
         {"levels", "[CHAPTER]", "print the level catalogue, or one chapter of it", runLevels},
         {"play", "LEVEL [--at LEVEL] [--seed N] [--skill S] [--boosters N] [--log] [--strict] [--skip-story] [--replay]", "play a level's story and shift with the automatic player and print the result (--replay: then once more on the same profile)", runPlay},
+        {"run", "[--levels N] [--seed N] [--skill S] [--profile DIR] [--endless] [--log]", "start the game at the splash and let the automatic player go through the title and the map into the next N levels (1 by default; --endless: the endless level first), keeping the profile in DIR", runRun},
     };
     return list;
 }

@@ -8,5 +8,6 @@ int runClasses(Invocation& inv);
 int runEval(Invocation& inv);
 int runLevels(Invocation& inv);
 int runPlay(Invocation& inv);
+int runRun(Invocation& inv);
 
 }  // namespace atelier::app

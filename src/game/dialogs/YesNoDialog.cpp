@@ -24,39 +24,44 @@ TablePtr preset(core::Runtime& rt, const char* name, std::initializer_list<std::
     return withPreset(setups ? setups->get(name) : Value(), own);
 }
 
-TablePtr button(core::Runtime& rt, const char* name, const char* image, double x, const char* captionName, const char* captionId) {
-    TablePtr b = preset(rt, "btn", {{"class", "Button"}, {"name", name}, {"image", image}, {"width", 600}, {"height", 125}, {"x", x}, {"anchor", "center"}});
-    b->set("label", preset(rt, "outline", {{"class", "Label"}, {"name", captionName}, {"textId", captionId}, {"textSize", 55}}));
-    return b;
-}
-
 double heightOf(const host::GameNode* node) { return node ? node->height() : 0; }
 
 }  // namespace
 
-TablePtr YesNoDialog::description(core::Runtime& rt) {
+TablePtr frameButton(core::Runtime& rt, const char* name, const char* image, double x, double width, const char* captionName, const char* captionId) {
+    TablePtr b = preset(rt, "btn", {{"class", "Button"}, {"name", name}, {"image", image}, {"width", width}, {"height", 125}, {"x", x}, {"anchor", "center"}});
+    b->set("label", preset(rt, "outline", {{"class", "Label"}, {"name", captionName}, {"textId", captionId}, {"textSize", 55}}));
+    return b;
+}
+
+TablePtr yesNoFrame(core::Runtime& rt, const char* headerId, const char* messageId, std::initializer_list<Value> inBox, std::initializer_list<Value> buttons) {
     const double messageSize = rt.global(n::isPhone).truthy() ? 48 * 1.3 : 48;
+    TablePtr header = preset(rt, "txt_title", {{"class", "Label"}, {"name", "HEADER"}, {"align", "center"}, {"anchor", "center"}, {"wordWrap", true},
+                                               {"maxWidth", 1250}, {"tag", 31337}});
+    TablePtr message = preset(rt, "txt", {{"class", "Label"}, {"name", "MESSAGE"}, {"align", "center"}, {"anchor", "center"}, {"wordWrap", true},
+                                          {"maxWidth", 1150}, {"textSize", messageSize}});
+    if (headerId) header->set("textId", headerId);
+    if (messageId) message->set("textId", messageId);
+    TablePtr box = Table::list({Value(message)});
+    for (const Value& v : inBox) box->append(v);
+    TablePtr parts = Table::list({Value(Table::of({{"class", "Sprite"}, {"name", "HEADER_SHADOW"}, {"image", "images/gui/common_components/title_shadow"},
+                                                   {"tag", 31338}, {"anchor", "center"}})),
+                                  Value(header),
+                                  Value(Table::of({{"class", "BorderSprite"}, {"name", "MESSAGE_BOX"}, {"image", "images/gui/common_components/group_box"},
+                                                   {"border", 55}, {"width", 1250}, {"anchor", "top"}, {"children", box}}))});
+    for (const Value& b : buttons) parts->append(b);
     TablePtr panel = Table::of({{"class", "BorderSprite"}, {"name", "DIALOG"}, {"image", "images/gui/common_components/pu_bg_blueb"}, {"border", 52},
-                                {"anchor", "top"}, {"width", 1400}, {"height", 1000}});
-    panel->set("children",
-               Table::list({Value(Table::of({{"class", "Sprite"}, {"name", "HEADER_SHADOW"}, {"image", "images/gui/common_components/title_shadow"}, {"tag", 31338},
-                                             {"anchor", "center"}})),
-                            Value(preset(rt, "txt_title", {{"class", "Label"}, {"name", "HEADER"}, {"align", "center"}, {"anchor", "center"}, {"wordWrap", true},
-                                                           {"maxWidth", 1250}, {"tag", 31337}})),
-                            Value(Table::of({{"class", "BorderSprite"}, {"name", "MESSAGE_BOX"}, {"image", "images/gui/common_components/group_box"}, {"border", 55},
-                                             {"width", 1250}, {"anchor", "top"},
-                                             {"children", Table::list({Value(preset(rt, "txt", {{"class", "Label"}, {"name", "MESSAGE"}, {"align", "center"},
-                                                                                                 {"anchor", "center"}, {"wordWrap", true}, {"maxWidth", 1150},
-                                                                                                 {"textSize", messageSize}}))})}})),
-                            Value(Table::of({{"class", "Sprite"}, {"name", "ARROW"}, {"image", kStraightArrow}, {"visible", false}, {"anchor", "center"}})),
-                            Value(button(rt, "BUTTON_NO", "images/gui/common_components/btn_rect_purple", -330, "BUTTON_LABEL_NO", "DIALOG_YESNO_NO")),
-                            Value(button(rt, "BUTTON_YES", "images/gui/common_components/btn_rect_green", 330, "BUTTON_LABEL_YES", "DIALOG_YESNO_YES"))}));
-    return Table::of({{"class", "YesNoDialog"},
-                      {"minWidth", 1400},
-                      {"minHeight", 1000},
-                      {"autoCenter", true},
-                      {"scale", 1},
-                      {"children", Table::list({Value(Table::of({{"class", "Sprite"}, {"name", "DIALOG_NODE"}, {"children", Table::list({Value(panel)})}}))})}});
+                                {"anchor", "top"}, {"width", 1400}, {"height", 1000}, {"children", parts}});
+    return Table::of({{"class", "Sprite"}, {"name", "DIALOG_NODE"}, {"children", Table::list({Value(panel)})}});
+}
+
+TablePtr YesNoDialog::description(core::Runtime& rt) {
+    const Value arrow(Table::of({{"class", "Sprite"}, {"name", "ARROW"}, {"image", kStraightArrow}, {"visible", false}, {"anchor", "center"}}));
+    const TablePtr frame = yesNoFrame(rt, nullptr, nullptr, {},
+                                      {arrow, Value(frameButton(rt, "BUTTON_NO", "images/gui/common_components/btn_rect_purple", -330, 600, "BUTTON_LABEL_NO", "DIALOG_YESNO_NO")),
+                                       Value(frameButton(rt, "BUTTON_YES", "images/gui/common_components/btn_rect_green", 330, 600, "BUTTON_LABEL_YES", "DIALOG_YESNO_YES"))});
+    return Table::of({{"class", "YesNoDialog"}, {"minWidth", 1400}, {"minHeight", 1000}, {"autoCenter", true}, {"scale", 1},
+                      {"children", Table::list({Value(frame)})}});
 }
 
 void YesNoDialog::init(const TablePtr& setup) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "host/scenes/YesNoDialog.hpp"
 
 namespace atelier::game {
@@ -25,6 +27,14 @@ public:
 private:
     void centreYesButton(const char* captionId);
 };
+
+// The frame the yes/no dialog shares with the download dialogs: "DIALOG_NODE" holding the
+// bordered panel "DIALOG" with "HEADER_SHADOW", "HEADER" (showing `headerId` when given),
+// "MESSAGE_BOX" with "MESSAGE" (`messageId`) and the parts given for the box, then the buttons.
+core::TablePtr yesNoFrame(core::Runtime& rt, const char* headerId, const char* messageId, std::initializer_list<core::Value> inBox,
+                          std::initializer_list<core::Value> buttons);
+// A button of that frame, 125 high, with its caption.
+core::TablePtr frameButton(core::Runtime& rt, const char* name, const char* image, double x, double width, const char* captionName, const char* captionId);
 
 // Sizes a dialog of the yes/no frame to its texts: the panel "DIALOG" becomes the message's and
 // the header's height plus `extra` high (380, and the progress node's height in the download

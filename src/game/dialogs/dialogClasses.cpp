@@ -1,6 +1,8 @@
 #include "game/dialogs/dialogClasses.hpp"
 
 #include "core/Runtime.hpp"
+#include "game/dialogs/DataDownloadDialog.hpp"
+#include "game/dialogs/DownloadConfirmDialog.hpp"
 #include "game/dialogs/InfoBoosterDialog.hpp"
 #include "game/dialogs/LeaderboardUI.hpp"
 #include "game/dialogs/LevelDoneDialog.hpp"
@@ -22,6 +24,8 @@ void registerDialogClasses(host::Engine& engine) {
     reg.defineGameClass<LevelStartDialog>("LevelStartDialog", "MirtDialog");
     reg.defineGameClass<LeaderboardUI>("LeaderboardUI", "Sprite");
     reg.defineGameClass<MapLevelStatsDialog>("MapLevelStatsDialog", "MirtDialog");
+    reg.defineGameClass<DataDownloadDialog>("DataDownloadDialog", "MirtDialog");
+    reg.defineGameClass<DownloadConfirmDialog>("DownloadConfirmDialog", "MirtDialog");
     reg.extendClass<LevelDoneDialog>("LevelDoneDialog");
     reg.extendClass<NormalLevelDoneDialog>("NormalLevelDoneDialog");
     const core::TablePtr dialogs = rt.ensureTable("dialogs");
@@ -34,6 +38,8 @@ void registerDialogClasses(host::Engine& engine) {
     dialogs->set("levelDone", LevelDoneDialog::description(rt));
     dialogs->set("normalLevelDone", NormalLevelDoneDialog::description(rt));
     dialogs->set("MapLevelStatsDialog", MapLevelStatsDialog::description(rt));
+    dialogs->set("data_dl", DataDownloadDialog::description(rt));
+    dialogs->set("download_confirm", DownloadConfirmDialog::description(rt));
 }
 
 }  // namespace atelier::game

@@ -1,11 +1,19 @@
 #include "game/frontend/frontendClasses.hpp"
 
 #include "core/Runtime.hpp"
+#include <filesystem>
+#include <string_view>
+
+#include "game/frontend/AvatarButton.hpp"
+#include "game/frontend/LanguageButton.hpp"
+#include "game/frontend/LanguageDialog.hpp"
+#include "game/frontend/StartDialog.hpp"
 #include "game/frontend/UITutorialRunner.hpp"
 #include "game/frontend/frontendNames.hpp"
 #include "game/frontend/loadingScreen.hpp"
 #include "game/frontend/storeTutorial.hpp"
 #include "host/Engine.hpp"
+#include "host/content/Content.hpp"
 
 namespace atelier::game {
 
@@ -20,6 +28,20 @@ void registerFrontendClasses(host::Engine& engine) {
     runner.installStepOperations();
     registerLoadingScreen(rt);
     registerStoreTutorial(rt, runner);
+
+    reg.defineGameClass<AvatarButton>("AvatarButton", "Button");
+    reg.defineGameClass<LanguageButton>("LanguageButton", "Button");
+    reg.defineGameClass<LanguageDialog>("LanguageDialog", "MirtDialog");
+    reg.defineGameClass<StartDialog>("StartDialog", "MirtDialog");
+    LanguageDialog::registerBlueprints(rt);
+    const core::TablePtr dialogs = rt.ensureTable("dialogs");
+    dialogs->set("languageselector", LanguageDialog::description(rt));
+    dialogs->set("start_dialog", StartDialog::description(rt));
+
+    static constexpr std::string_view kLanguages = "script/Languages";
+    host::ModuleLoader& modules = engine.content().modules();
+    std::error_code missing;
+    if (std::filesystem::is_regular_file(modules.fileFor(kLanguages), missing)) modules.run(kLanguages);
 }
 
 }  // namespace atelier::game

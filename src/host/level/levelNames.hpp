@@ -134,8 +134,6 @@ inline const Name setBoostAmount{"setBoostAmount"};
 
 // hints and floaters
 inline const Name request{"request"};
-inline const Name sprite{"sprite"};
-inline const Name gotIt{"gotIt"};
 inline const Name arrow{"arrow"};
 inline const Name kind{"kind"};
 inline const Name callback{"callback"};

@@ -36,7 +36,7 @@ void GameScene::init(const core::TablePtr& setup) {
         playing_ = true;
     } catch (const std::exception& e) {
         rt.service<LevelHost>().leave();
-        fail(e.what());
+        fail(std::string("level cannot be built: ") + e.what());
     }
 }
 
