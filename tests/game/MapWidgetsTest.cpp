@@ -5,6 +5,7 @@
 #include "game/map/ShopMapButton.hpp"
 #include "game/objects/ProgressBar.hpp"
 #include "host/profile/ExperienceManager.hpp"
+#include "host/profile/Profiles.hpp"
 #include "host/profile/UpgradeManager.hpp"
 
 namespace atelier::game {
@@ -87,6 +88,95 @@ TEST(ShopMapButton, CountsTheChapterUpgradesAtTheirHighestLevel) {
     button.updateProgress();
     EXPECT_EQ(FrontEnd::text(button.getChild(Str("level_label"))), "3/3");
     EXPECT_TRUE(button.getChild(Str("check"))->visible());
+}
+
+}  // namespace
+}  // namespace atelier::game
+
+namespace atelier::game {
+namespace {
+
+using core::Str;
+using core::Table;
+using core::Value;
+using testing::FrontEnd;
+
+// --- the side buttons and the upkeep of the map ---
+
+TEST(MapSideButtons, OneDialogAtATimeAndTheNewsMarks) {
+    FrontEnd game;
+    std::vector<std::string> opened;
+    for (const char* id : {"achievements", "PresentDialog", "boost_store", "buy_diamonds_with_coins"}) {
+        game.rt.global("dialogs").asTable()->set(id, Table::of({{"class", "MirtDialog"}, {"setup", core::makeFunction("setup", [&opened, id](const core::Values&) -> core::Values {
+                                                                                           opened.push_back(std::string(id) + " setup");
+                                                                                           return {};
+                                                                                       })}}));
+    }
+    game.player().hasNewPresent = true;
+    game.player().setUnlockedLevel({2, 1, 5, 0});
+    WorldDialog& map = game.enterMap();
+    host::GameNode* presents = game.find("presentButton");
+    EXPECT_TRUE(presents->getChild(Str("exclamation"))->visible());
+    // Not a store build: the coins take no clicks, the diamonds open the coin exchange, no stars.
+    EXPECT_FALSE(game.find("coinWidget")->enabled());
+    EXPECT_FALSE(game.find("coinWidget")->getChild(Str("plus"))->visible());
+    EXPECT_FALSE(game.find("starWidget")->visible());
+    game.click(*presents);
+    EXPECT_EQ(opened, (std::vector<std::string>{"PresentDialog setup"}));
+    EXPECT_FALSE(game.player().hasNewPresent);
+    EXPECT_FALSE(presents->getChild(Str("exclamation"))->visible());
+    EXPECT_TRUE(map.hasDialog);
+    game.click("boosterButton");  // another guarded control waits for the first dialog
+    EXPECT_FALSE(game.dialog("boost_store"));
+    game.dialog("PresentDialog")->close();
+    EXPECT_FALSE(map.hasDialog);
+    game.click("diamondWidget");
+    EXPECT_TRUE(game.dialog("buy_diamonds_with_coins"));
+    game.dialog("buy_diamonds_with_coins")->close();
+    // A control whose dialog the game lacks does nothing and keeps the flag clear.
+    game.click("DailyChallengeButton");
+    EXPECT_FALSE(map.hasDialog);
+}
+
+TEST(MapSideButtons, ButtonsWaitForTheirTutorialsLevel) {
+    const std::pair<host::LevelInfo, bool> rows[] = {{{2, 1, 1, 0}, false}, {{2, 1, 2, 0}, true}, {{2, 1, 9, 0}, true}};
+    for (const auto& [unlocked, shopShown] : rows) {
+        FrontEnd game;
+        game.player().setUnlockedLevel(unlocked);
+        game.enterMap();
+        EXPECT_EQ(game.find("background_left")->getChild(Str("shopButton"))->visible(), shopShown) << unlocked.levelID;
+    }
+}
+
+TEST(MapUpkeep, CountsTheCurrenciesAndPlaysTheEndlessResetOncePerPeriod) {
+    FrontEnd game;
+    game.player().addCoins(12500);
+    game.player().resetEndlessSpinTime();
+    game.player().reduceEndlessSpinTime(24 * 3600 - 3725.5);
+    game.enterMap();
+    game.tick(16);
+    EXPECT_EQ(FrontEnd::text(game.find("coinWidget")->getChild(Str("count"))), "12,500");
+    auto* map = dynamic_cast<WorldDialog*>(game.dialog("map_world"));
+    const auto* first = map->endlessButtons->get(1).as<host::GameNode>();
+    EXPECT_EQ(FrontEnd::text(first->rawget(Str("timer")).as<host::GameNode>()), "01:02:05");
+    EXPECT_FALSE(game.player().sawEndlessFeedback);
+    // The period ends: the feedback plays once, resets the endless levels and saves.
+    game.player().levelStats({2, 1, 10, 1}).completionState = 2;
+    game.player().reduceEndlessSpinTime(4000);
+    game.tick(16);
+    EXPECT_TRUE(game.player().sawEndlessFeedback);
+    EXPECT_FALSE(game.player().findLevelStats({2, 1, 10, 1}));
+    EXPECT_EQ(FrontEnd::text(first->rawget(Str("timer")).as<host::GameNode>()), "00:00:00");
+}
+
+TEST(MapUpkeep, AProfileChangeReloadsTheMapOrGoesIntoTheIntroduction) {
+    FrontEnd game;
+    game.player().seenIntroduction = true;
+    game.enterMap();
+    game.rt.service<host::Profiles>().changePlayer(2);
+    game.tick(400);
+    EXPECT_EQ(game.scene().sceneId(), Str("game"));
+    EXPECT_TRUE(game.player().seenIntroduction);
 }
 
 }  // namespace
