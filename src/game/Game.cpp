@@ -17,6 +17,7 @@
 #include "game/objects/objectClasses.hpp"
 #include "game/products/productClasses.hpp"
 #include "game/props/propClasses.hpp"
+#include "game/restlayer/restLayerClasses.hpp"
 #include "game/scenes/sceneClasses.hpp"
 #include "game/stations/stationClasses.hpp"
 #include "game/tasks/taskClasses.hpp"
@@ -49,6 +50,7 @@ void loadGame(host::Engine& engine) {
     registerFrontendClasses(engine);
     registerDialogClasses(engine);
     registerMapClasses(engine);
+    registerRestLayerClasses(engine.runtime());
 }
 
 }  // namespace atelier::game

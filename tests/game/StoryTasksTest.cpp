@@ -227,7 +227,7 @@ TEST(ConscienceAndFocusTasks, FiguresComeAndGoAndTheFocusFollows) {
 
 TEST(DialogTasks, PlainDialogsStandInAndCloseOnAClick) {
     StoryLevel s;
-    for (const char* cls : {"CreditsDialogTask", "CustomizeFirstDressTask"}) {
+    for (const char* cls : {"CustomizeFirstDressTask"}) {
         const core::Value a = s.play(cls, std::string("{ { class = '") + cls + "', isFinal = true } }");
         s.tick(100, 3);
         EXPECT_EQ(s.count<host::Dialog>(), 1u) << cls;
@@ -237,9 +237,29 @@ TEST(DialogTasks, PlainDialogsStandInAndCloseOnAClick) {
         EXPECT_TRUE(a.isNil()) << cls;
         EXPECT_EQ(s.count<host::Dialog>(), 0u) << cls;
     }
-    EXPECT_THAT(s.logged("story"), ElementsAre("dialog credits (plain)", "dialog firstDressCustomizeDialog (plain)"));
+    EXPECT_THAT(s.logged("story"), ElementsAre("dialog firstDressCustomizeDialog (plain)"));
     // the dress choice shows nothing when skipped into
     s.skip(s.play("e", "{ { class = 'Task', duration = 300 }, { class = 'CustomizeFirstDressTask' } }"));
+    EXPECT_EQ(s.count<host::Dialog>(), 0u);
+}
+
+// The credits a story rolls wait for their close button; a skip closes them.
+TEST(DialogTasks, TheCreditsOfAStoryCloseOnTheirButtonOrASkip) {
+    StoryLevel s;
+    const core::Value credits = s.play("c", "{ { class = 'CreditsDialogTask', isFinal = true } }");
+    s.tick(100, 2);
+    host::GameNode* close = s.level->guiLayer().getChild(core::Str("button_close"));
+    ASSERT_TRUE(close);
+    EXPECT_TRUE(close->parent()->get("isFinal").truthy());
+    EXPECT_FALSE(credits.isNil());
+    s.rt.service<host::Input>().click(*close);
+    s.tick(100, 2);
+    EXPECT_TRUE(credits.isNil());
+    const core::Value skipped = s.play("d", "{ { class = 'CreditsDialogTask' } }");
+    s.tick(100);
+    s.skip(skipped);
+    s.tick(100);
+    EXPECT_TRUE(skipped.isNil());
     EXPECT_EQ(s.count<host::Dialog>(), 0u);
 }
 

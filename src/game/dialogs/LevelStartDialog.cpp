@@ -45,13 +45,6 @@ TablePtr border(const char* name, const char* image, double w, double h, std::in
 
 TablePtr kids(std::initializer_list<Value> items) { return Table::list(items); }
 
-void wireClick(host::GameNode* node, std::function<void()> action) {
-    if (!node) return;
-    node->rawset(n::onClick, Value(core::makeFunction(n::onClick, [action = std::move(action)](const core::Values&) -> core::Values {
-        action();
-        return {true};
-    })));
-}
 
 void moveBy(host::GameNode* node, double dy) {
     if (node) node->setY(node->y() + dy);

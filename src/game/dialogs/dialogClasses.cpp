@@ -10,6 +10,7 @@
 #include "game/dialogs/MapLevelStatsDialog.hpp"
 #include "game/dialogs/NormalLevelDoneDialog.hpp"
 #include "game/dialogs/ScoreNode.hpp"
+#include "game/dialogs/SubtitleDialog.hpp"
 #include "game/dialogs/YesNoDialog.hpp"
 #include "host/Engine.hpp"
 
@@ -26,6 +27,7 @@ void registerDialogClasses(host::Engine& engine) {
     reg.defineGameClass<MapLevelStatsDialog>("MapLevelStatsDialog", "MirtDialog");
     reg.defineGameClass<DataDownloadDialog>("DataDownloadDialog", "MirtDialog");
     reg.defineGameClass<DownloadConfirmDialog>("DownloadConfirmDialog", "MirtDialog");
+    reg.defineGameClass<SubtitleDialog>("SubtitleDialog", "Dialog");
     reg.extendClass<LevelDoneDialog>("LevelDoneDialog");
     reg.extendClass<NormalLevelDoneDialog>("NormalLevelDoneDialog");
     const core::TablePtr dialogs = rt.ensureTable("dialogs");
@@ -40,6 +42,8 @@ void registerDialogClasses(host::Engine& engine) {
     dialogs->set("MapLevelStatsDialog", MapLevelStatsDialog::description(rt));
     dialogs->set("data_dl", DataDownloadDialog::description(rt));
     dialogs->set("download_confirm", DownloadConfirmDialog::description(rt));
+    dialogs->set("subtitle_dialog", SubtitleDialog::description(rt));
+    dialogs->set("banner", SubtitleDialog::bannerDescription(rt));
 }
 
 }  // namespace atelier::game

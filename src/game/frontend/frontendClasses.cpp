@@ -5,8 +5,14 @@
 #include <string_view>
 
 #include "game/frontend/AvatarButton.hpp"
+#include "game/frontend/ChangePlayerDialog.hpp"
+#include "game/frontend/CreditsDialog.hpp"
+#include "game/frontend/DialogStayInTouch.hpp"
+#include "game/frontend/HowToPlayDialog.hpp"
 #include "game/frontend/LanguageButton.hpp"
 #include "game/frontend/LanguageDialog.hpp"
+#include "game/frontend/MainMenuDialog.hpp"
+#include "game/frontend/SettingsDialog.hpp"
 #include "game/frontend/StartDialog.hpp"
 #include "game/frontend/UITutorialRunner.hpp"
 #include "game/frontend/frontendNames.hpp"
@@ -33,10 +39,24 @@ void registerFrontendClasses(host::Engine& engine) {
     reg.defineGameClass<LanguageButton>("LanguageButton", "Button");
     reg.defineGameClass<LanguageDialog>("LanguageDialog", "MirtDialog");
     reg.defineGameClass<StartDialog>("StartDialog", "MirtDialog");
+    reg.defineGameClass<MainMenuDialog>("MainMenuDialog", "MirtDialog");
+    reg.defineGameClass<SettingsDialog>("SettingsDialog", "MirtDialog");
+    reg.defineGameClass<ChangePlayerDialog>("ChangePlayerDialog", "MirtDialog");
+    reg.defineGameClass<CreditsDialog>("CreditsDialog", "MirtDialog");
+    reg.defineGameClass<HowToPlayDialog>("HowToPlayDialog", "MirtDialog");
+    reg.defineGameClass<DialogStayInTouch>("DialogStayInTouch", "MirtDialog");
     LanguageDialog::registerBlueprints(rt);
+    MainMenuDialog::registerBlueprints(rt);
+    HowToPlayDialog::registerBlueprints(rt);
     const core::TablePtr dialogs = rt.ensureTable("dialogs");
     dialogs->set("languageselector", LanguageDialog::description(rt));
     dialogs->set("start_dialog", StartDialog::description(rt));
+    dialogs->set("main_menu", MainMenuDialog::description(rt));
+    dialogs->set("settings", SettingsDialog::description(rt));
+    dialogs->set("change_player", ChangePlayerDialog::description(rt));
+    dialogs->set("credits", CreditsDialog::description(rt));
+    dialogs->set("howtoplay", HowToPlayDialog::description(rt));
+    dialogs->set("dialog_stay_in_touch", DialogStayInTouch::description(rt));
 
     static constexpr std::string_view kLanguages = "script/Languages";
     host::ModuleLoader& modules = engine.content().modules();

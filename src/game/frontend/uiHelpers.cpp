@@ -49,6 +49,14 @@ void openDialog(core::Runtime& rt, host::Dialog& dialog) {
     if (host::Scene* scene = dialog.scene() ? dialog.scene() : currentScene(rt)) scene->openDialog(dialog);
 }
 
+void wireClick(host::GameNode* node, std::function<void()> action) {
+    if (!node) return;
+    node->rawset(n::onClick, Value(core::makeFunction(n::onClick, [action = std::move(action)](const core::Values&) -> core::Values {
+        action();
+        return {true};
+    })));
+}
+
 void setOnClose(host::Dialog& dialog, std::function<void()> fn) {
     dialog.rawset(n::onClose, Value(core::makeFunction(n::onClose, [fn = std::move(fn)](const core::Values&) -> core::Values {
         fn();

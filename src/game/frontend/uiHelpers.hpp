@@ -29,6 +29,8 @@ bool dialogRegistered(core::Runtime& rt, const core::Str& id);
 // The dialog of the id, made by the current scene; null without a scene or a description.
 host::Dialog* createDialog(core::Runtime& rt, const core::Str& id);
 void openDialog(core::Runtime& rt, host::Dialog& dialog);
+// The node's click, for this node alone: runs `action` and reports the click handled.
+void wireClick(host::GameNode* node, std::function<void()> action);
 // Sets the instance hook `onClose` of a dialog to run `fn`.
 void setOnClose(host::Dialog& dialog, std::function<void()> fn);
 

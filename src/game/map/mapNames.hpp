@@ -34,7 +34,6 @@ inline const Name number{"number"};
 inline const Name onShopCloseCallback{"onShopCloseCallback"};
 inline const Name plus{"plus"};
 inline const Name prevXp{"prevXp"};
-inline const Name scrollAreaWidth{"scrollAreaWidth"};
 inline const Name shopButton{"shopButton"};
 inline const Name skillArrow{"skillArrow"};
 inline const Name timer{"timer"};

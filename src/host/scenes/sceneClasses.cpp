@@ -1,6 +1,7 @@
 #include "host/scenes/sceneClasses.hpp"
 
 #include "host/scenes/BalloonDialog.hpp"
+#include "host/scenes/Banner.hpp"
 #include "host/scenes/GameScene.hpp"
 #include "host/scenes/LevelDoneDialog.hpp"
 #include "host/scenes/MirtDialog.hpp"
@@ -27,7 +28,7 @@ void registerSceneClasses(core::Runtime& rt) {
     // Engine dialogs whose behaviour the level and the game add.
     reg.defineEngineClass<BalloonDialog>("BalloonDialog", n::MirtDialog);
     reg.defineEngineClass<BalloonDialog>("SmsBalloonDialog", "BalloonDialog");
-    reg.defineEngineClass<MirtDialog>("Banner", n::MirtDialog);
+    reg.defineEngineClass<Banner>("Banner", n::MirtDialog);
     reg.defineEngineClass<LevelDoneDialog>("LevelDoneDialog", n::MirtDialog);
     reg.defineEngineClass<LevelDoneDialog>("NormalLevelDoneDialog", "LevelDoneDialog");
 }

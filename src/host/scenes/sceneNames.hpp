@@ -60,4 +60,6 @@ inline const Name levelDone{"levelDone"};
 inline const Name normalLevelDone{"normalLevelDone"};
 inline const Name scoreLabel{"scoreLabel"};
 inline const Name score_window{"score_window"};
+inline const Name back{"back"};
+inline const Name banner_text{"banner_text"};
 }  // namespace atelier::host::sceneNames
