@@ -135,15 +135,15 @@ TEST(UITutorial, RunsItsStepsAndEndsInOrder) {
     Tutorials t;
     WorldDialog& map = t.enterMap();
     std::vector<std::string> calls;
-    host::GameNode* booster = t.find("boosterButton");
+    host::GameNode* booster = t.find("achievementButton");
     booster->rawset(Str("onClick"), Value(recorder(calls, "booster clicked")));
     map.rawset(Str("onTutorialEnd"), Value(recorder(calls, "map told")));
     const core::TablePtr tutorial = Table::list(
-        {Value(Table::of({{"textId", "TUTORIAL_BOOST_SCREEN_STEP_1"}, {"func", t.runner.rawget(Str("onButtonHintStart"))}, {"buttonName", "boosterButton"},
-                          {"parent", "boosterButton"}, {"target", "bg"}, {"tipType", 0}, {"onEnd", t.runner.rawget(Str("onButtonHintEnd"))}})),
+        {Value(Table::of({{"textId", "TUTORIAL_BOOST_SCREEN_STEP_1"}, {"func", t.runner.rawget(Str("onButtonHintStart"))}, {"buttonName", "achievementButton"},
+                          {"parent", "achievementButton"}, {"target", "bg"}, {"tipType", 0}, {"onEnd", t.runner.rawget(Str("onButtonHintEnd"))}})),
          Value(Table::of({{"textId", "TUTORIAL_BOOST_SCREEN_STEP_2"}, {"delay", 500}})),
          Value(Table::of({{"func", t.runner.rawget(Str("enableScrollPanel"))}, {"dialogName", "nowhere"}, {"panelName", "list"}, {"active", false}}))});
-    tutorial->set("tutorialID", "boosterScreenTutorial");
+    tutorial->set("tutorialID", "testTutorial");
     tutorial->set("onTutorialEnded", Value(recorder(calls, "ended")));
     t.runner.start(Value(tutorial), Value(&map));
 
@@ -161,7 +161,7 @@ TEST(UITutorial, RunsItsStepsAndEndsInOrder) {
     EXPECT_EQ(t.actOnHint(), "gotIt TUTORIAL_BOOST_SCREEN_STEP_2");
     // The scroll-panel step of a dialog not open ends at once, and with it the tutorial.
     EXPECT_EQ(calls, (std::vector<std::string>{"booster clicked", "ended", "map told"}));
-    EXPECT_TRUE(t.player().tutorialManager().hasSeenTutorial("boosterScreenTutorial"));
+    EXPECT_TRUE(t.player().tutorialManager().hasSeenTutorial("testTutorial"));
     EXPECT_FALSE(t.runner.hasActiveTutorial);
 }
 
@@ -270,6 +270,80 @@ TEST(ScoreNode, FillsUpwardNeverShrinksAndStopsOnceReached) {
     EXPECT_FALSE(reached.progressLabel.as<host::GameNode>()->visible());
     reached.updateProgress(0.5);
     EXPECT_DOUBLE_EQ(reached.progress, 0);
+}
+
+}  // namespace
+}  // namespace atelier::game
+
+namespace atelier::game {
+namespace {
+
+using core::Str;
+using core::Table;
+using core::Value;
+
+// --- the map tutorials ---
+
+TEST(MapTutorials, TheChallengeAndEndlessNoticesPointAtTheirNodes) {
+    Tutorials t;
+    t.player().setUnlockedLevel({2, 1, 3, 0});
+    t.enterMap();
+    auto* notice = dynamic_cast<YesNoDialog*>(t.dialog("yes_no"));
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->arrow.as<host::GameNode>()->visible());
+    const host::Point node = t.find("levelButton_3b")->toGlobal({0, 0});
+    EXPECT_DOUBLE_EQ(notice->y(), node.y - 180);
+    EXPECT_TRUE(notice->x() == node.x + 960 || notice->x() == node.x + 860);
+    t.click(*notice->buttonYes.as<host::GameNode>());
+    EXPECT_TRUE(t.player().tutorialManager().hasSeenTutorial("mapBonus"));
+    EXPECT_FALSE(t.runner.hasActiveTutorial);
+
+    Tutorials later;
+    later.player().setUnlockedLevel({2, 1, 6, 0});
+    later.enterMap();
+    auto* endless = dynamic_cast<YesNoDialog*>(later.dialog("yes_no"));
+    ASSERT_TRUE(endless);
+    EXPECT_DOUBLE_EQ(endless->x(), 2048.0 / 2 + 12);
+    EXPECT_DOUBLE_EQ(endless->y(), 540);
+    EXPECT_DOUBLE_EQ(endless->arrow.as<host::GameNode>()->y(), endless->dialog.as<host::GameNode>()->height() + 100);
+}
+
+// At chapter 1 level 4 the booster store's tutorial runs, then the currency tutorial, once the
+// game has their screens; without them neither starts.
+TEST(MapTutorials, TheBoosterStoreAndCurrencyTutorialsFollowEachOther) {
+    {
+        Tutorials t;
+        t.player().setUnlockedLevel({2, 1, 4, 0});
+        t.enterMap();
+        EXPECT_FALSE(t.runner.hasActiveTutorial);
+    }
+    Tutorials t;
+    auto screen = [&t](const char* id, const char* name) {
+        t.rt.global("dialogs").asTable()->set(id, Table::of({{"class", "MirtDialog"}, {"name", name},
+                                                             {"children", Table::list({Value(Table::of({{"class", "Button"}, {"name", "button_close"}, {"width", 80},
+                                                                                                        {"height", 80}, {"onClick", core::makeFunction("close", [&t, id](const core::Values&) -> core::Values {
+                                                                                                             if (host::Dialog* d = t.dialog(id)) d->close();
+                                                                                                             return {true};
+                                                                                                         })}}))})}}));
+    };
+    screen("boost_store", "BoostStoreDialog");
+    screen("exchange_diamonds", "ExchangeDiamondsDialog");
+    screen("buy_diamonds_with_coins", "BuyDiamondsWithCoinsDialog");
+    t.player().setUnlockedLevel({2, 1, 4, 0});
+    t.enterMap();
+    EXPECT_EQ(t.actOnHint(), "sprite TUTORIAL_BOOST_SCREEN_STEP_1");
+    ASSERT_TRUE(t.dialog("boost_store"));
+    EXPECT_FALSE(t.dialog("boost_store")->closeOnEscape);
+    t.tick(300);
+    EXPECT_EQ(t.actOnHint(), "gotIt TUTORIAL_BOOST_SCREEN_STEP_2");
+    t.click(*t.dialog("boost_store")->getChild(Str("button_close")));
+    EXPECT_FALSE(t.dialog("boost_store"));
+    EXPECT_TRUE(t.player().tutorialManager().hasSeenTutorial("boosterScreenTutorial"));
+    // The currency tutorial follows at once, the coins made clickable for it.
+    EXPECT_TRUE(t.runner.hasActiveTutorial);
+    EXPECT_EQ(t.actOnHint(), "sprite TUTORIAL_CURRENCY_STEP_1");
+    EXPECT_TRUE(t.find("coinWidget")->enabled());
+    EXPECT_TRUE(t.dialog("exchange_diamonds"));
 }
 
 }  // namespace

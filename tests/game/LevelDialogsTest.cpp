@@ -41,6 +41,7 @@ struct WithShop : FrontEnd {
 };
 
 LevelStartDialog& openStart(FrontEnd& game, host::LevelInfo level, const char* node) {
+    game.quietMap();
     game.player().setUnlockedLevel(level.mainLevel());
     game.enterMap();
     game.click(node);
@@ -188,6 +189,7 @@ TEST(MapLevelClick, OneDialogAtATimeAndTheDownloadGate) {
     platform.archiveDownloaded = false;
     platform.onWifi = false;
     game.rt.service<host::Platform>().archive().reset();
+    game.quietMap();
     game.player().setUnlockedLevel({2, 1, 4, 0});
     WorldDialog& map = game.enterMap();
     // The first two levels need no download.
@@ -227,6 +229,7 @@ TEST(DownloadDialog, ShowsProgressAndProblemsAndCancels) {
     platform.archiveDownloaded = false;
     platform.archiveDownloadMs = 1000;
     game.rt.service<host::Platform>().archive().reset();
+    game.quietMap();
     game.player().setUnlockedLevel({2, 1, 3, 0});
     game.enterMap();
     game.click("levelButton_3");  // on Wi-Fi: no question

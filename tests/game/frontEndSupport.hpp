@@ -5,6 +5,7 @@
 #include "catalogueTestSupport.hpp"
 #include "game/map/WorldDialog.hpp"
 #include "host/nodes/Label.hpp"
+#include "host/profile/TutorialManager.hpp"
 #include "host/nodes/Sprite.hpp"
 #include "host/scenes/Scene.hpp"
 #include "host/scenes/Scenes.hpp"
@@ -16,6 +17,13 @@ struct FrontEnd : CatalogueGame {
     host::Scenes& scenes = rt.service<host::Scenes>();
 
     host::Scene& scene() { return *scenes.current(); }
+    // Marks the map's tutorials as seen, so that no notice or hint stands over the map.
+    void quietMap() {
+        for (const char* id : {"mapBonus", "mapEndless", "boosterScreenTutorial", "coinsDiamondsTutorial", "dailyChallengeIntroTutorial", "achievementTutorial",
+                               "velissaAbilitiesTutorial", "dailyChallengeRewardTutorial"}) {
+            player().tutorialManager().addSeenTutorial(id);
+        }
+    }
     // Enters the map at once (no transition) and gives its dialog.
     WorldDialog& enterMap() {
         scenes.gotoScene("map");

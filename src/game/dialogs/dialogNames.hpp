@@ -7,7 +7,6 @@
 namespace atelier::game::dialogNames {
 using namespace game::frontendNames;
 using core::Name;
-inline const Name ARROW{"ARROW"};
 inline const Name background_top{"background_top"};
 inline const Name bigPresents{"bigPresents"};
 inline const Name bonusID{"bonusID"};
@@ -31,7 +30,6 @@ inline const Name countLabel{"countLabel"};
 inline const Name cumulativeScore{"cumulativeScore"};
 inline const Name description{"description"};
 inline const Name DIALOG_NODE{"DIALOG_NODE"};
-inline const Name DIALOG{"DIALOG"};
 inline const Name diamond_earned{"diamond_earned"};
 inline const Name diamond_empty{"diamond_empty"};
 inline const Name diamond_field{"diamond_field"};

@@ -125,7 +125,7 @@ void UITutorialRunner::resolveTarget(const TablePtr& step) {
     if (!target.isString()) return;
     host::GameNode* under = step->get(n::parent).isString() ? sceneNode(step->get(n::parent)) : nullptr;
     if (auto* b = step->get(n::button).as<host::GameNode>(); !under && b) under = b;
-    host::GameNode* found = under ? under->getChild(target.asStr()) : sceneNode(target);
+    host::GameNode* found = under && under->name() == target.asStr() ? under : under ? under->getChild(target.asStr()) : sceneNode(target);
     if (found) step->set(n::target, Value(found));
 }
 
@@ -268,6 +268,23 @@ void UITutorialRunner::restartTailor(const TablePtr& step) {
     core::Object* hud = rt.global(n::guiBar).asObject();
     if (core::Object* dialog = hud ? hud->get(n::tailorDialog).asObject() : nullptr) dialog->set(n::timeStopped, false);
     if (step->get(n::callback).isFunction()) rt.call(step->get(n::callback), {});
+}
+
+host::Dialog* UITutorialRunner::openDialogNamed(const Value& idOrName) const {
+    host::Scene* scene = currentScene(runtime());
+    return scene ? scene->findDialog(idOrName) : nullptr;
+}
+
+Value UITutorialRunner::hintEndThen(const core::Str& dialogId, std::function<void(host::Dialog&)> rule) {
+    const core::ObjectRef self = ref();
+    return Value(core::makeFunction(n::onEnd, [self, dialogId, rule = std::move(rule)](const core::Values& a) -> core::Values {
+        auto* runner = self.as<UITutorialRunner>();
+        const TablePtr step = core::arg(a, 0).asTable();
+        if (!runner || !step) return {};
+        runner->onButtonHintEnd(step);
+        if (host::Dialog* dialog = runner->openDialogNamed(Value(dialogId))) rule(*dialog);
+        return {};
+    }));
 }
 
 void UITutorialRunner::installStepOperations() {

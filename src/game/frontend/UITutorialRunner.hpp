@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/Bind.hpp"
+#include <functional>
+
 #include "core/Object.hpp"
 
 namespace atelier::host {
+class Dialog;
 class GameNode;
 }
 
@@ -43,6 +46,12 @@ public:
     void enableScrollPanel(const core::TablePtr& step);
     void startTailorMinigame(const core::TablePtr& step);
     void restartTailor(const core::TablePtr& step);
+
+    // An `onEnd` for a button hint: the button's click (`onButtonHintEnd`), then `rule` on the
+    // dialog that click opened, when it is open.
+    core::Value hintEndThen(const core::Str& dialogId, std::function<void(host::Dialog&)> rule);
+    // The open dialog of an id or name in the current scene, or null.
+    host::Dialog* openDialogNamed(const core::Value& idOrName) const;
 
     // Installs the step operations as functions of the runner.
     void installStepOperations();

@@ -17,6 +17,7 @@
 #include "game/frontend/UITutorialRunner.hpp"
 #include "game/frontend/frontendNames.hpp"
 #include "game/frontend/loadingScreen.hpp"
+#include "game/frontend/mapTutorials.hpp"
 #include "game/frontend/storeTutorial.hpp"
 #include "host/Engine.hpp"
 #include "host/content/Content.hpp"
@@ -34,6 +35,7 @@ void registerFrontendClasses(host::Engine& engine) {
     runner.installStepOperations();
     registerLoadingScreen(rt);
     registerStoreTutorial(rt, runner);
+    registerMapTutorials(rt, runner);
 
     reg.defineGameClass<AvatarButton>("AvatarButton", "Button");
     reg.defineGameClass<LanguageButton>("LanguageButton", "Button");

@@ -23,17 +23,6 @@ core::Object* upgradeManager(core::Runtime& rt) {
     return player ? player->get(n::upgradeManager).asObject() : nullptr;
 }
 
-// Runs the shop's rule on a dialog its click opened, when that dialog is open.
-Value onOpenDialog(core::Runtime& rt, const core::Str& dialogId, std::function<void(host::Dialog&)> rule) {
-    return Value(core::makeFunction(n::onEnd, [&rt, dialogId, rule = std::move(rule)](const core::Values& a) -> core::Values {
-        const Value buttonHintEnd = UITutorialRunner::of(rt).rawget(n::onButtonHintEnd);
-        rt.call(buttonHintEnd, {core::arg(a, 0)});
-        host::Scene* scene = currentScene(rt);
-        if (host::Dialog* dialog = scene ? scene->findDialog(Value(dialogId)) : nullptr) rule(*dialog);
-        return {};
-    }));
-}
-
 TablePtr step(Entries entries) { return Table::of(entries); }
 
 }  // namespace
@@ -52,10 +41,10 @@ void registerStoreTutorial(core::Runtime& rt, UITutorialRunner& runner) {
     auto lock = [&](const char* panel, bool active) {
         return Value(step({{n::func, scrollLock}, {n::dialogName, "shopDialog"}, {n::panelName, panel}, {n::active, active}}));
     };
-    const Value productsLocked = onOpenDialog(rt, n::shopDialog, [](host::Dialog& shop) {
+    const Value productsLocked = runner.hintEndThen(n::shopDialog, [](host::Dialog& shop) {
         if (host::GameNode* panel = shop.getChild(n::productsPanel)) panel->setEnabled(false);
     });
-    const Value customizeKept = onOpenDialog(rt, n::customizeDialog, [](host::Dialog& customize) { customize.closeOnEscape = false; });
+    const Value customizeKept = runner.hintEndThen(n::customizeDialog, [](host::Dialog& customize) { customize.closeOnEscape = false; });
     TablePtr tutorial = Table::list({Value(step({{n::textId, "TUTORIAL_STORE_STEP_3"}, {n::delay, 500}})), lock("upgradesPanel", false),
                                      Value(step({{n::textId, "TUTORIAL_STORE_STEP_4"}})),
                                      buttonHint("TUTORIAL_STORE_STEP_5", "buy_button_1", "buy_sprite", {}),

@@ -749,11 +749,12 @@ void WorldDialog::wireSideButtons() {
         }
     });
     const bool store = storeBuild();
-    if (store) {
-        wire("coinWidget", [me] {
-            if (WorldDialog* map = me()) map->openGuarded("exchange_diamonds", {}, {}, {});
-        });
-    } else if (host::GameNode* coins = child("coinWidget")) {
+    // The exchange is wired in every build: other builds keep the coins disabled, but the
+    // currency tutorial enables them to show the exchange.
+    wire("coinWidget", [me] {
+        if (WorldDialog* map = me()) map->openGuarded("exchange_diamonds", {}, {}, {});
+    });
+    if (host::GameNode* coins = child("coinWidget"); coins && !store) {
         coins->setEnabled(false);
         if (host::GameNode* plus = coins->getChild(n::plus)) plus->setVisible(false);
     }

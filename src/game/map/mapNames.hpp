@@ -20,7 +20,6 @@ inline const Name count{"count"};
 inline const Name cumulativeLevelID{"cumulativeLevelID"};
 inline const Name endlessNodeFx{"endlessNodeFx"};
 inline const Name exp_label{"exp_label"};
-inline const Name experiencePerLevel{"experiencePerLevel"};
 inline const Name flipHorizontal{"flipHorizontal"};
 inline const Name getChapterUpgradesLevel{"getChapterUpgradesLevel"};
 inline const Name hasEvent{"hasEvent"};
@@ -40,5 +39,4 @@ inline const Name timer{"timer"};
 inline const Name tryAchieveNextLevel{"tryAchieveNextLevel"};
 inline const Name unlockedImage{"unlockedImage"};
 inline const Name upgradesv2{"upgradesv2"};
-inline const Name xp{"xp"};
 }  // namespace atelier::game::mapNames
