@@ -164,6 +164,25 @@ TEST(Profiles, AnotherSlotOnOkAResetActiveSlotEvenOnCancel) {
     EXPECT_EQ(callbacks, 2);
 }
 
+TEST(Profiles, SlotWidgetsStandInOneRowOrThreeOverTwo) {
+    FrontEnd game;
+    auto slot = [&game](std::initializer_list<std::pair<Value, Value>> desc) {
+        host::GameNode& node = game.stage.addChild(game.rt.path("blueprints.ProfileSlotButton"));
+        node.call(Str("setup"), {Value(Table::of(desc))});
+        return &node;
+    };
+    host::GameNode* lower = slot({{"index", 4}, {"twoRows", true}, {"level", 7}, {"avatarIndex", 2}});
+    EXPECT_EQ(lower->position(), (host::Point{274 + 172, 314}));
+    EXPECT_EQ(FrontEnd::text(lower->getChild(Str("slotLevelLabel"))), "7");
+    EXPECT_EQ(FrontEnd::image(lower->getChild(Str("slotAvatar"))), "images/gui/screen_start/avatar_2");
+    EXPECT_TRUE(lower->getChild(Str("slotLabel")));
+    host::GameNode* empty = slot({{"index", 1}});
+    EXPECT_EQ(empty->position(), (host::Point{274, 0}));
+    EXPECT_EQ(FrontEnd::image(empty->getChild(Str("slotAvatar"))), "images/gui/screen_start/avatar_plus");
+    EXPECT_FALSE(empty->getChild(Str("slotLevel"))->visible());
+    EXPECT_FALSE(empty->getChild(Str("slotLabel")));
+}
+
 TEST(HowToPlay, ElevenPagesPagedByTheArrowsWithADotForThePageShown) {
     FrontEnd game;
     game.enterMap();

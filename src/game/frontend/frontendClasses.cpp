@@ -12,6 +12,7 @@
 #include "game/frontend/LanguageButton.hpp"
 #include "game/frontend/LanguageDialog.hpp"
 #include "game/frontend/MainMenuDialog.hpp"
+#include "game/frontend/ProfileSlotButton.hpp"
 #include "game/frontend/SettingsDialog.hpp"
 #include "game/frontend/StartDialog.hpp"
 #include "game/frontend/UITutorialRunner.hpp"
@@ -47,6 +48,8 @@ void registerFrontendClasses(host::Engine& engine) {
     reg.defineGameClass<CreditsDialog>("CreditsDialog", "MirtDialog");
     reg.defineGameClass<HowToPlayDialog>("HowToPlayDialog", "MirtDialog");
     reg.defineGameClass<DialogStayInTouch>("DialogStayInTouch", "MirtDialog");
+    reg.defineGameClass<ProfileSlotButton>("ProfileSlotButton", "Button");
+    ProfileSlotButton::registerBlueprint(rt);
     LanguageDialog::registerBlueprints(rt);
     MainMenuDialog::registerBlueprints(rt);
     HowToPlayDialog::registerBlueprints(rt);

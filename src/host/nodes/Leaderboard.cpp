@@ -26,7 +26,9 @@ void Leaderboard::switchLeaderboardType(const Value& type, const Value& levelInf
     type_ = type.isString() ? type.asString() : std::string();
     levelInfo_ = levelInfo;
     loadingFor_ = loadTime;
-    runtime().service<Log>().record("leaderboard.switch", type_, runtime().toText(levelInfo));
+    const LevelInfo li = LevelInfo::read(levelInfo);
+    runtime().service<Log>().record("leaderboard.switch", type_,
+                                    std::to_string(li.chapterID) + "." + std::to_string(li.levelID) + (li.bonusID > 0 ? "b" : ""));
 }
 
 void Leaderboard::tick(double dt) {
