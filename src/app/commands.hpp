@@ -9,5 +9,6 @@ int runEval(Invocation& inv);
 int runLevels(Invocation& inv);
 int runMeta(Invocation& inv);
 int runPlay(Invocation& inv);
+int runRun(Invocation& inv);
 
 }  // namespace atelier::app

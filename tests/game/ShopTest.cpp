@@ -24,6 +24,9 @@ TablePtr list(std::initializer_list<Value> items) { return Table::list(items); }
 struct ShopTest : ::testing::Test {
     testing::Meta meta;
 
+    // The store tutorial, which takes the shop over at chapter 1 level 2, is behind the player.
+    ShopTest() { meta.player().tutorialManager().addSeenTutorial(Value("storeTutorial")); }
+
     ShopDialog& openShop(int chapter, const Value& playLevel = Value()) {
         return meta.open<ShopDialog>("shopDialog", [&](host::Dialog& d) {
             d.call(core::Str("open"), {Value(chapter)});
@@ -224,6 +227,7 @@ TEST_F(ShopTest, PlayStandsAtTheRightAndStartsTheLevelWithoutPlayTheBackButtonIs
     EXPECT_GT(meta.find(shop, "button_play")->x(), w / 2);
     meta.click(shop, "button_play");
     EXPECT_EQ(host::LevelInfo::read(Value(meta.player().currentLevel())).levelID, 4);
+    meta.tick(100, 10);  // the loading transition covers the screen first
     EXPECT_EQ(meta.scene().sceneId().str(), "game");
 }
 

@@ -12,6 +12,7 @@
 #include "host/profile/ExperienceManager.hpp"
 #include "host/profile/Player.hpp"
 #include "host/profile/Profiles.hpp"
+#include "host/profile/TutorialManager.hpp"
 #include "host/scenes/Dialog.hpp"
 #include "host/scenes/Scene.hpp"
 #include "host/scenes/Scenes.hpp"

@@ -5,6 +5,7 @@
 #include "core/Runtime.hpp"
 #include "core/protocol.hpp"
 #include "core/valueHelpers.hpp"
+#include "host/GameInfo.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/levelLog.hpp"
 #include "host/level/levelNames.hpp"
@@ -49,6 +50,18 @@ void countForTheProfile(Player& player, const LevelInfo& key, const LevelResult&
     player.achievementManager().onLevelWon(key);
 }
 
+// A won main level that was the furthest unlocked opens the next one: the next level of its
+// chapter, else the first of the next chapter the catalogue holds.
+void unlockNext(core::Runtime& rt, Player& player, const LevelInfo& won) {
+    const auto* catalogue = rt.global(n::gameInfo).as<GameInfo>();
+    if (!catalogue || won.bonusID != 0 || LevelInfo::from(Value(player.unlockedLevel())).mainLevel() != won) return;
+    LevelInfo next{won.seasonID, won.chapterID, won.levelID + 1, 0};
+    if (!catalogue->isValidLevel(next)) next = LevelInfo{won.seasonID, won.chapterID + 1, 1, 0};
+    if (!catalogue->isValidLevel(next)) return;
+    player.setUnlockedLevel(next);
+    levelLog(rt, "unlock", std::to_string(next.chapterID) + "." + std::to_string(next.levelID));
+}
+
 }  // namespace
 
 void recordLevelOutcome(Level& level, LevelResult& r) {
@@ -82,7 +95,10 @@ void recordLevelOutcome(Level& level, LevelResult& r) {
         }
     }
     if (player) countForTheProfile(*player, key, r);
-    if (player && r.won) player->saveToDisk();
+    if (player && r.won) {
+        unlockNext(rt, *player, key);
+        player->saveToDisk();
+    }
 }
 
 }  // namespace atelier::host

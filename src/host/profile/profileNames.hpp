@@ -15,6 +15,7 @@ inline const Name ExperienceManager{"ExperienceManager"};
 inline const Name HeroAbilityManager{"HeroAbilityManager"};
 inline const Name UpgradeManager{"UpgradeManager"};
 inline const Name HintManager{"HintManager"};
+inline const Name experiencePerLevel{"experiencePerLevel"};
 
 // the economy's data tables, and the keys the profile reads of them
 inline const Name upgradesv2{"upgradesv2"};
