@@ -46,21 +46,17 @@ TablePtr DataDownloadDialog::description(core::Runtime& rt) {
 void DataDownloadDialog::init(const TablePtr& setup) {
     host::MirtDialog::init(setup);
     runtime().setGlobal(n::dlProgressBarWidth, Value(kBarWidth));
-    auto find = [this](const core::Str& name) {
-        host::GameNode* node = getChild(name);
-        return node ? Value(node) : Value();
-    };
-    dialogNode = find(n::DIALOG_NODE);
-    dialog = find(n::DIALOG);
-    headerShadow = find(n::HEADER_SHADOW);
-    header = find(n::HEADER);
-    messageBox = find(n::MESSAGE_BOX);
-    message = find(n::MESSAGE);
-    progressNode = find(n::PROGRESS_NODE);
-    progressLabel = find(n::progress);
-    progressBar = find(n::progressBar);
-    cancelButton = find(n::cancelButton);
-    waitButton = find(n::waitButton);
+    dialogNode = childValue(*this, "DIALOG_NODE");
+    dialog = childValue(*this, "DIALOG");
+    headerShadow = childValue(*this, "HEADER_SHADOW");
+    header = childValue(*this, "HEADER");
+    messageBox = childValue(*this, "MESSAGE_BOX");
+    message = childValue(*this, "MESSAGE");
+    progressNode = childValue(*this, "PROGRESS_NODE");
+    progressLabel = childValue(*this, "progress");
+    progressBar = childValue(*this, "progressBar");
+    cancelButton = childValue(*this, "cancelButton");
+    waitButton = childValue(*this, "waitButton");
     const core::ObjectRef self = ref();
     for (const Value& b : {cancelButton, waitButton}) {
         if (auto* button = b.as<host::GameNode>()) {

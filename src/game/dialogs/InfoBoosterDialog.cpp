@@ -29,11 +29,6 @@ constexpr Layout kLayouts[] = {
     {4, {{-300, -300}, {300, -300}, {-300, 200}, {300, 200}}, 1270, 1100},
 };
 
-TablePtr preset(core::Runtime& rt, const char* name, std::initializer_list<std::pair<Value, Value>> own) {
-    const TablePtr setups = rt.global(n::setups).asTable();
-    return withPreset(setups ? setups->get(name) : Value(), own);
-}
-
 TablePtr entry(core::Runtime& rt) {
     return Table::of(
         {{"class", "GameNode"},

@@ -20,43 +20,24 @@ using core::Value;
 
 namespace {
 
-TablePtr node(const char* cls, const char* name, std::initializer_list<std::pair<Value, Value>> more = {}) {
-    TablePtr t = Table::of({{"class", cls}, {"name", name}, {"anchor", "center"}});
-    for (const auto& [k, v] : more) t->set(k, v);
-    return t;
-}
-
-TablePtr preset(core::Runtime& rt, const char* name, std::initializer_list<std::pair<Value, Value>> own) {
-    const TablePtr setups = rt.global(n::setups).asTable();
-    return withPreset(setups ? setups->get(name) : Value(), own);
-}
-
-void setShown(host::GameNode* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-void setImage(host::GameNode* node, const char* image) {
-    if (auto* sprite = dynamic_cast<host::Sprite*>(node)) sprite->setImage(core::Str(image));
-}
-
 }  // namespace
 
 TablePtr LevelDoneDialog::description(core::Runtime& rt) {
-    const TablePtr window = node("GameNode", "score_window");
+    const TablePtr window = uiNode("GameNode", "score_window");
     window->set("children",
-                Table::list({Value(node("BorderSprite", "background", {{"width", 980}, {"height", 985}})), Value(node("Sprite", "background_top", {{"y", -470}})),
-                             Value(node("Sprite", "scorebox", {{"y", -5}})),
-                             Value(node("Sprite", "celebrationSprite", {{"image", "images/gui/dialog_score/characters/velissa/won"}, {"x", -700}})),
+                Table::list({Value(uiNode("BorderSprite", "background", {{"width", 980}, {"height", 985}})), Value(uiNode("Sprite", "background_top", {{"y", -470}})),
+                             Value(uiNode("Sprite", "scorebox", {{"y", -5}})),
+                             Value(uiNode("Sprite", "celebrationSprite", {{"image", "images/gui/dialog_score/characters/velissa/won"}, {"x", -700}})),
                              Value(preset(rt, "txt_title", {{"class", "Label"}, {"name", "header"}, {"textId", "DIALOG_SCORE_TITLE"}, {"y", -400}, {"anchor", "center"}})),
-                             Value(node("Sprite", "moneyBar", {{"image", "images/gui/dialog_score/money_field"}, {"y", 200}})),
+                             Value(uiNode("Sprite", "moneyBar", {{"image", "images/gui/dialog_score/money_field"}, {"y", 200}})),
                              Value(preset(rt, "txt_number_large", {{"class", "Label"}, {"name", "scoreLabel"}, {"text", "0"}, {"anchor", "center"}})),
                              Value(preset(rt, "txt_number_large", {{"class", "Label"}, {"name", "endless_timer"}, {"y", 150}, {"anchor", "center"}, {"visible", false}})),
                              Value(preset(rt, "txt", {{"class", "Label"}, {"name", "endless_timer_label"}, {"textId", "UNTIL_NEW_SPIN"}, {"y", 220}, {"anchor", "center"},
                                                       {"visible", false}})),
-                             Value(node("Sprite", "endless_scorebox", {{"image", "images/gui/dialog_score/countdown_field_rnd"}, {"y", 346}, {"visible", false}})),
-                             Value(node("ParticleEffect", "endless_scorebox_glow", {{"library", "particles/effectsUI"}, {"emitter", "playButtonYellow"},
+                             Value(uiNode("Sprite", "endless_scorebox", {{"image", "images/gui/dialog_score/countdown_field_rnd"}, {"y", 346}, {"visible", false}})),
+                             Value(uiNode("ParticleEffect", "endless_scorebox_glow", {{"library", "particles/effectsUI"}, {"emitter", "playButtonYellow"},
                                                                                     {"loop", true}, {"visible", false}})),
-                             Value(node("ParticleEffect", "endless_scorebox_glow2", {{"library", "particles/effectsUI"}, {"emitter", "buttonSheen"}, {"loop", true},
+                             Value(uiNode("ParticleEffect", "endless_scorebox_glow2", {{"library", "particles/effectsUI"}, {"emitter", "buttonSheen"}, {"loop", true},
                                                                                      {"visible", false}})),
                              Value(preset(rt, "txt", {{"class", "Label"}, {"name", "endless_scorebox_label"}, {"y", 280}, {"anchor", "center"}, {"visible", false}})),
                              Value([] {
@@ -64,9 +45,9 @@ TablePtr LevelDoneDialog::description(core::Runtime& rt) {
                                  panel->set("x", 1000);
                                  return panel;
                              }()),
-                             Value(node("Button", "button_continue", {{"image", "images/gui/common_components/btn_round_green"}, {"x", 150}, {"y", 490},
+                             Value(uiNode("Button", "button_continue", {{"image", "images/gui/common_components/btn_round_green"}, {"x", 150}, {"y", 490},
                                                                       {"width", 160}, {"height", 160}})),
-                             Value(node("Button", "button_replay", {{"image", "images/gui/common_components/btn_round_purple"}, {"x", -150}, {"y", 490},
+                             Value(uiNode("Button", "button_replay", {{"image", "images/gui/common_components/btn_round_purple"}, {"x", -150}, {"y", 490},
                                                                     {"width", 160}, {"height", 160}}))}));
     return Table::of({{"class", "LevelDoneDialog"}, {"offsetY", -555}, {"closeOnEscape", false}, {"children", Table::list({Value(window)})}});
 }

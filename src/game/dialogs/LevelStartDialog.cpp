@@ -25,11 +25,6 @@ namespace {
 
 constexpr double kNodeSpacing = 225;
 
-TablePtr preset(core::Runtime& rt, const char* name, std::initializer_list<std::pair<Value, Value>> own) {
-    const TablePtr setups = rt.global(n::setups).asTable();
-    return withPreset(setups ? setups->get(name) : Value(), own);
-}
-
 TablePtr sprite(const char* name, const char* image, std::initializer_list<std::pair<Value, Value>> more = {}) {
     TablePtr t = Table::of({{"class", "Sprite"}, {"image", image}, {"anchor", "center"}});
     if (name) t->set("name", name);

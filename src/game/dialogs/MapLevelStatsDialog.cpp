@@ -26,23 +26,7 @@ namespace {
 constexpr double kNarrowScreen = 300.0 / 197.0;
 constexpr double kDevelopmentSpinKey = 81;
 
-TablePtr node(const char* cls, const char* name, std::initializer_list<std::pair<Value, Value>> more = {}) {
-    TablePtr t = Table::of({{"class", cls}, {"anchor", "center"}});
-    if (name) t->set("name", name);
-    for (const auto& [k, v] : more) t->set(k, v);
-    return t;
-}
-
-TablePtr preset(core::Runtime& rt, const char* name, std::initializer_list<std::pair<Value, Value>> own) {
-    const TablePtr setups = rt.global(n::setups).asTable();
-    return withPreset(setups ? setups->get(name) : Value(), own);
-}
-
 TablePtr list(std::initializer_list<Value> items) { return Table::list(items); }
-
-void setShown(host::GameNode* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 void setFrame(host::GameNode* node, int frame) {
     if (auto* sprite = dynamic_cast<host::Sprite*>(node)) sprite->setFrame(frame);
@@ -55,37 +39,37 @@ host::Player* playerOf(core::Runtime& rt) { return rt.global(n::player).as<host:
 TablePtr MapLevelStatsDialog::description(core::Runtime& rt) {
     TablePtr diamonds = Table::make();
     for (int i = 1; i <= 5; ++i) {
-        diamonds->append(Value(node("Sprite", ("diamond" + std::to_string(i)).c_str(),
+        diamonds->append(Value(uiNode("Sprite", ("diamond" + std::to_string(i)).c_str(),
                                     {{"image", "images/gui/dialog_level/score_diamond_socket"}, {"x", 240.0 * (i - 3)},
-                                     {"children", list({Value(node("Sprite", "diamond", {{"image", "images/gui/dialog_level/score_diamond"}, {"visible", false}}))})}})));
+                                     {"children", list({Value(uiNode("Sprite", "diamond", {{"image", "images/gui/dialog_level/score_diamond"}, {"visible", false}}))})}})));
     }
     auto effect = [](const char* name, const char* emitter, bool visible) {
-        return Value(node("ParticleEffect", name, {{"library", "particles/effectsUI"}, {"emitter", emitter}, {"loop", true}, {"additive", true}, {"visible", visible}}));
+        return Value(uiNode("ParticleEffect", name, {{"library", "particles/effectsUI"}, {"emitter", emitter}, {"loop", true}, {"additive", true}, {"visible", visible}}));
     };
-    const TablePtr play = node("Button", "button_play", {{"width", 600}, {"height", 150}, {"y", 400}});
-    play->set("children", list({Value(node("BorderSprite", "button_play_image", {{"image", "images/gui/common_components/btn_rect_green_large"}, {"width", 600}})),
+    const TablePtr play = uiNode("Button", "button_play", {{"width", 600}, {"height", 150}, {"y", 400}});
+    play->set("children", list({Value(uiNode("BorderSprite", "button_play_image", {{"image", "images/gui/common_components/btn_rect_green_large"}, {"width", 600}})),
                                 Value(preset(rt, "txt_button", {{"class", "Label"}, {"name", "button_play_label"}, {"anchor", "center"}})),
                                 effect("playButtonYellowFX", "playButtonYellow", false), effect("PlayButtonSheenFX", "buttonSheen", true)}));
     auto frame2 = [](const char* name, const char* image, std::initializer_list<std::pair<Value, Value>> more) {
-        TablePtr t = node("Sprite", name, more);
+        TablePtr t = uiNode("Sprite", name, more);
         t->set("image", image);
         t->set("frameCount", 2);
         return Value(t);
     };
-    const TablePtr endlessUi = node(
+    const TablePtr endlessUi = uiNode(
         "GameNode", "endless_ui",
         {{"visible", false},
          {"children",
-          list({Value(node("LevelSpinner", "level_spinner", {{"spinViewHeight", 510}, {"slotSpacing", -4}, {"y", -40}})),
-                Value(node("BorderSprite", "spinner_corners", {{"image", "images/gui/dialog_map_level_stats/endless_blue_overlay"}, {"width", 650}, {"height", 520},
+          list({Value(uiNode("LevelSpinner", "level_spinner", {{"spinViewHeight", 510}, {"slotSpacing", -4}, {"y", -40}})),
+                Value(uiNode("BorderSprite", "spinner_corners", {{"image", "images/gui/dialog_map_level_stats/endless_blue_overlay"}, {"width", 650}, {"height", 520},
                                                                {"y", -40}})),
-                Value(node("BorderSprite", "spinner_overlay", {{"image", "images/gui/dialog_level/spinner_overlay_small"}, {"width", 650}, {"height", 520},
+                Value(uiNode("BorderSprite", "spinner_overlay", {{"image", "images/gui/dialog_level/spinner_overlay_small"}, {"width", 650}, {"height", 520},
                                                                {"alpha", 0.5}, {"y", -40}})),
                 frame2("endless_spin_border", "images/gui/dialog_level/spin_frame", {{"width", 688}, {"height", 560}, {"y", -40}}),
                 frame2("spinner_pointer1", "images/gui/dialog_level/spin_pointer", {{"x", -304}, {"y", -40}}),
                 frame2("spinner_pointer2", "images/gui/dialog_level/spin_pointer", {{"x", 304}, {"y", -40}, {"flipHorizontal", true}}),
                 Value(preset(rt, "txt_title_small", {{"class", "Label"}, {"name", "endless_spin_label"}, {"y", -330}, {"anchor", "center"}})),
-                Value(node("BorderSprite", "endless_timer_box", {{"image", "images/gui/dialog_level/countdown_field"}, {"width", 350}, {"height", 75}, {"y", 260},
+                Value(uiNode("BorderSprite", "endless_timer_box", {{"image", "images/gui/dialog_level/countdown_field"}, {"width", 350}, {"height", 75}, {"y", 260},
                                                                  {"children", list({Value(preset(rt, "txt_number_small", {{"class", "Label"},
                                                                                                                            {"name", "endless_timer_text"},
                                                                                                                            {"anchor", "center"}}))})}})),
@@ -93,23 +77,23 @@ TablePtr MapLevelStatsDialog::description(core::Runtime& rt) {
     TablePtr leaderboard = LeaderboardUI::panel("leaderboardUI");
     leaderboard->set("x", 1150);
     leaderboard->set("visible", false);
-    const TablePtr container = node(
+    const TablePtr container = uiNode(
         "GameNode", "container",
         {{"children",
-          list({Value(leaderboard), Value(node("BorderSprite", "background", {{"image", "images/gui/common_components/pu_bg_blueb"}, {"width", 1200}, {"height", 1000}})),
+          list({Value(leaderboard), Value(uiNode("BorderSprite", "background", {{"image", "images/gui/common_components/pu_bg_blueb"}, {"width", 1200}, {"height", 1000}})),
                 Value(preset(rt, "txt_level_name", {{"class", "Label"}, {"name", "level_name"}, {"maxWidth", 1050}, {"wordWrap", true}, {"y", -420},
                                                     {"anchor", "center"}})),
-                Value(node("GameNode", "diamond_root", {{"y", -420}, {"children", diamonds}})),
-                Value(node("GameNode", "event_ui",
+                Value(uiNode("GameNode", "diamond_root", {{"y", -420}, {"children", diamonds}})),
+                Value(uiNode("GameNode", "event_ui",
                            {{"children",
-                             list({Value(node("BorderSprite", "event_text_box",
+                             list({Value(uiNode("BorderSprite", "event_text_box",
                                               {{"image", "images/gui/common_components/group_box"}, {"width", 1050}, {"height", 300}, {"y", -100},
                                                {"children", list({Value(preset(rt, "txt", {{"class", "Label"}, {"name", "event_text"}, {"maxWidth", 995},
                                                                                            {"wordWrap", true}, {"anchor", "center"}}))})}})),
-                                   Value(node("Sprite", "event_box", {{"image", "images/gui/dialog_level/event_field"}, {"y", 160},
-                                                                      {"children", list({Value(node("Sprite", "icon"))})}}))})}})),
+                                   Value(uiNode("Sprite", "event_box", {{"image", "images/gui/dialog_level/event_field"}, {"y", 160},
+                                                                      {"children", list({Value(uiNode("Sprite", "icon"))})}}))})}})),
                 Value(play),
-                Value(node("Button", "button_close", {{"image", "images/gui/common_components/btn_x"}, {"x", 560}, {"y", -460}, {"width", 120}, {"height", 120}})),
+                Value(uiNode("Button", "button_close", {{"image", "images/gui/common_components/btn_x"}, {"x", 560}, {"y", -460}, {"width", 120}, {"height", 120}})),
                 Value(endlessUi)})}});
     return Table::of({{"class", "MapLevelStatsDialog"},
                       {"anchor", "center"},

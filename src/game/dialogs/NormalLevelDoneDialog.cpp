@@ -22,18 +22,6 @@ namespace {
 constexpr double kStarSpacing = 180;
 constexpr double kRewardSpacing = 150;
 
-TablePtr node(const char* cls, const char* name, std::initializer_list<std::pair<Value, Value>> more = {}) {
-    TablePtr t = Table::of({{"class", cls}, {"anchor", "center"}});
-    if (name) t->set("name", name);
-    for (const auto& [k, v] : more) t->set(k, v);
-    return t;
-}
-
-TablePtr preset(core::Runtime& rt, const char* name, std::initializer_list<std::pair<Value, Value>> own) {
-    const TablePtr setups = rt.global(n::setups).asTable();
-    return withPreset(setups ? setups->get(name) : Value(), own);
-}
-
 TablePtr list(std::initializer_list<Value> items) { return Table::list(items); }
 
 }  // namespace
@@ -44,11 +32,11 @@ TablePtr NormalLevelDoneDialog::description(core::Runtime& rt) {
         for (const auto& [k, v] : more) t->set(k, v);
         return Value(t);
     };
-    const Value panel(node("BorderSprite", nullptr,
+    const Value panel(uiNode("BorderSprite", nullptr,
                            {{"image", "images/gui/common_components/pu_bg_blueb2"}, {"width", 1200}, {"height", 1100},
-                            {"children", list({Value(node("BorderSprite", nullptr, {{"image", "images/gui/dialog_score/topbar2"}, {"width", 1200}, {"height", 200},
+                            {"children", list({Value(uiNode("BorderSprite", nullptr, {{"image", "images/gui/dialog_score/topbar2"}, {"width", 1200}, {"height", 200},
                                                                                     {"y", -550}}))})}}));
-    const TablePtr window = node(
+    const TablePtr window = uiNode(
         "GameNode", "score_window",
         {{"x", 2500},
          {"children",
@@ -57,32 +45,32 @@ TablePtr NormalLevelDoneDialog::description(core::Runtime& rt) {
                 label("txt_number_large", "score_number_label", {{"text", "0"}, {"x", 100}, {"y", -380}}),
                 label("txt_number_large", "score_plus_label", {{"text", "+"}, {"x", 300}, {"y", -380}, {"scale", 0}, {"color0", "gold"}}),
                 label("txt_number_large", "score_add_label", {{"x", 380}, {"y", -380}, {"scale", 0}, {"color0", "gold"}}),
-                Value(node("Sprite", nullptr, {{"image", "images/gui/common_components/coin_blackb"}, {"x", -420}, {"y", -380}})),
-                Value(node("Sprite", nullptr, {{"image", "images/gui/dialog_score/line"}, {"y", -310}})),
+                Value(uiNode("Sprite", nullptr, {{"image", "images/gui/common_components/coin_blackb"}, {"x", -420}, {"y", -380}})),
+                Value(uiNode("Sprite", nullptr, {{"image", "images/gui/dialog_score/line"}, {"y", -310}})),
                 label("txt_title_small", "stars_label", {{"textId", "LEVEL_DONE_DIALOG_STARS"}, {"y", -250}}),
-                Value(node("GameNode", "score_nodes", {{"y", -120}})),
-                Value(node("BorderSprite", nullptr, {{"image", "images/gui/dialog_score/value_field"}, {"width", 850}, {"height", 70}, {"y", 20},
+                Value(uiNode("GameNode", "score_nodes", {{"y", -120}})),
+                Value(uiNode("BorderSprite", nullptr, {{"image", "images/gui/dialog_score/value_field"}, {"width", 850}, {"height", 70}, {"y", 20},
                                                      {"children", list({label("txt", "next_star_label", {{"visible", false}, {"scale", 0}})})}})),
-                Value(node("Sprite", nullptr, {{"image", "images/gui/dialog_score/line"}, {"y", 80}})),
+                Value(uiNode("Sprite", nullptr, {{"image", "images/gui/dialog_score/line"}, {"y", 80}})),
                 label("txt_title_small", "level_reward_label", {{"textId", "REWARDS"}, {"y", 140}}),
-                Value(node("BorderSprite", nullptr, {{"image", "images/gui/dialog_score/money_field"}, {"width", 500}, {"height", 180}, {"y", 270},
-                                                     {"children", list({Value(node("GameNode", "level_rewards"))})}})),
-                Value(node("Sprite", "eventParent", {{"image", "images/gui/dialog_level/event_field"}, {"x", -420}, {"y", 270},
-                                                     {"children", list({Value(node("Sprite", "event_icon"))})}})),
-                Value(node("Sprite", "diamond_field", {{"image", "images/gui/dialog_score/diamond_field"}, {"x", 420}, {"y", 220},
-                                                       {"children", list({Value(node("Sprite", "diamond", {{"image", "images/gui/dialog_score/diamond"}, {"visible", false}}))})}})),
-                Value(node("Sprite", "mouseParent", {{"x", 420}, {"y", 330},
-                                                     {"children", list({Value(node("Sprite", "mousefield", {{"image", "images/gui/dialog_score/mouse_field"},
-                                                                                                             {"children", list({Value(node("Sprite", "mouse_icon",
+                Value(uiNode("BorderSprite", nullptr, {{"image", "images/gui/dialog_score/money_field"}, {"width", 500}, {"height", 180}, {"y", 270},
+                                                     {"children", list({Value(uiNode("GameNode", "level_rewards"))})}})),
+                Value(uiNode("Sprite", "eventParent", {{"image", "images/gui/dialog_level/event_field"}, {"x", -420}, {"y", 270},
+                                                     {"children", list({Value(uiNode("Sprite", "event_icon"))})}})),
+                Value(uiNode("Sprite", "diamond_field", {{"image", "images/gui/dialog_score/diamond_field"}, {"x", 420}, {"y", 220},
+                                                       {"children", list({Value(uiNode("Sprite", "diamond", {{"image", "images/gui/dialog_score/diamond"}, {"visible", false}}))})}})),
+                Value(uiNode("Sprite", "mouseParent", {{"x", 420}, {"y", 330},
+                                                     {"children", list({Value(uiNode("Sprite", "mousefield", {{"image", "images/gui/dialog_score/mouse_field"},
+                                                                                                             {"children", list({Value(uiNode("Sprite", "mouse_icon",
                                                                                                                                            {{"image", "images/gui/dialog_score/score_mouse"},
                                                                                                                                             {"visible", false}}))})}}))})}})),
-                Value(node("Button", "button_continue", {{"image", "images/gui/common_components/btn_round_green"}, {"x", 150}, {"y", 550}, {"width", 160},
+                Value(uiNode("Button", "button_continue", {{"image", "images/gui/common_components/btn_round_green"}, {"x", 150}, {"y", 550}, {"width", 160},
                                                          {"height", 160},
-                                                         {"children", list({Value(node("Sprite", nullptr, {{"image", "images/gui/dialog_score/continue_icon"}}))})}})),
-                Value(node("Button", "button_replay", {{"image", "images/gui/common_components/btn_round_purple"}, {"x", -150}, {"y", 550}, {"width", 160},
+                                                         {"children", list({Value(uiNode("Sprite", nullptr, {{"image", "images/gui/dialog_score/continue_icon"}}))})}})),
+                Value(uiNode("Button", "button_replay", {{"image", "images/gui/common_components/btn_round_purple"}, {"x", -150}, {"y", 550}, {"width", 160},
                                                        {"height", 160},
-                                                       {"children", list({Value(node("Sprite", nullptr, {{"image", "images/gui/dialog_score/retry_icon"}}))})}})),
-                Value(node("Sprite", "celebration_sprite", {{"image", "images/gui/dialog_score/characters/velissa/won"}, {"x", -800}}))})}});
+                                                       {"children", list({Value(uiNode("Sprite", nullptr, {{"image", "images/gui/dialog_score/retry_icon"}}))})}})),
+                Value(uiNode("Sprite", "celebration_sprite", {{"image", "images/gui/dialog_score/characters/velissa/won"}, {"x", -800}}))})}});
     return Table::of({{"class", "NormalLevelDoneDialog"}, {"autoCenter", true}, {"closeOnEscape", false}, {"durationPerStar", 250},
                       {"children", list({Value(window)})}});
 }
@@ -146,16 +134,16 @@ void NormalLevelDoneDialog::setupRewards() {
     for (const auto& [kind, image] : kinds) {
         const double amount = granted ? granted->get(*kind).asNumber(0) : 0;
         if (amount <= 0) continue;
-        host::GameNode& icon = row->newChild(node("Sprite", nullptr, {{"image", image}, {"scale", 0.9}, {"children", list({countLabel(amount, {{"y", 60}})})}}));
+        host::GameNode& icon = row->newChild(uiNode("Sprite", nullptr, {{"image", image}, {"scale", 0.9}, {"children", list({countLabel(amount, {{"y", 60}})})}}));
         icon.setX(kRewardSpacing * k++);
     }
     if (const TablePtr boosters = granted ? granted->get(n::boosters).asTable() : nullptr) {
         boosters->forEach([&](const Value& type, const Value& amount) {
             const core::Object* boost = boostRecord(rt, type);
             const Value iconPath = boost ? boost->get(n::iconPath) : Value();
-            host::GameNode& frame = row->newChild(node("BorderSprite", nullptr,
+            host::GameNode& frame = row->newChild(uiNode("BorderSprite", nullptr,
                                                        {{"image", "images/gui/level_boosters/boost_bg_green_outline"}, {"scale", 0.9},
-                                                        {"children", list({Value(node("Sprite", "icon", {{"image", iconPath}})),
+                                                        {"children", list({Value(uiNode("Sprite", "icon", {{"image", iconPath}})),
                                                                            countLabel(amount.asNumber(0), {{"x", 50}, {"y", 50}})})}}));
             frame.setX(kRewardSpacing * k++);
         });

@@ -35,14 +35,10 @@ TablePtr fillable(core::Runtime& rt, const char* empty, const char* fill, const 
 }  // namespace
 
 void ScoreNode::setupNode(bool isUnlocked) {
-    auto find = [this](const core::Str& name) {
-        host::GameNode* node = getChild(name);
-        return node ? Value(node) : Value();
-    };
-    emptyStar = find(n::empty_node);
-    fullStar = find(n::full_node);
-    fillStar = find(n::fill_node);
-    progressLabel = find(n::progress);
+    emptyStar = childValue(*this, "empty_node");
+    fullStar = childValue(*this, "full_node");
+    fillStar = childValue(*this, "fill_node");
+    progressLabel = childValue(*this, "progress");
     unlocked = isUnlocked;
     if (auto* full = fullStar.as<host::GameNode>()) full->setVisible(unlocked);
     if (auto* fill = fillStar.as<host::GameNode>()) fill->setVisible(!unlocked);

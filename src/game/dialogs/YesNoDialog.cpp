@@ -19,11 +19,6 @@ namespace {
 constexpr const char* kStraightArrow = "images/gui/common_components/pu_bg_blueb_arrow_straight";
 constexpr const char* kDiagonalArrow = "images/gui/common_components/pu_bg_blueb_arrow_diagonal";
 
-TablePtr preset(core::Runtime& rt, const char* name, std::initializer_list<std::pair<Value, Value>> own) {
-    const TablePtr setups = rt.global(n::setups).asTable();
-    return withPreset(setups ? setups->get(name) : Value(), own);
-}
-
 double heightOf(const host::GameNode* node) { return node ? node->height() : 0; }
 
 }  // namespace
@@ -66,19 +61,15 @@ TablePtr YesNoDialog::description(core::Runtime& rt) {
 
 void YesNoDialog::init(const TablePtr& setup) {
     host::YesNoDialog::init(setup);
-    auto find = [this](const core::Str& name) {
-        host::GameNode* node = getChild(name);
-        return node ? Value(node) : Value();
-    };
-    dialogNode = find(n::DIALOG_NODE);
-    dialog = find(n::DIALOG);
-    headerShadow = find(n::HEADER_SHADOW);
-    header = find(n::HEADER);
-    messageBox = find(n::MESSAGE_BOX);
-    message = find(n::MESSAGE);
-    buttonNo = find(n::BUTTON_NO);
-    buttonYes = find(n::BUTTON_YES);
-    arrow = find(n::ARROW);
+    dialogNode = childValue(*this, "DIALOG_NODE");
+    dialog = childValue(*this, "DIALOG");
+    headerShadow = childValue(*this, "HEADER_SHADOW");
+    header = childValue(*this, "HEADER");
+    messageBox = childValue(*this, "MESSAGE_BOX");
+    message = childValue(*this, "MESSAGE");
+    buttonNo = childValue(*this, "BUTTON_NO");
+    buttonYes = childValue(*this, "BUTTON_YES");
+    arrow = childValue(*this, "ARROW");
 }
 
 double sizeToTexts(host::GameNode& root, double extra, const std::vector<host::GameNode*>& buttons) {

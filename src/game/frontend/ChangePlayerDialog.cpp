@@ -19,11 +19,6 @@ using core::Value;
 
 namespace {
 
-TablePtr preset(core::Runtime& rt, const char* name, std::initializer_list<std::pair<Value, Value>> own) {
-    const TablePtr setups = rt.global(n::setups).asTable();
-    return withPreset(setups ? setups->get(name) : Value(), own);
-}
-
 Value button(core::Runtime& rt, const char* name, const char* image, double w, double x, double y, const char* captionId) {
     return Value(preset(rt, "btn", {{"class", "Button"}, {"name", name}, {"image", image}, {"width", w}, {"height", 125}, {"x", x}, {"y", y}, {"anchor", "center"},
                                     {"label", preset(rt, "outline", {{"class", "Label"}, {"textId", captionId}})}}));

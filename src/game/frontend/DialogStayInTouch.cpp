@@ -1,6 +1,7 @@
 #include "game/frontend/DialogStayInTouch.hpp"
 
 #include "core/Runtime.hpp"
+#include "game/frontend/uiHelpers.hpp"
 #include "game/frontend/frontendNames.hpp"
 #include "game/scenes/sharedBlueprints.hpp"
 #include "host/nodes/NodeWorld.hpp"
@@ -51,19 +52,15 @@ TablePtr DialogStayInTouch::description(core::Runtime& rt) {
 
 void DialogStayInTouch::init(const TablePtr& setup) {
     host::MirtDialog::init(setup);
-    auto find = [this](const char* name) {
-        host::GameNode* node = getChild(core::Str(name));
-        return node ? Value(node) : Value();
-    };
-    backgroundOverlay = find("background_overlay");
-    logo = find("logo");
-    messagebox = find("MESSAGE_BOX");
-    message = find("MESSAGE");
-    dialogbox = find("DIALOG_BOX");
-    button_like = find("button_like");
-    closeButton = find("button_continue");
-    dialogTitle = find("HEADER");
-    dialogShadow = find("HEADER_SHADOW");
+    backgroundOverlay = childValue(*this, "background_overlay");
+    logo = childValue(*this, "logo");
+    messagebox = childValue(*this, "MESSAGE_BOX");
+    message = childValue(*this, "MESSAGE");
+    dialogbox = childValue(*this, "DIALOG_BOX");
+    button_like = childValue(*this, "button_like");
+    closeButton = childValue(*this, "button_continue");
+    dialogTitle = childValue(*this, "HEADER");
+    dialogShadow = childValue(*this, "HEADER_SHADOW");
     const auto* title = dialogTitle.as<host::GameNode>();
     const auto* text = message.as<host::GameNode>();
     dialogHeight = (title ? title->height() : 0) + (text ? text->height() : 0) + 470;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Runtime.hpp"
+#include "game/frontend/uiHelpers.hpp"
 #include "game/frontend/frontendNames.hpp"
 #include "game/scenes/sharedBlueprints.hpp"
 #include "host/nodes/ScrollPanel.hpp"
@@ -74,17 +75,13 @@ TablePtr HowToPlayDialog::description(core::Runtime& rt) {
 void HowToPlayDialog::init(const TablePtr& setup) {
     host::MirtDialog::init(setup);
     core::Runtime& rt = runtime();
-    auto find = [this](const char* name) {
-        host::GameNode* node = getChild(core::Str(name));
-        return node ? Value(node) : Value();
-    };
-    background = find("background");
-    closeButton = find("button_close");
-    scrollPanel = find("scrollPanel");
-    title = find("HowToPlay_Title");
-    titleShadow = find("HowToPlay_Shadow");
-    buttonLeft = find("buttonLeft");
-    buttonRight = find("buttonRight");
+    background = childValue(*this, "background");
+    closeButton = childValue(*this, "button_close");
+    scrollPanel = childValue(*this, "scrollPanel");
+    title = childValue(*this, "HowToPlay_Title");
+    titleShadow = childValue(*this, "HowToPlay_Shadow");
+    buttonLeft = childValue(*this, "buttonLeft");
+    buttonRight = childValue(*this, "buttonRight");
     const core::ObjectRef self = ref();
     auto wire = [&self](const Value& node, std::function<void(HowToPlayDialog&)> action) {
         if (auto* b = node.as<host::GameNode>()) {

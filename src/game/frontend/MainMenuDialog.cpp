@@ -32,11 +32,6 @@ constexpr double kSlot = 390;
 constexpr const char* kRibbons[] = {"images/gui/common_components/bg_ribbon1", "images/gui/common_components/bg_ribbon2",
                                     "images/gui/common_components/bg_ribbon3", "images/gui/common_components/bg_ribbon4"};
 
-TablePtr preset(core::Runtime& rt, const char* name, std::initializer_list<std::pair<Value, Value>> own) {
-    const TablePtr setups = rt.global(n::setups).asTable();
-    return withPreset(setups ? setups->get(name) : Value(), own);
-}
-
 struct RowButton {
     const char* blueprint;
     const char* caption;

@@ -49,14 +49,10 @@ void ProfileSlotButton::registerBlueprint(core::Runtime& rt) {
 
 void ProfileSlotButton::init(const TablePtr& setupTable) {
     Button::init(setupTable);
-    auto find = [this](const core::Str& name) {
-        host::GameNode* node = getChild(name);
-        return node ? Value(node) : Value();
-    };
-    background_ = find(n::slotBackground);
-    avatar_ = find(n::slotAvatar);
-    level_ = find(n::slotLevel);
-    levelLabel_ = find(n::slotLevelLabel);
+    background_ = childValue(*this, "slotBackground");
+    avatar_ = childValue(*this, "slotAvatar");
+    level_ = childValue(*this, "slotLevel");
+    levelLabel_ = childValue(*this, "slotLevelLabel");
 }
 
 void ProfileSlotButton::setup(const Value& descValue) {

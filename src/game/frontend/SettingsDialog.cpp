@@ -18,11 +18,6 @@ using core::Value;
 
 namespace {
 
-TablePtr preset(core::Runtime& rt, const char* name, std::initializer_list<std::pair<Value, Value>> own) {
-    const TablePtr setups = rt.global(n::setups).asTable();
-    return withPreset(setups ? setups->get(name) : Value(), own);
-}
-
 // A switch with its label beside it.
 Value toggle(core::Runtime& rt, const char* name, const char* image, const char* labelId, double x, double y) {
     return Value(Table::of({{"class", "GameNode"},

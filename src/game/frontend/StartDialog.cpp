@@ -22,11 +22,6 @@ using core::Value;
 
 namespace {
 
-TablePtr preset(core::Runtime& rt, const char* name, std::initializer_list<std::pair<Value, Value>> own) {
-    const TablePtr setups = rt.global(n::setups).asTable();
-    return withPreset(setups ? setups->get(name) : Value(), own);
-}
-
 Value effect(const char* emitter, std::initializer_list<std::pair<Value, Value>> more = {}) {
     TablePtr t = Table::of({{"class", "ParticleEffect"}, {"library", "particles/effectsUI"}, {"emitter", emitter}, {"loop", true}, {"additive", true}});
     for (const auto& [k, v] : more) t->set(k, v);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/frontend/frontendNames.hpp"
+#include "game/frontend/uiHelpers.hpp"
 #include "game/scenes/sharedBlueprints.hpp"
 #include "host/GameInfo.hpp"
 #include "host/nodes/Label.hpp"
@@ -28,11 +29,6 @@ int drawTip(core::Runtime& rt) {
     const core::Object* player = rt.global(n::player).asObject();
     const host::LevelInfo current = player ? host::LevelInfo::read(player->get(n::currentLevel)) : host::LevelInfo{};
     return current.chapterID == 6 ? random(rt, {0, 11}) : random(rt, {11});
-}
-
-TablePtr preset(core::Runtime& rt, const char* name, std::initializer_list<std::pair<Value, Value>> own) {
-    const TablePtr setups = rt.global(n::setups).asTable();
-    return withPreset(setups ? setups->get(name) : Value(), own);
 }
 
 }  // namespace

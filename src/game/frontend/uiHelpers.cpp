@@ -5,10 +5,12 @@
 
 #include "core/valueHelpers.hpp"
 #include "game/frontend/frontendNames.hpp"
+#include "game/scenes/sharedBlueprints.hpp"
 #include "game/foundation/animationProtocol.hpp"
 #include "host/GameInfo.hpp"
 #include "host/Log.hpp"
 #include "host/nodes/Label.hpp"
+#include "host/nodes/Sprite.hpp"
 #include "host/scenes/Dialog.hpp"
 #include "host/scenes/Scene.hpp"
 #include "host/texts/Texts.hpp"
@@ -90,6 +92,31 @@ core::TablePtr levelBoosts(core::Runtime& rt, const Value& levelInfo) {
 core::Object* boostRecord(core::Runtime& rt, const Value& type) {
     const core::TablePtr boosts = rt.global(n::boosts).asTable();
     return boosts ? boosts->get(type).asObject() : nullptr;
+}
+
+core::TablePtr preset(core::Runtime& rt, const char* name, std::initializer_list<std::pair<Value, Value>> own) {
+    const core::TablePtr setups = rt.global(n::setups).asTable();
+    return withPreset(setups ? setups->get(name) : Value(), own);
+}
+
+core::TablePtr uiNode(const char* cls, const char* name, std::initializer_list<std::pair<Value, Value>> more) {
+    core::TablePtr t = core::Table::of({{n::class_, Value(cls)}, {n::anchor, n::center}});
+    if (name) t->set(n::name, Value(name));
+    for (const auto& [k, v] : more) t->set(k, v);
+    return t;
+}
+
+Value childValue(const host::GameNode& parent, const char* name) {
+    host::GameNode* node = parent.getChild(core::Str(name));
+    return node ? Value(node) : Value();
+}
+
+void setShown(host::GameNode* node, bool shown) {
+    if (node) node->setVisible(shown);
+}
+
+void setImage(host::GameNode* node, const char* image) {
+    if (auto* sprite = dynamic_cast<host::Sprite*>(node)) sprite->setImage(core::Str(image));
 }
 
 void setTextId(host::GameNode* node, const std::string& textId) {

@@ -47,6 +47,17 @@ core::TablePtr levelBoosts(core::Runtime& rt, const core::Value& levelInfo);
 // The booster record of `boosts` for a type, or null.
 core::Object* boostRecord(core::Runtime& rt, const core::Value& type);
 
+// A new setup: the keys of the preset `name` of `setups`, then `own` laid over them.
+core::TablePtr preset(core::Runtime& rt, const char* name, std::initializer_list<std::pair<core::Value, core::Value>> own);
+
+// A node's setup of a class, centred on its place, named when a name is given, with more keys.
+core::TablePtr uiNode(const char* cls, const char* name, std::initializer_list<std::pair<core::Value, core::Value>> more = {});
+// A child by name as a value: the node, or nil.
+core::Value childValue(const host::GameNode& parent, const char* name);
+// Shows or hides a node that may be missing; gives a sprite that may be missing its image.
+void setShown(host::GameNode* node, bool shown);
+void setImage(host::GameNode* node, const char* image);
+
 // A label's text, by text id or as it stands; nothing when the node is no label.
 void setTextId(host::GameNode* node, const std::string& textId);
 void setText(host::GameNode* node, const std::string& text);
