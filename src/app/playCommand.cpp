@@ -2,10 +2,12 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <regex>
 #include <string>
+#include <tuple>
 
 #include "app/commands.hpp"
 #include "app/engineSetup.hpp"
@@ -40,6 +42,9 @@ struct PlayOptions {
     bool replay = false;
     double skill = host::AutoPlayer::kDefaultSkill;
     std::int64_t boosters = 0;  // of each booster the level offers, given to the fresh profile
+    bool boostersGiven = false;
+    // A save folder whose active profile plays the level and keeps what it wins.
+    std::string profile;
 };
 
 // "C.L" or "C.Lb": a level of the catalogue; chapter and level from 1 to 99.
@@ -110,20 +115,31 @@ void printLog(std::ostream& out, const host::Log& log) {
     }
 }
 
-// A fresh profile, in memory only, that has reached the level, plays it and holds `boosters` of
-// each booster it offers.
-void startProfile(host::Engine& engine, const host::LevelInfo& info, std::int64_t boosters) {
-    engine.openSaves(std::nullopt);
+// The profile that plays the level: a fresh one in memory, or the active one of a save folder.
+// It has reached the level, plays it and, when asked, holds `boosters` of each booster it offers.
+void startProfile(host::Engine& engine, const host::LevelInfo& info, const PlayOptions& o) {
+    engine.openSaves(o.profile.empty() ? std::nullopt : std::optional<std::filesystem::path>(o.profile));
     auto* player = engine.runtime().global(core::Str("player")).as<host::Player>();
     if (!player) return;
-    player->setUnlockedLevel(info.mainLevel());
+    const host::LevelInfo unlocked = host::LevelInfo::read(Value(player->unlockedLevel()));
+    auto order = [](const host::LevelInfo& l) { return std::tuple(l.seasonID, l.chapterID, l.levelID); };
+    if (o.profile.empty() || order(unlocked) < order(info.mainLevel())) player->setUnlockedLevel(info.mainLevel());
     player->setChapterLevelScene(info.toValue(), 1);
+    if (!o.profile.empty() && !o.boostersGiven) return;
     const core::TablePtr spec = engine.content().gameInfo().getLevelSpec(info).asTable();
     const core::TablePtr offered = spec ? spec->get(core::Str("levelBoosts")).asTable() : nullptr;
     if (!offered) return;
     for (const Value& entry : offered->array()) {
-        if (const core::TablePtr e = entry.asTable()) player->setBoostAmount(e->get(core::Str("type")), boosters);
+        if (const core::TablePtr e = entry.asTable()) player->setBoostAmount(e->get(core::Str("type")), o.boosters);
     }
+}
+
+// What a kept profile holds after the level.
+void printProfile(std::ostream& out, host::Engine& engine) {
+    const auto* p = engine.runtime().global(core::Str("player")).as<host::Player>();
+    if (!p) return;
+    out << "profile: coins " << p->coins << ", diamonds " << p->diamonds << ", stars " << p->stars << ", skill points " << p->skillPoints
+        << ", presents " << p->getSmallPresent() << " small and " << p->getBigPresent() << " big\n";
 }
 
 int parseOptions(Invocation& inv, PlayOptions& o) {
@@ -153,6 +169,10 @@ int parseOptions(Invocation& inv, PlayOptions& o) {
                 return usageError(inv, "play: --boosters must be a whole number from 0 to 99, got '" + s + "'");
             }
             o.boosters = std::stoll(s);
+            o.boostersGiven = true;
+        } else if (a == "--profile") {
+            if (i + 1 >= inv.args.size() || inv.args[i + 1].empty()) return usageError(inv, "play: --profile needs a save folder");
+            o.profile = inv.args[++i];
         } else if (a == "--at") {
             if (i + 1 >= inv.args.size()) return usageError(inv, "play: --at needs a level, such as 1.2b");
             o.at = inv.args[++i];
@@ -204,7 +224,7 @@ int runPlay(Invocation& inv) {
             return 1;
         }
         if (!id) request.descriptionFile = o.level;
-        startProfile(engine, request.info, o.boosters);
+        startProfile(engine, request.info, o);
         if (o.log) {
             host::EventManager::of(rt).addListener([&rt](const core::Str& type, const Value&) { rt.service<host::Log>().record("event", type.str()); });
         }
@@ -250,6 +270,7 @@ int runPlay(Invocation& inv) {
                 return 1;
             }
             printResult(inv.out, id ? levelName(*id) : shown(o.level), *result);
+            if (!o.profile.empty()) printProfile(inv.out, engine);
         }
         reportAssertions(inv, rt.assertions());
         printAssertionCount(inv.out, rt.assertions().size());

@@ -22,6 +22,9 @@
 #include "host/products/IngredientButton.hpp"
 #include "host/products/Product.hpp"
 #include "host/products/ProductManager.hpp"
+#include "host/scenes/Dialog.hpp"
+#include "host/scenes/Scene.hpp"
+#include "host/scenes/Scenes.hpp"
 #include "host/products/Tray.hpp"
 #include "host/story/StoryStage.hpp"
 #include "host/tasks/Task.hpp"
@@ -415,6 +418,12 @@ bool AutoPlayer::continueReveal(double nowMs) {
         GameNode& root = lv->guiLayer();
         for (GameNode* node = &root; node && !shown; node = node->getNext(&root)) {
             if (node->className() == n::FinishedProductDialog && node->isShown() && !node->isDeleted()) shown = node;
+        }
+        // Inside the scene "game" the reveal is one of the scene's dialogs.
+        if (const Scene* scene = rt_.service<Scenes>().current(); scene && !shown) {
+            for (Dialog* d : scene->openDialogs()) {
+                if (d->className() == n::FinishedProductDialog && d->isShown()) shown = d;
+            }
         }
         if (!shown) {
             reveal_ = core::ObjectRef();

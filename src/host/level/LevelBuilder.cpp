@@ -17,6 +17,7 @@
 #include "host/events/eventSetup.hpp"
 #include "host/level/Character.hpp"
 #include "host/level/Level.hpp"
+#include "host/profile/boughtEffects.hpp"
 #include "host/level/Tutorial.hpp"
 #include "host/level/levelLog.hpp"
 #include "host/content/dataText.hpp"
@@ -164,6 +165,8 @@ std::unique_ptr<Level> LevelBuilder::build(const LevelRequest& request) {
         checkEventDesc(rt_, eventDesc, shown);
         applyEventOverrides(rt_, desc, shown);
     }
+    // What the player bought in the shop and the abilities screen changes the shift.
+    if (!storyScene) applyBoughtEffects(rt_, desc, request.info);
 
     const Value cls = storyScene ? Value() : desc->get(n::class_);
     const core::Str className = cls.isString() ? cls.asStr() : n::MirtLevel;

@@ -38,4 +38,8 @@ inline const Name stage{"stage"};
 inline const Name textSize{"textSize"};
 inline const Name top{"top"};
 inline const Name valueChanged{"valueChanged"};
+inline const Name contentHeight{"contentHeight"};
+inline const Name leaderboardItemUI{"leaderboardItemUI"};
+inline const Name onSpinFinish{"onSpinFinish"};
+inline const Name place{"place"};
 }  // namespace atelier::host::nodeNames
