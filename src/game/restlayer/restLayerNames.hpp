@@ -12,7 +12,6 @@ inline const Name animationSpeed{"animationSpeed"};
 inline const Name Background{"Background"};
 inline const Name button_continue{"button_continue"};
 inline const Name ConnectionNotification{"ConnectionNotification"};
-inline const Name hide{"hide"};
 inline const Name reset{"reset"};
 inline const Name RestLayerConnectionFailDialogInstance{"RestLayerConnectionFailDialogInstance"};
 inline const Name RestLayerConnectionStatusInstance{"RestLayerConnectionStatusInstance"};
