@@ -41,15 +41,17 @@ TEST(YesNoDialog, ANoticeClosesOnOkAndAQuestionWithoutNoClosesOnNo) {
     EXPECT_FALSE(notice.buttonNo.as<host::GameNode>()->visible());
     EXPECT_DOUBLE_EQ(notice.buttonYes.as<host::GameNode>()->x(), 0);
     EXPECT_EQ(dynamic_cast<host::Label*>(notice.getChild(Str("BUTTON_LABEL_YES")))->textId(), Str("BTN_OK"));
+    const core::ObjectRef noticeRef = notice.ref();
     game.click(*notice.buttonYes.as<host::GameNode>());
     EXPECT_EQ(calls, (std::vector<std::string>{"closed"}));
-    EXPECT_TRUE(notice.isClosed());
+    EXPECT_FALSE(noticeRef.get());  // closed and gone
 
     auto& question = dynamic_cast<YesNoDialog&>(game.scene().createYesNoDialog(Value("RESET2")));
     question.rawset(Str("yes"), Value(recorder(calls, "yes")));
     game.scene().openDialog(question);
+    const core::ObjectRef questionRef = question.ref();
     game.click(*question.buttonNo.as<host::GameNode>());
-    EXPECT_TRUE(question.isClosed());
+    EXPECT_FALSE(questionRef.get());
     EXPECT_EQ(calls, (std::vector<std::string>{"closed"}));
 }
 
@@ -63,7 +65,9 @@ TEST(YesNoDialog, GrowsWithItsMessageAndPutsItsArrowOnTheEdgeAsked) {
         return &d;
     };
     YesNoDialog* shortOne = open("A few words.");
-    YesNoDialog* longOne = open(std::string(400, 'a') + std::string(" word", 200));
+    std::string words;
+    for (int i = 0; i < 200; ++i) words += " word";
+    YesNoDialog* longOne = open(words);
     const double shortHeight = shortOne->dialog.as<host::GameNode>()->height();
     const double longHeight = longOne->dialog.as<host::GameNode>()->height();
     EXPECT_GT(longHeight, shortHeight);

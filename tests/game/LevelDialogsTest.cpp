@@ -130,9 +130,10 @@ TEST(LevelStartDialog, PlayGoesThroughTheShopOnceItIsOffered) {
     {
         WithShop game;
         LevelStartDialog& d = openStart(game, {2, 1, 2, 0}, "levelButton_2");
+        const core::ObjectRef start = d.ref();
         game.click(*d.getChild(Str("button_play")));
         EXPECT_EQ(game.shopCalls, (std::vector<std::string>{"open 1 2", "showPlayButton 1"}));
-        EXPECT_TRUE(d.isClosed());
+        EXPECT_FALSE(start.get());
         EXPECT_TRUE(game.dialog("shopDialog"));
     }
     {
@@ -256,6 +257,7 @@ TEST(DownloadDialog, ShowsProgressAndProblemsAndCancels) {
 
 TEST(EndlessDialog, ADueSpinChoosesTheChapterAndTheNextPlayStartsItsLevel) {
     FrontEnd game;
+    game.rt.service<host::Profiles>().setClock(std::make_shared<host::ManualClock>());
     game.player().setUnlockedLevel({2, 1, 11, 0});
     WorldDialog& map = game.enterMap();
     auto* node = map.endlessButtons->get(1).as<host::GameNode>();
@@ -283,8 +285,7 @@ TEST(EndlessDialog, ADueSpinChoosesTheChapterAndTheNextPlayStartsItsLevel) {
     EXPECT_TRUE(game.rt.assertions().empty());
     // Waiting now: the countdown shows, and Play goes through the chapter's shop into the spun chapter's endless level.
     EXPECT_TRUE(d->getChild(Str("endless_timer_box"))->visible());
-    const std::string countdown = FrontEnd::text(d->getChild(Str("endless_timer_text")));
-    EXPECT_TRUE(countdown == "24:00:00" || countdown.rfind("23:59:", 0) == 0) << countdown;
+    EXPECT_EQ(FrontEnd::text(d->getChild(Str("endless_timer_text"))), "24:00:00");
     game.click(*d->getChild(Str("button_play")));
     host::Dialog* shop = game.dialog("shopDialog");
     ASSERT_TRUE(shop);

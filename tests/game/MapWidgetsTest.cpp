@@ -150,9 +150,10 @@ TEST(MapSideButtons, ButtonsWaitForTheirTutorialsLevel) {
 
 TEST(MapUpkeep, CountsTheCurrenciesAndPlaysTheEndlessResetOncePerPeriod) {
     FrontEnd game;
+    game.rt.service<host::Profiles>().setClock(std::make_shared<host::ManualClock>());
     game.player().addCoins(12500);
     game.player().resetEndlessSpinTime();
-    game.player().reduceEndlessSpinTime(24 * 3600 - 3725.5);
+    game.player().reduceEndlessSpinTime(24 * 3600 - 3725);
     game.enterMap();
     game.tick(16);
     EXPECT_EQ(FrontEnd::text(game.find("coinWidget")->getChild(Str("count"))), "12,500");

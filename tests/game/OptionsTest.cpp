@@ -114,8 +114,9 @@ TEST(Settings, EachSwitchAppliesAndSavesAtOnce) {
     game.click(*settings.getChild(Str("switch_showhints")));
     EXPECT_FALSE(game.player().showHints);
     EXPECT_TRUE(settings.getChild(Str("settings_fullScreen"))->visible());
+    const core::ObjectRef open = settings.ref();
     game.click(*settings.getChild(Str("button_close")));
-    EXPECT_TRUE(settings.isClosed());
+    EXPECT_FALSE(open.get());
     EXPECT_FALSE(game.player().showHints);
 
     FrontEnd mobile;
