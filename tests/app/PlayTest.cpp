@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 #include "app/Cli.hpp"
 
@@ -181,7 +182,8 @@ std::string levelFourWith(const std::string& name, const std::string& more) {
     std::ifstream in(std::string(ATELIER_CONTENT_DIR) + "/chapters/season02/chapter01/level04/gameplay.tbl");
     std::stringstream text;
     text << in.rdbuf() << "\n" << more;
-    const std::string path = ::testing::TempDir() + "atelier_play_" + name + ".tbl";
+    // The process id keeps runs of the suite side by side from sharing a file.
+    const std::string path = ::testing::TempDir() + "atelier_play_" + std::to_string(::getpid()) + "_" + name + ".tbl";
     std::ofstream(path) << text.str();
     return path;
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <unistd.h>
 
 #include "gameTestSupport.hpp"
 #include "host/level/Level.hpp"
@@ -22,7 +23,7 @@ struct EventShop {
     host::Level* level = nullptr;
 
     static std::filesystem::path write(const std::string& name, const std::string& text) {
-        const std::filesystem::path file = std::filesystem::temp_directory_path() / ("atelier_eventShop_" + name + ".tbl");
+        const std::filesystem::path file = std::filesystem::temp_directory_path() / ("atelier_eventShop_" + std::to_string(::getpid()) + "_" + name + ".tbl");
         std::ofstream(file) << "levelDesc = levelDesc or {}\nlevelDesc.autoStartShift = true\nlevelDesc.values.shiftExtraTime = 300000\n"
                                "levelDesc.triggers = {}\n"
                             << text;
