@@ -42,7 +42,7 @@ TEST_F(DailyRewardsTest, TheFirstClaimUnlocksAndHighlightsDayOneAndIsKeptHowever
     }
     EXPECT_EQ(meta.image(*d.tiles()[6], "Image"), "images/gui/DailyRewards/day7a");
     meta.click(d, "ButtonClose");
-    EXPECT_TRUE(d.isClosed());
+    EXPECT_EQ(meta.scene().findDialog(Value("DailyRewardsDialog")), nullptr);
     EXPECT_EQ(meta.player().coins, 100);
     EXPECT_EQ(meta.player().getIntQuantity(0), 100);
     EXPECT_EQ(meta.logged("track"), std::vector<std::string>{"daily_reward_claimed &day=1"});

@@ -64,7 +64,7 @@ TEST_F(PresentsTest, AnOpeningTakesAPresentAndGrantsAndSavesThreeRewardsAtOnce) 
     EXPECT_EQ(meta.image(*d.cards()[0], "RewardImage"), "images/gui/RewardsScreen/velissaloading_anxious");
     // Closing before any card is turned loses nothing.
     meta.click(d, "ButtonClose");
-    EXPECT_TRUE(d.isClosed());
+    EXPECT_EQ(meta.scene().findDialog(Value("PresentDialog")), nullptr);
     EXPECT_EQ(meta.player().coins, 2157);
 }
 

@@ -314,7 +314,7 @@ TEST_F(VariantTest, TheFirstDressIsChosenOnlyByAccept) {
     d.call(core::Str("onFrameClicked"), {Value(3)});
     meta.click(d, "button_accept");
     EXPECT_EQ(meta.player().upgradeManager().getFirstDressType(), 3);
-    EXPECT_TRUE(d.isClosed());
+    EXPECT_EQ(meta.scene().findDialog(Value("firstDressCustomizeDialog")), nullptr);
     EXPECT_EQ(meta.logged("shop"), std::vector<std::string>{"firstDress variant 3"});
 }
 
