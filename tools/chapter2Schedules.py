@@ -20,6 +20,7 @@ import os
 import random
 import sys
 
+from chapter2Events import event_lines
 from scheduleTools import anneal, draw_gaps, greedy_matrix, write_description
 
 TYPES = ["c2regular", "c2regular2", "c2regular3", "c2rich", "c2senior", "c2men"]
@@ -307,7 +308,7 @@ def extra_lines(level, bonus):
         lines.append("levelDesc.scores = { { 1675, 1925, 2200 }, { 1150, 1500, 1975, 2250, 2650 }, { 1675, 1925, 2200 } }")
     if (level, bonus) in [(24, True), (27, True), (29, True)]:
         lines.append("levelDesc.scores = { { 800, 1025, 1275 }, { 680, 865, 1100, 1400, 1600 }, { 800, 1025, 1275 } }")
-    return lines
+    return lines + event_lines(level, bonus)
 
 
 def event_products():

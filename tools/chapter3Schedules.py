@@ -20,6 +20,7 @@ import os
 import random
 import sys
 
+from chapter3EventDescs import event_lines
 from scheduleTools import anneal, draw_gaps, greedy_matrix, write_description
 
 TYPES = ["c3regular", "c3regular2", "c3regular3", "c3regular4", "c3rich1", "c3rich2", "c3rich2man"]
@@ -288,6 +289,7 @@ def extra_lines(level, bonus):
         lines.append("levelDesc.eventValues.moneyFullOrderAtOncePerProduct = 0")
         lines += ["levelDesc.values.%s = %s" % (k, ZEROS) for k in
                   ["quickBonusTimeBase", "quickBonusTimePerProduct", "minigameQuickBonusTime", "minigameQuickBonus", "sewingQuickBonus"]]
+    lines += event_lines(level, bonus)
     return lines
 
 

@@ -2,13 +2,16 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "app/commands.hpp"
 #include "app/engineSetup.hpp"
+#include "app/logText.hpp"
 #include "core/Runtime.hpp"
 #include "core/valueHelpers.hpp"
 #include "game/level/placeholderClasses.hpp"
@@ -40,6 +43,9 @@ struct PlayOptions {
     bool replay = false;
     double skill = host::AutoPlayer::kDefaultSkill;
     std::int64_t boosters = 0;  // of each booster the level offers, given to the fresh profile
+    bool boostersGiven = false;
+    // A save folder whose active profile plays the level and keeps what it wins.
+    std::string profile;
 };
 
 // "C.L" or "C.Lb": a level of the catalogue; chapter and level from 1 to 99.
@@ -118,29 +124,31 @@ bool notable(const std::string& kind) {
            kind == "speech" || kind == "movie" || kind == "tutorial" || kind == "mouse";
 }
 
-// The notable entries of the log as `--log` prints them, gathered as they are recorded: the log
-// itself keeps only the latest.
-void gatherLog(host::Log& log, std::string& text) {
-    log.addListener([&text](const host::LogEntry& e) {
-        if (!notable(e.kind)) return;
-        text += number(std::round(e.time)) + " ms  " + e.kind + " " + e.name + (e.detail.empty() ? "" : " " + e.detail) + "\n";
-    });
-}
-
-// A fresh profile, in memory only, that has reached the level, plays it and holds `boosters` of
-// each booster it offers.
-void startProfile(host::Engine& engine, const host::LevelInfo& info, std::int64_t boosters) {
-    engine.openSaves(std::nullopt);
+// The profile that plays the level: a fresh one in memory, or the active one of a save folder.
+// It has reached the level, plays it and, when asked, holds `boosters` of each booster it offers.
+void startProfile(host::Engine& engine, const host::LevelInfo& info, const PlayOptions& o) {
+    engine.openSaves(o.profile.empty() ? std::nullopt : std::optional<std::filesystem::path>(o.profile));
     auto* player = engine.runtime().global(core::Str("player")).as<host::Player>();
     if (!player) return;
-    player->setUnlockedLevel(info.mainLevel());
+    const host::LevelInfo unlocked = host::LevelInfo::read(Value(player->unlockedLevel()));
+    auto order = [](const host::LevelInfo& l) { return std::tuple(l.seasonID, l.chapterID, l.levelID); };
+    if (o.profile.empty() || order(unlocked) < order(info.mainLevel())) player->setUnlockedLevel(info.mainLevel());
     player->setChapterLevelScene(info.toValue(), 1);
+    if (!o.profile.empty() && !o.boostersGiven) return;
     const core::TablePtr spec = engine.content().gameInfo().getLevelSpec(info).asTable();
     const core::TablePtr offered = spec ? spec->get(core::Str("levelBoosts")).asTable() : nullptr;
     if (!offered) return;
     for (const Value& entry : offered->array()) {
-        if (const core::TablePtr e = entry.asTable()) player->setBoostAmount(e->get(core::Str("type")), boosters);
+        if (const core::TablePtr e = entry.asTable()) player->setBoostAmount(e->get(core::Str("type")), o.boosters);
     }
+}
+
+// What a kept profile holds after the level.
+void printProfile(std::ostream& out, host::Engine& engine) {
+    const auto* p = engine.runtime().global(core::Str("player")).as<host::Player>();
+    if (!p) return;
+    out << "profile: coins " << p->coins << ", diamonds " << p->diamonds << ", stars " << p->stars << ", skill points " << p->skillPoints
+        << ", presents " << p->getSmallPresent() << " small and " << p->getBigPresent() << " big\n";
 }
 
 int parseOptions(Invocation& inv, PlayOptions& o) {
@@ -170,6 +178,10 @@ int parseOptions(Invocation& inv, PlayOptions& o) {
                 return usageError(inv, "play: --boosters must be a whole number from 0 to 99, got '" + s + "'");
             }
             o.boosters = std::stoll(s);
+            o.boostersGiven = true;
+        } else if (a == "--profile") {
+            if (i + 1 >= inv.args.size() || inv.args[i + 1].empty()) return usageError(inv, "play: --profile needs a save folder");
+            o.profile = inv.args[++i];
         } else if (a == "--at") {
             if (i + 1 >= inv.args.size()) return usageError(inv, "play: --at needs a level, such as 1.2b");
             o.at = inv.args[++i];
@@ -209,7 +221,7 @@ int runPlay(Invocation& inv) {
         const auto enginePtr = makeEngine(inv, o.seed);
         host::Engine& engine = *enginePtr;
         core::Runtime& rt = engine.runtime();
-        if (o.log) gatherLog(rt.service<host::Log>(), logText);
+        if (o.log) gatherLog(rt.service<host::Log>(), logText, notable, true);
         rt.setStrictAssertions(o.strict);
         if (o.skipStory) rt.setGlobal(core::Str("SKIP_STORY"), Value(true));
         engine.content().loadLevelCatalogue();
@@ -223,7 +235,7 @@ int runPlay(Invocation& inv) {
             return 1;
         }
         if (!id) request.descriptionFile = o.level;
-        startProfile(engine, request.info, o.boosters);
+        startProfile(engine, request.info, o);
         if (o.log) {
             host::EventManager::of(rt).addListener([&rt](const core::Str& type, const Value&) { rt.service<host::Log>().record("event", type.str()); });
         }
@@ -261,8 +273,7 @@ int runPlay(Invocation& inv) {
                     return 1;
                 }
             }
-            if (o.log) inv.out << logText;
-            logText.clear();
+            if (o.log) flushLog(inv.out, logText);
             rt.service<host::Log>().clear();
             const std::optional<host::LevelResult> result = stage.result();
             if (!result) {
@@ -270,6 +281,7 @@ int runPlay(Invocation& inv) {
                 return 1;
             }
             printResult(inv.out, id ? levelName(*id) : shown(o.level), *result);
+            if (!o.profile.empty()) printProfile(inv.out, engine);
         }
         reportAssertions(inv, rt.assertions());
         printAssertionCount(inv.out, rt.assertions().size());

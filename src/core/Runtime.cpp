@@ -9,22 +9,24 @@
 namespace atelier::core {
 namespace {
 
+TablePtr tableOf(const Value& v) {
+    if (TablePtr t = v.asTable()) return t;
+    if (Object* o = v.asObject()) return o->ownFieldsIfAny();
+    return nullptr;
+}
+
 void collectTables(const Value& v, std::unordered_set<Table*>& seen, std::vector<TablePtr>& out) {
-    std::vector<Value> stack{v};
+    std::vector<TablePtr> stack;
+    if (TablePtr t = tableOf(v)) stack.push_back(std::move(t));
     while (!stack.empty()) {
-        Value cur = std::move(stack.back());
+        TablePtr t = std::move(stack.back());
         stack.pop_back();
-        TablePtr t = cur.asTable();
-        if (!t) {
-            if (Object* o = cur.asObject()) t = o->ownFieldsIfAny();
-            if (!t) continue;
-        }
         if (!seen.insert(t.get()).second) continue;
         out.push_back(t);
-        if (t->handlers()) stack.emplace_back(t->handlers());
+        if (t->handlers()) stack.push_back(t->handlers());
         t->forEach([&](const Value& k, const Value& val) {
-            stack.push_back(k);
-            stack.push_back(val);
+            if (TablePtr kt = tableOf(k)) stack.push_back(std::move(kt));
+            if (TablePtr vt = tableOf(val)) stack.push_back(std::move(vt));
         });
     }
 }

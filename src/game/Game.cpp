@@ -5,16 +5,22 @@
 #include "game/boosts/boostClasses.hpp"
 #include "game/customers/customerClasses.hpp"
 #include "game/decor/decorClasses.hpp"
+#include "game/dialogs/dialogClasses.hpp"
 #include "game/events/eventClasses.hpp"
 #include "game/effects/levelEffects.hpp"
 #include "game/foundation/nodeModules.hpp"
+#include "game/frontend/frontendClasses.hpp"
 #include "game/hud/hudClasses.hpp"
 #include "game/level/levelClasses.hpp"
+#include "game/map/mapClasses.hpp"
+#include "game/meta/metaClasses.hpp"
 #include "game/minigames/MiniGame.hpp"
 #include "game/objects/objectClasses.hpp"
 #include "game/products/productClasses.hpp"
 #include "game/props/propClasses.hpp"
+#include "game/restlayer/restLayerClasses.hpp"
 #include "game/scenes/sceneClasses.hpp"
+#include "game/shop/shopClasses.hpp"
 #include "game/stations/stationClasses.hpp"
 #include "game/tasks/taskClasses.hpp"
 #include "game/tailor/tailorClasses.hpp"
@@ -43,6 +49,12 @@ void loadGame(host::Engine& engine) {
     registerEffects(engine.runtime());
     registerTailorClasses(engine);
     registerTutorialModules(engine);
+    registerFrontendClasses(engine);
+    registerDialogClasses(engine);
+    registerMapClasses(engine);
+    registerRestLayerClasses(engine.runtime());
+    registerShopClasses(engine.runtime());
+    registerMetaClasses(engine);
 }
 
 }  // namespace atelier::game

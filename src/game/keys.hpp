@@ -278,4 +278,26 @@ inline const Name WorkstationIngredientButton{"WorkstationIngredientButton"};
 inline const Name worldFloor{"worldFloor"};
 inline const Name x{"x"};
 inline const Name y{"y"};
+
+// the challenge events, their tasks and the level objects they work through
+inline const Name ActiveEvent{"ActiveEvent"};
+inline const Name passStep{"passStep"};
+inline const Name failStep{"failStep"};
+inline const Name OrderBalloon{"OrderBalloon"};
+inline const Name CleanStation{"CleanStation"};
+inline const Name DirtyStation{"DirtyStation"};
+inline const Name MOUSE_BONUS{"MOUSE_BONUS"};
+inline const Name Mouse{"Mouse"};
+inline const Name createScoreFloater{"createScoreFloater"};
+inline const Name mouseBonus{"mouseBonus"};
+inline const Name showMouse{"showMouse"};
+inline const Name showing{"showing"};
+inline const Name behaviourID{"behaviourID"};
+inline const Name orderSize{"orderSize"};
+inline const Name currentAnimation{"currentAnimation"};
+inline const Name customerBehaviours{"customerBehaviours"};
+inline const Name onCharacterWorkAssigned{"onCharacterWorkAssigned"};
+inline const Name spawn{"spawn"};
+inline const Name easeOut{"easeOut"};
+inline const Name hide{"hide"};
 }  // namespace atelier::game::keys

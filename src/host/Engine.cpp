@@ -30,6 +30,7 @@ Engine::Engine(std::uint64_t seed, ContentSettings content) : runtime_(std::make
     rt.service<Settings>().install();
     rt.service<Profiles>().install();
     rt.service<Scenes>().install();
+    rt.service<Scenes>().setLevelLoader(&content_->modules());
 }
 
 Engine::~Engine() = default;

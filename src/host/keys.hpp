@@ -150,4 +150,15 @@ inline const Name onEventTick{"onEventTick"};
 inline const Name eventProductSettings{"eventProductSettings"};
 inline const Name ActiveEvent{"ActiveEvent"};
 inline const Name eventTextForEndless{"eventTextForEndless"};
+// The shapes of the hints a player acts on.
+inline const Name gotIt{"gotIt"};
+inline const Name sprite{"sprite"};
+// The record of a finished level, which the level core writes and the result dialogs read.
+inline const Name bigPresents{"bigPresents"};
+inline const Name boosters{"boosters"};
+inline const Name coins{"coins"};
+inline const Name cumulativeScore{"cumulativeScore"};
+inline const Name diamonds{"diamonds"};
+inline const Name score{"score"};
+inline const Name smallPresents{"smallPresents"};
 }  // namespace atelier::host::keys

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 #include "app/Cli.hpp"
 
@@ -181,7 +182,8 @@ std::string levelFourWith(const std::string& name, const std::string& more) {
     std::ifstream in(std::string(ATELIER_CONTENT_DIR) + "/chapters/season02/chapter01/level04/gameplay.tbl");
     std::stringstream text;
     text << in.rdbuf() << "\n" << more;
-    const std::string path = ::testing::TempDir() + "atelier_play_" + name + ".tbl";
+    // The process id keeps runs of the suite side by side from sharing a file.
+    const std::string path = ::testing::TempDir() + "atelier_play_" + std::to_string(::getpid()) + "_" + name + ".tbl";
     std::ofstream(path) << text.str();
     return path;
 }
@@ -261,6 +263,37 @@ TEST(PlayTest, EachExampleEventPlaysAShiftAndShowsItsResult) {
     const PlayRun stars = play({std::string(ATELIER_CONTENT_DIR) + "/examples/events/comboEvent.tbl"});
     ASSERT_EQ(stars.code, 0) << stars.err;
     EXPECT_THAT(stars.out, HasSubstr("\nstars "));
+}
+
+// The events that play animations or work through level objects each play a whole shift at
+// level 1.4's place, the automatic player taking their paths, and say how they went.
+TEST(PlayTest, EachObjectEventExamplePlaysAShiftAtAShiftsPlace) {
+    const std::pair<const char*, const char*> examples[] = {
+        {"playAnimationEvent", " ms  task AttentionBarTask event2_sketchbook\n"},
+        {"vipCustomerEvent", " ms  event vipLeaves Group "},
+        {"fixEvent", " ms  event passStep mendIt 1 (3 passed, 0 failed of 3)\n"},
+        {"hiddenObjectEvent", " ms  event found event_hidden_pin\n"},
+        {"functionEvent", " ms  event passStep railAndShelf 1 (1 passed"},
+        {"mouseEvent", " ms  event mouseCaught mouse"},
+        {"timedTriggerEvent", " ms  event tableTimer station"},
+        {"sabotageEvent", " ms  event shoo event_saboteur\n"},
+    };
+    for (const auto& [file, line] : examples) {
+        SCOPED_TRACE(file);
+        const PlayRun r = play({std::string(ATELIER_CONTENT_DIR) + "/examples/events/" + file + ".tbl", "--at", "1.4", "--log"});
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_THAT(r.out, HasSubstr(line));
+        EXPECT_THAT(r.out, ::testing::ContainsRegex("\nevent [a-zA-Z]+: [0-9]+ of [0-9]+ steps, (passed|failed)\n"));
+        EXPECT_THAT(r.out, HasSubstr("\nstars "));
+        EXPECT_THAT(r.out, ::testing::Not(HasSubstr("assertions failed")));
+    }
+    const PlayRun tasks = play({std::string(ATELIER_CONTENT_DIR) + "/examples/events/playAnimationEvent.tbl", "--at", "1.4", "--log"});
+    for (const char* line : {" ms  task ProductTask event2_sketchbook\n", " ms  task EventPassStep -\n", " ms  task Minigame_ImmediateTask -\n",
+                             " ms  event productOrderDone event2_sketchbook\n", "event favours: 4 of 4 steps, passed\n"}) {
+        EXPECT_THAT(tasks.out, HasSubstr(line));
+    }
+    const PlayRun slow = play({std::string(ATELIER_CONTENT_DIR) + "/examples/events/playAnimationEvent.tbl", "--at", "1.4", "--log", "--skill", "0.1"});
+    EXPECT_THAT(slow.out, HasSubstr(" ms  task EventFailStep -\n"));
 }
 
 // The design studio's two mice come out in every chapter 1 shift; the player catches one that is

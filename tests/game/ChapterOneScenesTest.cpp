@@ -7,16 +7,16 @@
 
 #include "game/tasks/TaskSystem.hpp"
 #include "gameTestSupport.hpp"
+#include "sceneRows.hpp"
 #include "host/content/Content.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/LevelHost.hpp"
 #include "host/story/SceneAnimations.hpp"
+#include "taskTreeSupport.hpp"
 #include "testLevels.hpp"
 
 namespace atelier::game::testing {
 namespace {
-
-using Counts = std::map<std::string, int>;
 
 // One scene of chapter 1 as its row gives it. `givenTo` is the list index up to which the row
 // gives the descriptions (0: all); the counts, notes and text ids are over those. `location`
@@ -119,18 +119,6 @@ const std::vector<SceneRow>& rows() {
     return kRows;
 }
 
-// The indices a tree names, and how deep it nests (the top list is 1).
-void measure(const core::TablePtr& tree, int depth, std::vector<double>& indices, int& deepest) {
-    deepest = std::max(deepest, depth);
-    tree->forEach([&](const core::Value&, const core::Value& element) {
-        if (const core::TablePtr nested = element.asTable()) {
-            measure(nested, depth + 1, indices, deepest);
-        } else {
-            indices.push_back(element.asNumber());
-        }
-    });
-}
-
 std::string moduleOf(const SceneRow& row) { return std::string("chapters/season02/chapter01/") + row.folder + "/" + row.scene + "_animations"; }
 
 TEST(ChapterOneScenes, EveryModuleHoldsTheEntryItsRowGives) {
@@ -173,7 +161,7 @@ TEST(ChapterOneScenes, EveryModuleHoldsTheEntryItsRowGives) {
 
         std::vector<double> indices;
         int depth = 0;
-        measure(entry->get("tree").asTable(), 1, indices, depth);
+        measureTree(entry->get("tree").asTable(), 1, indices, depth);
         EXPECT_EQ(static_cast<int>(indices.size()), row.treeIndices) << where;
         EXPECT_EQ(depth, row.depth) << where;
         // a whole list: every description named once and every index described

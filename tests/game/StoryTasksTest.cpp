@@ -225,28 +225,67 @@ TEST(ConscienceAndFocusTasks, FiguresComeAndGoAndTheFocusFollows) {
     }
 }
 
-TEST(DialogTasks, PlainDialogsStandInAndCloseOnAClick) {
+// The dress choice shows nothing when skipped into.
+TEST(DialogTasks, TheDressChoiceShowsNothingWhenSkippedInto) {
     StoryLevel s;
-    for (const char* cls : {"CreditsDialogTask", "LevelDoneDialogTask", "CustomizeFirstDressTask"}) {
-        const core::Value a = s.play(cls, std::string("{ { class = '") + cls + "', isFinal = true } }");
-        s.tick(100, 3);
-        EXPECT_EQ(s.count<host::Dialog>(), 1u) << cls;
-        EXPECT_TRUE(s.prompt()) << cls;
-        s.clickOn();
-        s.tick(100);
-        EXPECT_TRUE(a.isNil()) << cls;
-        EXPECT_EQ(s.count<host::Dialog>(), 0u) << cls;
-    }
-    EXPECT_THAT(s.logged("story"), ElementsAre("dialog credits (plain)", "dialog levelDone (plain)", "dialog firstDressCustomizeDialog (plain)"));
-    // the level-done dialog is not passed over by a skip; the dress choice shows nothing when skipped into
+    s.skip(s.play("e", "{ { class = 'Task', duration = 300 }, { class = 'CustomizeFirstDressTask' } }"));
+    EXPECT_EQ(s.count<host::Dialog>(), 0u);
+}
+
+// The credits a story rolls wait for their close button; a skip closes them.
+TEST(DialogTasks, TheCreditsOfAStoryCloseOnTheirButtonOrASkip) {
+    StoryLevel s;
+    const core::Value credits = s.play("c", "{ { class = 'CreditsDialogTask', isFinal = true } }");
+    s.tick(100, 2);
+    host::GameNode* close = s.level->guiLayer().getChild(core::Str("button_close"));
+    ASSERT_TRUE(close);
+    EXPECT_TRUE(close->parent()->get("isFinal").truthy());
+    EXPECT_FALSE(credits.isNil());
+    s.rt.service<host::Input>().click(*close);
+    s.tick(100, 2);
+    EXPECT_TRUE(credits.isNil());
+    const core::Value skipped = s.play("d", "{ { class = 'CreditsDialogTask' } }");
+    s.tick(100);
+    s.skip(skipped);
+    s.tick(100);
+    EXPECT_TRUE(skipped.isNil());
+    EXPECT_EQ(s.count<host::Dialog>(), 0u);
+}
+
+// The level-done dialog a story opens waits for its continue button, which closes it; a skip does not pass it over.
+TEST(DialogTasks, TheLevelDoneDialogOfAStoryClosesOnContinue) {
+    StoryLevel s;
     const core::Value done = s.play("d", "{ { class = 'LevelDoneDialogTask' } }");
     s.tick(100);
     s.skip(done);
-    EXPECT_FALSE(done.isNil());
-    s.clickOn();
     s.tick(100);
-    s.skip(s.play("e", "{ { class = 'Task', duration = 300 }, { class = 'CustomizeFirstDressTask' } }"));
+    EXPECT_FALSE(done.isNil());
+    EXPECT_EQ(s.count<host::Dialog>(), 1u);
+    s.clickOn();
+    EXPECT_FALSE(done.isNil());
+    host::GameNode* next = s.level->guiLayer().getChild(core::Str("button_continue"));
+    ASSERT_TRUE(next);
+    s.rt.service<host::Input>().click(*next);
+    s.tick(100, 2);
+    EXPECT_TRUE(done.isNil());
     EXPECT_EQ(s.count<host::Dialog>(), 0u);
+}
+
+TEST(DialogTasks, TheFirstDressChoiceHoldsTheStoryUntilItIsAccepted) {
+    StoryLevel s;
+    const core::Value a = s.play("dress", "{ { class = 'CustomizeFirstDressTask' } }");
+    s.tick(100, 3);
+    EXPECT_EQ(s.count<host::Dialog>(), 1u);
+    s.clickOn();  // a click elsewhere does not choose
+    s.tick(100, 3);
+    EXPECT_FALSE(a.isNil());
+    host::GameNode* accept = s.level->guiLayer().findChild("button_accept");
+    ASSERT_NE(accept, nullptr);
+    s.rt.service<host::Input>().click(*accept);
+    s.tick(100, 2);
+    EXPECT_TRUE(a.isNil());
+    EXPECT_EQ(s.count<host::Dialog>(), 0u);
+    EXPECT_THAT(s.logged("story"), ElementsAre("dialog firstDressCustomizeDialog"));
 }
 
 TEST(Stories, AStorySkippedHalfWayLeavesNothingOnStage) {

@@ -25,7 +25,7 @@ struct CatalogueGame : Game {
     }
     host::Player& player() { return *rt.global(core::Str("player")).as<host::Player>(); }
     core::TablePtr spec(host::LevelInfo info) { return engine.content().gameInfo().getLevelSpec(info).asTable(); }
-    // Builds the level as the level flow starts it; `offered` replaces the spec's boosters first
+    // Builds the level as the level flow starts it; `offered` replaces the `LevelSpec`'s boosters first
     // (nil takes the list away).
     host::Level& load(host::LevelInfo info, std::optional<core::Value> offered = std::nullopt) {
         if (offered) spec(info)->set("levelBoosts", *offered);

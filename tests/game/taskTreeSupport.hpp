@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,18 @@
 #include "game/tasks/TaskSystem.hpp"
 
 namespace atelier::game::testing {
+
+// The list indices a task tree names, in its order, and how deep it nests (the top list is 1).
+inline void measureTree(const core::TablePtr& tree, int depth, std::vector<double>& indices, int& deepest) {
+    deepest = std::max(deepest, depth);
+    tree->forEach([&](const core::Value&, const core::Value& element) {
+        if (const core::TablePtr nested = element.asTable()) {
+            measureTree(nested, depth + 1, indices, deepest);
+        } else {
+            indices.push_back(element.asNumber());
+        }
+    });
+}
 
 // The game's task system on a fresh engine, with the entries a test puts in `animationsList`.
 // Tasks carrying a `label` are recorded as "start L@t" and "finish L@t", t in ms.

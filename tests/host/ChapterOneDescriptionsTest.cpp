@@ -226,6 +226,11 @@ TEST_F(ChapterOneDescriptionsTest, TheShiftsFollowTheChaptersProgression) {
     EXPECT_EQ(rows()[firstUse.at("shoes")].name, std::string("1.1"));
 }
 
+// The layout ids of the event props, and the shifts whose events set them up.
+const std::map<double, std::set<std::string>> kEventProps = {
+    {7400000001, {"1.2"}}, {7400000002, {"1.4", "1.14"}}, {7400000003, {"1.7", "1.10"}}, {7400000004, {"1.13"}}, {7400000005, {"1.2b"}},
+};
+
 // What the modules set beyond the schedule; every other shift leaves the pre-filled tables alone.
 TEST_F(ChapterOneDescriptionsTest, OverridesSitOnTheirShiftsOnly) {
     const core::TablePtr base = fresh();
@@ -245,7 +250,16 @@ TEST_F(ChapterOneDescriptionsTest, OverridesSitOnTheirShiftsOnly) {
             EXPECT_TRUE(sameValue(desc->get("eventValues"), base->get("eventValues")));
             EXPECT_TRUE(sameValue(desc->get("characterTypes"), base->get("characterTypes")));
         }
-        if (name != "1.14") { EXPECT_TRUE(sameValue(desc->get("objects"), base->get("objects"))); }
+        // the event props are set up by their own levels only; 1.14 also changes five stations
+        const core::TablePtr objects = desc->get("objects").asTable();
+        EXPECT_EQ(objects->count(), base->get("objects").asTable()->count());
+        base->get("objects").asTable()->forEach([&](const Value& id, const Value& entry) {
+            const auto prop = kEventProps.find(id.asNumber());
+            const bool setUp = prop != kEventProps.end() ? prop->second.count(name) > 0 : name == "1.14";
+            if (!setUp) {
+                EXPECT_TRUE(sameValue(objects->get(id), entry)) << id.describe();
+            }
+        });
         EXPECT_EQ(desc->get("forceMaxTraySize"), name == "1.14b" ? Value(1) : Value());
         if (name == "1.12b" || name == "1.14b") {
             EXPECT_TRUE(sameValue(desc->get("scores"), scores));

@@ -152,6 +152,13 @@ const std::vector<Row>& rows() {
 
 bool minigame(const std::string& behaviour) { return behaviour.find("inigame") != std::string::npos; }
 
+bool showsEventProps(const std::string& level) {
+    for (const char* shows : {"3.4", "3.4b", "3.11", "3.12", "3.14", "3.16", "3.21", "3.24"}) {
+        if (level == shows) return true;
+    }
+    return false;
+}
+
 const std::vector<std::string> kTypes = {"c3regular", "c3regular2", "c3regular3", "c3regular4", "c3rich1", "c3rich2", "c3rich2man"};
 
 class ChapterThreeDescriptionsTest : public testing::ChapterDescriptionsFixture {
@@ -340,7 +347,9 @@ TEST_F(ChapterThreeDescriptionsTest, OverridesSitOnTheirLevelsOnly) {
         for (const char* key : {"values", "eventValues", "characterTypes", "eventProductSettings"}) {
             if (!moneyless) { EXPECT_TRUE(same(desc, key)) << key; }
         }
-        for (const char* key : {"objects", "productSettings", "defaultProductSettings", "customerBehaviours"}) { EXPECT_TRUE(same(desc, key)) << key; }
+        // An event level brings its event's props into view; ChapterThreeEventsTest checks which.
+        if (!showsEventProps(name)) { EXPECT_TRUE(same(desc, "objects")); }
+        for (const char* key : {"productSettings", "defaultProductSettings", "customerBehaviours"}) { EXPECT_TRUE(same(desc, key)) << key; }
         EXPECT_EQ(desc->get("heroId"), name == "3.11" ? Value("event8_ruben") : Value());
         EXPECT_EQ(desc->get("summaryHero"), name == "3.11" ? Value("ruben") : Value());
         EXPECT_EQ(desc->get("forceMaxTraySize"), name == "3.24b" ? Value(1) : Value());

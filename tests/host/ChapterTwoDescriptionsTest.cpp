@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Runtime.hpp"
+#include "core/tableHelpers.hpp"
 #include "host/Engine.hpp"
 #include "host/content/Content.hpp"
 #include "host/level/LevelBuilder.hpp"
@@ -331,9 +332,25 @@ TEST_F(ChapterTwoDescriptionsTest, TheFirstShiftsFollowTheChaptersProgression) {
 }
 
 // What the modules set beyond the schedule; every other shift leaves the pre-filled tables alone.
+// The layout's objects without the `visible` of the event props ("event..." names), which a
+// level with an event may bring into view.
+Value withoutEventPropsShown(const Value& objects) {
+    const core::TablePtr copy = core::copy(objects.asTable(), core::kAllLevels);
+    for (const auto& [id, entry] : copy->entries()) {
+        const core::TablePtr setup = entry.asTable()->get("objects").asTable()->get(1).asTable();
+        if (setup->get("name").asString().rfind("event", 0) == 0) setup->set("visible", Value());
+    }
+    return Value(copy);
+}
+
 TEST_F(ChapterTwoDescriptionsTest, OverridesSitOnTheirShiftsOnly) {
     const core::TablePtr base = fresh();
-    const auto same = [&](const core::TablePtr& desc, const char* key) { return sameValue(desc->get(key), base->get(key)); };
+    const auto same = [&](const core::TablePtr& desc, const char* key) {
+        if (std::string(key) == "objects" && desc->get("eventDesc").isTable()) {
+            return sameValue(withoutEventPropsShown(desc->get(key)), withoutEventPropsShown(base->get(key)));
+        }
+        return sameValue(desc->get(key), base->get(key));
+    };
     const std::set<std::string> moneyless = {"2.2b", "2.7b", "2.19b"};
     for (const Row& r : rows()) {
         SCOPED_TRACE(r.name);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "taskFixture.hpp"
 
 namespace atelier::host::testing {
@@ -64,6 +66,34 @@ TEST_F(EngineTaskClassesTest, ASkippedWalkLandsOnItsTarget) {
     ts.skipAnimation(a);
     EXPECT_DOUBLE_EQ(ann.x, 900);
     EXPECT_EQ(ann.calls.back(), "default");
+}
+
+// A walk begun for an actor already walking takes it over: the earlier walk ends where the
+// actor stands, without its arrival, and the later one gets there.
+TEST_F(EngineTaskClassesTest, ALaterWalkTakesTheActorOver) {
+    TestActor& ann = makeActor("ann");
+    TasksAnimation* first = ts.newAnimation(T({{"id", "away"}}), nullptr);
+    first->add(T({{"class", "WalkToTask"}, {"actor", "ann"}, {"label", "away"}, {"target", T({{"x", 1000}, {"y", 0}})}, {"playDefaultOnFinish", true}}));
+    tick(10, 20);
+    TasksAnimation* second = ts.newAnimation(T({{"id", "back"}}), nullptr);
+    second->add(T({{"class", "WalkToTask"}, {"actor", "ann"}, {"label", "back"}, {"target", T({{"x", -100}, {"y", 0}})}, {"playDefaultOnFinish", true}}));
+    tick(10, 2);
+    EXPECT_GT(finishedAt("away"), 0) << "the first walk has let go";
+    EXPECT_LT(ann.x, 1000);
+    runUntil(5000);
+    EXPECT_GT(finishedAt("back"), finishedAt("away"));
+    EXPECT_DOUBLE_EQ(ann.x, -100);
+    EXPECT_EQ(std::count(ann.calls.begin(), ann.calls.end(), "default"), 1) << "only the walk that got there ends on the default";
+
+    // Walks of one sequence side by side walk on together.
+    log.clear();
+    makeActor("bob");
+    TasksAnimation* both = ts.newAnimation(T({{"id", "both"}}), nullptr);
+    both->add(T({{"class", "WalkToTask"}, {"actor", "bob"}, {"label", "near"}, {"target", T({{"x", 100}, {"y", 0}})}}));
+    both->also(T({{"class", "WalkToTask"}, {"actor", "bob"}, {"label", "far"}, {"target", T({{"x", 100}, {"y", 300}})}}));
+    tick(10, 2);
+    EXPECT_LT(finishedAt("near"), 0);
+    EXPECT_LT(finishedAt("far"), 0);
 }
 
 TEST_F(EngineTaskClassesTest, PlayAnimationLengths) {

@@ -145,6 +145,19 @@ TEST_F(LevelWorkTest, ClickingACharacterSelectsItAndTheSelectedCharacterGoesToWo
     EXPECT_TRUE(level->hero()->selected);
 }
 
+// A figure that takes no work (an event's visitor) keeps the selection where it was: its click
+// sends the heroine to it, as an object's does.
+TEST_F(LevelWorkTest, AFigureThatTakesNoWorkIsNotSelectedAndItsClickSendsTheHeroine) {
+    Character& visitor = dynamic_cast<Character&>(level->add(core::Table::of(
+        {{"name", "visitor"}, {"x", 100}, {"y", 100}, {"workActive", false}, {"workPos", core::Table::of({{"x", 300}, {"y", 200}})}})));
+    click("visitor");
+    tick(100, 30);
+    EXPECT_FALSE(visitor.selected);
+    EXPECT_NE(level->selectedObject().asObject(), &visitor);
+    EXPECT_EQ(level->hero()->x(), 300);
+    EXPECT_EQ(level->hero()->y(), 200);
+}
+
 }  // namespace
 }  // namespace atelier::host
 

@@ -57,8 +57,8 @@ class Entry:
         return out
 
 
-def write(content_dir, folder, scene, title, entries):
-    path = os.path.join(content_dir, "chapters", "season02", "chapter01", folder, scene + "_animations.tbl")
+def write(content_dir, folder, scene, title, entries, chapter="chapter01"):
+    path = os.path.join(content_dir, "chapters", "season02", chapter, folder, scene + "_animations.tbl")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     out = ["-- " + title, "animationsDesc = animationsDesc or {}"]
     for entry in entries:

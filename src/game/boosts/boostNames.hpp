@@ -34,7 +34,6 @@ inline const Name onStateChanged{"onStateChanged"};
 
 // what the ten types act on, and how they show it
 inline const Name cleanPrefix{"clean_"};
-inline const Name currentAnimation{"currentAnimation"};
 inline const Name mood_lock{"mood_lock"};
 inline const Name preBoosterOnClick{"preBoosterOnClick"};
 inline const Name ScoreMultiplierBoostPopup{"ScoreMultiplierBoostPopup"};

@@ -20,10 +20,8 @@ inline const Name thinkTime{"thinkTime"};
 inline const Name modelAppearances{"modelAppearances"};
 
 // a group spec and its members
-inline const Name behaviourID{"behaviourID"};
 inline const Name groupSize{"groupSize"};
 inline const Name orderProducts{"orderProducts"};
-inline const Name orderSize{"orderSize"};
 inline const Name quickBonus{"quickBonus"};
 inline const Name defaultValues{"defaultValues"};
 inline const Name mixedGenders{"mixedGenders"};

@@ -9,7 +9,6 @@ using namespace game::keys;
 using core::Name;
 
 inline const Name activate{"activate"};
-inline const Name customerBehaviours{"customerBehaviours"};
 inline const Name resolveActor{"resolveActor"};
 inline const Name stationaryActive{"stationaryActive"};
 

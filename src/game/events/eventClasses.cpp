@@ -25,6 +25,14 @@
 #include "game/events/OnlyOrderedProductsEvent.hpp"
 #include "game/events/eventBarBlueprints.hpp"
 #include "game/events/eventNames.hpp"
+#include "game/events/FixEvent.hpp"
+#include "game/events/FunctionEvent.hpp"
+#include "game/events/HiddenObjectEvent.hpp"
+#include "game/events/MouseEvent.hpp"
+#include "game/events/PlayAnimationEvent.hpp"
+#include "game/events/SabotageEvent.hpp"
+#include "game/events/TimedTriggerEvent.hpp"
+#include "game/events/VipCustomerEvent.hpp"
 
 namespace atelier::game {
 namespace n = eventNames;
@@ -54,6 +62,14 @@ void registerEventClasses(core::Runtime& rt) {
     reg.defineGameClass<EurekaWorkEvent>(n::EurekaWorkEvent, n::RequestWorkEvent);
     reg.defineGameClass<RequestEvent>(n::RequestEvent, n::Event);
     reg.defineGameClass<TimedOrderBalloon>(n::TimedOrderBalloon, n::Button);
+    reg.defineGameClass<PlayAnimationEvent>(n::PlayAnimationEvent, n::Event);
+    reg.defineGameClass<VipCustomerEvent>(n::VipCustomerEvent, n::Event);
+    reg.defineGameClass<FixEvent>(n::FixEvent, n::Event);
+    reg.defineGameClass<HiddenObjectEvent>(n::HiddenObjectEvent, n::Event);
+    reg.defineGameClass<FunctionEvent>(n::FunctionEvent, n::Event);
+    reg.defineGameClass<MouseEvent>(n::MouseEvent, n::Event);
+    reg.defineGameClass<TimedTriggerEvent>(n::TimedTriggerEvent, n::Event);
+    reg.defineGameClass<SabotageEvent>(n::SabotageEvent, n::Event);
     registerEventBarBlueprints(rt);
     TimedOrderBalloon::registerBlueprint(rt);
 }

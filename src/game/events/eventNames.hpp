@@ -58,7 +58,6 @@ inline const Name addFloater{"addFloater"};
 inline const Name pauseForEvent{"pauseForEvent"};
 inline const Name setText{"setText"};
 inline const Name openDescription{"openDescription"};
-inline const Name easeOut{"easeOut"};
 inline const Name rotation{"rotation"};
 inline const Name outline_small{"outline_small"};
 inline const Name txt_small{"txt_small"};
@@ -136,7 +135,6 @@ inline const Name timed_order_balloon{"timed_order_balloon"};
 inline const Name orderBalloonFill{"orderBalloonFill"};
 inline const Name orderBalloonIcon{"orderBalloonIcon"};
 inline const Name orderBalloon{"orderBalloon"};
-inline const Name hide{"hide"};
 inline const Name REQUEST_EVENT_INTERVAL{"REQUEST_EVENT_INTERVAL"};
 inline const Name waiting{"waiting"};
 inline const Name requestingPending{"requestingPending"};
@@ -161,4 +159,36 @@ inline const Name follow{"follow"};
 namespace atelier::game::eventNames {
 inline const Name workDuration{"workDuration"};
 inline const Name workCycles{"workCycles"};
+}  // namespace atelier::game::eventNames
+
+// the animation-playing, VIP and object events: their classes, keys and what they call
+namespace atelier::game::eventNames {
+inline const Name PlayAnimationEvent{"PlayAnimationEvent"};
+inline const Name VipCustomerEvent{"VipCustomerEvent"};
+inline const Name FixEvent{"FixEvent"};
+inline const Name HiddenObjectEvent{"HiddenObjectEvent"};
+inline const Name FunctionEvent{"FunctionEvent"};
+inline const Name MouseEvent{"MouseEvent"};
+inline const Name TimedTriggerEvent{"TimedTriggerEvent"};
+inline const Name SabotageEvent{"SabotageEvent"};
+inline const Name addWorkTaskFor{"addWorkTaskFor"};
+inline const Name doAvailableBlink{"doAvailableBlink"};
+inline const Name doHide{"doHide"};
+inline const Name exit{"exit"};
+inline const Name fixAmount{"fixAmount"};
+inline const Name flipHorizontal{"flipHorizontal"};
+inline const Name hideAllMessageDialogs{"hideAllMessageDialogs"};
+inline const Name ignoreDirection{"ignoreDirection"};
+inline const Name mandatory{"mandatory"};
+inline const Name onEventEnded{"onEventEnded"};
+inline const Name onEventInitialize{"onEventInitialize"};
+inline const Name onEventStart{"onEventStart"};
+inline const Name onEventTick{"onEventTick"};
+inline const Name onStart{"onStart"};
+inline const Name onTick{"onTick"};
+inline const Name revisit{"revisit"};
+inline const Name shoo{"shoo"};
+inline const Name startSneak{"startSneak"};
+inline const Name unblock{"unblock"};
+inline const Name vipExit{"vipExit"};
 }  // namespace atelier::game::eventNames

@@ -15,7 +15,6 @@ inline const Name shuffleGroup{"shuffleGroup"};
 inline const Name triggers_{"triggers"};
 inline const Name startShift{"startShift"};
 inline const Name finishShift{"finishShift"};
-inline const Name spawn{"spawn"};
 inline const Name hasWon{"hasWon"};
 inline const Name musicMood{"musicMood"};
 inline const Name shiftStart{"shiftStart"};

@@ -14,7 +14,6 @@ void declarePlaceholderClasses(core::Runtime& rt) {
         {"HelperCharacter", "StationaryCharacter"},
         {"Restocker", "Object"},
         {"AutoRestocker", "Object"},
-        {"HiddenObject", "Object"},
         {"TimedIngredientButton", "IngredientButton"},
         {"WorkstationIngredientButton", "IngredientButton"},
         {"IngredientButtonGroup", "Object"},

@@ -43,7 +43,6 @@ inline const Name actorWorkDurationMultiplier{"actorWorkDurationMultiplier"};
 inline const Name getWorkDurationWith{"getWorkDurationWith"};
 inline const Name evaluateAtStationaryPosition{"evaluateAtStationaryPosition"};
 inline const Name arrivedAtWaitPosition{"arrivedAtWaitPosition"};
-inline const Name onCharacterWorkAssigned{"onCharacterWorkAssigned"};
 
 // texts the protocol sets and plays
 inline const Name stationary{"stationary"};

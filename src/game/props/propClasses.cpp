@@ -2,6 +2,7 @@
 
 #include "core/Registry.hpp"
 #include "game/props/FixableObjectAnimated.hpp"
+#include "game/props/HiddenObject.hpp"
 #include "game/props/Mouse.hpp"
 #include "game/props/propNames.hpp"
 
@@ -14,6 +15,7 @@ void registerPropClasses(core::Runtime& rt) {
     reg.defineGameClass<FixableObject>(n::FixableObject, n::Object);
     reg.defineGameClass<FixableObjectAnimated>(n::FixableObjectAnimated, n::FixableObject);
     reg.defineGameClass<Mouse>(n::Mouse, n::Object);
+    reg.defineGameClass<HiddenObject>(n::HiddenObject, n::Object);
 }
 
 }  // namespace atelier::game

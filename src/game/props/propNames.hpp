@@ -11,10 +11,8 @@ using core::Name;
 // classes
 inline const Name FixableObject{"FixableObject"};
 inline const Name FixableObjectAnimated{"FixableObjectAnimated"};
-inline const Name Mouse{"Mouse"};
 
 // the fix event
-inline const Name passStep{"passStep"};
 inline const Name ended{"ended"};
 inline const Name fractionalProgress{"fractionalProgress"};
 
@@ -32,25 +30,21 @@ inline const Name hasShiftFinished{"hasShiftFinished"};
 inline const Name needsToAddLevelTime{"needsToAddLevelTime"};
 inline const Name isEndlessLevel{"isEndlessLevel"};
 inline const Name cancelAllTasksFor{"cancelAllTasksFor"};
-inline const Name showMouse{"showMouse"};
 inline const Name callback{"callback"};
-inline const Name createScoreFloater{"createScoreFloater"};
 inline const Name calcValueI{"calcValueI"};
 inline const Name startAnimation{"startAnimation"};
 inline const Name isInsidePriority{"isInsidePriority"};
 inline const Name shadowResource{"shadowResource"};
 
 // the mouse's fields and operations
-inline const Name showing{"showing"};
 inline const Name hideMouse{"hideMouse"};
 
 // the mouse's level values, animations, sounds and texts
-inline const Name mouseBonus{"mouseBonus"};
 inline const Name MiceFound{"MiceFound"};
-inline const Name MOUSE_BONUS{"MOUSE_BONUS"};
 inline const Name defaultMouseAnimations{"images/animals/mouse"};
 inline const Name soundMouseAppear{"sound/gameplay/mouse/mouse_appear"};
 inline const Name soundMouseFound{"sound/gameplay/mouse/mouse_found"};
 inline const Name suffixPop{"_pop"};
 inline const Name suffixHit{"_hit"};
+inline const Name HiddenObject{"HiddenObject"};
 }  // namespace atelier::game::propNames

@@ -12,7 +12,6 @@ using core::Name;
 inline const Name Station{"Station"};
 inline const Name EntranceStation{"EntranceStation"};
 inline const Name ExitStation{"ExitStation"};
-inline const Name OrderBalloon{"OrderBalloon"};
 inline const Name OrderTask{"OrderTask"};
 inline const Name UpdateFuncTask{"UpdateFuncTask"};
 
@@ -74,8 +73,6 @@ inline const Name clean{"clean"};
 inline const Name dirty{"dirty"};
 
 // what the table sends and plays
-inline const Name DirtyStation{"DirtyStation"};
-inline const Name CleanStation{"CleanStation"};
 inline const Name soundThink{"sound/gameplay/customer/balloon_think"};
 inline const Name soundCleanLoop{"sound/gameplay/hero/clean_fittingroom"};
 inline const Name soundCleanSparkle{"sound/gameplay/hero/clean_sparkle"};

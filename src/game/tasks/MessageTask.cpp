@@ -71,7 +71,17 @@ void MessageTask::hideBalloon() {
     core::callIfBound(actor(), n::hideMessageDialog, {which});
 }
 
-void MessageTask::hidePrompt() { core::callIfBound(host::Level::current(runtime()), n::hideClickToContinue); }
+void MessageTask::hidePrompt() {
+    // Two balloons may wait for clicks side by side (one line said by two at once): the prompt
+    // stays while another still waits.
+    if (host::TaskSystem* tasks = system()) {
+        for (host::Task* other : tasks->runningTasks()) {
+            const auto* message = dynamic_cast<const MessageTask*>(other);
+            if (message && message != this && message->needsClick() && !message->questions_ && message->hasBalloon()) return;
+        }
+    }
+    core::callIfBound(host::Level::current(runtime()), n::hideClickToContinue);
+}
 
 bool MessageTask::update(double dt) {
     if (get(n::followActor).truthy()) core::callIfBound(actor(), n::calcMessagePosition);

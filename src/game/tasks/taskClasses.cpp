@@ -4,6 +4,7 @@
 
 #include "core/Registry.hpp"
 #include "game/tasks/actorSetting.hpp"
+#include "game/tasks/AttentionBarTask.hpp"
 #include "game/tasks/CallTask.hpp"
 #include "game/tasks/CameraTask.hpp"
 #include "game/tasks/CloneValueTask.hpp"
@@ -11,18 +12,21 @@
 #include "game/tasks/CustomizeFirstDressTask.hpp"
 #include "game/tasks/DialogTask.hpp"
 #include "game/tasks/EndStoryTask.hpp"
+#include "game/tasks/EventStepTask.hpp"
 #include "game/tasks/FadeScreenTask.hpp"
 #include "game/tasks/InterpolateTask.hpp"
 #include "game/tasks/LevelDoneDialogTask.hpp"
 #include "game/tasks/LocationLabelTask.hpp"
 #include "game/tasks/LoopSoundTask.hpp"
 #include "game/tasks/MessageTask.hpp"
+#include "game/tasks/Minigame_ImmediateTask.hpp"
 #include "game/tasks/ParticleTask.hpp"
 #include "game/tasks/PlayDefaultAnimationTask.hpp"
 #include "game/tasks/PlayMovieTask.hpp"
 #include "game/tasks/PlayMusicTask.hpp"
 #include "game/tasks/PlaySoundTask.hpp"
 #include "game/tasks/PositionTask.hpp"
+#include "game/tasks/ProductTask.hpp"
 #include "game/tasks/RemoveAppearanceTask.hpp"
 #include "game/tasks/RemoveConscienceTask.hpp"
 #include "game/tasks/RemoveFocusTask.hpp"
@@ -99,6 +103,11 @@ void registerTaskClasses(host::Engine& engine) {
     reg.defineGameClass<PositionTask>(n::PositionTask, n::LuaTask);
     reg.defineGameClass<InterpolateTask>(n::InterpolateTask, n::LuaTask);
     reg.defineGameClass<CameraTask>(n::CameraTask, n::LuaTask);
+    reg.defineGameClass<AttentionBarTask>(n::AttentionBarTask, n::LuaTask);
+    reg.defineGameClass<ProductTask>(n::ProductTask, n::LuaTask);
+    reg.defineGameClass<EventPassStep>(n::EventPassStep, n::LuaTask);
+    reg.defineGameClass<EventFailStep>(n::EventFailStep, n::LuaTask);
+    reg.defineGameClass<Minigame_ImmediateTask>(n::Minigame_ImmediateTask, n::LuaTask);
 }
 
 }  // namespace atelier::game

@@ -89,7 +89,6 @@ inline const Name closeOnEscape{"closeOnEscape"};
 inline const Name playShowHideSound{"playShowHideSound"};
 inline const Name wordWrap{"wordWrap"};
 inline const Name align{"align"};
-inline const Name easeOut{"easeOut"};
 // dialogs of stories
 inline const Name banner{"banner"};
 inline const Name setupStoryStartBanner{"setupStoryStartBanner"};
@@ -121,7 +120,6 @@ inline const Name setFollowTarget{"setFollowTarget"};
 inline const Name setCustomImage{"setCustomImage"};
 inline const Name showTargetInFront{"showTargetInFront"};
 inline const Name show{"show"};
-inline const Name hide{"hide"};
 inline const Name skip{"skip"};
 inline const Name Angel{"Angel"};
 inline const Name UNKNOWN{"UNKNOWN"};
@@ -212,4 +210,15 @@ inline const Name PlayDefaultAnimationTask{"PlayDefaultAnimationTask"};
 inline const Name PositionTask{"PositionTask"};
 inline const Name InterpolateTask{"InterpolateTask"};
 inline const Name CameraTask{"CameraTask"};
+
+// the event tasks
+inline const Name AttentionBarTask{"AttentionBarTask"};
+inline const Name ProductTask{"ProductTask"};
+inline const Name EventPassStep{"EventPassStep"};
+inline const Name EventFailStep{"EventFailStep"};
+inline const Name Minigame_ImmediateTask{"Minigame_ImmediateTask"};
+inline const Name exclamationIcon{"images/game_scene/exclamation_icon"};
+inline const Name owningTask{"owningTask"};
+inline const Name showDuringStory{"showDuringStory"};
+inline const Name timeOrderAdditiveProduct{"timeOrderAdditiveProduct"};
 }  // namespace atelier::game::taskNames

@@ -23,8 +23,12 @@
 #include "host/products/IngredientButton.hpp"
 #include "host/products/Product.hpp"
 #include "host/products/ProductManager.hpp"
+#include "host/scenes/Dialog.hpp"
+#include "host/scenes/Scene.hpp"
+#include "host/scenes/Scenes.hpp"
 #include "host/products/Tray.hpp"
 #include "host/story/StoryStage.hpp"
+#include "host/tasks/Task.hpp"
 #include "host/tasks/TaskSystem.hpp"
 
 namespace atelier::host {
@@ -34,9 +38,9 @@ namespace {
 
 namespace n = autoplayNames;
 
-enum NeedKind : int { Checkout = 0, Serve = 1, Clean = 2, CallCustomer = 3, Request = 4, CatchMouse = 5 };
+enum NeedKind : int { Checkout = 0, Serve = 1, Clean = 2, CallCustomer = 3, Request = 4, CatchMouse = 5, Repair = 6, Find = 7, TaskRequest = 8, Shoo = 9 };
 // A need's key: the object it is about times this, plus its kind.
-constexpr std::uint64_t kKinds = 8;
+constexpr std::uint64_t kKinds = 16;
 
 }  // namespace
 
@@ -239,12 +243,109 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
         }
     }
 
+    repairNeeds(out, nowMs, objects);
+    findNeeds(out, nowMs, objects);
+    taskRequestNeeds(out, nowMs, objects, carried, room);
+    shooNeeds(out, nowMs);
+
     // A need that is over is forgotten, so when it comes again it is new.
     for (auto it = seen_.begin(); it != seen_.end();) {
         const bool current = std::any_of(out.begin(), out.end(), [&](const Need& n) { return n.key == it->first; });
         it = current ? std::next(it) : seen_.erase(it);
     }
     return out;
+}
+
+void AutoPlayer::repairNeeds(std::vector<Need>& out, double nowMs, const std::vector<GameNode*>& objects) {
+    for (GameNode* node : objects) {
+        if (node && node->get(n::isBroken).truthy() && clickable(*node)) addNeed(out, nowMs, Repair, *node, workComing(*node) ? nullptr : node);
+    }
+}
+
+void AutoPlayer::findNeeds(std::vector<Need>& out, double nowMs, const std::vector<GameNode*>& objects) {
+    for (GameNode* node : objects) {
+        if (node && node->derivesFrom(n::HiddenObject) && clickable(*node)) addNeed(out, nowMs, Find, *node, node);
+    }
+}
+
+void AutoPlayer::taskRequestNeeds(std::vector<Need>& out, double nowMs, const std::vector<GameNode*>& objects, const std::vector<core::Str>& carried,
+                                  bool room) {
+    const TaskSystem* system = TaskSystem::of(rt_);
+    if (!system) return;
+    for (Task* task : system->runningTasks()) {
+        auto* target = core::askIfBound(task, n::getRequestClick).as<GameNode>();
+        if (!target || !clickable(*target)) continue;
+        const Value product = core::askIfBound(task, n::getRequestProduct);
+        GameNode* act = workComing(*target) ? nullptr : target;
+        if (product.isString() && std::find(carried.begin(), carried.end(), product.asStr()) == carried.end()) {
+            act = room ? sourceFor(objects, product.asStr()) : nullptr;
+        }
+        addNeed(out, nowMs, TaskRequest, *target, act);
+    }
+}
+
+void AutoPlayer::shooNeeds(std::vector<Need>& out, double nowMs) {
+    const Level* lv = level();
+    const auto* ev = lv->event().as<Event>();
+    if (!ev || ev->ended() || ev->className() != n::SabotageEvent || !ev->get(n::sneaking).truthy()) return;
+    auto* saboteur = ev->get(n::saboteur).as<GameNode>();
+    if (!saboteur || !clickable(*saboteur)) return;
+    if (const auto* target = ev->get(n::sabotagedProduct).as<GameNode>()) {
+        const Point a = saboteur->position();
+        const Point b = target->position();
+        if (std::hypot(a.x - b.x, a.y - b.y) > kSaboteurNearby) return;
+    }
+    addNeed(out, nowMs, Shoo, *saboteur, workComing(*saboteur) ? nullptr : saboteur);
+}
+
+bool AutoPlayer::catchEventMouse(double nowMs) {
+    const Level* lv = level();
+    const auto* ev = lv ? lv->event().as<Event>() : nullptr;
+    auto* mouse = ev && !ev->ended() && ev->className() == n::MouseEvent ? ev->get(n::currentMouse).as<GameNode>() : nullptr;
+    if (!mouse || ev->get(n::eventState) != Value(n::showing) || !clickable(*mouse)) {
+        mouseSeen_ = core::ObjectRef();
+        return false;
+    }
+    if (mouseSeen_.get() != mouse) {
+        mouseSeen_ = mouse->ref();
+        mouseClickAt_ = nowMs + reactionMs();
+    }
+    if (nowMs < mouseClickAt_) return false;
+    mouseSeen_ = core::ObjectRef();
+    click(*mouse);
+    return true;
+}
+
+bool AutoPlayer::answerTimedBar(double nowMs) {
+    const Level* lv = level();
+    const Tray* tray = lv ? lv->getDefaultTray() : nullptr;
+    const TaskSystem* system = TaskSystem::of(rt_);
+    GameNode* target = nullptr;
+    if (system && !(tray && !tray->currentParts().empty())) {
+        for (Task* task : system->runningTasks()) {
+            auto* asked = core::askIfBound(task, n::getRequestClick).as<GameNode>();
+            if (asked && task->get(n::attentionBarTime).asNumber(0) > 0 && clickable(*asked) && !workComing(*asked)) {
+                target = asked;
+                break;
+            }
+        }
+    }
+    if (!target) {
+        barSeen_ = core::ObjectRef();
+        return false;
+    }
+    if (barSeen_.get() != target) {
+        barSeen_ = target->ref();
+        // A less skilled player leaves some, in step with the skill, until the heroine is free.
+        barCredit_ += skill_;
+        const bool attended = barCredit_ >= 1;
+        if (attended) barCredit_ -= 1;
+        barClickAt_ = attended ? nowMs + reactionMs() : kNever;
+    }
+    if (nowMs < barClickAt_) return false;
+    barSeen_ = core::ObjectRef();
+    click(*target);
+    return true;
 }
 
 GameNode* AutoPlayer::nextCustomerButton() const {
@@ -311,6 +412,12 @@ bool AutoPlayer::continueReveal(double nowMs) {
         for (GameNode* node = &root; node && !shown; node = node->getNext(&root)) {
             if (node->className() == n::FinishedProductDialog && node->isShown() && !node->isDeleted()) shown = node;
         }
+        // Inside the scene "game" the reveal is one of the scene's dialogs.
+        if (const Scene* scene = rt_.service<Scenes>().current(); scene && !shown) {
+            for (Dialog* d : scene->openDialogs()) {
+                if (d->className() == n::FinishedProductDialog && d->isShown()) shown = d;
+            }
+        }
         if (!shown) {
             reveal_ = core::ObjectRef();
             return false;
@@ -352,6 +459,8 @@ bool AutoPlayer::step() {
     if (!lv->isPlaying()) return false;
     // A booster takes a glance at the column, not the heroine: it goes before her next job.
     if (fireBooster()) return true;
+    if (catchEventMouse(nowMs)) return true;
+    if (answerTimedBar(nowMs)) return true;
     if (heroBusy()) {
         planned_ = core::ObjectRef();
         return false;

@@ -67,6 +67,23 @@ private:
     GameNode* clickFor(const std::vector<GameNode*>& objects, const core::Str& want) const;
     // The button of a restocker's open chooser that picks `source`, if the chooser is open.
     GameNode* chooserButtonFor(const GameNode& restocker, const IngredientButton& source) const;
+    // The challenge's own needs, one kind each: a broken object to repair, a hidden object to
+    // find, and what a running event task asks for (its object, or first the product it wants).
+    void repairNeeds(std::vector<Need>& out, double nowMs, const std::vector<GameNode*>& objects);
+    void findNeeds(std::vector<Need>& out, double nowMs, const std::vector<GameNode*>& objects);
+    // A saboteur that has sneaked close to what it is after is shooed away.
+    void shooNeeds(std::vector<Need>& out, double nowMs);
+    static constexpr double kSaboteurNearby = 700;
+    void taskRequestNeeds(std::vector<Need>& out, double nowMs, const std::vector<GameNode*>& objects, const std::vector<core::Str>& carried, bool room);
+    // A mouse a mouse event has out is caught on sight, after a reaction, whatever the heroine
+    // does: the click needs no worker. True when it clicked.
+    bool catchEventMouse(double nowMs);
+    // A timed attention bar of an event sequence is answered on sight, after a reaction, though
+    // the heroine works: the click queues her work behind what she does. Not while a compound is
+    // in the making, which other work would break off; a less skilled player overlooks it now
+    // and then (the heroine's needs take it up when she is free). True when it clicked.
+    bool answerTimedBar(double nowMs);
+    static constexpr double kNever = 1e300;
     // True when a task of anyone is already on its way to work on the node.
     bool workComing(const GameNode& node) const;
     bool clickable(const GameNode& node) const;
@@ -111,6 +128,11 @@ private:
     std::uint64_t storyVersion_ = 0;
     std::size_t hintSeen_ = static_cast<std::size_t>(-1);  // the hint being read, by its number
     double hintActAt_ = 0;
+    core::ObjectRef mouseSeen_;  // the event's mouse the player has noticed
+    double mouseClickAt_ = 0;
+    core::ObjectRef barSeen_;  // the object of the timed bar the player has noticed
+    double barClickAt_ = 0;
+    double barCredit_ = 0.5;  // grows by the skill with every bar; a whole one is a bar attended
 };
 
 }  // namespace atelier::host

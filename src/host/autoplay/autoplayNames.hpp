@@ -57,6 +57,8 @@ inline const Name DontMakeAnyCheckoutCombosEvent{"DontMakeAnyCheckoutCombosEvent
 // A request event's answer to what the player can do: the node to click, the product asked for.
 inline const Name getRequestClick{"getRequestClick"};
 inline const Name getRequestProduct{"getRequestProduct"};
+// An event task's request that runs against a clock.
+inline const Name attentionBarTime{"attentionBarTime"};
 // The level's hidden mice, and whether one is out of its hole.
 inline const Name mice{"mice"};
 inline const Name showing{"showing"};
@@ -65,4 +67,16 @@ inline const Name nextCustomerButton{"nextCustomerButton"};
 inline const Name hasNextCusotmer{"hasNextCusotmer"};
 // A tailor level's last picture, clicked to go on.
 inline const Name FinishedProductDialog{"FinishedProductDialog"};
+// What the challenge events that work through objects show: a broken object waiting for its
+// repair, an object to find, the mouse a mouse event has out.
+inline const Name isBroken{"isBroken"};
+inline const Name HiddenObject{"HiddenObject"};
+inline const Name MouseEvent{"MouseEvent"};
+inline const Name currentMouse{"currentMouse"};
+inline const Name eventState{"eventState"};
+// A saboteur of a sabotage event, whether it sneaks, and what it is after.
+inline const Name SabotageEvent{"SabotageEvent"};
+inline const Name saboteur{"saboteur"};
+inline const Name sneaking{"sneaking"};
+inline const Name sabotagedProduct{"sabotagedProduct"};
 }  // namespace atelier::host::autoplayNames

@@ -32,6 +32,9 @@ bool Character::isWorkActive() {
 }
 
 Value Character::cpp_onClick() {
+    // A figure that takes no work is not one to select: its click is an object's, which sends a
+    // worker to it.
+    if (!isWorkActive()) return {};
     if (Level* lv = level()) lv->selectObject(Value(this));
     return Value(true);
 }

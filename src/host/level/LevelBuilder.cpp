@@ -17,6 +17,7 @@
 #include "host/events/eventSetup.hpp"
 #include "host/level/Character.hpp"
 #include "host/level/Level.hpp"
+#include "host/profile/boughtEffects.hpp"
 #include "host/level/Tutorial.hpp"
 #include "host/level/levelLog.hpp"
 #include "host/content/dataText.hpp"
@@ -26,6 +27,7 @@
 #include "host/products/ProductManager.hpp"
 #include "host/products/Tray.hpp"
 #include "host/story/SceneAnimations.hpp"
+#include "host/story/StorySlot.hpp"
 #include "host/tasks/Task.hpp"
 #include "host/tasks/TaskSystem.hpp"
 
@@ -108,6 +110,8 @@ std::string LevelBuilder::runDescription(const LevelRequest& request) {
             throw ContentError(shown, std::string("cannot be read: the file ") + e.what());
         }
         if (text.find_first_not_of(" \t\r\n") == std::string::npos) throw ContentError(shown, "holds no level description");
+        // The file may write its own event sequences; those of an earlier level are not its.
+        rt_.service<SceneAnimations>().clearEntries();
         try {
             core::expr::Module::compile(text, shown).run(rt_);
         } catch (const std::exception& e) {
@@ -161,6 +165,8 @@ std::unique_ptr<Level> LevelBuilder::build(const LevelRequest& request) {
         checkEventDesc(rt_, eventDesc, shown);
         applyEventOverrides(rt_, desc, shown);
     }
+    // What the player bought in the shop and the abilities screen changes the shift.
+    if (!storyScene) applyBoughtEffects(rt_, desc, request.info);
 
     const Value cls = storyScene ? Value() : desc->get(n::class_);
     const core::Str className = cls.isString() ? cls.asStr() : n::MirtLevel;
@@ -184,6 +190,7 @@ std::unique_ptr<Level> LevelBuilder::build(const LevelRequest& request) {
     rt_.setGlobal(n::level, Value(level.get()));
 
     buildLayout(*level, desc->get(n::objects).asTable(), larkPath(n::layoutPath, {location}));
+    StorySlot::fillStorySlots(*level);
     setUpHero(*level, desc);
     setUpProducts(*level, desc);
     if (!storyScene) {
@@ -213,7 +220,10 @@ std::unique_ptr<Level> LevelBuilder::build(const LevelRequest& request) {
 }
 
 void LevelBuilder::loadSceneAnimations(const LevelRequest& request, bool storyScene) {
-    if (request.scene.empty()) return;
+    if (request.scene.empty()) {
+        if (!request.descriptionFile.empty()) rt_.service<SceneAnimations>().adopt(request.descriptionFile.string());
+        return;
+    }
     const std::string folder = levelFolderFor(request.info);
     std::vector<std::string> modules = {SceneAnimations::sceneModule(folder, request.scene)};
     if (!storyScene) modules.push_back(SceneAnimations::gameplayModule(folder));

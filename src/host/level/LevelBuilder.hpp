@@ -24,7 +24,7 @@ struct LevelRequest {
     // description given on the command line, test fixtures).
     std::filesystem::path descriptionFile;
     // The scene of the level spec to set up: its animation modules are loaded. A scene other
-    // than the spec's gameplay scene is a story scene, a level of its own at the scene's
+    // than the gameplay scene its `LevelSpec` names is a story scene, a level of its own at the scene's
     // location without the shift's description, challenge event or HUD. Empty: the level is
     // built for its shift alone and no animation module is loaded.
     std::string scene;

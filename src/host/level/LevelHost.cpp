@@ -43,6 +43,12 @@ LevelHost::~LevelHost() = default;
 
 Level* LevelHost::current() const { return level_.as<Level>(); }
 
+void LevelHost::leave() {
+    scenes_.reset();
+    if (Level* level = current()) level->removeFromParent();
+    level_ = core::ObjectRef();
+}
+
 Level& LevelHost::play(const LevelRequest& request, ModuleLoader& loader) {
     scenes_ = std::make_unique<SceneRunner>(rt_, *this, loader, request);
     return scenes_->begin();

@@ -27,6 +27,8 @@ public:
     // (story scenes in levels of their own); gives the level of the first.
     Level& play(const LevelRequest& request, ModuleLoader& loader);
     Level* current() const;
+    // Takes the level off the stage with every scene of it left unplayed (the scene "game" ends).
+    void leave();
     // The level on stage is over and no scene of it is left to play.
     bool finished();
     // The shift's result: of the gameplay scene when the scenes were played, else of the level.

@@ -124,13 +124,7 @@ inline const Name cleanDuration{"cleanDuration"};
 
 // the player's record and rewards
 inline const Name getLevelStats{"getLevelStats"};
-inline const Name cumulativeScore{"cumulativeScore"};
 inline const Name completionState{"completionState"};
-inline const Name coins{"coins"};
-inline const Name diamonds{"diamonds"};
-inline const Name smallPresents{"smallPresents"};
-inline const Name bigPresents{"bigPresents"};
-inline const Name boosters{"boosters"};
 inline const Name addCoins{"addCoins"};
 inline const Name addDiamonds{"addDiamonds"};
 inline const Name addSmallPresent{"addSmallPresent"};
@@ -140,12 +134,9 @@ inline const Name setBoostAmount{"setBoostAmount"};
 
 // hints and floaters
 inline const Name request{"request"};
-inline const Name sprite{"sprite"};
-inline const Name gotIt{"gotIt"};
 inline const Name arrow{"arrow"};
 inline const Name kind{"kind"};
 inline const Name callback{"callback"};
-inline const Name score{"score"};
 inline const Name floater{"floater"};
 
 // tutorial levels: the description's keys, the steps' keys, the happenings a step waits for

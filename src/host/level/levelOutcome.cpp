@@ -5,9 +5,11 @@
 #include "core/Runtime.hpp"
 #include "core/protocol.hpp"
 #include "core/valueHelpers.hpp"
+#include "host/GameInfo.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/levelLog.hpp"
 #include "host/level/levelNames.hpp"
+#include "host/profile/AchievementManager.hpp"
 #include "host/profile/Player.hpp"
 
 namespace atelier::host {
@@ -34,6 +36,30 @@ void grant(core::Runtime& rt, core::Object* player, const core::TablePtr& reward
             levelLog(rt, "reward", "booster " + rt.toText(type), core::numberToString(amount.asNumber(0)));
         }
     }
+}
+
+// What the shift counts towards the player's daily challenges and achievements.
+void countForTheProfile(Player& player, const LevelInfo& key, const LevelResult& r) {
+    DailyChallenges& daily = player.dailyChallenges();
+    daily.count("shiftsPlayed", 1);
+    daily.count("customersServed", static_cast<std::int64_t>(r.customersServed));
+    daily.count("score", r.score);
+    if (!r.won) return;
+    daily.count("levelsWon", 1);
+    daily.count("starsEarned", r.newlyReached);
+    player.achievementManager().onLevelWon(key);
+}
+
+// A won main level that was the furthest unlocked opens the next one: the next level of its
+// chapter, else the first of the next chapter the catalogue holds.
+void unlockNext(core::Runtime& rt, Player& player, const LevelInfo& won) {
+    const auto* catalogue = rt.global(n::gameInfo).as<GameInfo>();
+    if (!catalogue || won.bonusID != 0 || LevelInfo::from(Value(player.unlockedLevel())).mainLevel() != won) return;
+    LevelInfo next{won.seasonID, won.chapterID, won.levelID + 1, 0};
+    if (!catalogue->isValidLevel(next)) next = LevelInfo{won.seasonID, won.chapterID + 1, 1, 0};
+    if (!catalogue->isValidLevel(next)) return;
+    player.setUnlockedLevel(next);
+    levelLog(rt, "unlock", std::to_string(next.chapterID) + "." + std::to_string(next.levelID));
 }
 
 }  // namespace
@@ -68,7 +94,11 @@ void recordLevelOutcome(Level& level, LevelResult& r) {
             }
         }
     }
-    if (player && r.won) player->saveToDisk();
+    if (player) countForTheProfile(*player, key, r);
+    if (player && r.won) {
+        unlockNext(rt, *player, key);
+        player->saveToDisk();
+    }
 }
 
 }  // namespace atelier::host

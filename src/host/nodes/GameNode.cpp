@@ -11,6 +11,7 @@
 #include "host/nodes/NodeWorld.hpp"
 #include "host/nodes/SpriteExt.hpp"
 #include "host/nodes/nodeNames.hpp"
+#include "host/nodes/overheads.hpp"
 
 namespace atelier::host {
 
@@ -452,6 +453,8 @@ void GameNode::bind(core::ClassBuilder<GameNode>& b) {
     b.method<&N::beginSimultaneousAnimation>("beginSimultaneousAnimation");
     b.method<&N::endSimultaneousAnimation>("endSimultaneousAnimation");
     b.method<&N::cancelAnimations>("cancelAnimations");
+    b.rawMethod<&createOverhead>("createOverhead");
+    b.rawMethod<&removeOverhead>("removeOverhead");
 }
 
 }  // namespace atelier::host

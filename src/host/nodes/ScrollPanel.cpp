@@ -62,6 +62,7 @@ void ScrollPanel::bind(core::ClassBuilder<ScrollPanel>& b) {
     b.field<&ScrollPanel::areaHeight_>("scrollAreaHeight");
     b.property<&ScrollPanel::scrollOffset, &ScrollPanel::setScrollOffset>("scrollOffset");
     b.getter<&ScrollPanel::scrollNode>("scrollNode");
+    b.getter<&ScrollPanel::scrollNode>("scrollArea");
     b.method<&ScrollPanel::onMouseLeftDown>("onMouseLeftDown");
     b.method<&ScrollPanel::onMouseMoved>("onMouseMoved");
     b.method<&ScrollPanel::onMouseLeftUp>("onMouseLeftUp");

@@ -25,6 +25,8 @@ inline const Name hasHighlightFrame{"hasHighlightFrame"};
 inline const Name hasPressedDownFrame{"hasPressedDownFrame"};
 inline const Name label{"label"};
 inline const Name onEndReached{"onEndReached"};
+inline const Name overheadSign{"overheadSign"};
+inline const Name parent{"parent"};
 inline const Name onMouseLeftDown{"onMouseLeftDown"};
 inline const Name onMouseLeftUp{"onMouseLeftUp"};
 inline const Name onMouseMoved{"onMouseMoved"};
@@ -36,4 +38,8 @@ inline const Name stage{"stage"};
 inline const Name textSize{"textSize"};
 inline const Name top{"top"};
 inline const Name valueChanged{"valueChanged"};
+inline const Name contentHeight{"contentHeight"};
+inline const Name leaderboardItemUI{"leaderboardItemUI"};
+inline const Name onSpinFinish{"onSpinFinish"};
+inline const Name place{"place"};
 }  // namespace atelier::host::nodeNames

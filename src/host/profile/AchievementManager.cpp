@@ -1,23 +1,89 @@
 #include "host/profile/AchievementManager.hpp"
 
+#include <algorithm>
+
 #include "core/Error.hpp"
+#include "core/Runtime.hpp"
+#include "core/Function.hpp"
+#include "host/level/levelLog.hpp"
+#include "host/profile/profileNames.hpp"
 #include "host/profile/saveFields.hpp"
 
 namespace atelier::host {
 
+namespace n = profileNames;
 using core::Table;
 using core::Value;
 
+core::TablePtr AchievementManager::entryOf(const std::string& id) const {
+    const core::TablePtr list = runtime().global(n::achievements).asTable();
+    if (!list) return nullptr;
+    for (const Value& e : list->array()) {
+        const core::TablePtr entry = e.asTable();
+        // An entry without a target is none the manager can count.
+        if (entry && entry->get(n::id) == Value(id) && entry->get(n::targetProgress).isNumber()) return entry;
+    }
+    return nullptr;
+}
+
 core::Value AchievementManager::getAchievement(const Value& id) const {
-    const auto it = progress_.find(id.isString() ? id.asString() : id.describe());
-    if (it == progress_.end()) return {};
-    const Progress& p = it->second;
-    return Table::of({{"id", it->first}, {"currentProgress", p.currentProgress}, {"achieved", p.achieved}, {"isRewardCollected", p.isRewardCollected}});
+    const std::string key = id.isString() ? id.asString() : id.describe();
+    const core::TablePtr entry = entryOf(key);
+    const auto it = progress_.find(key);
+    if (!entry && it == progress_.end()) return {};
+    const Progress p = it == progress_.end() ? Progress{} : it->second;
+    core::TablePtr record = Table::of({{n::id, key},
+                                       {n::currentProgress, p.currentProgress},
+                                       {n::achieved, p.achieved},
+                                       {n::isRewardCollected, p.isRewardCollected},
+                                       {n::targetProgress, entry ? entry->get(n::targetProgress) : Value(1)},
+                                       {n::appsflyerID, entry && entry->get(n::appsflyerID).isString() ? entry->get(n::appsflyerID) : Value(key)}});
+    const core::ObjectRef self = ref();
+    const std::weak_ptr<Table> weakRecord = record;
+    record->set(n::setRewardCollected, Value(core::makeFunction(n::setRewardCollected, [self, key, weakRecord](const core::Values&) -> core::Values {
+                    if (auto* manager = self.as<AchievementManager>()) manager->setRewardCollected(key);
+                    if (const core::TablePtr r = weakRecord.lock()) r->set(n::isRewardCollected, true);
+                    return {};
+                })));
+    return record;
 }
 
 void AchievementManager::addProgress(const Value& id, const Value& amount) {
     if (!id.isString()) throw core::Error("addProgress needs an achievement id, got " + id.describe());
-    progress_[id.asString()].currentProgress += amount.isNumber() ? amount.asNumber() : 1;
+    Progress& p = progress_[id.asString()];
+    p.currentProgress += amount.isNumber() ? amount.asNumber() : 1;
+    const core::TablePtr entry = entryOf(id.asString());
+    const Value target = entry ? entry->get(n::targetProgress) : Value();
+    if (!target.isNumber()) return;
+    p.currentProgress = std::min(p.currentProgress, target.asNumber());
+    if (!p.achieved && p.currentProgress >= target.asNumber()) {
+        p.achieved = true;
+        hasNewAchievementToCollect = true;
+        levelLog(runtime(), "achievement", id.asString(), "achieved");
+    }
+}
+
+void AchievementManager::setRewardCollected(const std::string& id) {
+    Progress& p = progress_[id];
+    p.isRewardCollected = true;
+    levelLog(runtime(), "achievement", id, "reward collected");
+}
+
+void AchievementManager::onLevelWon(const LevelInfo& level) {
+    const core::TablePtr list = runtime().global(n::achievements).asTable();
+    if (!list) return;
+    for (const Value& e : list->array()) {
+        const core::TablePtr entry = e.asTable();
+        if (!entry || !entry->get(n::id).isString()) continue;
+        const Value when = entry->get(n::onLevelWon);
+        bool counts = when == Value(true);
+        if (const core::TablePtr named = when.asTable()) {
+            const LevelInfo wanted = LevelInfo::read(when);
+            counts = named->get(n::chapterID).isNumber() && named->get(n::levelID).isNumber() && wanted.chapterID == level.chapterID &&
+                     wanted.levelID == level.levelID && wanted.bonusID == level.bonusID;
+        }
+        if (counts) addProgress(entry->get(n::id), Value(1));
+    }
 }
 
 core::TablePtr AchievementManager::save() const {

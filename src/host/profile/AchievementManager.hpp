@@ -3,11 +3,14 @@
 #include <map>
 #include <string>
 
+#include "host/LevelInfo.hpp"
 #include "host/profile/ProfileManager.hpp"
 
 namespace atelier::host {
 
-// The player's progress on each achievement, by id. Targets and rewards are the economy's.
+// The player's progress on each achievement, by id. The achievements are those of the data list
+// `achievements` ({id, targetProgress, appsflyerID, onLevelWon}); progress reaching the target
+// achieves one, and it waits to be collected until its reward is.
 class AchievementManager : public ProfileManager {
 public:
     using ProfileManager::ProfileManager;
@@ -20,13 +23,17 @@ public:
 
     bool hasNewAchievementToCollect = false;
 
-    // The stored progress as a record {id, currentProgress, achieved, isRewardCollected}, or
-    // nil for an id with none.
+    // The record {id, achieved, isRewardCollected, currentProgress, targetProgress,
+    // appsflyerID, setRewardCollected}, or nil for an id that neither the data list nor the
+    // stored progress knows. `record:setRewardCollected()` marks the reward collected.
     core::Value getAchievement(const core::Value& id) const;
     Progress& progress(const std::string& id) { return progress_[id]; }
-    // Counts progress towards an achievement (1 when no amount is given); its target and
-    // reward are the economy's business.
+    // Counts progress towards an achievement (1 when no amount is given), up to its target;
+    // reaching the target achieves it.
     void addProgress(const core::Value& id, const core::Value& amount);
+    void setRewardCollected(const std::string& id);
+    // A won shift counts for every achievement whose `onLevelWon` is true or names the level.
+    void onLevelWon(const LevelInfo& level);
     const std::map<std::string, Progress>& all() const { return progress_; }
 
     core::TablePtr save() const override;
@@ -34,6 +41,9 @@ public:
     static void bind(core::ClassBuilder<AchievementManager>& b);
 
 private:
+    // The achievement's entry of the data list, or null.
+    core::TablePtr entryOf(const std::string& id) const;
+
     std::map<std::string, Progress> progress_;
 };
 

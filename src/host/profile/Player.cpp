@@ -51,7 +51,14 @@ Player::Player(core::Runtime& runtime, core::ClassInfo* cls)
       experienceManager_(makeManager<ExperienceManager>(runtime, profileNames::ExperienceManager)),
       heroAbilityManager_(makeManager<HeroAbilityManager>(runtime, profileNames::HeroAbilityManager)),
       upgradeManager_(makeManager<UpgradeManager>(runtime, profileNames::UpgradeManager)),
-      hintManager_(makeManager<HintManager>(runtime, profileNames::HintManager)) {}
+      hintManager_(makeManager<HintManager>(runtime, profileNames::HintManager)),
+      dailyChallenges_(runtime, [this] { return now(); }, nullptr),
+      loginCalendar_([this] { return now(); }, nullptr) {
+    for (ProfileManager* m : std::initializer_list<ProfileManager*>{tutorialManager_.get(), achievementManager_.get(), experienceManager_.get(),
+                                                                     heroAbilityManager_.get(), upgradeManager_.get(), hintManager_.get()}) {
+        m->setPlayer(this);
+    }
+}
 
 Player::~Player() = default;
 
@@ -123,8 +130,15 @@ void Player::addDiamondsByInApp(std::int64_t n) { change(diamonds, n, "diamonds"
 void Player::addSkillPoints(std::int64_t n) { change(skillPoints, n, "skill points"); }
 void Player::removeSkillPoints(std::int64_t n) { change(skillPoints, -n, "skill points"); }
 void Player::addStars(std::int64_t n) { change(stars, n, "stars"); }
-void Player::addSmallPresent(std::int64_t n) { change(smallPresents_, n, "small presents"); }
-void Player::addBigPresent(std::int64_t n) { change(bigPresents_, n, "big presents"); }
+// A present added waits to be noticed on the map.
+void Player::addSmallPresent(std::int64_t n) {
+    change(smallPresents_, n, "small presents");
+    if (n > 0) hasNewPresent = true;
+}
+void Player::addBigPresent(std::int64_t n) {
+    change(bigPresents_, n, "big presents");
+    if (n > 0) hasNewPresent = true;
+}
 void Player::removeSmallPresent(std::int64_t n) { change(smallPresents_, -n, "small presents"); }
 void Player::removeBigPresent(std::int64_t n) { change(bigPresents_, -n, "big presents"); }
 void Player::addDailyChallengeDone(std::int64_t n) { change(dailyChallengeDone_, n, "daily challenges done"); }
@@ -150,6 +164,13 @@ void Player::resetEndlessLevels() {
 }
 
 // --- persistence ---
+
+void Player::attach(Profiles* profiles) {
+    profiles_ = profiles;
+    const ProfileSettings* settings = profiles ? &profiles->settings() : nullptr;
+    dailyChallenges_.setSettings(settings);
+    loginCalendar_.setSettings(settings);
+}
 
 bool Player::saveToDisk() {
     if (!profiles_) throw core::Error("this player profile belongs to no profile store");
@@ -207,6 +228,8 @@ core::TablePtr Player::save() const {
     t->set("heroAbilityManager", heroAbilityManager_->save());
     t->set("upgradeManager", upgradeManager_->save());
     t->set("hintManager", hintManager_->save());
+    t->set("dailyChallenges", dailyChallenges_.save());
+    t->set("loginCalendar", loginCalendar_.save());
     return t;
 }
 
@@ -301,6 +324,17 @@ void Player::restore(const core::TablePtr& t) {
             throw core::Error(std::string(key) + ": " + e.what());
         }
     }
+    try {
+        dailyChallenges_.restore(readTable(t, "dailyChallenges"));
+    } catch (const core::Error& e) {
+        throw core::Error(std::string("dailyChallenges: ") + e.what());
+    }
+    const core::TablePtr calendar = readTable(t, "loginCalendar");
+    try {
+        loginCalendar_.restore(calendar ? calendar : Table::make());
+    } catch (const core::Error& e) {
+        throw core::Error(std::string("loginCalendar: ") + e.what());
+    }
 }
 
 // --- binding ---
@@ -366,6 +400,24 @@ void Player::bind(core::ClassBuilder<Player>& b) {
     b.method<&T::removeBigPresent>("removeBigPresent");
     b.method<&T::getDailyChallengeDone>("getDailyChallengeDone");
     b.method<&T::addDailyChallengeDone>("addDailyChallengeDone");
+    b.method<&T::getDailyChallengeDescription>("getDailyChallengeDescription");
+    b.method<&T::getDailyChallengeValue>("getDailyChallengeValue");
+    b.method<&T::getDailyChallengeProgress>("getDailyChallengeProgress");
+    b.method<&T::changeDailyChallenge>("changeDailyChallenge");
+    b.method<&T::checkResetTime>("checkResetTime");
+    b.method<&T::getDailyChallengeMap>("getDailyChallengeMap");
+    b.method<&T::setDailyChallengeMap>("setDailyChallengeMap");
+    b.method<&T::startResetTime>("startResetTime");
+    b.method<&T::getRemainingResetTime>("getRemainingResetTime");
+    b.method<&T::setDailyWaitTime>("setDailyWaitTime");
+    b.method<&T::startUpgradeWaiting>("startUpgradeWaiting");
+    b.method<&T::canBeClaimed>("canBeClaimed");
+    b.method<&T::getTimeToNextReward>("getTimeToNextReward");
+    b.method<&T::initNewTimeToNextReward>("initNewTimeToNextReward");
+    b.method<&T::getRewardCounter>("getRewardCounter");
+    b.method<&T::addRewardCounter>("addRewardCounter");
+    b.method<&T::getIntQuantity>("getIntQuantity");
+    b.method<&T::addQuantity>("addQuantity");
     b.method<&T::endlessSpinReady>("endlessSpinReady");
     b.method<&T::resetEndlessSpinTime>("resetEndlessSpinTime");
     b.method<&T::reduceEndlessSpinTime>("reduceEndlessSpinTime");

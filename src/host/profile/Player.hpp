@@ -7,7 +7,9 @@
 
 #include "core/Bind.hpp"
 #include "core/Object.hpp"
+#include "host/profile/DailyChallenges.hpp"
 #include "host/profile/LevelStats.hpp"
+#include "host/profile/LoginCalendar.hpp"
 
 namespace atelier::host {
 
@@ -83,6 +85,30 @@ public:
     std::int64_t getDailyChallengeDone() const { return dailyChallengeDone_; }
     void addDailyChallengeDone(std::int64_t n);
 
+    // The daily challenges, by difficulty ("easy", "medium", "hard").
+    DailyChallenges& dailyChallenges() { return dailyChallenges_; }
+    std::string getDailyChallengeDescription(const std::string& d) { return dailyChallenges_.getDailyChallengeDescription(d); }
+    std::int64_t getDailyChallengeValue(const std::string& d) { return dailyChallenges_.getDailyChallengeValue(d); }
+    std::int64_t getDailyChallengeProgress(const std::string& d) { return dailyChallenges_.getDailyChallengeProgress(d); }
+    void changeDailyChallenge(const std::string& d) { dailyChallenges_.changeDailyChallenge(d); }
+    bool checkResetTime(const std::string& d) { return dailyChallenges_.checkResetTime(d); }
+    core::TablePtr getDailyChallengeMap(const std::string& d) { return dailyChallenges_.getDailyChallengeMap(d); }
+    void setDailyChallengeMap(const core::Value& entries, const std::string& d) { dailyChallenges_.setDailyChallengeMap(entries, d); }
+    void startResetTime(const std::string& d) { dailyChallenges_.startResetTime(d); }
+    double getRemainingResetTime(const std::string& d) { return dailyChallenges_.getRemainingResetTime(d); }
+    void setDailyWaitTime(const std::string& d, double seconds) { dailyChallenges_.setDailyWaitTime(d, seconds); }
+    void startUpgradeWaiting(const std::string& d) { dailyChallenges_.startUpgradeWaiting(d); }
+
+    // The login calendar.
+    LoginCalendar& loginCalendar() { return loginCalendar_; }
+    bool canBeClaimed() const { return loginCalendar_.canBeClaimed(); }
+    double getTimeToNextReward() const { return loginCalendar_.getTimeToNextReward(); }
+    void initNewTimeToNextReward(double offsetSeconds) { loginCalendar_.initNewTimeToNextReward(offsetSeconds); }
+    std::int64_t getRewardCounter() const { return loginCalendar_.getRewardCounter(); }
+    void addRewardCounter(std::int64_t n) { loginCalendar_.addRewardCounter(n); }
+    std::int64_t getIntQuantity(std::int64_t dayIndex) const { return loginCalendar_.getIntQuantity(dayIndex); }
+    void addQuantity(std::int64_t amount) { loginCalendar_.addQuantity(amount); }
+
     // The endless spin clock, in seconds of the profile store's clock.
     bool endlessSpinReady() const;
     void resetEndlessSpinTime();
@@ -107,7 +133,7 @@ public:
     core::TablePtr save() const;
     void restore(const core::TablePtr& saved);
 
-    void attach(Profiles* profiles) { profiles_ = profiles; }
+    void attach(Profiles* profiles);
     static void bind(core::ClassBuilder<Player>& b);
 
 private:
@@ -135,6 +161,8 @@ private:
     std::unique_ptr<HeroAbilityManager> heroAbilityManager_;
     std::unique_ptr<UpgradeManager> upgradeManager_;
     std::unique_ptr<HintManager> hintManager_;
+    DailyChallenges dailyChallenges_;
+    LoginCalendar loginCalendar_;
 };
 
 }  // namespace atelier::host

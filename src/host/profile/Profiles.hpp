@@ -18,6 +18,13 @@ class SaveFolder;
 struct ProfileSettings {
     // How long the player waits between two spins for the endless level.
     double endlessSpinPeriodSeconds = 24 * 3600;
+    // A daily challenge stands this long before it is replaced; a refreshed one cannot be
+    // refreshed again for the cool-down; after a collect its successor counts nothing for the wait.
+    double dailyChallengePeriodSeconds = 24 * 3600;
+    double dailyRefreshCooldownSeconds = 3 * 3600;
+    double dailyCollectWaitSeconds = 0;
+    // One day of the login calendar may be claimed this long after the previous one.
+    double loginRewardPeriodSeconds = 24 * 3600;
 };
 
 // The five profile slots. Each stored slot is a file "profile<N>.tbl" of the save folder and the

@@ -28,6 +28,14 @@ Scene::~Scene() {
     }
 }
 
+void Scene::init(const core::TablePtr& setup) {
+    GameNode::init(setup);
+    const Value own = setup ? setup->get(sn::dialog) : Value();
+    const core::TablePtr registry = runtime().global(sn::dialogs).asTable();
+    if (!own.isString() || !registry || !registry->get(own).isTable()) return;
+    openDialog(createDialog(own));
+}
+
 Dialog& Scene::keep(std::unique_ptr<core::Object> made, const core::Str& id) {
     auto* dialog = core::objectCast<Dialog>(made.get());
     if (!dialog) throw core::Error("'" + id.str() + "' does not make a dialog: its class is " + made->className().str());

@@ -22,6 +22,12 @@ public:
     const core::Str& sceneId() const { return sceneId_; }
     void setSceneId(core::Str id) { sceneId_ = std::move(id); }
 
+    // A description's `dialog` names the dialog the scene shows when it begins (the title
+    // screen's, the map's); the scene opens it when `dialogs` holds it.
+    void init(const core::TablePtr& setup) override;
+    // The scene is about to be replaced by the next one.
+    virtual void leave() {}
+
     // From the id of a description in `dialogs`, or from a setup table; `init` has run.
     Dialog& createDialog(const core::Value& idOrSetup);
     // A dialog with the text key's header ("<key>_HEADER") and message ("<key>") in its

@@ -25,9 +25,9 @@ namespace {
 // The scenes and transitions the engine knows without a description in `scenes`.
 core::TablePtr builtInScene(const std::string& id) {
     if (id == "splash") return Table::of({{core::names::class_, sn::SplashScene}});
-    if (id == "map") return Table::of({{core::names::class_, sn::MapScene}});
+    if (id == "map") return Table::of({{core::names::class_, sn::MapScene}, {sn::dialog, sn::map_world}});
     if (id == "game") return Table::of({{core::names::class_, sn::GameScene}});
-    if (id == "start") return Table::of({{core::names::class_, sn::Scene}});
+    if (id == "start") return Table::of({{core::names::class_, sn::Scene}, {sn::dialog, sn::start_dialog}});
     return nullptr;
 }
 
@@ -139,7 +139,10 @@ void Scenes::enter(const std::string& id) {
     if (!scene) throw core::Error("scene '" + id + "' is not a scene: its class is " + cls.name().str());
     made.release();
 
-    if (Scene* old = current()) old->removeFromParent();
+    if (Scene* old = current()) {
+        old->leave();
+        old->removeFromParent();
+    }
     GameNode& stage = rt_.service<NodeWorld>().stage();
     stage.addChild(std::unique_ptr<GameNode>(scene));
     keepTransitionOnTop();

@@ -8,6 +8,7 @@
 namespace atelier::host {
 
 class GameNode;
+class ModuleLoader;
 class Scene;
 class Transition;
 
@@ -40,6 +41,10 @@ public:
     // The screen's size changed: autoCenter dialogs move and every open dialog lays itself out.
     void layoutDialogs();
 
+    // Where the scene "game" finds the modules of the level it plays.
+    void setLevelLoader(ModuleLoader* loader) { loader_ = loader; }
+    ModuleLoader* levelLoader() const { return loader_; }
+
     bool closeRequested() const { return closeRequested_; }
     void requestClose() { closeRequested_ = true; }
 
@@ -60,6 +65,7 @@ private:
     std::string nextTransition_;
     std::string pendingScene_;
     bool closeRequested_ = false;
+    ModuleLoader* loader_ = nullptr;
 };
 
 }  // namespace atelier::host

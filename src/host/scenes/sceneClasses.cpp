@@ -1,6 +1,9 @@
 #include "host/scenes/sceneClasses.hpp"
 
 #include "host/scenes/BalloonDialog.hpp"
+#include "host/scenes/Banner.hpp"
+#include "host/scenes/GameScene.hpp"
+#include "host/scenes/LevelDoneDialog.hpp"
 #include "host/scenes/MirtDialog.hpp"
 #include "host/scenes/SplashScene.hpp"
 #include "host/scenes/Transition.hpp"
@@ -15,7 +18,7 @@ void registerSceneClasses(core::Runtime& rt) {
     reg.defineEngineClass<Scene>(n::Scene, n::GameNode);
     reg.defineEngineClass<SplashScene>(n::SplashScene, n::Scene);
     reg.defineEngineClass<Scene>(n::MapScene, n::Scene);
-    reg.defineEngineClass<Scene>(n::GameScene, n::Scene);
+    reg.defineEngineClass<GameScene>(n::GameScene, n::Scene);
     reg.defineEngineClass<Transition>(n::Transition, n::GameNode);
     reg.defineEngineClass<Transition>(n::FadeBlackTransition, n::Transition);
 
@@ -25,9 +28,9 @@ void registerSceneClasses(core::Runtime& rt) {
     // Engine dialogs whose behaviour the level and the game add.
     reg.defineEngineClass<BalloonDialog>("BalloonDialog", n::MirtDialog);
     reg.defineEngineClass<BalloonDialog>("SmsBalloonDialog", "BalloonDialog");
-    reg.defineEngineClass<MirtDialog>("Banner", n::MirtDialog);
-    reg.defineEngineClass<MirtDialog>("LevelDoneDialog", n::MirtDialog);
-    reg.defineEngineClass<MirtDialog>("NormalLevelDoneDialog", "LevelDoneDialog");
+    reg.defineEngineClass<Banner>("Banner", n::MirtDialog);
+    reg.defineEngineClass<LevelDoneDialog>("LevelDoneDialog", n::MirtDialog);
+    reg.defineEngineClass<LevelDoneDialog>("NormalLevelDoneDialog", "LevelDoneDialog");
 }
 
 }  // namespace atelier::host

@@ -71,6 +71,21 @@ std::vector<std::string> SceneAnimations::load(ModuleLoader& loader, const std::
     return loaded;
 }
 
+void SceneAnimations::clearEntries() { rt_.setGlobal(n::animationsDesc, Value(core::Table::make())); }
+
+void SceneAnimations::adopt(const std::string& shown) {
+    const core::TablePtr desc = rt_.global(n::animationsDesc).asTable();
+    if (!desc || desc->empty()) return;
+    origins_.clear();
+    core::TablePtr list = core::Table::make();
+    desc->forEach([&](const Value& idx, const Value& entry) {
+        check(idx, entry, shown);
+        origins_.emplace_back(entry.asTable(), shown);
+        list->append(entry);
+    });
+    rt_.setGlobal(n::animationsList, Value(list));
+}
+
 std::string SceneAnimations::moduleOf(const core::TablePtr& entry) const {
     for (const auto& [known, from] : origins_) {
         if (known == entry) return from;

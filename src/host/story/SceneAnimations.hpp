@@ -25,6 +25,11 @@ public:
     // Loads these modules (those that exist) and gives the ones that did; a malformed entry
     // raises a `ContentError` naming its module, the entry and the bad value.
     std::vector<std::string> load(ModuleLoader& loader, const std::vector<std::string>& modules);
+    // Lists the entries a level-description file wrote into `animationsDesc` (its own event
+    // sequences), checked as a module's are; a file that wrote none leaves the list as it is.
+    void adopt(const std::string& shown);
+    // A fresh `animationsDesc`, for a file about to write into it.
+    void clearEntries();
     // The module that wrote an entry, as messages name it; empty for entries of no module.
     std::string moduleOf(const core::TablePtr& entry) const;
 

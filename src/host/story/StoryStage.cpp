@@ -7,6 +7,7 @@
 #include "host/level/levelLog.hpp"
 #include "host/nodes/NodeWorld.hpp"
 #include "host/story/FocusLayer.hpp"
+#include "host/story/StorySlot.hpp"
 #include "host/story/storyNames.hpp"
 #include "host/tasks/taskHelpers.hpp"
 
@@ -155,6 +156,7 @@ void registerStoryClasses(core::Runtime& rt) {
     core::Registry& reg = rt.registry();
     reg.defineEngineClass<StoryStage>(n::StoryStage, n::GameNode);
     reg.defineEngineClass<FocusLayer>(n::FocusLayer, n::GameNode);
+    reg.defineEngineClass<StorySlot>(n::StorySlot, n::GameNode);
     core::ClassInfo& level = reg.require(n::Level);
     give(level, n::startStory, [](const Values& a) -> Values {
         StoryStage::of(levelOf(a, "startStory")).startStory(unlessFalse(core::arg(a, 1)), unlessFalse(core::arg(a, 2)));

@@ -26,6 +26,7 @@ inline const Name endStory{"endStory"};
 inline const Name showClickToContinue{"showClickToContinue"};
 inline const Name hideClickToContinue{"hideClickToContinue"};
 // focus and consciences
+inline const Name StorySlot{"StorySlot"};
 inline const Name FocusLayer{"FocusLayer"};
 inline const Name focusLayer{"focusLayer"};
 inline const Name getFocusLayer{"getFocusLayer"};

@@ -20,13 +20,14 @@ core::Value WalkToTask::start() {
         return core::Value(false);
     }
     const ActorView view(*walker);
-    walker_.begin(*walker, *target, view.walkSpeed(get(n::newAnimationWalkSpeed)), view.walkAnimation(get(n::animation)));
+    walker_.begin(*walker, *target, view.walkSpeed(get(n::newAnimationWalkSpeed)), view.walkAnimation(get(n::animation)), *this);
     return {};
 }
 
 bool WalkToTask::update(double dt) {
-    if (walker_.step(dt)) arrived_ = true;
-    return arrived_;
+    if (!walker_.step(dt)) return false;
+    arrived_ = !walker_.takenOver();
+    return true;
 }
 
 void WalkToTask::finish() {

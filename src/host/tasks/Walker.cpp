@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/tasks/ActorView.hpp"
+#include "host/tasks/TaskNode.hpp"
 #include "host/tasks/taskNames.hpp"
 
 namespace atelier::host {
@@ -17,11 +18,14 @@ const core::Name& directionOf(double dx, double dy) {
 
 }  // namespace
 
-void Walker::begin(core::Object& actor, Point target, double speed, const core::Value& animation) {
+void Walker::begin(core::Object& actor, Point target, double speed, const core::Value& animation, const TaskNode& by) {
     actor_ = actor.ref();
     target_ = target;
     speed_ = speed;
     walking_ = true;
+    takenOver_ = false;
+    by_ = by.ref();
+    actor.set(taskNames::walkedBy, core::Value(&by));
     ActorView view(actor);
     const Point from = view.position();
     if (from.x != target.x || from.y != target.y) view.face(directionOf(target.x - from.x, target.y - from.y));
@@ -33,6 +37,11 @@ bool Walker::step(double dt) {
     core::Object* actor = actor_.get();
     if (!actor) {
         walking_ = false;
+        return true;
+    }
+    if (takenOverIn(*actor)) {
+        walking_ = false;
+        takenOver_ = true;
         return true;
     }
     ActorView view(*actor);
@@ -48,6 +57,13 @@ bool Walker::step(double dt) {
     }
     view.moveTo({at.x + dx / left * reach, at.y + dy / left * reach});
     return false;
+}
+
+bool Walker::takenOverIn(const core::Object& actor) const {
+    const auto* latest = dynamic_cast<const TaskNode*>(actor.get(taskNames::walkedBy).asObject());
+    const auto* mine = by_.as<TaskNode>();
+    if (latest == mine || !latest) return false;
+    return !mine || !mine->animation() || mine->animation() != latest->animation();
 }
 
 void Walker::arriveNow() {

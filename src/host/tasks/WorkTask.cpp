@@ -22,7 +22,7 @@ core::Value WorkTask::start() {
     if (worker) {
         if (const std::optional<Point> pos = readPoint(core::askIfBound(object, n::getWorkPos, {worker}))) {
             const ActorView view(*worker);
-            walker_.begin(*worker, *pos, view.walkSpeed(), view.walkAnimation());
+            walker_.begin(*worker, *pos, view.walkSpeed(), view.walkAnimation(), *this);
             phase_ = Phase::Walking;
             return {};
         }
@@ -54,6 +54,8 @@ bool WorkTask::update(double dt) {
     switch (phase_) {
         case Phase::Walking:
             if (!walker_.step(dt)) return false;
+            // Sent on another walk before she got there: the work is let go.
+            if (walker_.takenOver()) return true;
             return !beginWork();
         case Phase::Working: {
             core::Object* object = target();

@@ -18,6 +18,8 @@ inline const Name miniGameFailed{"miniGameFailed"};
 inline const Name overriddenWalkSpeed{"overriddenWalkSpeed"};
 inline const Name walkAnimation{"walkAnimation"};
 inline const Name walk{"walk"};
+// the task whose walk the actor walks
+inline const Name walkedBy{"walkedBy"};
 // facings
 inline const Name up{"up"};
 inline const Name down{"down"};

@@ -12,6 +12,9 @@ void declareChapterOneClasses(core::Runtime& rt) {
         {"EntranceStation", "Station"}, {"ExitStation", "Station"}, {"TableStation", "Station"},
         {"HelperCharacter", "StationaryCharacter"}, {"Restocker", "Object"}, {"Mouse", "Object"}, {"FixableObject", "Object"},
         {"PointCollection", "SpriteExt"},
+        // the events of chapter 1's levels and the task their sequences wait on, as plain engine ones
+        {"ComboEvent", "Event"}, {"GamePlayEvents", "Event"}, {"FirstComeFirstServeEvent", "Event"}, {"ActionsOvertimeEvent", "Event"},
+        {"FixEvent", "Event"}, {"PlayAnimationEvent", "Event"}, {"AttentionBarTask", "LuaTask"},
     };
     for (const auto& [name, base] : kClasses) {
         if (!rt.registry().getClass(name)) rt.registry().deriveLuaClass(core::Value(name), core::Value(base));

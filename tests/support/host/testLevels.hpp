@@ -15,8 +15,9 @@ namespace atelier::host::testing {
 
 using namespace atelier::testing;
 
-// The game's classes that chapter 1's location names, declared on their engine bases where the
-// game has not registered them, so the location builds in tests that do not have the game layer.
+// The game's classes that chapter 1's location and its levels' events name, declared on their
+// engine bases where the game has not registered them, so the location builds in tests that do
+// not have the game layer.
 void declareChapterOneClasses(core::Runtime& rt);
 
 // A level of the catalogue of the real content, as the game starts it; the game must be loaded,
