@@ -9,10 +9,14 @@ void EngineEnd::operator()(host::Engine* engine) const {
     if (!leave) delete engine;
 }
 
-EnginePtr makeEngine(const Invocation& inv, std::uint64_t seed) {
+EnginePtr makeEngine(const Invocation& inv, std::uint64_t seed, GameLoad load) {
     EnginePtr engine(new host::Engine(seed, host::ContentSettings{inv.contentDir}), EngineEnd{inv.processEnds});
     for (const std::string& flag : inv.flags) host::setEngineFlagFromText(engine->runtime(), flag);
-    game::loadGame(*engine);
+    if (load == GameLoad::whole) {
+        game::loadGame(*engine);
+    } else {
+        game::loadCatalogueSupport(*engine);
+    }
     return engine;
 }
 

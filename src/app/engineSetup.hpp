@@ -17,8 +17,11 @@ struct EngineEnd {
 };
 using EnginePtr = std::unique_ptr<host::Engine, EngineEnd>;
 
+// How much of the game an engine loads: all of it, or only what reading the level catalogue needs.
+enum class GameLoad { whole, catalogueOnly };
+
 // An engine as every command wants it: the chosen content folder, the game loaded and the
 // engine flags of --set applied. Raises core::Error on bad content or a bad flag.
-EnginePtr makeEngine(const Invocation& inv, std::uint64_t seed = 1);
+EnginePtr makeEngine(const Invocation& inv, std::uint64_t seed = 1, GameLoad load = GameLoad::whole);
 
 }  // namespace atelier::app

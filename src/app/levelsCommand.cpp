@@ -114,7 +114,7 @@ int runLevels(Invocation& inv) {
         only = std::stoi(a);
     }
     try {
-        const auto enginePtr = makeEngine(inv);
+        const auto enginePtr = makeEngine(inv, 1, GameLoad::catalogueOnly);
         host::Engine& engine = *enginePtr;
         engine.content().loadLevelCatalogue();
         host::GameInfo& info = engine.content().gameInfo();

@@ -57,4 +57,6 @@ void loadGame(host::Engine& engine) {
     registerMetaClasses(engine);
 }
 
+void loadCatalogueSupport(host::Engine& engine) { installLevelCatalogue(engine); }
+
 }  // namespace atelier::game

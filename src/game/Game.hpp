@@ -8,4 +8,7 @@ namespace atelier::game {
 // classes and fills its registries, in load order.
 void loadGame(host::Engine& engine);
 
+// Loads only what reading the level catalogue needs, for a command that only lists it.
+void loadCatalogueSupport(host::Engine& engine);
+
 }  // namespace atelier::game

@@ -15,9 +15,7 @@ namespace n = levelNames;
 using core::Value;
 using core::Values;
 
-namespace {
-
-void installAddLevelSpec(host::Engine& engine) {
+void installLevelCatalogue(host::Engine& engine) {
     host::Content* content = &engine.content();
     core::Runtime* rt = &engine.runtime();
     rt->defineFunction("addLevelSpec", [rt, content](const Values& args) -> Values {
@@ -34,12 +32,14 @@ void installAddLevelSpec(host::Engine& engine) {
     });
 }
 
+namespace {
+
 Values moodString(const Values& args) { return {musicMoodString(core::arg(args, 0))}; }
 
 }  // namespace
 
 void registerLevelClasses(host::Engine& engine) {
-    installAddLevelSpec(engine);
+    installLevelCatalogue(engine);
     core::Runtime& rt = engine.runtime();
     core::Registry& reg = rt.registry();
     for (const core::Name* name : {&n::Level, &n::MirtLevel, &n::TailorLevel}) {

@@ -8,4 +8,7 @@ namespace atelier::game {
 // `addLevelSpec(path, spec)` and `musicMoodString(mood)`.
 void registerLevelClasses(host::Engine& engine);
 
+// Installs only `addLevelSpec(path, spec)`: all the level catalogue needs of the game.
+void installLevelCatalogue(host::Engine& engine);
+
 }  // namespace atelier::game
