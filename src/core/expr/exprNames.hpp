@@ -4,8 +4,8 @@
 
 // Names the expression language reads.
 namespace atelier::core::expr::names {
-inline const Name function_{"function"};
-inline const Name string{"string"};
-inline const Name tryParse{"tryParse"};
-inline const Name tryParseAsTable{"tryParseAsTable"};
+extern const Name function_;
+extern const Name string;
+extern const Name tryParse;
+extern const Name tryParseAsTable;
 }  // namespace atelier::core::expr::names

@@ -12,20 +12,20 @@ using namespace game::keys;
 using core::Name;
 
 // classes
-inline const Name TriggerObject{"TriggerObject"};
-inline const Name OpenCloseDoor{"OpenCloseDoor"};
-inline const Name SewingMachine{"SewingMachine"};
+extern const Name TriggerObject;
+extern const Name OpenCloseDoor;
+extern const Name SewingMachine;
 
 // trigger area
-inline const Name trigger{"trigger"};
-inline const Name fireTrigger{"fireTrigger"};
-inline const Name triggerObject{"triggerObject"};
-inline const Name characterName{"characterName"};
-inline const Name character{"character"};
-inline const Name onEnter{"onEnter"};
-inline const Name onLeave{"onLeave"};
-inline const Name onFirstEnter{"onFirstEnter"};
-inline const Name onLastLeave{"onLastLeave"};
+extern const Name trigger;
+extern const Name fireTrigger;
+extern const Name triggerObject;
+extern const Name characterName;
+extern const Name character;
+extern const Name onEnter;
+extern const Name onLeave;
+extern const Name onFirstEnter;
+extern const Name onLastLeave;
 inline constexpr int kMaxTargets = 20;
 
 // The keys `objectToTrigger1` to `objectToTrigger20`, interned once.
@@ -39,18 +39,18 @@ inline const std::array<Name, kMaxTargets>& objectToTriggerKeys() {
 }
 
 // door
-inline const Name revolvingFrameTime{"revolvingFrameTime"};
-inline const Name defaultFrameTime{"defaultFrameTime"};
-inline const Name triggerOnFirstEnter{"trigger_onFirstEnter"};
-inline const Name defaultRevolvingSound{"sound/plumo4/story/revolving_doors"};
-inline const Name defaultAnim{"defaultAnim"};
-inline const Name holdFirstFrameTime{"holdFirstFrameTime"};
-inline const Name doHighlight{"doHighlight"};
+extern const Name revolvingFrameTime;
+extern const Name defaultFrameTime;
+extern const Name triggerOnFirstEnter;
+extern const Name defaultRevolvingSound;
+extern const Name defaultAnim;
+extern const Name holdFirstFrameTime;
+extern const Name doHighlight;
 
 // sewing machine
-inline const Name sewingMachineWorkOffset{"sewingMachineWorkOffset"};
-inline const Name startMimic{"startMimic"};
-inline const Name stopMimic{"stopMimic"};
-inline const Name currentCycles{"currentCycles"};
-inline const Name close{"close"};
+extern const Name sewingMachineWorkOffset;
+extern const Name startMimic;
+extern const Name stopMimic;
+extern const Name currentCycles;
+extern const Name close;
 }  // namespace atelier::game::areaNames

@@ -9,38 +9,38 @@ using namespace game::keys;
 using core::Name;
 
 // classes
-inline const Name CustomerGroup{"CustomerGroup"};
+extern const Name CustomerGroup;
 
 // the level's customer types and group numbers
-inline const Name customerGroupId{"customerGroupId"};
+extern const Name customerGroupId;
 // the think time of the level's first customer, and a customer's own
-inline const Name firstCustomerThinkTime{"firstCustomerThinkTime"};
-inline const Name thinkTime{"thinkTime"};
+extern const Name firstCustomerThinkTime;
+extern const Name thinkTime;
 // the looks drawn for the model customers of this level, by type id
-inline const Name modelAppearances{"modelAppearances"};
+extern const Name modelAppearances;
 
 // a group spec and its members
-inline const Name groupSize{"groupSize"};
-inline const Name orderProducts{"orderProducts"};
-inline const Name quickBonus{"quickBonus"};
-inline const Name defaultValues{"defaultValues"};
-inline const Name mixedGenders{"mixedGenders"};
-inline const Name used_{"__used"};
+extern const Name groupSize;
+extern const Name orderProducts;
+extern const Name quickBonus;
+extern const Name defaultValues;
+extern const Name mixedGenders;
+extern const Name used_;
 
 // customer types and their looks
-inline const Name man{"man"};
-inline const Name isModel{"isModel"};
-inline const Name defaultAppearances{"defaultAppearances"};
-inline const Name appearances{"appearances"};
-inline const Name appearance{"appearance"};
-inline const Name shoes{"shoes"};
-inline const Name hair{"hair"};
-inline const Name alternateAppearance{"alternateAppearance"};
-inline const Name alternateDress{"alternateDress"};
-inline const Name alternateShoes{"alternateShoes"};
-inline const Name alternateHair{"alternateHair"};
-inline const Name getGenderTraits{"getGenderTraits"};
+extern const Name man;
+extern const Name isModel;
+extern const Name defaultAppearances;
+extern const Name appearances;
+extern const Name appearance;
+extern const Name shoes;
+extern const Name hair;
+extern const Name alternateAppearance;
+extern const Name alternateDress;
+extern const Name alternateShoes;
+extern const Name alternateHair;
+extern const Name getGenderTraits;
 
 // a delivery's minigames
-inline const Name isMiniGameOnDeliveryRunning{"isMiniGameOnDeliveryRunning"};
+extern const Name isMiniGameOnDeliveryRunning;
 }  // namespace atelier::game::customerNames

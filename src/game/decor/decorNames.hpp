@@ -7,30 +7,30 @@
 namespace atelier::game::decorNames {
 using namespace game::keys;
 using core::Name;
-inline const Name isMobile{"isMobile"};
+extern const Name isMobile;
 
 // the particle effect a ParticleObject makes
-inline const Name emitterEnabled{"emitterEnabled"};
+extern const Name emitterEnabled;
 
 // RotatingObject
-inline const Name rotationSpeed{"rotationSpeed"};
-inline const Name sinBase{"sinBase"};
-inline const Name Sinus{"Sinus"};
-inline const Name Perlin{"Perlin"};
+extern const Name rotationSpeed;
+extern const Name sinBase;
+extern const Name Sinus;
+extern const Name Perlin;
 
 // the channels of a TransformObject
-inline const Name scaleXAmount{"scaleXAmount"};
-inline const Name scaleYAmount{"scaleYAmount"};
-inline const Name motionXAmount{"motionXAmount"};
-inline const Name motionYAmount{"motionYAmount"};
-inline const Name rotationAmount{"rotationAmount"};
-inline const Name alphaAmount{"alphaAmount"};
-inline const Name scaleXSpeed{"scaleXSpeed"};
-inline const Name scaleYSpeed{"scaleYSpeed"};
-inline const Name motionXSpeed{"motionXSpeed"};
-inline const Name motionYSpeed{"motionYSpeed"};
-inline const Name alphaSpeed{"alphaSpeed"};
-inline const Name startScaleX{"startScaleX"};
-inline const Name startScaleY{"startScaleY"};
-inline const Name startRotation{"startRotation"};
+extern const Name scaleXAmount;
+extern const Name scaleYAmount;
+extern const Name motionXAmount;
+extern const Name motionYAmount;
+extern const Name rotationAmount;
+extern const Name alphaAmount;
+extern const Name scaleXSpeed;
+extern const Name scaleYSpeed;
+extern const Name motionXSpeed;
+extern const Name motionYSpeed;
+extern const Name alphaSpeed;
+extern const Name startScaleX;
+extern const Name startScaleY;
+extern const Name startRotation;
 }  // namespace atelier::game::decorNames

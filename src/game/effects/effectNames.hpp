@@ -8,13 +8,13 @@ namespace atelier::game::effectNames {
 using namespace game::keys;
 using core::Name;
 
-inline const Name activate{"activate"};
-inline const Name resolveActor{"resolveActor"};
-inline const Name stationaryActive{"stationaryActive"};
+extern const Name activate;
+extern const Name resolveActor;
+extern const Name stationaryActive;
 
 // the fan-out operations
-inline const Name modify{"modify"};
-inline const Name modifyObject{"modifyObject"};
-inline const Name modifyLevelObject{"modifyLevelObject"};
-inline const Name modifyLevelObjects{"modifyLevelObjects"};
+extern const Name modify;
+extern const Name modifyObject;
+extern const Name modifyLevelObject;
+extern const Name modifyLevelObjects;
 }  // namespace atelier::game::effectNames

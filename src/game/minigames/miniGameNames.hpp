@@ -10,97 +10,97 @@ using namespace game::keys;
 using core::Name;
 
 // blueprints
-inline const Name ClipFanSprite{"ClipFanSprite"};
+extern const Name ClipFanSprite;
 
 // registry and globals
 
 // the dialog's description
-inline const Name hideFrameStripsAfterStepDone{"hideFrameStripsAfterStepDone"};
-inline const Name products{"products"};
-inline const Name productSprites{"productSprites"};
-inline const Name sewingMinigame{"sewingMinigame"};
-inline const Name customer{"customer"};
-inline const Name product{"product"};
+extern const Name hideFrameStripsAfterStepDone;
+extern const Name products;
+extern const Name productSprites;
+extern const Name sewingMinigame;
+extern const Name customer;
+extern const Name product;
 
 // level and task calls
-inline const Name minigameDelivered{"minigameDelivered"};
-inline const Name minigameQuickBonusTime{"minigameQuickBonusTime"};
-inline const Name minigameQuickBonus{"minigameQuickBonus"};
-inline const Name sewingQuickBonus{"sewingQuickBonus"};
-inline const Name createBonusFloater{"createBonusFloater"};
-inline const Name getProductWithCustomization{"getProductWithCustomization"};
-inline const Name isPaused{"isPaused"};
+extern const Name minigameDelivered;
+extern const Name minigameQuickBonusTime;
+extern const Name minigameQuickBonus;
+extern const Name sewingQuickBonus;
+extern const Name createBonusFloater;
+extern const Name getProductWithCustomization;
+extern const Name isPaused;
 
 // what elements ask of their owner
-inline const Name stepDone{"stepDone"};
-inline const Name createFrameStrips{"createFrameStrips"};
-inline const Name buttonsClicked{"buttonsClicked"};
-inline const Name UpdateCheckBox{"UpdateCheckBox"};
+extern const Name stepDone;
+extern const Name createFrameStrips;
+extern const Name buttonsClicked;
+extern const Name UpdateCheckBox;
 
 // item keys
-inline const Name hasTrait{"hasTrait"};
-inline const Name beforeImages{"beforeImages"};
-inline const Name afterImages{"afterImages"};
-inline const Name ordinal{"ordinal"};
-inline const Name frameStripFrame{"frameStripFrame"};
-inline const Name buttonPosition{"buttonPosition"};
-inline const Name holdTime{"holdTime"};
-inline const Name holdSound{"holdSound"};
-inline const Name linkedImage{"linkedImage"};
-inline const Name offLinkedX{"offLinkedX"};
-inline const Name offLinkedY{"offLinkedY"};
-inline const Name crX{"crX"};
-inline const Name crY{"crY"};
-inline const Name crWidth{"crWidth"};
-inline const Name crHeight{"crHeight"};
-inline const Name lenght{"lenght"};
-inline const Name radius{"radius"};
-inline const Name needHoldMouse{"needHoldMouse"};
-inline const Name endPos{"endPos"};
-inline const Name dragButton{"dragButton"};
-inline const Name returnInfo{"returnInfo"};
-inline const Name length{"length"};
-inline const Name rotation{"rotation"};
-inline const Name looping{"looping"};
-inline const Name useAlternateStepFrameStripCalculation{"useAlternateStepFrameStripCalculation"};
-inline const Name imageAnchor{"imageAnchor"};
-inline const Name endX{"endX"};
-inline const Name endY{"endY"};
+extern const Name hasTrait;
+extern const Name beforeImages;
+extern const Name afterImages;
+extern const Name ordinal;
+extern const Name frameStripFrame;
+extern const Name buttonPosition;
+extern const Name holdTime;
+extern const Name holdSound;
+extern const Name linkedImage;
+extern const Name offLinkedX;
+extern const Name offLinkedY;
+extern const Name crX;
+extern const Name crY;
+extern const Name crWidth;
+extern const Name crHeight;
+extern const Name lenght;
+extern const Name radius;
+extern const Name needHoldMouse;
+extern const Name endPos;
+extern const Name dragButton;
+extern const Name returnInfo;
+extern const Name length;
+extern const Name rotation;
+extern const Name looping;
+extern const Name useAlternateStepFrameStripCalculation;
+extern const Name imageAnchor;
+extern const Name endX;
+extern const Name endY;
 
 // element nodes
-inline const Name ordinal_text{"ordinal_text"};
-inline const Name bar_gutter{"bar_gutter"};
-inline const Name bar_fill{"bar_fill"};
-inline const Name mg_bg_hold{"mg_bg_hold"};
-inline const Name circle{"circle"};
-inline const Name rubCircle{"rubCircle"};
-inline const Name rubFill{"rubFill"};
-inline const Name redRange{"redRange"};
-inline const Name greenRange{"greenRange"};
-inline const Name greenRangeShining{"greenRangeShining"};
-inline const Name borderMiss{"borderMiss"};
-inline const Name rangeMeter{"rangeMeter"};
-inline const Name sliderContainer{"sliderContainer"};
-inline const Name sliderBar{"sliderBar"};
-inline const Name sliderFiller{"sliderFiller"};
-inline const Name background_border{"background_border"};
+extern const Name ordinal_text;
+extern const Name bar_gutter;
+extern const Name bar_fill;
+extern const Name mg_bg_hold;
+extern const Name circle;
+extern const Name rubCircle;
+extern const Name rubFill;
+extern const Name redRange;
+extern const Name greenRange;
+extern const Name greenRangeShining;
+extern const Name borderMiss;
+extern const Name rangeMeter;
+extern const Name sliderContainer;
+extern const Name sliderBar;
+extern const Name sliderFiller;
+extern const Name background_border;
 
 // node handlers
-inline const Name onMouseLeftDown{"onMouseLeftDown"};
-inline const Name onMouseLeftUp{"onMouseLeftUp"};
-inline const Name onMouseMoved{"onMouseMoved"};
-inline const Name onMouseOut{"onMouseOut"};
-inline const Name click{"click"};
+extern const Name onMouseLeftDown;
+extern const Name onMouseLeftUp;
+extern const Name onMouseMoved;
+extern const Name onMouseOut;
+extern const Name click;
 
 // the gesture types of an item, and their blueprints in `minigames`
-inline const Name Hold{"Hold"};
-inline const Name Rub{"Rub"};
-inline const Name Range{"Range"};
-inline const Name DragAndDrop{"DragAndDrop"};
-inline const Name Slider{"Slider"};
-inline const Name hold{"hold"};
-inline const Name rub{"rub"};
-inline const Name range{"range"};
-inline const Name dragAndDrop{"dragAndDrop"};
-inline const Name slider{"slider"};
+extern const Name Hold;
+extern const Name Rub;
+extern const Name Range;
+extern const Name DragAndDrop;
+extern const Name Slider;
+extern const Name hold;
+extern const Name rub;
+extern const Name range;
+extern const Name dragAndDrop;
+extern const Name slider;
 }  // namespace atelier::game::miniGameNames

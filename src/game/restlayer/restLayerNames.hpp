@@ -7,13 +7,13 @@
 namespace atelier::game::restLayerNames {
 using namespace game::keys;
 using core::Name;
-inline const Name animationCycleDuration{"animationCycleDuration"};
-inline const Name animationSpeed{"animationSpeed"};
-inline const Name Background{"Background"};
-inline const Name button_continue{"button_continue"};
-inline const Name ConnectionNotification{"ConnectionNotification"};
-inline const Name reset{"reset"};
-inline const Name RestLayerConnectionFailDialogInstance{"RestLayerConnectionFailDialogInstance"};
-inline const Name RestLayerConnectionStatusInstance{"RestLayerConnectionStatusInstance"};
-inline const Name show{"show"};
+extern const Name animationCycleDuration;
+extern const Name animationSpeed;
+extern const Name Background;
+extern const Name button_continue;
+extern const Name ConnectionNotification;
+extern const Name reset;
+extern const Name RestLayerConnectionFailDialogInstance;
+extern const Name RestLayerConnectionStatusInstance;
+extern const Name show;
 }  // namespace atelier::game::restLayerNames

@@ -7,6 +7,6 @@
 namespace atelier::game::sceneNames {
 using namespace game::keys;
 using core::Name;
-inline const Name pointer{"pointer"};
-inline const Name txt_outline_number{"txt_outline_number"};
+extern const Name pointer;
+extern const Name txt_outline_number;
 }  // namespace atelier::game::sceneNames

@@ -9,73 +9,73 @@ using namespace game::keys;
 using core::Name;
 
 // classes
-inline const Name Station{"Station"};
-inline const Name EntranceStation{"EntranceStation"};
-inline const Name ExitStation{"ExitStation"};
-inline const Name OrderTask{"OrderTask"};
-inline const Name UpdateFuncTask{"UpdateFuncTask"};
+extern const Name Station;
+extern const Name EntranceStation;
+extern const Name ExitStation;
+extern const Name OrderTask;
+extern const Name UpdateFuncTask;
 
 // setup keys and the table's own fields read by name
-inline const Name soundOnOccupy{"soundOnOccupy"};
-inline const Name chairsIds{"chairsIds"};
-inline const Name becomesDirty{"becomesDirty"};
-inline const Name customEatingTime{"customEatingTime"};
-inline const Name entertainPos{"entertainPos"};
+extern const Name soundOnOccupy;
+extern const Name chairsIds;
+extern const Name becomesDirty;
+extern const Name customEatingTime;
+extern const Name entertainPos;
 
 // customers and their groups
-inline const Name customerIndex{"customerIndex"};
-inline const Name moodDropEnabled{"moodDropEnabled"};
-inline const Name tableWaitTask{"tableWaitTask"};
-inline const Name freeTableChair{"freeTableChair"};
-inline const Name chair{"chair"};
-inline const Name main{"main"};
-inline const Name isNextStationSame{"isNextStationSame"};
-inline const Name hasPaid{"hasPaid"};
-inline const Name overheadPosition{"overheadPosition"};
-inline const Name frameCount{"frameCount"};
-inline const Name getMood{"getMood"};
-inline const Name setMoodDropEnabled{"setMoodDropEnabled"};
-inline const Name setOrderStateThinking{"setOrderStateThinking"};
-inline const Name getThinkTime{"getThinkTime"};
-inline const Name getEatingTime{"getEatingTime"};
-inline const Name applyInventoryProductAppearances{"applyInventoryProductAppearances"};
+extern const Name customerIndex;
+extern const Name moodDropEnabled;
+extern const Name tableWaitTask;
+extern const Name freeTableChair;
+extern const Name chair;
+extern const Name main;
+extern const Name isNextStationSame;
+extern const Name hasPaid;
+extern const Name overheadPosition;
+extern const Name frameCount;
+extern const Name getMood;
+extern const Name setMoodDropEnabled;
+extern const Name setOrderStateThinking;
+extern const Name getThinkTime;
+extern const Name getEatingTime;
+extern const Name applyInventoryProductAppearances;
 
 // chairs
-inline const Name reserved{"reserved"};
-inline const Name occupied{"occupied"};
-inline const Name place{"place"};
-inline const Name standUp{"standUp"};
-inline const Name sitAnimation{"sitAnimation"};
+extern const Name reserved;
+extern const Name occupied;
+extern const Name place;
+extern const Name standUp;
+extern const Name sitAnimation;
 
 // the entertainer
-inline const Name startEntertaining{"startEntertaining"};
-inline const Name entertainObject{"entertainObject"};
-inline const Name entertainCharacterAtCounter{"entertainCharacterAtCounter"};
+extern const Name startEntertaining;
+extern const Name entertainObject;
+extern const Name entertainCharacterAtCounter;
 
 // the dirty sign
-inline const Name dirtySign{"dirtySign"};
-inline const Name addSlot{"addSlot"};
+extern const Name dirtySign;
+extern const Name addSlot;
 
 // the table's steps, run later by name
-inline const Name placeOrder{"placeOrder"};
-inline const Name addEatingTasks{"addEatingTasks"};
-inline const Name onTableReached{"onTableReached"};
-inline const Name onOrderDelivered{"onOrderDelivered"};
-inline const Name onFinishedEating{"onFinishedEating"};
-inline const Name waitForPayment{"waitForPayment"};
+extern const Name placeOrder;
+extern const Name addEatingTasks;
+extern const Name onTableReached;
+extern const Name onOrderDelivered;
+extern const Name onFinishedEating;
+extern const Name waitForPayment;
 
 // states
-inline const Name thinking{"thinking"};
-inline const Name ordered{"ordered"};
-inline const Name eating{"eating"};
-inline const Name eaten{"eaten"};
-inline const Name clean{"clean"};
-inline const Name dirty{"dirty"};
+extern const Name thinking;
+extern const Name ordered;
+extern const Name eating;
+extern const Name eaten;
+extern const Name clean;
+extern const Name dirty;
 
 // what the table sends and plays
-inline const Name soundThink{"sound/gameplay/customer/balloon_think"};
-inline const Name soundCleanLoop{"sound/gameplay/hero/clean_fittingroom"};
-inline const Name soundCleanSparkle{"sound/gameplay/hero/clean_sparkle"};
+extern const Name soundThink;
+extern const Name soundCleanLoop;
+extern const Name soundCleanSparkle;
 inline const Name& sparkleLibrary = keys::particlesEffects;
 
 }  // namespace atelier::game::stationNames

@@ -9,21 +9,21 @@ using namespace game::keys;
 using core::Name;
 
 // the tutorials, by their ids in the player's seen-list
-inline const Name day1{"day1"};
-inline const Name boostTutorial{"boostTutorial"};
-inline const Name autorestockerTutorial{"autorestockerTutorial"};
+extern const Name day1;
+extern const Name boostTutorial;
+extern const Name autorestockerTutorial;
 
 // the level's keys and operations
-inline const Name tutorialSteps{"tutorialSteps"};
-inline const Name tutorialBeforeShiftStart{"tutorialBeforeShiftStart"};
-inline const Name repeatableTutorial{"repeatableTutorial"};
-inline const Name endTutorialStep{"endTutorialStep"};
-inline const Name createTargetHint{"createTargetHint"};
-inline const Name activateBooster{"activateBooster"};
+extern const Name tutorialSteps;
+extern const Name tutorialBeforeShiftStart;
+extern const Name repeatableTutorial;
+extern const Name endTutorialStep;
+extern const Name createTargetHint;
+extern const Name activateBooster;
 
 // layout objects
-inline const Name s1r{"s1r"};
+extern const Name s1r;
 
 // the steps' keys
-inline const Name value{"value"};
+extern const Name value;
 }  // namespace atelier::game::tutorialNames

@@ -6,14 +6,14 @@
 // Names of the level catalogue and the configuration modules.
 namespace atelier::host::names {
 using namespace host::keys;
-inline const core::Name seasonsChapters{"seasonsChapters"};
-inline const core::Name normal{"normal"};
-inline const core::Name reward{"reward"};
-inline const core::Name chapterID{"chapterID"};
-inline const core::Name seasonID{"seasonID"};
-inline const core::Name levelID{"levelID"};
-inline const core::Name bonusID{"bonusID"};
-inline const core::Name GameInfo{"GameInfo"};
-inline const core::Name addLevelSpec{"addLevelSpec"};
-inline const core::Name remoteConfig{"remoteConfig"};
+extern const core::Name seasonsChapters;
+extern const core::Name normal;
+extern const core::Name reward;
+extern const core::Name chapterID;
+extern const core::Name seasonID;
+extern const core::Name levelID;
+extern const core::Name bonusID;
+extern const core::Name GameInfo;
+extern const core::Name addLevelSpec;
+extern const core::Name remoteConfig;
 }  // namespace atelier::host::names

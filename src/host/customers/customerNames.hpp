@@ -8,77 +8,77 @@ namespace atelier::host::customerNames {
 using namespace host::keys;
 using core::Name;
 // classes
-inline const Name CustomerGroup{"CustomerGroup"};
-inline const Name OrderBalloon{"OrderBalloon"};
-inline const Name TableStation{"TableStation"};
+extern const Name CustomerGroup;
+extern const Name OrderBalloon;
+extern const Name TableStation;
 
 // setup and description keys
-inline const Name default_{"default"};
-inline const Name customers{"customers"};
-inline const Name size{"size"};
-inline const Name startMood{"startMood"};
-inline const Name quickBonus{"quickBonus"};
-inline const Name groupSize{"groupSize"};
-inline const Name orderProducts{"orderProducts"};
-inline const Name offeredProducts{"offeredProducts"};
-inline const Name customerPositions{"customerPositions"};
-inline const Name spawnPositions{"spawnPositions"};
-inline const Name angryLeavePosition{"angryLeavePosition"};
-inline const Name mandatory{"mandatory"};
-inline const Name revisit{"revisit"};
-inline const Name onStart{"onStart"};
-inline const Name customerGroupId{"customerGroupId"};
-inline const Name thinkTime{"thinkTime"};
-inline const Name eatingTime{"eatingTime"};
-inline const Name becomesDirty{"becomesDirty"};
-inline const Name isDirty{"isDirty"};
+extern const Name default_;
+extern const Name customers;
+extern const Name size;
+extern const Name startMood;
+extern const Name quickBonus;
+extern const Name groupSize;
+extern const Name orderProducts;
+extern const Name offeredProducts;
+extern const Name customerPositions;
+extern const Name spawnPositions;
+extern const Name angryLeavePosition;
+extern const Name mandatory;
+extern const Name revisit;
+extern const Name onStart;
+extern const Name customerGroupId;
+extern const Name thinkTime;
+extern const Name eatingTime;
+extern const Name becomesDirty;
+extern const Name isDirty;
 
 // level values
-inline const Name moodDropTime{"moodDropTime"};
-inline const Name quickBonusTimeBase{"quickBonusTimeBase"};
-inline const Name quickBonusTimePerProduct{"quickBonusTimePerProduct"};
-inline const Name checkoutBonusMoodAngry{"checkoutBonusMoodAngry"};
-inline const Name checkoutBonusMoodAnnoyed{"checkoutBonusMoodAnnoyed"};
-inline const Name checkoutBonusMoodNormal{"checkoutBonusMoodNormal"};
-inline const Name checkoutBonusMoodHappy{"checkoutBonusMoodHappy"};
-inline const Name checkoutBonusMoodEcstatic{"checkoutBonusMoodEcstatic"};
+extern const Name moodDropTime;
+extern const Name quickBonusTimeBase;
+extern const Name quickBonusTimePerProduct;
+extern const Name checkoutBonusMoodAngry;
+extern const Name checkoutBonusMoodAnnoyed;
+extern const Name checkoutBonusMoodNormal;
+extern const Name checkoutBonusMoodHappy;
+extern const Name checkoutBonusMoodEcstatic;
 
 // animations and nodes
-inline const Name think{"think"};
-inline const Name orderBalloon{"orderBalloon"};
+extern const Name think;
+extern const Name orderBalloon;
 
 // deliveries: the level's offer, and the minigames a visit's delivery starts
-inline const Name onDeliver{"onDeliver"};
-inline const Name deliverMinigames{"deliverMinigames"};
-inline const Name minigamesOnThisDelivery{"minigamesOnThisDelivery"};
-inline const Name deliverMiniGamesPosition{"deliverMiniGamesPosition"};
-inline const Name createMiniGameOnDelivery{"createMiniGameOnDelivery"};
-inline const Name setCustomerTraitForMinigame{"setCustomerTraitForMinigame"};
-inline const Name minigameBlockingTask{"minigameBlockingTask"};
-inline const Name isMiniGameOnDeliveryRunning{"isMiniGameOnDeliveryRunning"};
-inline const Name products{"products"};
-inline const Name worker{"worker"};
+extern const Name onDeliver;
+extern const Name deliverMinigames;
+extern const Name minigamesOnThisDelivery;
+extern const Name deliverMiniGamesPosition;
+extern const Name createMiniGameOnDelivery;
+extern const Name setCustomerTraitForMinigame;
+extern const Name minigameBlockingTask;
+extern const Name isMiniGameOnDeliveryRunning;
+extern const Name products;
+extern const Name worker;
 
 // station hooks
-inline const Name getEntranceOverride{"getEntranceOverride"};
-inline const Name behaviourComeInTasks{"behaviourComeInTasks"};
-inline const Name behaviourOccupyTasks{"behaviourOccupyTasks"};
-inline const Name mayOccupy{"mayOccupy"};
-inline const Name onStationLeave{"onStationLeave"};
-inline const Name behaviourLeaveTasks{"behaviourLeaveTasks"};
+extern const Name getEntranceOverride;
+extern const Name behaviourComeInTasks;
+extern const Name behaviourOccupyTasks;
+extern const Name mayOccupy;
+extern const Name onStationLeave;
+extern const Name behaviourLeaveTasks;
 
 // event triggers
-inline const Name ProductOrdered{"ProductOrdered"};
-inline const Name CompleteOrder{"CompleteOrder"};
-inline const Name IncompleteOrder{"IncompleteOrder"};
-inline const Name DeliveredNoProducts{"DeliveredNoProducts"};
-inline const Name CheckoutCustomer{"CheckoutCustomer"};
-inline const Name QuickBonus{"QuickBonus"};
-inline const Name LeaveAngry{"LeaveAngry"};
-inline const Name AngryLeave{"AngryLeave"};
-inline const Name CustomerGroupLeave{"CustomerGroupLeave"};
-inline const Name DirtyStation{"DirtyStation"};
-inline const Name CleanStation{"CleanStation"};
+extern const Name ProductOrdered;
+extern const Name CompleteOrder;
+extern const Name IncompleteOrder;
+extern const Name DeliveredNoProducts;
+extern const Name CheckoutCustomer;
+extern const Name QuickBonus;
+extern const Name LeaveAngry;
+extern const Name AngryLeave;
+extern const Name CustomerGroupLeave;
+extern const Name DirtyStation;
+extern const Name CleanStation;
 // the level's hook when an order is placed (a memory challenge sets it)
-inline const Name onOrderPlaced{"onOrderPlaced"};
+extern const Name onOrderPlaced;
 }  // namespace atelier::host::customerNames

@@ -7,32 +7,32 @@
 namespace atelier::host::eventNames {
 using namespace host::keys;
 using core::Name;
-inline const Name EventManager{"EventManager"};
-inline const Name eventManager{"eventManager"};
-inline const Name EventBar{"EventBar"};
-inline const Name eventBar{"eventBar"};
+extern const Name EventManager;
+extern const Name eventManager;
+extern const Name EventBar;
+extern const Name eventBar;
 // the event's own hooks
-inline const Name onEventTrigger{"onEventTrigger"};
-inline const Name onEventEnded{"onEventEnded"};
-inline const Name onPassStep{"onPassStep"};
+extern const Name onEventTrigger;
+extern const Name onEventEnded;
+extern const Name onPassStep;
 // the bar's hooks
-inline const Name onStepsChanged{"onStepsChanged"};
-inline const Name onFailStep{"onFailStep"};
-inline const Name onRemoveStep{"onRemoveStep"};
-inline const Name onProgressChanged{"onProgressChanged"};
-inline const Name onEventEnd{"onEventEnd"};
-inline const Name onCreateEventPassedEffect{"onCreateEventPassedEffect"};
+extern const Name onStepsChanged;
+extern const Name onFailStep;
+extern const Name onRemoveStep;
+extern const Name onProgressChanged;
+extern const Name onEventEnd;
+extern const Name onCreateEventPassedEffect;
 // the description's shared keys
-inline const Name eventSteps{"eventSteps"};
-inline const Name scoreOneDone{"scoreOneDone"};
-inline const Name scoreAllDone{"scoreAllDone"};
-inline const Name eventText{"eventText"};
-inline const Name undecidedSteps{"undecidedSteps"};
+extern const Name eventSteps;
+extern const Name scoreOneDone;
+extern const Name scoreAllDone;
+extern const Name eventText;
+extern const Name undecidedSteps;
 // the two bars the engine chooses from
-inline const Name event_bar_circle{"event_bar_circle"};
-inline const Name event_bar_circle_no_progress{"event_bar_circle_no_progress"};
+extern const Name event_bar_circle;
+extern const Name event_bar_circle_no_progress;
 // the floater of an event's score
-inline const Name FloaterEventScore{"FloaterEventScore"};
-inline const Name eventScore{"eventScore"};
-inline const Name EVENT_STEP_BONUS{"EVENT_STEP_BONUS"};
+extern const Name FloaterEventScore;
+extern const Name eventScore;
+extern const Name EVENT_STEP_BONUS;
 }  // namespace atelier::host::eventNames

@@ -8,161 +8,161 @@ namespace atelier::host::levelNames {
 using namespace host::keys;
 using core::Name;
 // classes
-inline const Name MirtLevel{"MirtLevel"};
-inline const Name Station{"Station"};
-inline const Name Character{"Character"};
-inline const Name Hints{"Hints"};
-inline const Name FloaterManager{"FloaterManager"};
-inline const Name Tray{"Tray"};
+extern const Name MirtLevel;
+extern const Name Station;
+extern const Name Character;
+extern const Name Hints;
+extern const Name FloaterManager;
+extern const Name Tray;
 
 // globals
-inline const Name levelDesc{"levelDesc"};
-inline const Name hero{"hero"};
-inline const Name hints{"hints"};
-inline const Name floaterManager{"floaterManager"};
-inline const Name layoutLevel{"layoutLevel"};
-inline const Name onLayoutLevelScale{"onLayoutLevelScale"};
-inline const Name TailorLevel{"TailorLevel"};
-inline const Name LARK{"LARK"};
+extern const Name levelDesc;
+extern const Name hero;
+extern const Name hints;
+extern const Name floaterManager;
+extern const Name layoutLevel;
+extern const Name onLayoutLevelScale;
+extern const Name TailorLevel;
+extern const Name LARK;
 
 // level description and LARK keys
-inline const Name objects{"objects"};
-inline const Name defaultProductSettings{"defaultProductSettings"};
-inline const Name compoundProducts{"compoundProducts"};
-inline const Name triggers{"triggers"};
-inline const Name autoStartShift{"autoStartShift"};
-inline const Name heroId{"heroId"};
-inline const Name levelDuration{"levelDuration"};
-inline const Name spawnDelay{"spawnDelay"};
+extern const Name objects;
+extern const Name defaultProductSettings;
+extern const Name compoundProducts;
+extern const Name triggers;
+extern const Name autoStartShift;
+extern const Name heroId;
+extern const Name levelDuration;
+extern const Name spawnDelay;
 // The trigger types a description may name (type to true): the engine's, and those the game adds.
-inline const Name triggerTypes{"triggerTypes"};
-inline const Name forceMaxTraySize{"forceMaxTraySize"};
-inline const Name valuesFile{"valuesFile"};
-inline const Name typesFile{"typesFile"};
-inline const Name layoutPath{"layoutPath"};
-inline const Name defaultsPath{"defaultsPath"};
-inline const Name chapterPath{"chapterPath"};
-inline const Name levelPath{"levelPath"};
-inline const Name closeDelay{"closeDelay"};
-inline const Name animationFrames{"animationFrames"};
-inline const Name InGameUIDialog{"InGameUIDialog"};
-inline const Name InTailorLevelUIDialog{"InTailorLevelUIDialog"};
-inline const Name velissa{"velissa"};
+extern const Name triggerTypes;
+extern const Name forceMaxTraySize;
+extern const Name valuesFile;
+extern const Name typesFile;
+extern const Name layoutPath;
+extern const Name defaultsPath;
+extern const Name chapterPath;
+extern const Name levelPath;
+extern const Name closeDelay;
+extern const Name animationFrames;
+extern const Name InGameUIDialog;
+extern const Name InTailorLevelUIDialog;
+extern const Name velissa;
 
 // level values
-inline const Name shiftExtraTime{"shiftExtraTime"};
+extern const Name shiftExtraTime;
 // an endless level's waves and its clock
-inline const Name triggerWaves{"triggerWaves"};
-inline const Name endlessTime{"endlessTime"};
-inline const Name endlessTimeSpeedIncreasePerWave{"endlessTimeSpeedIncreasePerWave"};
-inline const Name heroWalkSpeed{"heroWalkSpeed"};
-inline const Name maxTraySize{"maxTraySize"};
-inline const Name cleanBonus{"cleanBonus"};
-inline const Name cleanBonusComboAdd{"cleanBonusComboAdd"};
+extern const Name triggerWaves;
+extern const Name endlessTime;
+extern const Name endlessTimeSpeedIncreasePerWave;
+extern const Name heroWalkSpeed;
+extern const Name maxTraySize;
+extern const Name cleanBonus;
+extern const Name cleanBonusComboAdd;
 
 // trigger entries
-inline const Name trigger{"trigger"};
-inline const Name spawn{"spawn"};
-inline const Name startShift{"startShift"};
-inline const Name finishShift{"finishShift"};
+extern const Name trigger;
+extern const Name spawn;
+extern const Name startShift;
+extern const Name finishShift;
 
 // the level's layers, by node name
-inline const Name gameLayer{"gameLayer"};
-inline const Name topLayer{"topLayer"};
-inline const Name guiLayer{"guiLayer"};
-inline const Name fadeLayer{"fadeLayer"};
-inline const Name systemLayer{"systemLayer"};
+extern const Name gameLayer;
+extern const Name topLayer;
+extern const Name guiLayer;
+extern const Name fadeLayer;
+extern const Name systemLayer;
 
 // fields the level keeps as data
-inline const Name result{"result"};
-inline const Name layoutId{"layoutId"};
+extern const Name result;
+extern const Name layoutId;
 
 // level hooks and operations, called by name
-inline const Name preInitializeLevel{"preInitializeLevel"};
-inline const Name initializeLevel{"initializeLevel"};
-inline const Name onLevelInitialized{"onLevelInitialized"};
-inline const Name onProductsInitialized{"onProductsInitialized"};
-inline const Name onLevelStart{"onLevelStart"};
-inline const Name onLevelEnd{"onLevelEnd"};
-inline const Name onLevelDone{"onLevelDone"};
-inline const Name createPostShiftAnimation{"createPostShiftAnimation"};
-inline const Name onShiftFinishEnd{"onShiftFinishEnd"};
-inline const Name fireTrigger{"fireTrigger"};
-inline const Name spawnCustomerGroup{"spawnCustomerGroup"};
-inline const Name getDifficultyValue{"getDifficultyValue"};
-inline const Name createAnimation{"createAnimation"};
-inline const Name hasWon{"hasWon"};
-inline const Name resolveActor{"resolveActor"};
-inline const Name handleClick{"handleClick"};
-inline const Name onCharacterWorkAssigned{"onCharacterWorkAssigned"};
+extern const Name preInitializeLevel;
+extern const Name initializeLevel;
+extern const Name onLevelInitialized;
+extern const Name onProductsInitialized;
+extern const Name onLevelStart;
+extern const Name onLevelEnd;
+extern const Name onLevelDone;
+extern const Name createPostShiftAnimation;
+extern const Name onShiftFinishEnd;
+extern const Name fireTrigger;
+extern const Name spawnCustomerGroup;
+extern const Name getDifficultyValue;
+extern const Name createAnimation;
+extern const Name hasWon;
+extern const Name resolveActor;
+extern const Name handleClick;
+extern const Name onCharacterWorkAssigned;
 
 // the gui bar and the event
-inline const Name showHide{"showHide"};
+extern const Name showHide;
 
 // music options
-inline const Name music{"music"};
-inline const Name mood{"mood"};
-inline const Name quickFade{"quickFade"};
+extern const Name music;
+extern const Name mood;
+extern const Name quickFade;
 
 // objects, work and animation
-inline const Name workDuration{"workDuration"};
-inline const Name actorWorkDurationMultiplier{"actorWorkDurationMultiplier"};
-inline const Name defaultAnim{"defaultAnim"};
-inline const Name isUsed{"isUsed"};
-inline const Name tray{"tray"};
-inline const Name isDefaultTray{"isDefaultTray"};
-inline const Name maxSize{"maxSize"};
+extern const Name workDuration;
+extern const Name actorWorkDurationMultiplier;
+extern const Name defaultAnim;
+extern const Name isUsed;
+extern const Name tray;
+extern const Name isDefaultTray;
+extern const Name maxSize;
 
 // characters
-inline const Name selected{"selected"};
-inline const Name workActive{"workActive"};
-inline const Name onCreated{"onCreated"};
-inline const Name isLeaving{"isLeaving"};
+extern const Name selected;
+extern const Name workActive;
+extern const Name onCreated;
+extern const Name isLeaving;
 
 // stations
-inline const Name cleanDuration{"cleanDuration"};
+extern const Name cleanDuration;
 
 // the player's record and rewards
-inline const Name getLevelStats{"getLevelStats"};
-inline const Name completionState{"completionState"};
-inline const Name addCoins{"addCoins"};
-inline const Name addDiamonds{"addDiamonds"};
-inline const Name addSmallPresent{"addSmallPresent"};
-inline const Name addBigPresent{"addBigPresent"};
-inline const Name getBoostAmount{"getBoostAmount"};
-inline const Name setBoostAmount{"setBoostAmount"};
+extern const Name getLevelStats;
+extern const Name completionState;
+extern const Name addCoins;
+extern const Name addDiamonds;
+extern const Name addSmallPresent;
+extern const Name addBigPresent;
+extern const Name getBoostAmount;
+extern const Name setBoostAmount;
 
 // hints and floaters
-inline const Name request{"request"};
-inline const Name arrow{"arrow"};
-inline const Name kind{"kind"};
-inline const Name callback{"callback"};
-inline const Name floater{"floater"};
+extern const Name request;
+extern const Name arrow;
+extern const Name kind;
+extern const Name callback;
+extern const Name floater;
 
 // tutorial levels: the description's keys, the steps' keys, the happenings a step waits for
-inline const Name TutorialLevel{"TutorialLevel"};
-inline const Name tutorialId{"tutorialId"};
-inline const Name tutorialSteps{"tutorialSteps"};
-inline const Name tutorialBeforeShiftStart{"tutorialBeforeShiftStart"};
-inline const Name repeatableTutorial{"repeatableTutorial"};
-inline const Name inTutorial{"inTutorial"};
-inline const Name waitFor{"waitFor"};
-inline const Name onTrue{"onTrue"};
-inline const Name onFalse{"onFalse"};
-inline const Name field{"field"};
-inline const Name value{"value"};
-inline const Name oldValueField{"oldValueField"};
-inline const Name tipType{"tipType"};
-inline const Name arrowId{"arrowId"};
-inline const Name arrowType{"arrowType"};
-inline const Name isInputActive{"isInputActive"};
-inline const Name inputActive{"inputActive"};
-inline const Name oldOnClick{"oldOnClick"};
-inline const Name onArrowObjectClick{"onArrowObjectClick"};
-inline const Name onTutorialCustomerOrdering{"onTutorialCustomerOrdering"};
-inline const Name onHeroWorkFinish{"onHeroWorkFinish"};
-inline const Name onTutorialCustomerWantsToPaying{"onTutorialCustomerWantsToPaying"};
-inline const Name onMinigameStarted{"onMinigameStarted"};
+extern const Name TutorialLevel;
+extern const Name tutorialId;
+extern const Name tutorialSteps;
+extern const Name tutorialBeforeShiftStart;
+extern const Name repeatableTutorial;
+extern const Name inTutorial;
+extern const Name waitFor;
+extern const Name onTrue;
+extern const Name onFalse;
+extern const Name field;
+extern const Name value;
+extern const Name oldValueField;
+extern const Name tipType;
+extern const Name arrowId;
+extern const Name arrowType;
+extern const Name isInputActive;
+extern const Name inputActive;
+extern const Name oldOnClick;
+extern const Name onArrowObjectClick;
+extern const Name onTutorialCustomerOrdering;
+extern const Name onHeroWorkFinish;
+extern const Name onTutorialCustomerWantsToPaying;
+extern const Name onMinigameStarted;
 // the mice caught in the level, kept in its statistics
-inline const Name miceFound{"miceFound"};
+extern const Name miceFound;
 }  // namespace atelier::host::levelNames

@@ -6,6 +6,6 @@
 // The keys of the store's product list.
 namespace atelier::host::platformNames {
 using namespace host::keys;
-inline const core::Name price{"price"};
-inline const core::Name currencyCode{"currencyCode"};
+extern const core::Name price;
+extern const core::Name currencyCode;
 }  // namespace atelier::host::platformNames

@@ -7,31 +7,31 @@
 namespace atelier::host::productNames {
 using namespace host::keys;
 using core::Name;
-inline const Name ProductManager{"ProductManager"};
-inline const Name IngredientButton{"IngredientButton"};
-inline const Name Product{"Product"};
-inline const Name productManager{"productManager"};
+extern const Name ProductManager;
+extern const Name IngredientButton;
+extern const Name Product;
+extern const Name productManager;
 
 // level description keys and values
-inline const Name defaultProductValue{"defaultProductValue"};
+extern const Name defaultProductValue;
 
 // product buttons: their states, sounds and the hooks the game extends
-inline const Name ingredientName{"ingredientName"};
-inline const Name prepare{"prepare"};
-inline const Name inactive{"inactive"};
-inline const Name stockEmptySound{"sound/gameplay/hero/stock_empty"};
-inline const Name onStartPreparing{"onStartPreparing"};
-inline const Name onDecay{"onDecay"};
-inline const Name onDeactivate{"onDeactivate"};
-inline const Name onStockChange{"onStockChange"};
-inline const Name onCompoundInterrupt{"onCompoundInterrupt"};
+extern const Name ingredientName;
+extern const Name prepare;
+extern const Name inactive;
+extern const Name stockEmptySound;
+extern const Name onStartPreparing;
+extern const Name onDecay;
+extern const Name onDeactivate;
+extern const Name onStockChange;
+extern const Name onCompoundInterrupt;
 // a button's fields, read by name by the game's buttons on a button of any class
-inline const Name stock{"stock"};
-inline const Name maxStock{"maxStock"};
-inline const Name usesStock{"usesStock"};
+extern const Name stock;
+extern const Name maxStock;
+extern const Name usesStock;
 
 // trays and products; the game reads a product's source by name
-inline const Name source{"source"};
-inline const Name onProductAdded{"onProductAdded"};
-inline const Name onRemoveProductFromTray{"onRemoveProductFromTray"};
+extern const Name source;
+extern const Name onProductAdded;
+extern const Name onRemoveProductFromTray;
 }  // namespace atelier::host::productNames

@@ -8,32 +8,32 @@ namespace atelier::host::storyNames {
 using namespace host::keys;
 using core::Name;
 // globals
-inline const Name animationsDesc{"animationsDesc"};
-inline const Name animationsList{"animationsList"};
+extern const Name animationsDesc;
+extern const Name animationsList;
 // animation entries
-inline const Name list{"list"};
-inline const Name tree{"tree"};
-inline const Name taskEnabled{"taskEnabled"};
+extern const Name list;
+extern const Name tree;
+extern const Name taskEnabled;
 // story mode
-inline const Name storyStage{"storyStage"};
-inline const Name StoryStage{"StoryStage"};
-inline const Name storyBars{"storyBars"};
-inline const Name storyBarsDuration{"storyBarsDuration"};
-inline const Name clickToContinue{"clickToContinue"};
-inline const Name inStory{"inStory"};
-inline const Name startStory{"startStory"};
-inline const Name endStory{"endStory"};
-inline const Name showClickToContinue{"showClickToContinue"};
-inline const Name hideClickToContinue{"hideClickToContinue"};
+extern const Name storyStage;
+extern const Name StoryStage;
+extern const Name storyBars;
+extern const Name storyBarsDuration;
+extern const Name clickToContinue;
+extern const Name inStory;
+extern const Name startStory;
+extern const Name endStory;
+extern const Name showClickToContinue;
+extern const Name hideClickToContinue;
 // focus and consciences
-inline const Name StorySlot{"StorySlot"};
-inline const Name FocusLayer{"FocusLayer"};
-inline const Name focusLayer{"focusLayer"};
-inline const Name getFocusLayer{"getFocusLayer"};
-inline const Name focusHide{"focusHide"};
-inline const Name spawnConscience{"spawnConscience"};
-inline const Name removeConscience{"removeConscience"};
-inline const Name conscienceLeaves{"conscienceLeaves"};
-inline const Name baseAnimation{"baseAnimation"};
-inline const Name defaultAnimation{"defaultAnimation"};
+extern const Name StorySlot;
+extern const Name FocusLayer;
+extern const Name focusLayer;
+extern const Name getFocusLayer;
+extern const Name focusHide;
+extern const Name spawnConscience;
+extern const Name removeConscience;
+extern const Name conscienceLeaves;
+extern const Name baseAnimation;
+extern const Name defaultAnimation;
 }  // namespace atelier::host::storyNames

@@ -8,39 +8,39 @@ namespace atelier::host::taskNames {
 using namespace host::keys;
 using core::Name;
 // work hooks
-inline const Name onWorkUpdate{"onWorkUpdate"};
-inline const Name onOrderTaskStart{"onOrderTaskStart"};
-inline const Name createWorkMiniGame{"createWorkMiniGame"};
-inline const Name hasActiveWorkMiniGame{"hasActiveWorkMiniGame"};
+extern const Name onWorkUpdate;
+extern const Name onOrderTaskStart;
+extern const Name createWorkMiniGame;
+extern const Name hasActiveWorkMiniGame;
 // the level's note of the last minigame's loss
-inline const Name miniGameFailed{"miniGameFailed"};
+extern const Name miniGameFailed;
 // actor members
-inline const Name overriddenWalkSpeed{"overriddenWalkSpeed"};
-inline const Name walkAnimation{"walkAnimation"};
-inline const Name walk{"walk"};
+extern const Name overriddenWalkSpeed;
+extern const Name walkAnimation;
+extern const Name walk;
 // the task whose walk the actor walks
-inline const Name walkedBy{"walkedBy"};
+extern const Name walkedBy;
 // facings
-inline const Name up{"up"};
-inline const Name down{"down"};
+extern const Name up;
+extern const Name down;
 // walk, animation and slide settings
-inline const Name animation{"animation"};
-inline const Name directionOnFinish{"directionOnFinish"};
-inline const Name newAnimationWalkSpeed{"newAnimationWalkSpeed"};
-inline const Name cycles{"cycles"};
-inline const Name slotId{"slotId"};
-inline const Name slideDurationMs{"slideDurationMs"};
-inline const Name startOffset{"startOffset"};
-inline const Name endOffset{"endOffset"};
-inline const Name alphaFade{"alphaFade"};
+extern const Name animation;
+extern const Name directionOnFinish;
+extern const Name newAnimationWalkSpeed;
+extern const Name cycles;
+extern const Name slotId;
+extern const Name slideDurationMs;
+extern const Name startOffset;
+extern const Name endOffset;
+extern const Name alphaFade;
 // a setting the engine evaluates before a task starts, and how
-inline const Name evaluateActorSetting{"evaluateActorSetting"};
+extern const Name evaluateActorSetting;
 // class names
-inline const Name TaskNode{"TaskNode"};
-inline const Name LuaTask{"LuaTask"};
-inline const Name UpdateFuncTask{"UpdateFuncTask"};
-inline const Name PlayAnimationTask{"PlayAnimationTask"};
-inline const Name SlideTask{"SlideTask"};
-inline const Name TaskGroup{"TaskGroup"};
-inline const Name TaskSystem{"TaskSystem"};
+extern const Name TaskNode;
+extern const Name LuaTask;
+extern const Name UpdateFuncTask;
+extern const Name PlayAnimationTask;
+extern const Name SlideTask;
+extern const Name TaskGroup;
+extern const Name TaskSystem;
 }  // namespace atelier::host::taskNames

@@ -6,5 +6,5 @@
 // The globals the texts live in and the build's forced language.
 namespace atelier::host::textNames {
 using namespace host::keys;
-inline const core::Name forceLocale{"forceLocale"};
+extern const core::Name forceLocale;
 }  // namespace atelier::host::textNames

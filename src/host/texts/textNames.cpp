@@ -1,0 +1,9 @@
+#include "host/texts/textNames.hpp"
+
+// Each name is made once, here, before any other static object of the program: a header
+// that defined them inline would make every file that includes it check them all again.
+namespace atelier::host::textNames {
+
+[[gnu::init_priority(1000)]] const core::Name forceLocale{"forceLocale"};
+
+}  // namespace atelier::host::textNames
