@@ -243,7 +243,11 @@ std::string levelSpecProblem(core::Runtime& rt, std::string_view path, const Val
 }
 
 void addLevelSpec(core::Runtime& rt, std::string_view path, const Value& spec, const std::string& file) {
-    if (std::string problem = levelSpecProblem(rt, path, spec); !problem.empty()) throw host::ContentError(file, problem);
+    addLevelSpec(rt, path, spec, [&file] { return file; });
+}
+
+void addLevelSpec(core::Runtime& rt, std::string_view path, const Value& spec, const std::function<std::string()>& file) {
+    if (std::string problem = levelSpecProblem(rt, path, spec); !problem.empty()) throw host::ContentError(file(), problem);
     const host::LevelInfo lp = readLevelPath(path);
     core::TablePtr registry = rt.global(hn::seasonsChapters).asTable();
     if (!registry) {

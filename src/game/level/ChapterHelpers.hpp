@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,7 @@ std::string levelSpecProblem(core::Runtime& rt, std::string_view path, const cor
 // `bonus` (marking level 10's entry `endless`). A malformed spec raises an error naming `file`
 // and the key.
 void addLevelSpec(core::Runtime& rt, std::string_view path, const core::Value& spec, const std::string& file);
+// The same, naming the file only when there is a problem to report (naming it costs a path walk).
+void addLevelSpec(core::Runtime& rt, std::string_view path, const core::Value& spec, const std::function<std::string()>& file);
 
 }  // namespace atelier::game

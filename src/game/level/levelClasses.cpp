@@ -21,12 +21,13 @@ void installLevelCatalogue(host::Engine& engine) {
     rt->defineFunction("addLevelSpec", [rt, content](const Values& args) -> Values {
         const Value& path = core::arg(args, 0);
         if (!path.isString()) throw core::Error("addLevelSpec needs a level folder path, got " + host::dataText(path));
-        std::string file = path.asString();
-        try {
-            file = content->modules().displayName(path.asString() + "/level");
-        } catch (const core::Error&) {
-            // A path no module can have is still named in the message.
-        }
+        const auto file = [content, &path] {
+            try {
+                return content->modules().displayName(path.asString() + "/level");
+            } catch (const core::Error&) {
+                return path.asString();  // a path no module can have is still named in the message
+            }
+        };
         addLevelSpec(*rt, path.asString(), core::arg(args, 1), file);
         return {};
     });
