@@ -9,10 +9,10 @@ void EngineEnd::operator()(host::Engine* engine) const {
     if (!leave) delete engine;
 }
 
-EnginePtr makeEngine(const Invocation& inv, std::uint64_t seed, GameLoad load) {
-    EnginePtr engine(new host::Engine(seed, host::ContentSettings{inv.contentDir}), EngineEnd{inv.processEnds});
+EnginePtr makeEngine(const Invocation& inv, std::uint64_t seed, host::EngineScope scope) {
+    EnginePtr engine(new host::Engine(seed, host::ContentSettings{inv.contentDir}, scope), EngineEnd{inv.processEnds});
     for (const std::string& flag : inv.flags) host::setEngineFlagFromText(engine->runtime(), flag);
-    if (load == GameLoad::whole) {
+    if (scope == host::EngineScope::whole) {
         game::loadGame(*engine);
     } else {
         game::loadCatalogueSupport(*engine);

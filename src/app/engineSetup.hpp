@@ -17,11 +17,9 @@ struct EngineEnd {
 };
 using EnginePtr = std::unique_ptr<host::Engine, EngineEnd>;
 
-// How much of the game an engine loads: all of it, or only what reading the level catalogue needs.
-enum class GameLoad { whole, catalogueOnly };
-
 // An engine as every command wants it: the chosen content folder, the game loaded and the
-// engine flags of --set applied. Raises core::Error on bad content or a bad flag.
-EnginePtr makeEngine(const Invocation& inv, std::uint64_t seed = 1, GameLoad load = GameLoad::whole);
+// engine flags of --set applied. Raises core::Error on bad content or a bad flag. With
+// `contentOnly` the engine and the game start only as far as reading the level catalogue needs.
+EnginePtr makeEngine(const Invocation& inv, std::uint64_t seed = 1, host::EngineScope scope = host::EngineScope::whole);
 
 }  // namespace atelier::app

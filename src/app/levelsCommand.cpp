@@ -114,7 +114,7 @@ int runLevels(Invocation& inv) {
         only = std::stoi(a);
     }
     try {
-        const auto enginePtr = makeEngine(inv, 1, GameLoad::catalogueOnly);
+        const auto enginePtr = makeEngine(inv, 1, host::EngineScope::contentOnly);
         host::Engine& engine = *enginePtr;
         engine.content().loadLevelCatalogue();
         host::GameInfo& info = engine.content().gameInfo();

@@ -17,13 +17,18 @@
 
 namespace atelier::host {
 
-Engine::Engine(std::uint64_t seed, ContentSettings content) : runtime_(std::make_unique<core::Runtime>(seed)) {
+Engine::Engine(std::uint64_t seed, ContentSettings content, EngineScope scope) : runtime_(std::make_unique<core::Runtime>(seed)) {
     core::Runtime& rt = *runtime_;
     core::installFoundation(rt);
-    registerEngineClasses(rt);
+    if (scope == EngineScope::whole) {
+        registerEngineClasses(rt);
+    } else {
+        registerBaseObjectClass(rt);
+    }
     core::expr::installExpressionGlobals(rt);
     installEngineFlags(rt);
     content_ = std::make_unique<Content>(rt, std::move(content));
+    if (scope == EngineScope::contentOnly) return;
     rt.service<Texts>().setLoader(contentTextLoader(rt, content_->modules()));
     rt.service<Texts>().install();
     rt.service<Platform>().install();

@@ -11,12 +11,17 @@ namespace atelier::host {
 
 class Content;
 
+// How much of the engine starts: all of it, or only the runtime and the content (module loader,
+// configuration, remote configuration, level catalogue), for a command that only reads the
+// catalogue.
+enum class EngineScope { whole, contentOnly };
+
 // The headless engine: a runtime with every engine class registered and the engine's
 // services installed. Game code and tests start from here; the services hang off the runtime
 // (`runtime().service<Profiles>()`).
 class Engine {
 public:
-    explicit Engine(std::uint64_t seed = 1, ContentSettings content = {});
+    explicit Engine(std::uint64_t seed = 1, ContentSettings content = {}, EngineScope scope = EngineScope::whole);
     ~Engine();
 
     core::Runtime& runtime() { return *runtime_; }
@@ -35,5 +40,7 @@ private:
 
 // Registers the engine's classes, linked to their bases, before any game module loads.
 void registerEngineClasses(core::Runtime& rt);
+// Registers only the class every object derives from.
+void registerBaseObjectClass(core::Runtime& rt);
 
 }  // namespace atelier::host

@@ -14,9 +14,10 @@
 
 namespace atelier::host {
 
+void registerBaseObjectClass(core::Runtime& rt) { rt.registry().defineEngineClass<core::Object>(keys::LuaObject); }
+
 void registerEngineClasses(core::Runtime& rt) {
-    core::Registry& reg = rt.registry();
-    reg.defineEngineClass<core::Object>(keys::LuaObject);
+    registerBaseObjectClass(rt);
     registerNodeClasses(rt);
     registerAnimClasses(rt);
     registerTaskClasses(rt);
