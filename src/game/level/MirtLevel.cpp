@@ -158,11 +158,10 @@ void MirtLevel::addOnClickListener(const Value& object) {
 }
 
 void MirtLevel::stopAllSoundLoops() {
-    host::GameNode& root = gameLayer();
     std::vector<core::ObjectRef> loops;
-    for (host::GameNode* node = &root; node; node = node->getNext(&root)) {
-        if (core::respondsTo(*node, n::stopLoopSample)) loops.push_back(node->ref());
-    }
+    gameLayer().forEachInTree([&loops](host::GameNode& node) {
+        if (core::respondsTo(node, n::stopLoopSample)) loops.push_back(node.ref());
+    });
     for (const core::ObjectRef& ref : loops) {
         if (core::Object* o = ref.get()) o->call(n::stopLoopSample);
     }

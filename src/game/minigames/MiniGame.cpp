@@ -54,6 +54,15 @@ void dress(host::GameNode& node, const TablePtr& entry) {
     if (!entry->get(n::defaultAnimation).isNil()) core::callIfBound(&node, n::playDefaultAnimation);
 }
 
+TablePtr panelSetup(const core::Str& name, const char* image, double x) {
+    return Table::of({{n::class_, n::BorderSprite},
+                      {n::name, name},
+                      {n::image, image},
+                      {n::x, x},
+                      {n::anchor, n::center},
+                      {"borders", Table::of({{n::left, 70}, {n::right, 70}, {n::top, 60}, {"bottom", 75}})}});
+}
+
 }  // namespace
 
 MiniGame::MiniGame(core::Runtime& rt, core::ClassInfo* cls) : host::MirtDialog(rt, cls) {}
@@ -81,19 +90,17 @@ void MiniGame::init(const TablePtr& setup) {
         hideFrameStripsAfterStepDone = setup->get(n::hideFrameStripsAfterStepDone).truthy();
         sewingMinigame = setup->get(n::sewingMinigame).truthy();
     }
-    addPanel(n::background, "images/gui/minigames/mg_bg_filled", 0);
+    addPanel(false);
     core::Runtime& rt = runtime();
     quickBonus = levelValue(rt, sewingMinigame ? n::sewingQuickBonus : n::minigameQuickBonus);
     quickBonusTime = levelValue(rt, n::minigameQuickBonusTime);
 }
 
-void MiniGame::addPanel(const core::Str& name, const char* image, double x) {
-    host::GameNode& panel = newChild(Table::of({{n::class_, n::BorderSprite},
-                                                {n::name, name},
-                                                {n::image, image},
-                                                {n::x, x},
-                                                {n::anchor, n::center},
-                                                {"borders", Table::of({{n::left, 70}, {n::right, 70}, {n::top, 60}, {"bottom", 75}})}}));
+void MiniGame::addPanel(bool border) {
+    // Every minigame builds the same two panels: their setups are made once and only read.
+    static const TablePtr& kBackground = *new TablePtr(panelSetup(n::background, "images/gui/minigames/mg_bg_filled", 0));
+    static const TablePtr& kBorder = *new TablePtr(panelSetup(n::background_border, "images/gui/minigames/mg_bg", -2));
+    host::GameNode& panel = newChild(border ? kBorder : kBackground);
     panel.setWidth(kWidth);
     panel.setHeight(kHeight);
 }
@@ -107,7 +114,7 @@ void MiniGame::start() {
     const std::size_t count = list ? list->length() : 0;
     for (std::size_t i = count; i >= 1; --i) initItem(i);
     initSequence();
-    addPanel(n::background_border, "images/gui/minigames/mg_bg", -2);
+    addPanel(true);
     // The hold meters stand in front of the border, where they were on the element.
     for (const core::ObjectRef& r : front_) {
         auto* part = r.as<host::GameNode>();

@@ -67,7 +67,7 @@ protected:
     MiniGameElement* currentElement() const { return elementAt(currentSequence); }
     void endAsTimedOut();
     // Builds the dialog's panel, or its border laid over the items.
-    void addPanel(const core::Str& name, const char* image, double x);
+    void addPanel(bool border);
 
 private:
     std::vector<core::ObjectRef> front_;  // nodes to bring in front of the border

@@ -43,9 +43,9 @@ bool live(const GameNode& node) { return !node.obsolete() && !node.isDeleted(); 
 template <class Test>
 core::TablePtr collect(const GameNode& root, Test test) {
     core::TablePtr out = core::Table::make();
-    for (const GameNode* node = &root; node; node = node->getNext(&root)) {
-        if (live(*node) && test(*node)) out->append(node);
-    }
+    root.forEachInTree([&](const GameNode& node) {
+        if (live(node) && test(node)) out->append(&node);
+    });
     return out;
 }
 
@@ -370,9 +370,9 @@ bool Level::hasNextCustomer() const { return stage_ <= LevelStage::Shift && !sch
 int Level::countNonLeavingCustomers() const {
     int count = 0;
     for (const GameNode* root : {&gameLayer(), &systemLayer()}) {
-        for (const GameNode* node = root; node; node = node->getNext(root)) {
-            if (live(*node) && node->derivesFrom(n::Customer) && !node->get(n::isLeaving).truthy()) ++count;
-        }
+        root->forEachInTree([&count](const GameNode& node) {
+            if (live(node) && node.derivesFrom(n::Customer) && !node.get(n::isLeaving).truthy()) ++count;
+        });
     }
     return count;
 }
@@ -381,10 +381,10 @@ int Level::countNonLeavingCustomers() const {
 
 void Level::broadcast(const core::Str& hookName) {
     std::vector<core::ObjectRef> targets;
-    GameNode& root = gameLayer();
-    for (GameNode* node = &root; node; node = node->getNext(&root)) {
-        if (node != this && live(*node) && core::respondsTo(*node, hookName)) targets.push_back(node->ref());
-    }
+    // One walk with a stack: getNext looks for each node among its siblings.
+    gameLayer().forEachInTree([&](GameNode& node) {
+        if (&node != this && live(node) && core::respondsTo(node, hookName)) targets.push_back(node.ref());
+    });
     for (const core::ObjectRef& ref : targets) {
         if (core::Object* o = ref.get()) o->call(hookName);
     }

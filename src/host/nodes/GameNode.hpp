@@ -61,6 +61,10 @@ public:
             for (auto it = n->children_.rbegin(); it != n->children_.rend(); ++it) stack.push_back(it->get());
         }
     }
+    template <class F>
+    void forEachInTree(F&& f) const {
+        const_cast<GameNode*>(this)->forEachInTree([&f](const GameNode& n) { f(n); });
+    }
     bool isAncestorOf(const GameNode& node) const;
     // Removed from the tree and waiting to be destroyed (or below such a node).
     bool isDeleted() const;
