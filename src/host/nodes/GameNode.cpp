@@ -289,6 +289,22 @@ void GameNode::tick(double /*dt*/) {}
 
 void GameNode::onTick(double dt) { tick(dt); }
 
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#pragma GCC diagnostic ignored "-Wpedantic"
+bool GameNode::classTicks() const {
+    // The functions the virtual calls reach on this object, against the base's own.
+    using Fn = void (*)(GameNode*, double);
+    auto* self = const_cast<GameNode*>(this);
+    return reinterpret_cast<Fn>(self->*(&GameNode::tick)) != reinterpret_cast<Fn>(&GameNode::tick) ||
+           reinterpret_cast<Fn>(self->*(&GameNode::onTick)) != reinterpret_cast<Fn>(&GameNode::onTick);
+}
+#pragma GCC diagnostic pop
+#else
+bool GameNode::classTicks() const { return true; }
+#endif
+
 Value GameNode::onClick() { return {}; }
 
 // --- animation ---
