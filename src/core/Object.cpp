@@ -20,8 +20,7 @@ const Str& Object::className() const {
 
 Value Object::get(const Str& name) const {
     if (fields_) {
-        Value v = fields_->get(name);
-        if (!v.isNil()) return v;
+        if (const Value* own = fields_->find(name)) return *own;
     }
     return cls_ ? cls_->lookup(*this, name) : Value();
 }
