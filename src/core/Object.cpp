@@ -95,6 +95,13 @@ std::string Object::toText() const {
 }
 
 bool Object::derivesFrom(const Str& name) const {
+    // An interned name equals only itself: the chain is compared by identity alone.
+    if (name.interned()) {
+        for (const ClassInfo* c = cls_; c; c = c->base()) {
+            if (c->name().identity() == name.identity()) return true;
+        }
+        return false;
+    }
     for (const ClassInfo* c = cls_; c; c = c->base()) {
         if (c->name() == name) return true;
     }
