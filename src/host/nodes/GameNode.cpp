@@ -249,11 +249,8 @@ Point GameNode::toGlobal(Point local) const {
 }
 
 Point GameNode::toLocal(Point global) const {
-    std::vector<const GameNode*> chain;
-    for (const GameNode* n = this; n; n = n->parent_) chain.push_back(n);
-    Point p = global;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) p = (*it)->fromParent(p);
-    return p;
+    // From the root down, each node taking the point into its own coordinates.
+    return fromParent(parent_ ? parent_->toLocal(global) : global);
 }
 
 bool GameNode::isInside(Point global) const { return localRect().contains(toLocal(global)); }
