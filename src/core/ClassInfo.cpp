@@ -49,6 +49,20 @@ std::size_t cacheHome(const void* key, std::size_t mask) {
 }  // namespace
 
 const ClassInfo::Slot& ClassInfo::resolve(const Str& name) const {
+    // The hit stays small enough to inline into the look-up; everything else is out of line.
+    if (cacheVersion_ == registry_->version() && !cacheIndex_.empty()) {
+        const void* key = name.identity();
+        const std::size_t mask = cacheIndex_.size() - 1;
+        for (std::size_t i = cacheHome(key, mask);; i = (i + 1) & mask) {
+            const std::uint32_t at = cacheIndex_[i];
+            if (at == 0) break;
+            if (cache_[at - 1].key == key) return cache_[at - 1].slot;
+        }
+    }
+    return resolveMiss(name);
+}
+
+const ClassInfo::Slot& ClassInfo::resolveMiss(const Str& name) const {
     if (cacheVersion_ != registry_->version() || cacheIndex_.empty()) {
         cache_.clear();
         cacheIndex_.assign(64, 0);

@@ -83,6 +83,7 @@ private:
         const Accessor* getter = nullptr;
     };
     const Slot& resolve(const Str& name) const;
+    [[gnu::noinline]] const Slot& resolveMiss(const Str& name) const;
     void changed();
 
     Registry* registry_;

@@ -20,8 +20,7 @@ const Str& Object::className() const {
 
 Value Object::get(const Str& name) const {
     if (fields_) {
-        Value v = fields_->get(name);
-        if (!v.isNil()) return v;
+        if (const Value* own = fields_->find(name)) return *own;
     }
     return cls_ ? cls_->lookup(*this, name) : Value();
 }
@@ -96,6 +95,13 @@ std::string Object::toText() const {
 }
 
 bool Object::derivesFrom(const Str& name) const {
+    // An interned name equals only itself: the chain is compared by identity alone.
+    if (name.interned()) {
+        for (const ClassInfo* c = cls_; c; c = c->base()) {
+            if (c->name().identity() == name.identity()) return true;
+        }
+        return false;
+    }
     for (const ClassInfo* c = cls_; c; c = c->base()) {
         if (c->name() == name) return true;
     }

@@ -189,10 +189,13 @@ std::size_t Table::findNameWhere(const Str& key, Same same) const {
 std::size_t Table::findName(const Str& key) const {
     // Equal short texts are one interned text, so an interned key matches by identity alone,
     // without reading the texts of the keys it passes.
-    if (key.interned()) {
-        const Str::Data* id = key.identity();
-        return findNameWhere(key, [id](const Value& k) { return k.isString() && k.asStr().identity() == id; });
-    }
+    // The text comparison stays out of line, so this common path saves no registers.
+    if (!key.interned()) return findLongName(key);
+    const Str::Data* id = key.identity();
+    return findNameWhere(key, [id](const Value& k) { return k.isString() && k.asStr().identity() == id; });
+}
+
+std::size_t Table::findLongName(const Str& key) const {
     return findNameWhere(key, [&key](const Value& k) { return k.isString() && k.asStr() == key; });
 }
 

@@ -85,6 +85,7 @@ private:
     std::size_t findName(const Str& key) const;    // the same for a text key, without a Value
     template <class Same>
     std::size_t findNameWhere(const Str& key, Same same) const;
+    [[gnu::noinline]] std::size_t findLongName(const Str& key) const;
     void setHash(const Value& key, Value value);
     void migrateFromHash();
     void compact();

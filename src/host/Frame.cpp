@@ -58,18 +58,21 @@ void Frame::tickNodes(double dt) {
     const std::uint64_t version = world.treeVersion();
     if (!tickedKnown_ || tickedVersion_ != version) {
         ticked_.clear();
-        stage.forEachInTree([this](GameNode& n) { ticked_.push_back(n.ref()); });
+        stage.forEachInTree([this](GameNode& n) { ticked_.push_back(Ticked{n.ref(), n.classTicks()}); });
         tickedVersion_ = version;
         tickedKnown_ = true;
     }
     // Taken out while it is walked, and kept for the next frame if the tree is still the same
     // (and no onTick raised).
-    std::vector<core::ObjectRef> order = std::move(ticked_);
+    std::vector<Ticked> order = std::move(ticked_);
     ticked_.clear();
     tickedKnown_ = false;
-    for (const core::ObjectRef& ref : order) {
-        auto* node = static_cast<GameNode*>(ref.get());  // collected from nodes only
+    const core::Name& onTick = ops::onTick;
+    for (const Ticked& entry : order) {
+        auto* node = static_cast<GameNode*>(entry.ref.get());  // collected from nodes only
         if (!node || node->obsolete()) continue;
+        // The base's onTick does nothing: such a node needs a call only for data's own onTick.
+        if (!entry.classTicks && !node->replacement(onTick)) continue;
         // Every node gathered was in the tree; only a change to the tree can have taken it out.
         if (world.treeVersion() != version && node->isDeleted()) continue;
         ops::onTick(*node, dt);

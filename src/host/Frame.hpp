@@ -38,7 +38,12 @@ private:
     core::Runtime& rt_;
     // The nodes ticked in the last frame and the node tree's version they were gathered at:
     // while the tree stays as it was, the next frame ticks the same nodes in the same order.
-    std::vector<core::ObjectRef> ticked_;
+    // Each with whether its class has a tick of its own.
+    struct Ticked {
+        core::ObjectRef ref;
+        bool classTicks;
+    };
+    std::vector<Ticked> ticked_;
     std::uint64_t tickedVersion_ = 0;
     bool tickedKnown_ = false;
     Hook triggers_;

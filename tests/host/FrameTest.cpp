@@ -108,6 +108,22 @@ TEST_F(FrameTest, EachFrameTicksTheNodesTheTreeHoldsThen) {
     EXPECT_EQ(seen, (std::vector<std::string>{"a", "c"}));
 }
 
+// A frame passes by the nodes whose class keeps the base's empty tick; an own tick or onTick,
+// anywhere down the class chain, makes the class tick.
+TEST_F(FrameTest, OnlyClassesWithATickOfTheirOwnTick) {
+    EXPECT_FALSE(add(T({{"class", "GameNode"}})).classTicks());
+    EXPECT_FALSE(add(T({{"class", "Sprite"}})).classTicks());
+    EXPECT_TRUE(add(T({{"class", "TypeLabel"}})).classTicks());  // its own tick, below Label
+    EXPECT_TRUE(add(T({{"class", "Clock"}})).classTicks());      // its own tick, below Sprite
+    struct OnTickOnly : GameNode {
+        using GameNode::GameNode;
+        void onTick(double) override { ++ticks; }
+        int ticks = 0;
+    };
+    OnTickOnly own(rt, rt.registry().getClass(core::Str("GameNode")));
+    EXPECT_TRUE(own.classTicks());
+}
+
 TEST_F(FrameTest, TimeMovesOnlyThroughTicks) {
     EXPECT_EQ(frame.now(), 0);
     tick(16, 3);

@@ -144,11 +144,12 @@ public:
     core::TablePtr getObjects() const;
     core::TablePtr getStations() const;
     // What getObjects and getStations list, for C++: gathered from the tree once and again
-    // only after the tree has changed, where the tables are made anew for every call.
-    std::vector<GameNode*> objectNodes() const { return nodeIndex().objects; }
-    std::vector<GameNode*> stationNodes() const { return nodeIndex().stations; }
+    // only after the tree has changed, where the tables are made anew for every call. The lists
+    // hold until the tree changes: a caller that changes the tree as it walks one copies it.
+    const std::vector<GameNode*>& objectNodes() const { return nodeIndex().objects; }
+    const std::vector<GameNode*>& stationNodes() const { return nodeIndex().stations; }
     // The nodes of the system layer (customers and their groups among them), in tree order.
-    std::vector<GameNode*> systemNodes() const { return nodeIndex().system; }
+    const std::vector<GameNode*>& systemNodes() const { return nodeIndex().system; }
     core::TablePtr getCharacters() const;
     core::TablePtr getObjectsByExactType(const core::Str& className) const;
     // Builds a node from a setup into the game layer (a character when the setup names no class).

@@ -249,11 +249,8 @@ Point GameNode::toGlobal(Point local) const {
 }
 
 Point GameNode::toLocal(Point global) const {
-    std::vector<const GameNode*> chain;
-    for (const GameNode* n = this; n; n = n->parent_) chain.push_back(n);
-    Point p = global;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) p = (*it)->fromParent(p);
-    return p;
+    // From the root down, each node taking the point into its own coordinates.
+    return fromParent(parent_ ? parent_->toLocal(global) : global);
 }
 
 bool GameNode::isInside(Point global) const { return localRect().contains(toLocal(global)); }
@@ -288,6 +285,22 @@ void GameNode::setFloaterPosition(const Value& pointOrNil) {
 void GameNode::tick(double /*dt*/) {}
 
 void GameNode::onTick(double dt) { tick(dt); }
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#pragma GCC diagnostic ignored "-Wpedantic"
+bool GameNode::classTicks() const {
+    // The functions the virtual calls reach on this object, against the base's own.
+    using Fn = void (*)(GameNode*, double);
+    auto* self = const_cast<GameNode*>(this);
+    return reinterpret_cast<Fn>(self->*(&GameNode::tick)) != reinterpret_cast<Fn>(&GameNode::tick) ||
+           reinterpret_cast<Fn>(self->*(&GameNode::onTick)) != reinterpret_cast<Fn>(&GameNode::onTick);
+}
+#pragma GCC diagnostic pop
+#else
+bool GameNode::classTicks() const { return true; }
+#endif
 
 Value GameNode::onClick() { return {}; }
 

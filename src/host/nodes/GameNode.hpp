@@ -150,6 +150,9 @@ public:
     virtual void tick(double dt);
     // What the frame calls on every node; game classes override it and call `tick` themselves.
     virtual void onTick(double dt);
+    // False when the node's class keeps the base's empty `tick` and `onTick`, so a frame may
+    // pass it by unless data stored an `onTick` on it.
+    bool classTicks() const;
     // The node's click handler: true when handled, nothing when it has no opinion.
     virtual core::Value onClick();
     // The engine's own response to a click, before `onClick` (a button's sound, a switch's toggle).
