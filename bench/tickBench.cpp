@@ -141,9 +141,12 @@ BENCHMARK(BM_LevelSwitchFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 // arrival of its schedule becomes `times` arrivals, spread evenly over the wait before it.
 std::filesystem::path crowdedDescription(int times) {
     const std::string module = "chapters/season02/chapter01/level04/gameplay";
-    host::Engine scratch;
-    scratch.content().modules().run(module);
-    const core::TablePtr desc = scratch.runtime().global(core::Str("levelDesc")).asTable();
+    // The schedule as the level's own build leaves it: its module reads the place it is played at.
+    Engine scratch;
+    host::LevelRequest plain;
+    plain.info = host::LevelInfo{2, 1, 4, 0};
+    scratch.rt.service<host::LevelHost>().load(plain, scratch.engine.content().modules());
+    const core::TablePtr desc = scratch.rt.global(core::Str("levelDesc")).asTable();
     const core::TablePtr triggers = desc ? desc->get(core::Str("triggers")).asTable() : nullptr;
     if (!triggers) throw core::Error("level 1.4 has no schedule");
     std::string list;
