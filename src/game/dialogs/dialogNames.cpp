@@ -90,7 +90,6 @@ namespace atelier::game::dialogNames {
 [[gnu::init_priority(1000)]] const Name PlayButtonSheenFX{"PlayButtonSheenFX"};
 [[gnu::init_priority(1000)]] const Name playButtonYellowFX{"playButtonYellowFX"};
 [[gnu::init_priority(1000)]] const Name PROGRESS_NODE{"PROGRESS_NODE"};
-[[gnu::init_priority(1000)]] const Name progress{"progress"};
 [[gnu::init_priority(1000)]] const Name score_label{"score_label"};
 [[gnu::init_priority(1000)]] const Name score_nodes{"score_nodes"};
 [[gnu::init_priority(1000)]] const Name scorebox{"scorebox"};

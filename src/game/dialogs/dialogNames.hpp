@@ -93,7 +93,6 @@ extern const Name onSpinFinish;
 extern const Name PlayButtonSheenFX;
 extern const Name playButtonYellowFX;
 extern const Name PROGRESS_NODE;
-extern const Name progress;
 extern const Name score_label;
 extern const Name score_nodes;
 extern const Name scorebox;
