@@ -97,10 +97,8 @@ void MiniGame::init(const TablePtr& setup) {
 }
 
 void MiniGame::addPanel(bool border) {
-    // Every minigame builds the same two panels: their setups are made once and only read.
-    static const TablePtr& kBackground = *new TablePtr(panelSetup(n::background, "images/gui/minigames/mg_bg_filled", 0));
-    static const TablePtr& kBorder = *new TablePtr(panelSetup(n::background_border, "images/gui/minigames/mg_bg", -2));
-    host::GameNode& panel = newChild(border ? kBorder : kBackground);
+    host::GameNode& panel = newChild(border ? panelSetup(n::background_border, "images/gui/minigames/mg_bg", -2)
+                                            : panelSetup(n::background, "images/gui/minigames/mg_bg_filled", 0));
     panel.setWidth(kWidth);
     panel.setHeight(kHeight);
 }
