@@ -258,7 +258,7 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
 
 void AutoPlayer::repairNeeds(std::vector<Need>& out, double nowMs, const std::vector<GameNode*>& objects) {
     for (GameNode* node : objects) {
-        if (node && node->get(n::isBroken).truthy() && clickable(*node)) addNeed(out, nowMs, Repair, *node, workComing(*node) ? nullptr : node);
+        if (node && clickable(*node) && node->get(n::isBroken).truthy()) addNeed(out, nowMs, Repair, *node, workComing(*node) ? nullptr : node);
     }
 }
 
