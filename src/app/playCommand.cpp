@@ -48,7 +48,6 @@ struct PlayOptions {
     std::string profile;
 };
 
-// "C.L" or "C.Lb": a level of the catalogue; chapter and level from 1 to 99.
 // A number of one or two digits, not starting with 0, read from the front of `text`.
 std::optional<int> leadingNumber(std::string_view& text) {
     const auto digit = [&](std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
