@@ -145,6 +145,7 @@ namespace atelier::host::keys {
 [[gnu::init_priority(1000)]] const Name eventProductSettings{"eventProductSettings"};
 [[gnu::init_priority(1000)]] const Name ActiveEvent{"ActiveEvent"};
 [[gnu::init_priority(1000)]] const Name eventTextForEndless{"eventTextForEndless"};
+[[gnu::init_priority(1000)]] const Name arrow{"arrow"};
 [[gnu::init_priority(1000)]] const Name gotIt{"gotIt"};
 [[gnu::init_priority(1000)]] const Name sprite{"sprite"};
 [[gnu::init_priority(1000)]] const Name bigPresents{"bigPresents"};

@@ -151,6 +151,7 @@ extern const Name eventProductSettings;
 extern const Name ActiveEvent;
 extern const Name eventTextForEndless;
 // The shapes of the hints a player acts on.
+extern const Name arrow;
 extern const Name gotIt;
 extern const Name sprite;
 // The record of a finished level, which the level core writes and the result dialogs read.

@@ -30,15 +30,18 @@ struct ProfileDir {
     ~ProfileDir() { std::filesystem::remove_all(path); }
 };
 
-// From the splash through the title into the introduction, back to the map, a node, its
-// level-start dialog, the level, its result; the next run goes on from the saved profile.
+// From the splash through the title into the introduction, back to the map (where the player
+// follows the achievements and store tutorials to their end), a node, its level-start dialog,
+// the level, its result; the next run goes on from the saved profile.
 TEST(RunTest, GoesThroughTheFrontEndIntoTheNextLevelsAndKeepsTheProfile) {
     ProfileDir dir;
     const RunResult first = run({"--levels", "2", "--profile", dir.path.string(), "--log"});
     ASSERT_EQ(first.code, 0) << first.err;
     for (const char* line : {"scene.enter splash", "scene.enter start", "frontend click play_button", "scene.goto game splashTransition", "level 1.1: ",
                              "levelDone.shown normalLevelDone", "frontend click button_continue", "dialog.open map map_world", "frontend click levelButton_2",
-                             "dialog.open map levelStartDialog", "frontend click levelStartDialog button_play", "level 1.2: ", "profile 1: unlocked level 1.3"}) {
+                             "dialog.open map levelStartDialog", "frontend click levelStartDialog button_play", "level 1.2: ", "profile 1: unlocked level 1.3",
+                             "frontend click button_collect", "frontend click PresentButton", "tutorial ui end achievementTutorial",
+                             "frontend click shopDialog button_close", "tutorial ui end storeTutorial"}) {
         EXPECT_THAT(first.out, HasSubstr(line));
     }
     const RunResult second = run({"--profile", dir.path.string()});

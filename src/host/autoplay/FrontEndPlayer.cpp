@@ -70,12 +70,16 @@ bool FrontEndPlayer::actOnTutorialHint() {
     LevelHints& hints = LevelHints::of(rt_);
     const auto shown = hints.active();
     const LevelHints::Hint* hint = nullptr;
+    const LevelHints::Hint* arrow = nullptr;
     for (const LevelHints::Hint* h : shown) {
-        // Arrows only point; the hint a step waits on is a sprite or a text hint.
         const auto at = static_cast<std::size_t>(h - hints.hints().data());
-        if (at >= hintFloor_ && (h->shape == n::sprite || h->shape == n::gotIt)) hint = h;
+        if (at < hintFloor_) continue;
+        if (h->shape == n::sprite || h->shape == n::gotIt) hint = h;
+        if (h->shape == n::arrow) arrow = h;
     }
-    if (!hint) return false;
+    // A step that waits on a click shows only its arrow, or nothing: the player clicks where it
+    // points, or the control the step waits on.
+    if (!hint) return (arrow && clickUnderArrow(*arrow)) || clickAwaitedControl();
     const auto index = static_cast<std::size_t>(hint - hints.hints().data());
     const double now = rt_.service<Frame>().now();
     if (index != hintSeen_) {
@@ -86,8 +90,33 @@ bool FrontEndPlayer::actOnTutorialHint() {
     if (now - hintAt_ < readingMs() * 2) return true;
     clicks_.push_back("hint " + rt_.toText(hint->kind));
     rt_.service<Log>().record("frontend", "hint", rt_.toText(hint->kind));
+    // A hint over a control the player may use is answered by using it; a held-back one opens
+    // when the hint is done.
+    GameNode* control = hint->object.as<GameNode>();
+    while (control && !control->clickable()) control = control->parent();
+    if (hint->shape == n::sprite && usable(control)) click(*control, control->name().str());
     hints.actOn(index);
     return true;
+}
+
+bool FrontEndPlayer::clickUnderArrow(const LevelHints::Hint& arrow) {
+    const auto* target = arrow.object.as<GameNode>();
+    if (!target || !target->isShown()) return false;
+    const GameNode* parent = target->parent();
+    const Point centre = parent ? parent->toGlobal(target->center()) : target->center();
+    GameNode* under = rt_.service<Input>().hitTest(centre);
+    return under && clickAfterReading(under, under->name().str());
+}
+
+bool FrontEndPlayer::clickAwaitedControl() {
+    Dialog* d = top();
+    if (!d) return false;
+    // A control a tutorial step waits on keeps its own click aside until it is clicked.
+    GameNode* awaited = nullptr;
+    d->forEachInTree([&awaited](GameNode& node) {
+        if (!awaited && usable(&node) && !node.rawget(n::oldClick).isNil()) awaited = &node;
+    });
+    return awaited && clickAfterReading(awaited, d->dialogId().str() + " " + awaited->name().str());
 }
 
 bool FrontEndPlayer::onTitle() {
@@ -190,13 +219,15 @@ void FrontEndPlayer::inGame() {
 
 void FrontEndPlayer::step() {
     Scenes& scenes = rt_.service<Scenes>();
-    if (scenes.transition()) return;
     Scene* s = scene();
-    if (!s) return;
-    if (lastScene_.get() != s) {
+    // Hints given before the scene changed are left behind; those of its first frame are its own,
+    // also while the transition still runs.
+    if (s && lastScene_.get() != s) {
         lastScene_ = s->ref();
-        hintFloor_ = LevelHints::of(rt_).hints().size();
+        hintFloor_ = hintsCounted_;
     }
+    hintsCounted_ = LevelHints::of(rt_).hints().size();
+    if (scenes.transition() || !s) return;
     if (s->sceneId() == core::Str("game")) {
         inGame();
         return;

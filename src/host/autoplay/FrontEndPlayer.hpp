@@ -8,6 +8,7 @@
 
 #include "core/Object.hpp"
 #include "host/LevelInfo.hpp"
+#include "host/level/LevelHints.hpp"
 #include "host/level/LevelResult.hpp"
 
 namespace atelier::host {
@@ -53,6 +54,8 @@ private:
     bool clickAfterReading(GameNode* node, const std::string& what);
     void click(GameNode& node, const std::string& what);
     bool actOnTutorialHint();
+    bool clickUnderArrow(const LevelHints::Hint& arrow);
+    bool clickAwaitedControl();
     bool onTitle();
     bool onMap();
     bool onLevelDialog(Dialog& dialog);
@@ -71,6 +74,7 @@ private:
     // Hints a level left behind are not the front end's: only those shown since the scene began count.
     core::ObjectRef lastScene_;
     std::size_t hintFloor_ = 0;
+    std::size_t hintsCounted_ = 0;  // the hints there were at the last step
     double hintAt_ = 0;
     bool endlessNext_ = false;
     bool resultCounted_ = false;

@@ -11,6 +11,7 @@ namespace atelier::host::autoplayNames {
 [[gnu::init_priority(1000)]] const Name ingButton{"ingButton"};
 [[gnu::init_priority(1000)]] const Name ingredientButtonGroup{"ingredientButtonGroup"};
 [[gnu::init_priority(1000)]] const Name groupIsOpen{"groupIsOpen"};
+[[gnu::init_priority(1000)]] const Name oldClick{"oldClick"};
 [[gnu::init_priority(1000)]] const Name CallBackActive{"CallBackActive"};
 [[gnu::init_priority(1000)]] const Name started{"started"};
 [[gnu::init_priority(1000)]] const Name finished{"finished"};

@@ -18,6 +18,8 @@ extern const Name ingButton;
 // A product button kept in a bin's balloon names its bin, which says whether it is open.
 extern const Name ingredientButtonGroup;
 extern const Name groupIsOpen;
+// A control whose click a UI tutorial waits on keeps its own click here meanwhile.
+extern const Name oldClick;
 // The minigame being played (the global its gesture elements report to) and what a player
 // sees of it: whether it runs, its steps, and each step's kind and state.
 extern const Name CallBackActive;

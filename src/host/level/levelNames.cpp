@@ -100,7 +100,6 @@ namespace atelier::host::levelNames {
 [[gnu::init_priority(1000)]] const Name getBoostAmount{"getBoostAmount"};
 [[gnu::init_priority(1000)]] const Name setBoostAmount{"setBoostAmount"};
 [[gnu::init_priority(1000)]] const Name request{"request"};
-[[gnu::init_priority(1000)]] const Name arrow{"arrow"};
 [[gnu::init_priority(1000)]] const Name kind{"kind"};
 [[gnu::init_priority(1000)]] const Name callback{"callback"};
 [[gnu::init_priority(1000)]] const Name floater{"floater"};

@@ -134,7 +134,6 @@ extern const Name setBoostAmount;
 
 // hints and floaters
 extern const Name request;
-extern const Name arrow;
 extern const Name kind;
 extern const Name callback;
 extern const Name floater;
