@@ -156,4 +156,8 @@ namespace atelier::host::keys {
 [[gnu::init_priority(1000)]] const Name score{"score"};
 [[gnu::init_priority(1000)]] const Name smallPresents{"smallPresents"};
 
+[[gnu::init_priority(1000)]] const Name chapterID{"chapterID"};
+[[gnu::init_priority(1000)]] const Name levelID{"levelID"};
+[[gnu::init_priority(1000)]] const Name value{"value"};
+
 }  // namespace atelier::host::keys

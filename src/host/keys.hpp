@@ -162,4 +162,8 @@ extern const Name cumulativeScore;
 extern const Name diamonds;
 extern const Name score;
 extern const Name smallPresents;
+// Read by several folders.
+extern const Name chapterID;
+extern const Name levelID;
+extern const Name value;
 }  // namespace atelier::host::keys

@@ -7,7 +7,6 @@ namespace atelier::game::balloonNames {
 [[gnu::init_priority(1000)]] const Name BalloonDialog{"BalloonDialog"};
 [[gnu::init_priority(1000)]] const Name SmsBalloonDialog{"SmsBalloonDialog"};
 [[gnu::init_priority(1000)]] const Name TypeLabel{"TypeLabel"};
-[[gnu::init_priority(1000)]] const Name tipType{"tipType"};
 [[gnu::init_priority(1000)]] const Name tipSide{"tipSide"};
 [[gnu::init_priority(1000)]] const Name tipX{"tipX"};
 [[gnu::init_priority(1000)]] const Name customTip{"customTip"};
@@ -31,19 +30,14 @@ namespace atelier::game::balloonNames {
 [[gnu::init_priority(1000)]] const Name doPopOut{"doPopOut"};
 [[gnu::init_priority(1000)]] const Name delayBeforeHide{"delayBeforeHide"};
 [[gnu::init_priority(1000)]] const Name spacing{"spacing"};
-[[gnu::init_priority(1000)]] const Name avatarImage{"avatarImage"};
-[[gnu::init_priority(1000)]] const Name avatarNameID{"avatarNameID"};
 [[gnu::init_priority(1000)]] const Name avatarName{"avatarName"};
 [[gnu::init_priority(1000)]] const Name owner{"owner"};
 [[gnu::init_priority(1000)]] const Name wrapStyle{"wrapStyle"};
 [[gnu::init_priority(1000)]] const Name def{"def"};
 [[gnu::init_priority(1000)]] const Name desc{"desc"};
-[[gnu::init_priority(1000)]] const Name yes{"yes"};
-[[gnu::init_priority(1000)]] const Name no{"no"};
 [[gnu::init_priority(1000)]] const Name unnamedDialog{"Unnamed Message Dialog"};
 [[gnu::init_priority(1000)]] const Name defaultMessageBalloonWidth{"defaultMessageBalloonWidth"};
 [[gnu::init_priority(1000)]] const Name phoneTextSize{"phoneTextSize"};
-[[gnu::init_priority(1000)]] const Name texts{"texts"};
 [[gnu::init_priority(1000)]] const Name currentLoadedChapter{"currentLoadedChapter"};
 [[gnu::init_priority(1000)]] const Name currentLoadedLevel{"currentLoadedLevel"};
 [[gnu::init_priority(1000)]] const Name setupBalloonDialog{"setupBalloonDialog"};

@@ -12,7 +12,6 @@ extern const Name SmsBalloonDialog;
 extern const Name TypeLabel;
 
 // description keys
-extern const Name tipType;
 extern const Name tipSide;
 extern const Name tipX;
 extern const Name customTip;
@@ -36,8 +35,6 @@ extern const Name doPopIn;
 extern const Name doPopOut;
 extern const Name delayBeforeHide;
 extern const Name spacing;
-extern const Name avatarImage;
-extern const Name avatarNameID;
 extern const Name avatarName;
 
 // setup keys
@@ -46,14 +43,11 @@ extern const Name wrapStyle;
 extern const Name def;
 extern const Name desc;
 // presets in `setups` and the question buttons
-extern const Name yes;
-extern const Name no;
 extern const Name unnamedDialog;
 
 // globals
 extern const Name defaultMessageBalloonWidth;
 extern const Name phoneTextSize;
-extern const Name texts;
 extern const Name currentLoadedChapter;
 extern const Name currentLoadedLevel;
 

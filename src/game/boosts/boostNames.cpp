@@ -4,18 +4,12 @@
 // that defined them inline would make every file that includes it check them all again.
 namespace atelier::game::boostNames {
 
-[[gnu::init_priority(1000)]] const Name boosts{"boosts"};
 [[gnu::init_priority(1000)]] const Name Boost{"Boost"};
-[[gnu::init_priority(1000)]] const Name isInfiniteBoosts{"isInfiniteBoosts"};
-[[gnu::init_priority(1000)]] const Name achievementManager{"achievementManager"};
 [[gnu::init_priority(1000)]] const Name addProgress{"addProgress"};
 [[gnu::init_priority(1000)]] const Name UseBoosters{"UseBoosters"};
-[[gnu::init_priority(1000)]] const Name levelBoosts{"levelBoosts"};
 [[gnu::init_priority(1000)]] const Name game_boost_button{"game_boost_button"};
-[[gnu::init_priority(1000)]] const Name icon{"icon"};
 [[gnu::init_priority(1000)]] const Name cooldown_fill{"cooldown_fill"};
 [[gnu::init_priority(1000)]] const Name amount_bg{"amount_bg"};
-[[gnu::init_priority(1000)]] const Name outline_small{"outline_small"};
 [[gnu::init_priority(1000)]] const Name amount_label{"amount_label"};
 [[gnu::init_priority(1000)]] const Name amountLabel{"amountLabel"};
 [[gnu::init_priority(1000)]] const Name cooldownFill{"cooldownFill"};
@@ -33,11 +27,8 @@ namespace atelier::game::boostNames {
 [[gnu::init_priority(1000)]] const Name moodLockImage{"images/gui/level_boosters/boost_moodFreeze"};
 [[gnu::init_priority(1000)]] const Name moodLockIcon{"moodLockIcon"};
 [[gnu::init_priority(1000)]] const Name defaultMoodDropSpeed{"defaultMoodDropSpeed"};
-[[gnu::init_priority(1000)]] const Name particlesEffectsUI{"particles/effectsUI"};
 [[gnu::init_priority(1000)]] const Name scoreScreen2Star{"scoreScreen2Star"};
-[[gnu::init_priority(1000)]] const Name scoreMultiplier{"scoreMultiplier"};
 [[gnu::init_priority(1000)]] const Name timerActive{"timerActive"};
-[[gnu::init_priority(1000)]] const Name map_star_unlock{"map_star_unlock"};
 [[gnu::init_priority(1000)]] const Name product_unlock{"product_unlock"};
 [[gnu::init_priority(1000)]] const Name boostButtonsShow{"boostButtonsShow"};
 

@@ -9,20 +9,14 @@ using namespace game::keys;
 using core::Name;
 
 // registries and globals
-extern const Name boosts;
 extern const Name Boost;
-extern const Name isInfiniteBoosts;
-extern const Name achievementManager;
 extern const Name addProgress;
 extern const Name UseBoosters;
-extern const Name levelBoosts;
 
 // the column and its buttons
 extern const Name game_boost_button;
-extern const Name icon;
 extern const Name cooldown_fill;
 extern const Name amount_bg;
-extern const Name outline_small;
 extern const Name amount_label;
 extern const Name amountLabel;
 extern const Name cooldownFill;
@@ -42,11 +36,8 @@ extern const Name extraTrayImage;
 extern const Name moodLockImage;
 extern const Name moodLockIcon;
 extern const Name defaultMoodDropSpeed;
-extern const Name particlesEffectsUI;
 extern const Name scoreScreen2Star;
-extern const Name scoreMultiplier;
 extern const Name timerActive;
-extern const Name map_star_unlock;
 extern const Name product_unlock;
 extern const Name boostButtonsShow;
 }  // namespace atelier::game::boostNames

@@ -4,7 +4,6 @@
 // that defined them inline would make every file that includes it check them all again.
 namespace atelier::game::decorNames {
 
-[[gnu::init_priority(1000)]] const Name isMobile{"isMobile"};
 [[gnu::init_priority(1000)]] const Name emitterEnabled{"emitterEnabled"};
 [[gnu::init_priority(1000)]] const Name rotationSpeed{"rotationSpeed"};
 [[gnu::init_priority(1000)]] const Name sinBase{"sinBase"};

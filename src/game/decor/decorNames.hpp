@@ -7,7 +7,6 @@
 namespace atelier::game::decorNames {
 using namespace game::keys;
 using core::Name;
-extern const Name isMobile;
 
 // the particle effect a ParticleObject makes
 extern const Name emitterEnabled;

@@ -5,7 +5,6 @@
 namespace atelier::game::effectNames {
 
 [[gnu::init_priority(1000)]] const Name activate{"activate"};
-[[gnu::init_priority(1000)]] const Name resolveActor{"resolveActor"};
 [[gnu::init_priority(1000)]] const Name stationaryActive{"stationaryActive"};
 [[gnu::init_priority(1000)]] const Name modify{"modify"};
 [[gnu::init_priority(1000)]] const Name modifyObject{"modifyObject"};

@@ -9,7 +9,6 @@ using namespace game::keys;
 using core::Name;
 
 extern const Name activate;
-extern const Name resolveActor;
 extern const Name stationaryActive;
 
 // the fan-out operations

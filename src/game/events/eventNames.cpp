@@ -26,13 +26,9 @@ namespace atelier::game::eventNames {
 [[gnu::init_priority(1000)]] const Name ProductsDecreaseEvent{"ProductsDecreaseEvent"};
 [[gnu::init_priority(1000)]] const Name event_bar_circle{"event_bar_circle"};
 [[gnu::init_priority(1000)]] const Name event_bar_circle_no_progress{"event_bar_circle_no_progress"};
-[[gnu::init_priority(1000)]] const Name slider{"slider"};
 [[gnu::init_priority(1000)]] const Name explanation{"explanation"};
 [[gnu::init_priority(1000)]] const Name slider_button{"slider_button"};
 [[gnu::init_priority(1000)]] const Name bar{"bar"};
-[[gnu::init_priority(1000)]] const Name bar_fill{"bar_fill"};
-[[gnu::init_priority(1000)]] const Name icon{"icon"};
-[[gnu::init_priority(1000)]] const Name check{"check"};
 [[gnu::init_priority(1000)]] const Name bracket{"bracket"};
 [[gnu::init_priority(1000)]] const Name closedX{"closedX"};
 [[gnu::init_priority(1000)]] const Name eventSteps{"eventSteps"};
@@ -40,18 +36,13 @@ namespace atelier::game::eventNames {
 [[gnu::init_priority(1000)]] const Name eventText{"eventText"};
 [[gnu::init_priority(1000)]] const Name scoreOneDone{"scoreOneDone"};
 [[gnu::init_priority(1000)]] const Name scoreAllDone{"scoreAllDone"};
-[[gnu::init_priority(1000)]] const Name scoreMultiplier{"scoreMultiplier"};
 [[gnu::init_priority(1000)]] const Name startLocation{"startLocation"};
 [[gnu::init_priority(1000)]] const Name FloaterEventScore{"FloaterEventScore"};
-[[gnu::init_priority(1000)]] const Name floaterManager{"floaterManager"};
 [[gnu::init_priority(1000)]] const Name addFloater{"addFloater"};
 [[gnu::init_priority(1000)]] const Name pauseForEvent{"pauseForEvent"};
 [[gnu::init_priority(1000)]] const Name setText{"setText"};
 [[gnu::init_priority(1000)]] const Name openDescription{"openDescription"};
-[[gnu::init_priority(1000)]] const Name rotation{"rotation"};
-[[gnu::init_priority(1000)]] const Name outline_small{"outline_small"};
 [[gnu::init_priority(1000)]] const Name txt_small{"txt_small"};
-[[gnu::init_priority(1000)]] const Name map_star_unlock{"map_star_unlock"};
 [[gnu::init_priority(1000)]] const Name event_score{"event_score"};
 [[gnu::init_priority(1000)]] const Name score_explosion{"score_explosion"};
 [[gnu::init_priority(1000)]] const Name EVENT_ALL_BONUS{"EVENT_ALL_BONUS"};
@@ -77,20 +68,16 @@ namespace atelier::game::eventNames {
 [[gnu::init_priority(1000)]] const Name previousProduct{"previousProduct"};
 [[gnu::init_priority(1000)]] const Name getProductsFromACustomer{"getProductsFromACustomer"};
 [[gnu::init_priority(1000)]] const Name getDefaultTray{"getDefaultTray"};
-[[gnu::init_priority(1000)]] const Name tray{"tray"};
-[[gnu::init_priority(1000)]] const Name secondsToLose{"secondsToLose"};
 [[gnu::init_priority(1000)]] const Name targetObjects{"targetObjects"};
 [[gnu::init_priority(1000)]] const Name targetValuesNames{"targetValuesNames"};
 [[gnu::init_priority(1000)]] const Name targetFunction{"targetFunction"};
 [[gnu::init_priority(1000)]] const Name eventTimer{"eventTimer"};
-[[gnu::init_priority(1000)]] const Name oldOnClick{"oldOnClick"};
 [[gnu::init_priority(1000)]] const Name reorder{"reorder"};
 [[gnu::init_priority(1000)]] const Name onOrderPlaced{"onOrderPlaced"};
 [[gnu::init_priority(1000)]] const Name hideAndShowQuestionMark{"hideAndShowQuestionMark"};
 [[gnu::init_priority(1000)]] const Name repositionQuestionMark{"repositionQuestionMark"};
 [[gnu::init_priority(1000)]] const Name onProductAdded{"onProductAdded"};
 [[gnu::init_priority(1000)]] const Name removeItem{"removeItem"};
-[[gnu::init_priority(1000)]] const Name particlesEffectsUI{"particles/effectsUI"};
 [[gnu::init_priority(1000)]] const Name questionMarkImage{"images/balloon/questionmark"};
 [[gnu::init_priority(1000)]] const Name eventId{"eventId"};
 [[gnu::init_priority(1000)]] const Name AddProduct{"AddProduct"};
@@ -124,23 +111,18 @@ namespace atelier::game::eventNames {
 [[gnu::init_priority(1000)]] const Name pending{"pending"};
 [[gnu::init_priority(1000)]] const Name walking{"walking"};
 [[gnu::init_priority(1000)]] const Name delivering{"delivering"};
-[[gnu::init_priority(1000)]] const Name message{"message"};
 [[gnu::init_priority(1000)]] const Name completed{"completed"};
 [[gnu::init_priority(1000)]] const Name startRequest{"startRequest"};
 [[gnu::init_priority(1000)]] const Name use{"use"};
 [[gnu::init_priority(1000)]] const Name requestEvent{"requestEvent"};
-[[gnu::init_priority(1000)]] const Name PlayDefaultAnimationTask{"PlayDefaultAnimationTask"};
 [[gnu::init_priority(1000)]] const Name getStartPoint{"getStartPoint"};
 [[gnu::init_priority(1000)]] const Name getEndPoint{"getEndPoint"};
 [[gnu::init_priority(1000)]] const Name sms{"sms"};
-[[gnu::init_priority(1000)]] const Name avatarNameID{"avatarNameID"};
-[[gnu::init_priority(1000)]] const Name avatarImage{"avatarImage"};
 [[gnu::init_priority(1000)]] const Name follow{"follow"};
 
 }  // namespace atelier::game::eventNames
 namespace atelier::game::eventNames {
 
-[[gnu::init_priority(1000)]] const Name workDuration{"workDuration"};
 [[gnu::init_priority(1000)]] const Name workCycles{"workCycles"};
 
 }  // namespace atelier::game::eventNames
@@ -159,7 +141,6 @@ namespace atelier::game::eventNames {
 [[gnu::init_priority(1000)]] const Name doHide{"doHide"};
 [[gnu::init_priority(1000)]] const Name exit{"exit"};
 [[gnu::init_priority(1000)]] const Name fixAmount{"fixAmount"};
-[[gnu::init_priority(1000)]] const Name flipHorizontal{"flipHorizontal"};
 [[gnu::init_priority(1000)]] const Name hideAllMessageDialogs{"hideAllMessageDialogs"};
 [[gnu::init_priority(1000)]] const Name ignoreDirection{"ignoreDirection"};
 [[gnu::init_priority(1000)]] const Name mandatory{"mandatory"};

@@ -36,13 +36,9 @@ extern const Name event_bar_circle;
 extern const Name event_bar_circle_no_progress;
 
 // the bar's children and the keys it reads
-extern const Name slider;
 extern const Name explanation;
 extern const Name slider_button;
 extern const Name bar;
-extern const Name bar_fill;
-extern const Name icon;
-extern const Name check;
 extern const Name bracket;
 extern const Name closedX;
 extern const Name eventSteps;
@@ -50,18 +46,13 @@ extern const Name eventStepsPassed;
 extern const Name eventText;
 extern const Name scoreOneDone;
 extern const Name scoreAllDone;
-extern const Name scoreMultiplier;
 extern const Name startLocation;
 extern const Name FloaterEventScore;
-extern const Name floaterManager;
 extern const Name addFloater;
 extern const Name pauseForEvent;
 extern const Name setText;
 extern const Name openDescription;
-extern const Name rotation;
-extern const Name outline_small;
 extern const Name txt_small;
-extern const Name map_star_unlock;
 extern const Name event_score;
 extern const Name score_explosion;
 extern const Name EVENT_ALL_BONUS;
@@ -89,24 +80,20 @@ extern const Name queue;
 extern const Name previousProduct;
 extern const Name getProductsFromACustomer;
 extern const Name getDefaultTray;
-extern const Name tray;
 
 // the bar events' keys
-extern const Name secondsToLose;
 extern const Name targetObjects;
 extern const Name targetValuesNames;
 extern const Name targetFunction;
 extern const Name eventTimer;
 
 // the handicap events' keys and what they set and call
-extern const Name oldOnClick;
 extern const Name reorder;
 extern const Name onOrderPlaced;
 extern const Name hideAndShowQuestionMark;
 extern const Name repositionQuestionMark;
 extern const Name onProductAdded;
 extern const Name removeItem;
-extern const Name particlesEffectsUI;
 extern const Name questionMarkImage;
 extern const Name eventId;
 
@@ -142,22 +129,17 @@ extern const Name requesting;
 extern const Name pending;
 extern const Name walking;
 extern const Name delivering;
-extern const Name message;
 extern const Name completed;
 extern const Name startRequest;
 extern const Name use;
 extern const Name requestEvent;
-extern const Name PlayDefaultAnimationTask;
 extern const Name getStartPoint;
 extern const Name getEndPoint;
 extern const Name sms;
-extern const Name avatarNameID;
-extern const Name avatarImage;
 extern const Name follow;
 }  // namespace atelier::game::eventNames
 
 namespace atelier::game::eventNames {
-extern const Name workDuration;
 extern const Name workCycles;
 }  // namespace atelier::game::eventNames
 
@@ -176,7 +158,6 @@ extern const Name doAvailableBlink;
 extern const Name doHide;
 extern const Name exit;
 extern const Name fixAmount;
-extern const Name flipHorizontal;
 extern const Name hideAllMessageDialogs;
 extern const Name ignoreDirection;
 extern const Name mandatory;

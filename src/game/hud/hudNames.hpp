@@ -12,7 +12,6 @@ using core::Name;
 extern const Name InGameUIDialog;
 extern const Name Clock;
 extern const Name FloaterEarnStar;
-extern const Name small_star_earned;
 extern const Name small_diamond_earned;
 
 // its parts, by name
@@ -21,23 +20,14 @@ extern const Name clock;
 extern const Name clock_frame;
 extern const Name nextCustomerButton;
 extern const Name nextCustomerSprite;
-extern const Name container;
 extern const Name background_sparkles;
 extern const Name calendar;
 extern const Name episode_text;
-extern const Name episode_value;
-extern const Name menu;
 extern const Name game_elements;
-extern const Name score_field;
-extern const Name score_value;
 extern const Name score_text;
 extern const Name mouse_hole;
 extern const Name mouse_found;
 extern const Name mouse_count;
-extern const Name stars;
-extern const Name tray;
-extern const Name coin_follow_target;
-extern const Name earned;
 extern const Name hasNextCusotmer;
 
 // the level, the player and the clock
@@ -47,18 +37,15 @@ extern const Name levelDuration;
 extern const Name elapsedTime;
 extern const Name inTutorial;
 extern const Name layoutLevel;
-extern const Name requestMenu;
 extern const Name endTime;
 extern const Name reversed;
 extern const Name running;
-extern const Name pointer;
 extern const Name pointerSpeed;
 extern const Name clockPastTimeFace;
 extern const Name clockFacePointer;
 extern const Name clockFaceReverse;
 extern const Name starId;
 extern const Name star;
-extern const Name diamond;
 
 // texts and images
 extern const Name CUSTOMER_CALLED;

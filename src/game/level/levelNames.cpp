@@ -41,11 +41,8 @@ namespace atelier::game::levelNames {
 [[gnu::init_priority(1000)]] const Name emotion{"emotion"};
 [[gnu::init_priority(1000)]] const Name all{"all"};
 [[gnu::init_priority(1000)]] const Name none{"none"};
-[[gnu::init_priority(1000)]] const Name inputActive{"inputActive"};
-[[gnu::init_priority(1000)]] const Name oldOnClick{"oldOnClick"};
 [[gnu::init_priority(1000)]] const Name stopAllSoundLoops{"stopAllSoundLoops"};
 [[gnu::init_priority(1000)]] const Name shuffleTriggers{"shuffleTriggers"};
 [[gnu::init_priority(1000)]] const Name mood{"mood"};
-[[gnu::init_priority(1000)]] const Name boosters{"boosters"};
 
 }  // namespace atelier::game::levelNames

@@ -44,11 +44,7 @@ extern const Name getActors;
 extern const Name emotion;
 extern const Name all;
 extern const Name none;
-extern const Name inputActive;
-extern const Name oldOnClick;
 extern const Name stopAllSoundLoops;
 extern const Name shuffleTriggers;
 extern const Name mood;
-// level spec checks
-extern const Name boosters;
 }  // namespace atelier::game::levelNames

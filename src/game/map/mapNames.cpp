@@ -11,20 +11,17 @@ namespace atelier::game::mapNames {
 [[gnu::init_priority(1000)]] const Name chapterArt{"chapterArt"};
 [[gnu::init_priority(1000)]] const Name chapterLabel{"chapterLabel"};
 [[gnu::init_priority(1000)]] const Name chapters{"chapters"};
-[[gnu::init_priority(1000)]] const Name check{"check"};
 [[gnu::init_priority(1000)]] const Name choosenBorder{"choosenBorder"};
 [[gnu::init_priority(1000)]] const Name count{"count"};
 [[gnu::init_priority(1000)]] const Name cumulativeLevelID{"cumulativeLevelID"};
 [[gnu::init_priority(1000)]] const Name endlessNodeFx{"endlessNodeFx"};
 [[gnu::init_priority(1000)]] const Name exp_label{"exp_label"};
-[[gnu::init_priority(1000)]] const Name flipHorizontal{"flipHorizontal"};
 [[gnu::init_priority(1000)]] const Name getChapterUpgradesLevel{"getChapterUpgradesLevel"};
 [[gnu::init_priority(1000)]] const Name hasEvent{"hasEvent"};
 [[gnu::init_priority(1000)]] const Name heroButton{"heroButton"};
 [[gnu::init_priority(1000)]] const Name levelText{"levelText"};
 [[gnu::init_priority(1000)]] const Name lock{"lock"};
 [[gnu::init_priority(1000)]] const Name lockedImage{"lockedImage"};
-[[gnu::init_priority(1000)]] const Name maxLevel{"maxLevel"};
 [[gnu::init_priority(1000)]] const Name normalBorder{"normalBorder"};
 [[gnu::init_priority(1000)]] const Name number{"number"};
 [[gnu::init_priority(1000)]] const Name onShopCloseCallback{"onShopCloseCallback"};
@@ -35,6 +32,5 @@ namespace atelier::game::mapNames {
 [[gnu::init_priority(1000)]] const Name timer{"timer"};
 [[gnu::init_priority(1000)]] const Name tryAchieveNextLevel{"tryAchieveNextLevel"};
 [[gnu::init_priority(1000)]] const Name unlockedImage{"unlockedImage"};
-[[gnu::init_priority(1000)]] const Name upgradesv2{"upgradesv2"};
 
 }  // namespace atelier::game::mapNames

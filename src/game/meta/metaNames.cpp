@@ -4,17 +4,14 @@
 // that defined them inline would make every file that includes it check them all again.
 namespace atelier::game::metaNames {
 
-[[gnu::init_priority(1000)]] const Name saveToDisk{"saveToDisk"};
 [[gnu::init_priority(1000)]] const Name AbilitiesDialog{"AbilitiesDialog"};
 [[gnu::init_priority(1000)]] const Name abilities{"abilities"};
 [[gnu::init_priority(1000)]] const Name AbilityNode{"AbilityNode"};
 [[gnu::init_priority(1000)]] const Name ability_node{"ability_node"};
 [[gnu::init_priority(1000)]] const Name FloaterThrowCopy{"FloaterThrowCopy"};
-[[gnu::init_priority(1000)]] const Name heroAbilities{"heroAbilities"};
 [[gnu::init_priority(1000)]] const Name abilitiesParent{"abilitiesParent"};
 [[gnu::init_priority(1000)]] const Name close_button{"close_button"};
 [[gnu::init_priority(1000)]] const Name skillpoints_label{"skillpoints_label"};
-[[gnu::init_priority(1000)]] const Name upgrade_button{"upgrade_button"};
 [[gnu::init_priority(1000)]] const Name heart_button{"heart_button"};
 [[gnu::init_priority(1000)]] const Name buyAbility{"buyAbility"};
 [[gnu::init_priority(1000)]] const Name descriptions{"descriptions"};
@@ -31,7 +28,6 @@ namespace atelier::game::metaNames {
 [[gnu::init_priority(1000)]] const Name achievement_description{"achievement_description"};
 [[gnu::init_priority(1000)]] const Name achievement_icon{"achievement_icon"};
 [[gnu::init_priority(1000)]] const Name achievement_icon_check{"achievement_icon_check"};
-[[gnu::init_priority(1000)]] const Name progressBar{"progressBar"};
 [[gnu::init_priority(1000)]] const Name achievement_progress_label{"achievement_progress_label"};
 [[gnu::init_priority(1000)]] const Name button_collect{"button_collect"};
 [[gnu::init_priority(1000)]] const Name button_collect_bg{"button_collect_bg"};
@@ -39,11 +35,8 @@ namespace atelier::game::metaNames {
 [[gnu::init_priority(1000)]] const Name collect_label{"collect_label"};
 [[gnu::init_priority(1000)]] const Name currentProgress{"currentProgress"};
 [[gnu::init_priority(1000)]] const Name targetProgress{"targetProgress"};
-[[gnu::init_priority(1000)]] const Name achieved{"achieved"};
-[[gnu::init_priority(1000)]] const Name isRewardCollected{"isRewardCollected"};
 [[gnu::init_priority(1000)]] const Name setRewardCollected{"setRewardCollected"};
 [[gnu::init_priority(1000)]] const Name appsflyerID{"appsflyerID"};
-[[gnu::init_priority(1000)]] const Name isPlayStore{"isPlayStore"};
 [[gnu::init_priority(1000)]] const Name isiOS{"isiOS"};
 [[gnu::init_priority(1000)]] const Name PresentDialog{"PresentDialog"};
 [[gnu::init_priority(1000)]] const Name PresentCard{"PresentCard"};
@@ -52,9 +45,7 @@ namespace atelier::game::metaNames {
 [[gnu::init_priority(1000)]] const Name PresentReveal{"PresentReveal"};
 [[gnu::init_priority(1000)]] const Name PresentImage{"PresentImage"};
 [[gnu::init_priority(1000)]] const Name PresentCounter{"PresentCounter"};
-[[gnu::init_priority(1000)]] const Name ButtonClose{"ButtonClose"};
 [[gnu::init_priority(1000)]] const Name rewardCards{"rewardCards"};
-[[gnu::init_priority(1000)]] const Name Image{"Image"};
 [[gnu::init_priority(1000)]] const Name RewardImage{"RewardImage"};
 [[gnu::init_priority(1000)]] const Name BackImage{"BackImage"};
 [[gnu::init_priority(1000)]] const Name revealed{"revealed"};
@@ -63,7 +54,6 @@ namespace atelier::game::metaNames {
 [[gnu::init_priority(1000)]] const Name smallPresent{"smallPresent"};
 [[gnu::init_priority(1000)]] const Name bigPresent{"bigPresent"};
 [[gnu::init_priority(1000)]] const Name chance{"chance"};
-[[gnu::init_priority(1000)]] const Name value{"value"};
 [[gnu::init_priority(1000)]] const Name min{"min"};
 [[gnu::init_priority(1000)]] const Name max{"max"};
 [[gnu::init_priority(1000)]] const Name rewardTag{"rewardTag"};
@@ -72,24 +62,18 @@ namespace atelier::game::metaNames {
 [[gnu::init_priority(1000)]] const Name DailyBox{"DailyBox"};
 [[gnu::init_priority(1000)]] const Name DailyBoxReward{"DailyBoxReward"};
 [[gnu::init_priority(1000)]] const Name DailyBackground{"DailyBackground"};
-[[gnu::init_priority(1000)]] const Name Counter{"Counter"};
 [[gnu::init_priority(1000)]] const Name ValueLabel{"Value"};
 [[gnu::init_priority(1000)]] const Name dailyChallengeTable{"dailyChallengeTable"};
-[[gnu::init_priority(1000)]] const Name DailyRewardsDialog{"DailyRewardsDialog"};
 [[gnu::init_priority(1000)]] const Name DailyRewardBackground{"DailyRewardBackground"};
 [[gnu::init_priority(1000)]] const Name DailyRewardTable{"DailyRewardTable"};
 [[gnu::init_priority(1000)]] const Name portrait{"portrait"};
 [[gnu::init_priority(1000)]] const Name days{"days"};
 [[gnu::init_priority(1000)]] const Name dailyReward{"dailyReward"};
 [[gnu::init_priority(1000)]] const Name ray{"ray"};
-[[gnu::init_priority(1000)]] const Name index{"index"};
 [[gnu::init_priority(1000)]] const Name BoostStoreDialog{"BoostStoreDialog"};
 [[gnu::init_priority(1000)]] const Name boost_store{"boost_store"};
 [[gnu::init_priority(1000)]] const Name boost_store_button{"boost_store_button"};
 [[gnu::init_priority(1000)]] const Name BuyBoosterDialog{"BuyBoosterDialog"};
-[[gnu::init_priority(1000)]] const Name buy_booster{"buy_booster"};
-[[gnu::init_priority(1000)]] const Name boosts{"boosts"};
-[[gnu::init_priority(1000)]] const Name levelBoosts{"levelBoosts"};
 [[gnu::init_priority(1000)]] const Name boost_buttons_container{"boost_buttons_container"};
 [[gnu::init_priority(1000)]] const Name boost_description_title{"boost_description_title"};
 [[gnu::init_priority(1000)]] const Name boost_description_text{"boost_description_text"};
@@ -103,7 +87,6 @@ namespace atelier::game::metaNames {
 [[gnu::init_priority(1000)]] const Name defaultWidth{"defaultWidth"};
 [[gnu::init_priority(1000)]] const Name defaultX{"defaultX"};
 [[gnu::init_priority(1000)]] const Name contentWidthOffset{"contentWidthOffset"};
-[[gnu::init_priority(1000)]] const Name onBuyCallback{"onBuyCallback"};
 [[gnu::init_priority(1000)]] const Name booster_sprite{"booster_sprite"};
 [[gnu::init_priority(1000)]] const Name booster_label{"booster_label"};
 [[gnu::init_priority(1000)]] const Name booster_buy_count{"booster_buy_count"};
@@ -125,7 +108,6 @@ namespace atelier::game::metaNames {
 [[gnu::init_priority(1000)]] const Name buy_currency_label{"buy_currency_label"};
 [[gnu::init_priority(1000)]] const Name diamond_count{"diamond_count"};
 [[gnu::init_priority(1000)]] const Name coin_count{"coin_count"};
-[[gnu::init_priority(1000)]] const Name yes_no{"yes_no"};
 [[gnu::init_priority(1000)]] const Name BuyDiamondsWithCoinsDialog{"BuyDiamondsWithCoinsDialog"};
 [[gnu::init_priority(1000)]] const Name buy_diamonds_with_coins{"buy_diamonds_with_coins"};
 [[gnu::init_priority(1000)]] const Name ExchangeDiamondsDialog{"ExchangeDiamondsDialog"};
@@ -133,13 +115,10 @@ namespace atelier::game::metaNames {
 [[gnu::init_priority(1000)]] const Name diamond_exchange_button{"diamond_exchange_button"};
 [[gnu::init_priority(1000)]] const Name diamondToCoinsExchange{"diamondToCoinsExchange"};
 [[gnu::init_priority(1000)]] const Name diamondPrice{"diamondPrice"};
-[[gnu::init_priority(1000)]] const Name diamonds{"diamonds"};
-[[gnu::init_priority(1000)]] const Name coins{"coins"};
 [[gnu::init_priority(1000)]] const Name diamondCount{"diamondCount"};
 [[gnu::init_priority(1000)]] const Name coinCount{"coinCount"};
 [[gnu::init_priority(1000)]] const Name buttonSheenFX{"buttonSheenFX"};
 [[gnu::init_priority(1000)]] const Name moneyIcon{"moneyIcon"};
-[[gnu::init_priority(1000)]] const Name diamond{"diamond"};
 [[gnu::init_priority(1000)]] const Name exchange_buttons_container{"exchange_buttons_container"};
 [[gnu::init_priority(1000)]] const Name exchange_img_coins{"exchange_img_coins"};
 [[gnu::init_priority(1000)]] const Name exchange_label_coins{"exchange_label_coins"};

@@ -44,7 +44,6 @@ namespace atelier::game::miniGameNames {
 [[gnu::init_priority(1000)]] const Name dragButton{"dragButton"};
 [[gnu::init_priority(1000)]] const Name returnInfo{"returnInfo"};
 [[gnu::init_priority(1000)]] const Name length{"length"};
-[[gnu::init_priority(1000)]] const Name rotation{"rotation"};
 [[gnu::init_priority(1000)]] const Name looping{"looping"};
 [[gnu::init_priority(1000)]] const Name useAlternateStepFrameStripCalculation{"useAlternateStepFrameStripCalculation"};
 [[gnu::init_priority(1000)]] const Name imageAnchor{"imageAnchor"};
@@ -52,7 +51,6 @@ namespace atelier::game::miniGameNames {
 [[gnu::init_priority(1000)]] const Name endY{"endY"};
 [[gnu::init_priority(1000)]] const Name ordinal_text{"ordinal_text"};
 [[gnu::init_priority(1000)]] const Name bar_gutter{"bar_gutter"};
-[[gnu::init_priority(1000)]] const Name bar_fill{"bar_fill"};
 [[gnu::init_priority(1000)]] const Name mg_bg_hold{"mg_bg_hold"};
 [[gnu::init_priority(1000)]] const Name circle{"circle"};
 [[gnu::init_priority(1000)]] const Name rubCircle{"rubCircle"};
@@ -80,6 +78,5 @@ namespace atelier::game::miniGameNames {
 [[gnu::init_priority(1000)]] const Name rub{"rub"};
 [[gnu::init_priority(1000)]] const Name range{"range"};
 [[gnu::init_priority(1000)]] const Name dragAndDrop{"dragAndDrop"};
-[[gnu::init_priority(1000)]] const Name slider{"slider"};
 
 }  // namespace atelier::game::miniGameNames

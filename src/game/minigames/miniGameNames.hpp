@@ -12,7 +12,6 @@ using core::Name;
 // blueprints
 extern const Name ClipFanSprite;
 
-// registry and globals
 
 // the dialog's description
 extern const Name hideFrameStripsAfterStepDone;
@@ -60,7 +59,6 @@ extern const Name endPos;
 extern const Name dragButton;
 extern const Name returnInfo;
 extern const Name length;
-extern const Name rotation;
 extern const Name looping;
 extern const Name useAlternateStepFrameStripCalculation;
 extern const Name imageAnchor;
@@ -70,7 +68,6 @@ extern const Name endY;
 // element nodes
 extern const Name ordinal_text;
 extern const Name bar_gutter;
-extern const Name bar_fill;
 extern const Name mg_bg_hold;
 extern const Name circle;
 extern const Name rubCircle;
@@ -102,5 +99,4 @@ extern const Name hold;
 extern const Name rub;
 extern const Name range;
 extern const Name dragAndDrop;
-extern const Name slider;
 }  // namespace atelier::game::miniGameNames

@@ -21,7 +21,6 @@ namespace atelier::game::objectNames {
 [[gnu::init_priority(1000)]] const Name worldY{"worldY"};
 [[gnu::init_priority(1000)]] const Name screenY{"screenY"};
 [[gnu::init_priority(1000)]] const Name arriveAtWaitPos{"arriveAtWaitPos"};
-[[gnu::init_priority(1000)]] const Name a{"a"};
 [[gnu::init_priority(1000)]] const Name f{"f"};
 [[gnu::init_priority(1000)]] const Name c{"c"};
 [[gnu::init_priority(1000)]] const Name idle1{"idle1"};

@@ -16,7 +16,6 @@ extern const Name StationaryCharacter;
 extern const Name HelperCharacter;
 extern const Name WorkTask;
 
-// globals
 
 // setup keys and fields read by name
 extern const Name startWithWorkAvailable;
@@ -32,7 +31,6 @@ extern const Name screenY;
 extern const Name arriveAtWaitPos;
 // the progress bar's setup
 // the default idle animation: name, frame time, cycles
-extern const Name a;
 extern const Name f;
 extern const Name c;
 extern const Name idle1;

@@ -62,8 +62,6 @@ extern const Name onReceiveNotifyCommit;
 extern const Name throwCopy;
 extern const Name updateStockVisuals;
 
-// the work protocol of level objects and stations
-extern const Name workDuration;
 
 // the level
 extern const Name getGameplayStage;
@@ -73,8 +71,6 @@ extern const Name storyFadeAlpha;
 
 // the blink and the full-restock sparkle
 extern const Name endAlpha;
-extern const Name fadeIn;
-extern const Name fadeOut;
 extern const Name loops;
 extern const Name scaledSpriteCenter;
 
@@ -82,7 +78,6 @@ extern const Name scaledSpriteCenter;
 extern const Name autorestockIngredientButton_;
 extern const Name balloon;
 extern const Name borders;
-extern const Name bottom;
 extern const Name c0Suffix;
 extern const Name ingButton;
 extern const Name ingredientButtonGroup;

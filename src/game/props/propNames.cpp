@@ -19,7 +19,6 @@ namespace atelier::game::propNames {
 [[gnu::init_priority(1000)]] const Name needsToAddLevelTime{"needsToAddLevelTime"};
 [[gnu::init_priority(1000)]] const Name isEndlessLevel{"isEndlessLevel"};
 [[gnu::init_priority(1000)]] const Name cancelAllTasksFor{"cancelAllTasksFor"};
-[[gnu::init_priority(1000)]] const Name callback{"callback"};
 [[gnu::init_priority(1000)]] const Name calcValueI{"calcValueI"};
 [[gnu::init_priority(1000)]] const Name startAnimation{"startAnimation"};
 [[gnu::init_priority(1000)]] const Name isInsidePriority{"isInsidePriority"};

@@ -30,7 +30,6 @@ extern const Name hasShiftFinished;
 extern const Name needsToAddLevelTime;
 extern const Name isEndlessLevel;
 extern const Name cancelAllTasksFor;
-extern const Name callback;
 extern const Name calcValueI;
 extern const Name startAnimation;
 extern const Name isInsidePriority;

@@ -12,6 +12,5 @@ namespace atelier::game::restLayerNames {
 [[gnu::init_priority(1000)]] const Name reset{"reset"};
 [[gnu::init_priority(1000)]] const Name RestLayerConnectionFailDialogInstance{"RestLayerConnectionFailDialogInstance"};
 [[gnu::init_priority(1000)]] const Name RestLayerConnectionStatusInstance{"RestLayerConnectionStatusInstance"};
-[[gnu::init_priority(1000)]] const Name show{"show"};
 
 }  // namespace atelier::game::restLayerNames

@@ -15,5 +15,4 @@ extern const Name ConnectionNotification;
 extern const Name reset;
 extern const Name RestLayerConnectionFailDialogInstance;
 extern const Name RestLayerConnectionStatusInstance;
-extern const Name show;
 }  // namespace atelier::game::restLayerNames

@@ -7,6 +7,5 @@
 namespace atelier::game::sceneNames {
 using namespace game::keys;
 using core::Name;
-extern const Name pointer;
 extern const Name txt_outline_number;
 }  // namespace atelier::game::sceneNames

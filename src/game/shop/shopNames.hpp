@@ -9,9 +9,7 @@ using namespace game::keys;
 using core::Name;
 
 // registries, classes, dialogs and blueprints
-extern const Name dialogs;
 extern const Name ShopDialog;
-extern const Name shopDialog;
 extern const Name UpgradeCard;
 extern const Name upgradeCard;
 extern const Name lockedCard;
@@ -19,19 +17,13 @@ extern const Name upgradeBottomDiscounted;
 extern const Name upgradeBottomFull;
 extern const Name recommendedBanner;
 extern const Name CustomeizeDialog;
-extern const Name customizeDialog;
 extern const Name FirstDressCustomizeDialog;
-extern const Name firstDressCustomizeDialog;
 extern const Name customizeProduct;
 extern const Name ScrollPanel;
 
 // the shop data
-extern const Name upgradesv2;
 extern const Name unlockDay;
 extern const Name isProduct;
-extern const Name prices;
-extern const Name maxLevel;
-extern const Name recommended;
 extern const Name removeLevelPostfix;
 extern const Name bought;
 extern const Name maxCustomization;
@@ -41,25 +33,17 @@ extern const Name iconScale;
 extern const Name topBar;
 extern const Name topBarSprite;
 extern const Name bottomBar;
-extern const Name button_close;
 extern const Name button_photo;
 extern const Name button_store;
 extern const Name button_products;
-extern const Name button_play;
 extern const Name money_field;
 extern const Name money_label;
 extern const Name overlay;
 extern const Name upgradesPanel;
-extern const Name productsPanel;
 extern const Name chapter_name_label;
 extern const Name bg;
-extern const Name header;
-extern const Name description;
 extern const Name customize;
-extern const Name stars;
-extern const Name icon;
 extern const Name card_bottom;
-extern const Name bottom;
 extern const Name price_label;
 extern const Name buy_button;
 extern const Name buy_sprite;
@@ -70,13 +54,5 @@ extern const Name button_accept;
 extern const Name bg_top;
 
 // the tutorial runner of the front end, when there is one
-extern const Name UITutorial;
-extern const Name canStartTutorial;
-extern const Name storeTutorial;
-extern const Name unlockedLevel;
-extern const Name scenes;
-extern const Name splashTransition;
-extern const Name open;
-extern const Name closeOnEscape;
 extern const Name determineFirstDressCustomizations;
 }  // namespace atelier::game::shopNames

@@ -4,19 +4,14 @@
 // that defined them inline would make every file that includes it check them all again.
 namespace atelier::game::tailorNames {
 
-[[gnu::init_priority(1000)]] const Name dialogs{"dialogs"};
 [[gnu::init_priority(1000)]] const Name miniGameTypes{"miniGameTypes"};
 [[gnu::init_priority(1000)]] const Name linkedFrameStrips{"linkedFrameStrips"};
-[[gnu::init_priority(1000)]] const Name UITutorial{"UITutorial"};
-[[gnu::init_priority(1000)]] const Name floaterManager{"floaterManager"};
 [[gnu::init_priority(1000)]] const Name InTailorLevelUIDialog{"InTailorLevelUIDialog"};
 [[gnu::init_priority(1000)]] const Name MiniGameTailorDialog{"MiniGameTailorDialog"};
 [[gnu::init_priority(1000)]] const Name MiniGameTailor{"MiniGameTailor"};
 [[gnu::init_priority(1000)]] const Name FinishedProductDialog{"FinishedProductDialog"};
-[[gnu::init_priority(1000)]] const Name small_star_earned{"small_star_earned"};
 [[gnu::init_priority(1000)]] const Name checkBox{"checkBox"};
 [[gnu::init_priority(1000)]] const Name moneyPointer{"moneyPointer"};
-[[gnu::init_priority(1000)]] const Name NextMinigame{"NextMinigame"};
 [[gnu::init_priority(1000)]] const Name linkGuiBeforeTailor{"linkGuiBeforeTailor"};
 [[gnu::init_priority(1000)]] const Name linkAfterTailor{"linkAfterTailor"};
 [[gnu::init_priority(1000)]] const Name updateMasterTailorAchievement{"updateMasterTailorAchievement"};
@@ -26,10 +21,7 @@ namespace atelier::game::tailorNames {
 [[gnu::init_priority(1000)]] const Name dressImage{"dressImage"};
 [[gnu::init_priority(1000)]] const Name rewardImage{"rewardImage"};
 [[gnu::init_priority(1000)]] const Name shiftStats{"shiftStats"};
-[[gnu::init_priority(1000)]] const Name numbersOfTimesFinished{"numbersOfTimesFinished"};
 [[gnu::init_priority(1000)]] const Name addSmallPresent{"addSmallPresent"};
-[[gnu::init_priority(1000)]] const Name requestMenu{"requestMenu"};
-[[gnu::init_priority(1000)]] const Name canStartTutorial{"canStartTutorial"};
 [[gnu::init_priority(1000)]] const Name tailorIntroductionTutorial{"tailorIntroductionTutorial"};
 [[gnu::init_priority(1000)]] const Name tailorSewingTutorial{"tailorSewingTutorial"};
 [[gnu::init_priority(1000)]] const Name tailorMaterialTutorial{"tailorMaterialTutorial"};
@@ -39,7 +31,6 @@ namespace atelier::game::tailorNames {
 [[gnu::init_priority(1000)]] const Name coinCounter{"coinCounter"};
 [[gnu::init_priority(1000)]] const Name coinCounterLeftOffset{"coinCounterLeftOffset"};
 [[gnu::init_priority(1000)]] const Name coinCounterRightOffset{"coinCounterRightOffset"};
-[[gnu::init_priority(1000)]] const Name secondsToLose{"secondsToLose"};
 [[gnu::init_priority(1000)]] const Name showbigFrameBackgroundAfterStep{"showbigFrameBackgroundAfterStep"};
 [[gnu::init_priority(1000)]] const Name previousLinkedFrameStripAlwaysShown{"previousLinkedFrameStripAlwaysShown"};
 [[gnu::init_priority(1000)]] const Name difficulty{"difficulty"};
@@ -55,24 +46,14 @@ namespace atelier::game::tailorNames {
 [[gnu::init_priority(1000)]] const Name sewing{"sewing"};
 [[gnu::init_priority(1000)]] const Name drawing{"drawing"};
 [[gnu::init_priority(1000)]] const Name easy{"easy"};
-[[gnu::init_priority(1000)]] const Name container{"container"};
-[[gnu::init_priority(1000)]] const Name episode_value{"episode_value"};
-[[gnu::init_priority(1000)]] const Name score_field{"score_field"};
-[[gnu::init_priority(1000)]] const Name score_value{"score_value"};
-[[gnu::init_priority(1000)]] const Name stars{"stars"};
-[[gnu::init_priority(1000)]] const Name menu{"menu"};
-[[gnu::init_priority(1000)]] const Name coin_follow_target{"coin_follow_target"};
-[[gnu::init_priority(1000)]] const Name earned{"earned"};
 [[gnu::init_priority(1000)]] const Name BigFrameBG{"BigFrameBG"};
 [[gnu::init_priority(1000)]] const Name smallFrameBG{"smallFrameBG"};
 [[gnu::init_priority(1000)]] const Name mannequin{"mannequin"};
 [[gnu::init_priority(1000)]] const Name CounterHolder{"CounterHolder"};
 [[gnu::init_priority(1000)]] const Name CounterGui{"CounterGui"};
 [[gnu::init_priority(1000)]] const Name topSparkles{"topSparkles"};
-[[gnu::init_priority(1000)]] const Name Counter{"Counter"};
 [[gnu::init_priority(1000)]] const Name CounterBar{"CounterBar"};
 [[gnu::init_priority(1000)]] const Name CoinSign{"CoinSign"};
-[[gnu::init_priority(1000)]] const Name check{"check"};
 [[gnu::init_priority(1000)]] const Name beamParent{"beamParent"};
 
 }  // namespace atelier::game::tailorNames

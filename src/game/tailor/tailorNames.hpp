@@ -9,23 +9,18 @@ using namespace game::keys;
 using core::Name;
 
 // registries, globals and data tables
-extern const Name dialogs;
 extern const Name miniGameTypes;
 extern const Name linkedFrameStrips;
-extern const Name UITutorial;
-extern const Name floaterManager;
 
 // classes and dialog ids
 extern const Name InTailorLevelUIDialog;
 extern const Name MiniGameTailorDialog;
 extern const Name MiniGameTailor;
 extern const Name FinishedProductDialog;
-extern const Name small_star_earned;
 extern const Name checkBox;
 extern const Name moneyPointer;
 
 // level calls and fields
-extern const Name NextMinigame;
 extern const Name linkGuiBeforeTailor;
 extern const Name linkAfterTailor;
 extern const Name updateMasterTailorAchievement;
@@ -35,10 +30,7 @@ extern const Name endLevelDelay;
 extern const Name dressImage;
 extern const Name rewardImage;
 extern const Name shiftStats;
-extern const Name numbersOfTimesFinished;
 extern const Name addSmallPresent;
-extern const Name requestMenu;
-extern const Name canStartTutorial;
 extern const Name tailorIntroductionTutorial;
 extern const Name tailorSewingTutorial;
 extern const Name tailorMaterialTutorial;
@@ -50,7 +42,6 @@ extern const Name checkCounter;
 extern const Name coinCounter;
 extern const Name coinCounterLeftOffset;
 extern const Name coinCounterRightOffset;
-extern const Name secondsToLose;
 extern const Name showbigFrameBackgroundAfterStep;
 extern const Name previousLinkedFrameStripAlwaysShown;
 extern const Name difficulty;
@@ -68,25 +59,14 @@ extern const Name drawing;
 extern const Name easy;
 
 // nodes
-extern const Name container;
-extern const Name episode_value;
-extern const Name score_field;
-extern const Name score_value;
-extern const Name stars;
-extern const Name menu;
-extern const Name coin_follow_target;
-extern const Name earned;
 extern const Name BigFrameBG;
 extern const Name smallFrameBG;
 extern const Name mannequin;
 extern const Name CounterHolder;
 extern const Name CounterGui;
 extern const Name topSparkles;
-extern const Name Counter;
 extern const Name CounterBar;
 extern const Name CoinSign;
-extern const Name check;
 extern const Name beamParent;
 
-// gesture items, as the minigame dialog knows them
 }  // namespace atelier::game::tailorNames

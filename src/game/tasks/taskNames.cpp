@@ -15,10 +15,6 @@ namespace atelier::game::taskNames {
 [[gnu::init_priority(1000)]] const Name allowAutoSkip{"allowAutoSkip"};
 [[gnu::init_priority(1000)]] const Name animationID{"animationID"};
 [[gnu::init_priority(1000)]] const Name debugInformation{"debugInformation"};
-[[gnu::init_priority(1000)]] const Name currentLevel{"currentLevel"};
-[[gnu::init_priority(1000)]] const Name chapterID{"chapterID"};
-[[gnu::init_priority(1000)]] const Name levelID{"levelID"};
-[[gnu::init_priority(1000)]] const Name resolveActor{"resolveActor"};
 [[gnu::init_priority(1000)]] const Name getTray{"getTray"};
 [[gnu::init_priority(1000)]] const Name isMakingCompound{"isMakingCompound"};
 [[gnu::init_priority(1000)]] const Name checkCompoundIngredients{"checkCompoundIngredients"};
@@ -31,7 +27,6 @@ namespace atelier::game::taskNames {
 [[gnu::init_priority(1000)]] const Name barsAnimated{"barsAnimated"};
 [[gnu::init_priority(1000)]] const Name showBars{"showBars"};
 [[gnu::init_priority(1000)]] const Name emptyCutscene{"emptyCutscene"};
-[[gnu::init_priority(1000)]] const Name volume{"volume"};
 [[gnu::init_priority(1000)]] const Name loopSample{"loopSample"};
 [[gnu::init_priority(1000)]] const Name music{"music"};
 [[gnu::init_priority(1000)]] const Name particleNode{"particleNode"};
@@ -42,7 +37,6 @@ namespace atelier::game::taskNames {
 [[gnu::init_priority(1000)]] const Name neverIdle{"neverIdle"};
 [[gnu::init_priority(1000)]] const Name unnamedParticleTaskEffect{"unnamed particle task effect"};
 [[gnu::init_priority(1000)]] const Name tgt{"tgt"};
-[[gnu::init_priority(1000)]] const Name value{"value"};
 [[gnu::init_priority(1000)]] const Name appearanceId{"appearanceId"};
 [[gnu::init_priority(1000)]] const Name appearanceValue{"appearanceValue"};
 [[gnu::init_priority(1000)]] const Name selectionId{"selectionId"};
@@ -57,7 +51,6 @@ namespace atelier::game::taskNames {
 [[gnu::init_priority(1000)]] const Name startValue{"startValue"};
 [[gnu::init_priority(1000)]] const Name endValue{"endValue"};
 [[gnu::init_priority(1000)]] const Name useStartValue{"useStartValue"};
-[[gnu::init_priority(1000)]] const Name dialogs{"dialogs"};
 [[gnu::init_priority(1000)]] const Name MirtDialog{"MirtDialog"};
 [[gnu::init_priority(1000)]] const Name standIn{"standIn"};
 [[gnu::init_priority(1000)]] const Name transitionId{"transitionId"};
@@ -68,11 +61,9 @@ namespace atelier::game::taskNames {
 [[gnu::init_priority(1000)]] const Name showingTime{"showingTime"};
 [[gnu::init_priority(1000)]] const Name fadeOutTime{"fadeOutTime"};
 [[gnu::init_priority(1000)]] const Name caption{"caption"};
-[[gnu::init_priority(1000)]] const Name title{"title"};
 [[gnu::init_priority(1000)]] const Name saffrelHeadings{"fonts/saffrel_headings"};
 [[gnu::init_priority(1000)]] const Name modal{"modal"};
 [[gnu::init_priority(1000)]] const Name doDarkenBackground{"doDarkenBackground"};
-[[gnu::init_priority(1000)]] const Name closeOnEscape{"closeOnEscape"};
 [[gnu::init_priority(1000)]] const Name playShowHideSound{"playShowHideSound"};
 [[gnu::init_priority(1000)]] const Name wordWrap{"wordWrap"};
 [[gnu::init_priority(1000)]] const Name align{"align"};
@@ -81,12 +72,8 @@ namespace atelier::game::taskNames {
 [[gnu::init_priority(1000)]] const Name setBannerText{"setBannerText"};
 [[gnu::init_priority(1000)]] const Name SKIP_STORY_START_DIALOGS{"SKIP_STORY_START_DIALOGS"};
 [[gnu::init_priority(1000)]] const Name credits{"credits"};
-[[gnu::init_priority(1000)]] const Name isFinal{"isFinal"};
 [[gnu::init_priority(1000)]] const Name levelDone{"levelDone"};
 [[gnu::init_priority(1000)]] const Name closeOnContinue{"closeOnContinue"};
-[[gnu::init_priority(1000)]] const Name firstDressCustomizeDialog{"firstDressCustomizeDialog"};
-[[gnu::init_priority(1000)]] const Name open{"open"};
-[[gnu::init_priority(1000)]] const Name onClose{"onClose"};
 [[gnu::init_priority(1000)]] const Name conscience{"conscience"};
 [[gnu::init_priority(1000)]] const Name angel{"angel"};
 [[gnu::init_priority(1000)]] const Name spawnConscience{"spawnConscience"};
@@ -104,13 +91,10 @@ namespace atelier::game::taskNames {
 [[gnu::init_priority(1000)]] const Name setFollowTarget{"setFollowTarget"};
 [[gnu::init_priority(1000)]] const Name setCustomImage{"setCustomImage"};
 [[gnu::init_priority(1000)]] const Name showTargetInFront{"showTargetInFront"};
-[[gnu::init_priority(1000)]] const Name show{"show"};
 [[gnu::init_priority(1000)]] const Name skip{"skip"};
 [[gnu::init_priority(1000)]] const Name Angel{"Angel"};
 [[gnu::init_priority(1000)]] const Name UNKNOWN{"UNKNOWN"};
-[[gnu::init_priority(1000)]] const Name fadeIn{"fadeIn"};
 [[gnu::init_priority(1000)]] const Name fadeDelay{"fadeDelay"};
-[[gnu::init_priority(1000)]] const Name fadeOut{"fadeOut"};
 [[gnu::init_priority(1000)]] const Name removeAtEnd{"removeAtEnd"};
 [[gnu::init_priority(1000)]] const Name spriteName{"spriteName"};
 [[gnu::init_priority(1000)]] const Name blueprint{"blueprint"};
@@ -119,7 +103,6 @@ namespace atelier::game::taskNames {
 [[gnu::init_priority(1000)]] const Name r{"r"};
 [[gnu::init_priority(1000)]] const Name g{"g"};
 [[gnu::init_priority(1000)]] const Name b{"b"};
-[[gnu::init_priority(1000)]] const Name a{"a"};
 [[gnu::init_priority(1000)]] const Name movie{"movie"};
 [[gnu::init_priority(1000)]] const Name movieLengths{"movieLengths"};
 [[gnu::init_priority(1000)]] const Name loopedMovie{"loopedMovie"};
@@ -137,7 +120,6 @@ namespace atelier::game::taskNames {
 [[gnu::init_priority(1000)]] const Name movieFade{"movieFade"};
 [[gnu::init_priority(1000)]] const Name subtitles{"subtitles"};
 [[gnu::init_priority(1000)]] const Name msgType{"msgType"};
-[[gnu::init_priority(1000)]] const Name message{"message"};
 [[gnu::init_priority(1000)]] const Name yesno{"yesno"};
 [[gnu::init_priority(1000)]] const Name optionList{"optionList"};
 [[gnu::init_priority(1000)]] const Name option{"option"};
@@ -186,7 +168,6 @@ namespace atelier::game::taskNames {
 [[gnu::init_priority(1000)]] const Name RemoveAppearanceTask{"RemoveAppearanceTask"};
 [[gnu::init_priority(1000)]] const Name SetAnimationWalkSpeedTask{"SetAnimationWalkSpeedTask"};
 [[gnu::init_priority(1000)]] const Name ResetAnimationWalkSpeedTask{"ResetAnimationWalkSpeedTask"};
-[[gnu::init_priority(1000)]] const Name PlayDefaultAnimationTask{"PlayDefaultAnimationTask"};
 [[gnu::init_priority(1000)]] const Name PositionTask{"PositionTask"};
 [[gnu::init_priority(1000)]] const Name InterpolateTask{"InterpolateTask"};
 [[gnu::init_priority(1000)]] const Name CameraTask{"CameraTask"};

@@ -14,6 +14,5 @@ namespace atelier::game::tutorialNames {
 [[gnu::init_priority(1000)]] const Name createTargetHint{"createTargetHint"};
 [[gnu::init_priority(1000)]] const Name activateBooster{"activateBooster"};
 [[gnu::init_priority(1000)]] const Name s1r{"s1r"};
-[[gnu::init_priority(1000)]] const Name value{"value"};
 
 }  // namespace atelier::game::tutorialNames

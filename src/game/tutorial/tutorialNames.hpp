@@ -24,6 +24,4 @@ extern const Name activateBooster;
 // layout objects
 extern const Name s1r;
 
-// the steps' keys
-extern const Name value;
 }  // namespace atelier::game::tutorialNames

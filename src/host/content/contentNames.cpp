@@ -7,9 +7,7 @@ namespace atelier::host::names {
 [[gnu::init_priority(1000)]] const core::Name seasonsChapters{"seasonsChapters"};
 [[gnu::init_priority(1000)]] const core::Name normal{"normal"};
 [[gnu::init_priority(1000)]] const core::Name reward{"reward"};
-[[gnu::init_priority(1000)]] const core::Name chapterID{"chapterID"};
 [[gnu::init_priority(1000)]] const core::Name seasonID{"seasonID"};
-[[gnu::init_priority(1000)]] const core::Name levelID{"levelID"};
 [[gnu::init_priority(1000)]] const core::Name bonusID{"bonusID"};
 [[gnu::init_priority(1000)]] const core::Name GameInfo{"GameInfo"};
 [[gnu::init_priority(1000)]] const core::Name addLevelSpec{"addLevelSpec"};

@@ -113,7 +113,6 @@ namespace atelier::host::levelNames {
 [[gnu::init_priority(1000)]] const Name onTrue{"onTrue"};
 [[gnu::init_priority(1000)]] const Name onFalse{"onFalse"};
 [[gnu::init_priority(1000)]] const Name field{"field"};
-[[gnu::init_priority(1000)]] const Name value{"value"};
 [[gnu::init_priority(1000)]] const Name oldValueField{"oldValueField"};
 [[gnu::init_priority(1000)]] const Name tipType{"tipType"};
 [[gnu::init_priority(1000)]] const Name arrowId{"arrowId"};

@@ -149,7 +149,6 @@ extern const Name waitFor;
 extern const Name onTrue;
 extern const Name onFalse;
 extern const Name field;
-extern const Name value;
 extern const Name oldValueField;
 extern const Name tipType;
 extern const Name arrowId;

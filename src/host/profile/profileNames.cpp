@@ -23,7 +23,6 @@ namespace atelier::host::profileNames {
 [[gnu::init_priority(1000)]] const Name activate{"activate"};
 [[gnu::init_priority(1000)]] const Name args{"args"};
 [[gnu::init_priority(1000)]] const Name multiply{"multiply"};
-[[gnu::init_priority(1000)]] const Name value{"value"};
 [[gnu::init_priority(1000)]] const Name min{"min"};
 [[gnu::init_priority(1000)]] const Name max{"max"};
 [[gnu::init_priority(1000)]] const Name description{"description"};
@@ -31,8 +30,6 @@ namespace atelier::host::profileNames {
 [[gnu::init_priority(1000)]] const Name targetProgress{"targetProgress"};
 [[gnu::init_priority(1000)]] const Name appsflyerID{"appsflyerID"};
 [[gnu::init_priority(1000)]] const Name onLevelWon{"onLevelWon"};
-[[gnu::init_priority(1000)]] const Name chapterID{"chapterID"};
-[[gnu::init_priority(1000)]] const Name levelID{"levelID"};
 [[gnu::init_priority(1000)]] const Name NameKey{"Name"};
 [[gnu::init_priority(1000)]] const Name ValueKey{"Value"};
 [[gnu::init_priority(1000)]] const Name key{"key"};

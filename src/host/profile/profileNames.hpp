@@ -29,7 +29,6 @@ extern const Name effect;
 extern const Name activate;
 extern const Name args;
 extern const Name multiply;
-extern const Name value;
 extern const Name min;
 extern const Name max;
 extern const Name description;
@@ -37,8 +36,6 @@ extern const Name counts;
 extern const Name targetProgress;
 extern const Name appsflyerID;
 extern const Name onLevelWon;
-extern const Name chapterID;
-extern const Name levelID;
 
 // what the profile hands out
 extern const Name NameKey;
