@@ -90,7 +90,7 @@ std::string number(double v) { return core::numberToString(v); }
 bool notable(const std::string& kind) {
     return kind.rfind("scene.", 0) == 0 || kind == "dialog.open" || kind == "dialog.closed" || kind == "frontend" || kind.rfind("levelDone", 0) == 0 ||
            kind.rfind("spinner.", 0) == 0 || kind == "leaderboard.switch" || kind == "unlock" || kind == "shift" || kind == "reward" || kind == "tutorial" ||
-           kind == "story";
+           kind == "story" || kind == "achievement";
 }
 
 void printPlayed(std::ostream& out, const host::FrontEndPlayer::Played& p) {

@@ -52,6 +52,31 @@ TEST_F(AchievementsTest, WaitingRewardsComeFirstThenCollectedThenTheRestEachInLi
     EXPECT_DOUBLE_EQ(dynamic_cast<host::Label*>(meta.find(*d.scrollItems()[0], "collect_label"))->textSize(), 30);
 }
 
+// The engine's pop-up of a newly achieved achievement: over the current scene with its title,
+// gone after a while; while blocked it waits, and unblocking shows it.
+TEST_F(AchievementsTest, ANewlyAchievedOneShowsItsPopUpOnceAnimationsAreNotBlocked) {
+    meta.rt.global("achievements").asTable()->append(T({{"id", "E"}, {"targetProgress", 1}}));
+    const auto popups = [this] {
+        int n = 0;
+        meta.scene().forEachInTree([&n](const host::GameNode& node) { n += node.name() == core::Str("AchievementUnlock") && !node.isDeleted(); });
+        return n;
+    };
+    meta.tick(4000);
+    ASSERT_EQ(popups(), 0);
+    manager().setBlockAnimations(true);
+    manager().addProgress(Value("E"), Value());
+    EXPECT_EQ(popups(), 0);
+    manager().set(core::Str("blockAnimations"), Value(false));
+    ASSERT_EQ(popups(), 1);
+    host::GameNode* popup = meta.find(meta.scene(), "AchievementUnlock");
+    EXPECT_TRUE(popup->visible());
+    EXPECT_EQ(dynamic_cast<host::Label*>(meta.find(*popup, "achievement_title"))->textId(), core::Str("E_TITLE"));
+    meta.tick(1000);
+    EXPECT_EQ(popups(), 1);
+    meta.tick(3000);
+    EXPECT_EQ(popups(), 0);
+}
+
 TEST_F(AchievementsTest, AnIdTheManagerDoesNotKnowGetsNoPanel) {
     AchievementsDialog& d = meta.open<AchievementsDialog>("achievements");
     EXPECT_EQ(d.getChild(core::Str("achievement_panel_Ghost")), nullptr);

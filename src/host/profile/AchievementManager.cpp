@@ -5,15 +5,24 @@
 #include "core/Error.hpp"
 #include "core/Runtime.hpp"
 #include "core/Function.hpp"
+#include "host/anim/ModifierRoot.hpp"
 #include "host/level/levelLog.hpp"
+#include "host/nodes/Label.hpp"
 #include "host/profile/profileNames.hpp"
 #include "host/profile/saveFields.hpp"
+#include "host/scenes/Scene.hpp"
+#include "host/scenes/Scenes.hpp"
 
 namespace atelier::host {
 
 namespace n = profileNames;
 using core::Table;
 using core::Value;
+
+namespace {
+constexpr double kUnlockShownMs = 3000;
+constexpr double kUnlockFadeMs = 500;
+}  // namespace
 
 core::TablePtr AchievementManager::entryOf(const std::string& id) const {
     const core::TablePtr list = runtime().global(n::achievements).asTable();
@@ -60,7 +69,37 @@ void AchievementManager::addProgress(const Value& id, const Value& amount) {
         p.achieved = true;
         hasNewAchievementToCollect = true;
         levelLog(runtime(), "achievement", id.asString(), "achieved");
+        if (blockAnimations_) {
+            waitingUnlocks_.push_back(id.asString());
+        } else {
+            showUnlock(id.asString());
+        }
     }
+}
+
+void AchievementManager::setBlockAnimations(bool block) {
+    blockAnimations_ = block;
+    if (block) return;
+    std::vector<std::string> waiting;
+    waiting.swap(waitingUnlocks_);
+    for (const std::string& id : waiting) showUnlock(id);
+}
+
+void AchievementManager::showUnlock(const std::string& id) {
+    const core::TablePtr blueprints = runtime().global(n::blueprints).asTable();
+    const core::TablePtr popup = blueprints ? blueprints->get(n::achievement_unlock).asTable() : nullptr;
+    Scene* scene = runtime().service<Scenes>().current();
+    if (!popup || !scene) return;
+    GameNode& node = scene->newChild(popup);
+    node.setVisible(true);
+    if (auto* title = dynamic_cast<Label*>(node.getChild(n::achievement_title))) {
+        title->setTextId(core::Str(id + "_TITLE"));
+        title->beginAnimation(n::achievement_title).addStep(Table::of({{n::duration, kUnlockFadeMs}, {n::alpha, 1}}));
+    }
+    ModifierRoot& shown = node.beginAnimation(n::achievement_unlock);
+    shown.addStep(Table::of({{n::duration, kUnlockShownMs}}));
+    shown.addStep(Table::of({{n::duration, kUnlockFadeMs}, {n::alpha, 0}, {n::obsolete, true}}));
+    levelLog(runtime(), "achievement", id, "pop-up");
 }
 
 void AchievementManager::setRewardCollected(const std::string& id) {
@@ -113,6 +152,7 @@ void AchievementManager::bind(core::ClassBuilder<AchievementManager>& b) {
     b.method<&AchievementManager::getAchievement>("getAchievement");
     b.method<&AchievementManager::addProgress>("addProgress");
     b.field<&AchievementManager::hasNewAchievementToCollect>("hasNewAchievementToCollect");
+    b.property<&AchievementManager::blockAnimations, &AchievementManager::setBlockAnimations>("blockAnimations");
 }
 
 }  // namespace atelier::host

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "host/LevelInfo.hpp"
 #include "host/profile/ProfileManager.hpp"
@@ -23,6 +24,10 @@ public:
 
     bool hasNewAchievementToCollect = false;
 
+    // While blocked, the pop-ups of newly achieved achievements wait; unblocking shows them.
+    bool blockAnimations() const { return blockAnimations_; }
+    void setBlockAnimations(bool block);
+
     // The record {id, achieved, isRewardCollected, currentProgress, targetProgress,
     // appsflyerID, setRewardCollected}, or nil for an id that neither the data list nor the
     // stored progress knows. `record:setRewardCollected()` marks the reward collected.
@@ -43,8 +48,13 @@ public:
 private:
     // The achievement's entry of the data list, or null.
     core::TablePtr entryOf(const std::string& id) const;
+    // Builds the blueprint `achievement_unlock` over the current scene with the achievement's
+    // title; it shows for a while, then fades and goes.
+    void showUnlock(const std::string& id);
 
     std::map<std::string, Progress> progress_;
+    bool blockAnimations_ = false;
+    std::vector<std::string> waitingUnlocks_;
 };
 
 }  // namespace atelier::host

@@ -43,4 +43,6 @@ namespace atelier::host::profileNames {
 [[gnu::init_priority(1000)]] const Name isRewardCollected{"isRewardCollected"};
 [[gnu::init_priority(1000)]] const Name setRewardCollected{"setRewardCollected"};
 
+[[gnu::init_priority(1000)]] const Name achievement_unlock{"achievement_unlock"};
+[[gnu::init_priority(1000)]] const Name achievement_title{"achievement_title"};
 }  // namespace atelier::host::profileNames

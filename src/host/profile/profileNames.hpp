@@ -50,4 +50,7 @@ extern const Name currentProgress;
 extern const Name achieved;
 extern const Name isRewardCollected;
 extern const Name setRewardCollected;
+// The pop-up of a newly achieved achievement, a blueprint the game registers.
+extern const Name achievement_unlock;
+extern const Name achievement_title;
 }  // namespace atelier::host::profileNames
