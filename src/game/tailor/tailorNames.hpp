@@ -39,9 +39,6 @@ extern const Name numbersOfTimesFinished;
 extern const Name addSmallPresent;
 extern const Name requestMenu;
 extern const Name canStartTutorial;
-extern const Name tailorIntroductionTutorial;
-extern const Name tailorSewingTutorial;
-extern const Name tailorMaterialTutorial;
 
 // entry and description keys
 extern const Name minigameID;
