@@ -329,6 +329,44 @@ TEST(TailorTutorials, EachRunsOnceAtItsLevelAndTheHudCountsDownOtherwise) {
     }
 }
 
+// The introduction: its first text over the paused level; then the countdown, after which the
+// first minigame's bar stands still until the last step; three click arrows, each going once
+// its button has been clicked in order, the next already showing; a standing arrow at the
+// dress that shows beside the text after it until it is removed.
+TEST(TailorTutorials, TheIntroductionHoldsTheFirstBarWhileItPointsAtTheButtons) {
+    TailorTutorial g;
+    host::Level& level = g.load(1, 5);
+    ASSERT_TRUE(g.until([&] { return g.showing("gotIt HINT_TEXT_TailorIntro"); }, 5000));
+    EXPECT_TRUE(level.isPaused());
+    g.acknowledge("gotIt HINT_TEXT_TailorIntro");
+    EXPECT_FALSE(level.isPaused());
+    ASSERT_TRUE(g.until([&] { return g.running() && g.running()->started; }, 6000));
+    EXPECT_TRUE(g.dialog()->timeStopped);
+    g.until([] { return false; }, 3000);
+    EXPECT_EQ(g.bar(), 1);
+    g.acknowledge("gotIt HINT_TEXT_TailorPoints");
+    g.acknowledge("gotIt HINT_TEXT_TailorButton");
+    EXPECT_EQ(g.shown(), std::vector<std::string>{"arrow arrow1"});
+    g.click("button2");  // out of order: the minigame flashes it and the arrow stays
+    EXPECT_EQ(g.running()->stepsCompleted, 0);
+    EXPECT_EQ(g.shown(), std::vector<std::string>{"arrow arrow1"});
+    g.click("button1");
+    EXPECT_EQ(g.running()->stepsCompleted, 1) << "the button's own click";
+    EXPECT_EQ(g.shown(), std::vector<std::string>{"arrow arrow2"});
+    g.click("button2");
+    g.click("button3");
+    EXPECT_EQ(g.running()->stepsCompleted, 3);
+    EXPECT_EQ(g.shown(), (std::vector<std::string>{"gotIt HINT_TEXT_TailorPreview", "arrow arrow4"}));
+    EXPECT_EQ(g.dialog()->getChild(Str("dress"))->get(Str("hintDirection")), Value("right"));
+    g.acknowledge("gotIt HINT_TEXT_TailorPreview");
+    EXPECT_EQ(g.shown(), std::vector<std::string>{"gotIt HINT_TEXT_TailorOutro"});
+    EXPECT_TRUE(g.dialog()->timeStopped);
+    g.acknowledge("gotIt HINT_TEXT_TailorOutro");
+    EXPECT_FALSE(g.runner.hasActiveTutorial);
+    EXPECT_FALSE(g.dialog()->timeStopped);
+    EXPECT_TRUE(g.profile().tutorialManager().hasSeenTutorial(Value("tailorIntro")));
+}
+
 // A wait for a gesture step ends on the minigame's next finished step and on nothing else; the
 // minigame handles that step itself first, and has its own handling back afterwards.
 TEST(TailorTutorials, AWaitForAGestureStepEndsOnTheNextStepAfterTheMinigamesOwnHandling) {
