@@ -231,6 +231,7 @@ namespace atelier::game::keys {
 [[gnu::init_priority(1000)]] const Name startClip{"startClip"};
 [[gnu::init_priority(1000)]] const Name started{"started"};
 [[gnu::init_priority(1000)]] const Name startMood{"startMood"};
+[[gnu::init_priority(1000)]] const Name stepDone{"stepDone"};
 [[gnu::init_priority(1000)]] const Name startX{"startX"};
 [[gnu::init_priority(1000)]] const Name startY{"startY"};
 [[gnu::init_priority(1000)]] const Name state{"state"};
@@ -239,6 +240,9 @@ namespace atelier::game::keys {
 [[gnu::init_priority(1000)]] const Name stop{"stop"};
 [[gnu::init_priority(1000)]] const Name stopLoopSample{"stopLoopSample"};
 [[gnu::init_priority(1000)]] const Name tailorAssetTable{"tailorAssetTable"};
+[[gnu::init_priority(1000)]] const Name tailorIntroductionTutorial{"tailorIntroductionTutorial"};
+[[gnu::init_priority(1000)]] const Name tailorMaterialTutorial{"tailorMaterialTutorial"};
+[[gnu::init_priority(1000)]] const Name tailorSewingTutorial{"tailorSewingTutorial"};
 [[gnu::init_priority(1000)]] const Name TableStation{"TableStation"};
 [[gnu::init_priority(1000)]] const Name TailorLevel{"TailorLevel"};
 [[gnu::init_priority(1000)]] const Name target{"target"};

@@ -3,16 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "game/frontend/UITutorialRunner.hpp"
 #include "game/tailor/InTailorLevelUIDialog.hpp"
 #include "game/tailor/MiniGameTailor.hpp"
 #include "game/tailor/MiniGameTailorDialog.hpp"
 #include "gameTestSupport.hpp"
 #include "core/protocol.hpp"
+#include "host/Frame.hpp"
 #include "host/Log.hpp"
 #include "host/autoplay/AutoPlayer.hpp"
 #include "host/level/Level.hpp"
+#include "host/level/LevelHints.hpp"
 #include "host/nodes/Input.hpp"
 #include "host/profile/Player.hpp"
+#include "host/profile/TutorialManager.hpp"
 #include "testLevels.hpp"
 
 namespace atelier::game {
@@ -47,6 +51,9 @@ struct TailorPlay : testing::Game {
     MiniGameTailorDialog* dialog() const { return hud() ? hud()->tailorDialog.as<MiniGameTailorDialog>() : nullptr; }
     MiniGameTailor* running() const { return dialog() ? dialog()->activeMiniGame.as<MiniGameTailor>() : nullptr; }
     bool until(const std::function<bool()>& done, double ms) { return host::testing::tickUntil(rt, done, ms); }
+    host::Player& profile() const { return *rt.global(Str("player")).as<host::Player>(); }
+    // The tailor tutorial of a level already seen: the level plays as on every later visit.
+    void seen(const char* tutorialId) const { profile().tutorialManager().addSeenTutorial(tutorialId); }
 };
 
 // The level hands its entries to the HUD one at a time, in the description's order, after the
@@ -141,6 +148,7 @@ TEST(TailorLevel, ARecipePreviewUncoversAPartAtEachStep) {
 // out every coin is lost and the level moves on as after a finished minigame.
 TEST(TailorLevel, AMinigameThatRunsOutOfTimeLosesItsCoinsAndTheLevelGoesOn) {
     TailorPlay g;
+    g.seen("tailorSewing");
     host::Level& level = g.load(1, 9);
     ASSERT_TRUE(g.until([&] { return g.running() && g.running()->started; }, 8000));
     MiniGameTailor* first = g.running();
@@ -161,6 +169,7 @@ TEST(TailorLevel, AMinigameThatRunsOutOfTimeLosesItsCoinsAndTheLevelGoesOn) {
 // would drain by a division by nothing, and says so.
 TEST(TailorLevel, AMinigameWithoutATimeLimitGetsTheDefaultBar) {
     TailorPlay g;
+    g.seen("tailorIntro");
     g.load(1, 5);
     ASSERT_TRUE(g.until([&] { return g.running() != nullptr; }, 8000));
     g.rt.global(Str("minigamesTailor")).asTable()->set("untimed", T({{"class", "MiniGameTailor"}, {"secondsToLose", 0}, {"values", L({10})},
@@ -245,6 +254,195 @@ TEST(TailorLevel, EveryTailorEntryNamesAPlayableMinigame) {
             const Value picks = entry->get(Str("checkCounter")).isNil() ? desc->get(Str("checkCounter")) : entry->get(Str("checkCounter"));
             EXPECT_GE(right, picks.asNumber(0)) << "entry " << i;
         }
+    }
+}
+
+
+// --- the tailor tutorials ---
+
+struct TailorTutorial : TailorPlay {
+    UITutorialRunner& runner = UITutorialRunner::of(rt);
+    host::LevelHints& hints = host::LevelHints::of(rt);
+
+    // The hints showing, as "shape kind" (an arrow's kind is its name).
+    std::vector<std::string> shown() const {
+        std::vector<std::string> out;
+        for (const host::LevelHints::Hint* h : hints.active()) out.push_back(h->shape.str() + " " + rt.toText(h->kind));
+        return out;
+    }
+    bool showing(const std::string& hint) const {
+        const std::vector<std::string> now = shown();
+        return std::find(now.begin(), now.end(), hint) != now.end();
+    }
+    // The player is done with the text or sprite hint that shows.
+    void acknowledge(const std::string& hint) {
+        ASSERT_TRUE(showing(hint)) << hint;
+        // Acting moves the tutorial on, which makes hints: the one to act on is found first.
+        std::size_t index = hints.hints().size();
+        for (const host::LevelHints::Hint* h : hints.active()) {
+            if (h->shape.str() + " " + rt.toText(h->kind) == hint) index = static_cast<std::size_t>(h - hints.hints().data());
+        }
+        hints.actOn(index);
+    }
+    void click(const char* name) {
+        host::GameNode* node = dialog()->getChild(Str(name));
+        ASSERT_TRUE(node) << name;
+        rt.service<host::Input>().click(*node);
+        rt.service<host::Frame>().tick(10);  // the click arrives with the next frame
+    }
+    double bar() const { return dialog()->progresCounter; }
+    core::TablePtr tutorial(const char* key) const { return runner.get(Str(key)).asTable(); }
+};
+
+// At its own level each tutorial runs in real play, once: the automatic player gets through it
+// and the level to its end, and the profile keeps it as seen; a replay, like every other tailor
+// level, has the HUD's own countdown, after which the bar drains at once.
+TEST(TailorTutorials, EachRunsOnceAtItsLevelAndTheHudCountsDownOtherwise) {
+    struct Case {
+        int chapter, level;
+        std::string tutorial;
+    };
+    const Case cases[] = {{1, 5, "tailorIntro"}, {1, 9, "tailorSewing"}, {3, 6, "tailorMaterial"}, {1, 12, ""}, {3, 10, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.chapter) + "." + std::to_string(c.level));
+        TailorTutorial g;
+        host::Level& level = g.load(c.chapter, c.level);
+        host::AutoPlayer player(g.rt, 0.7, 3);
+        player.play(100, 300000);
+        ASSERT_TRUE(level.result());
+        const std::vector<std::string> ran = g.logged("tutorial", "ui");
+        if (c.tutorial.empty()) {
+            EXPECT_TRUE(ran.empty());
+        } else {
+            ASSERT_FALSE(ran.empty());
+            EXPECT_EQ(ran.front(), "start " + c.tutorial);
+            EXPECT_EQ(ran.back(), "end " + c.tutorial);
+            EXPECT_TRUE(g.profile().tutorialManager().hasSeenTutorial(Value(c.tutorial)));
+        }
+        g.load(c.chapter, c.level);
+        const std::size_t before = g.logged("tutorial", "ui").size();
+        ASSERT_TRUE(g.until([&] { return g.running() && g.running()->started; }, 8000));
+        EXPECT_EQ(g.logged("tutorial", "ui").size(), before) << "no tutorial on the replay";
+        EXPECT_FALSE(g.dialog()->timeStopped);
+        g.until([] { return false; }, 1000);
+        EXPECT_LT(g.bar(), 1);
+    }
+}
+
+// The introduction: its first text over the paused level; then the countdown, after which the
+// first minigame's bar stands still until the last step; three click arrows, each going once
+// its button has been clicked in order, the next already showing; a standing arrow at the
+// dress that shows beside the text after it until it is removed.
+TEST(TailorTutorials, TheIntroductionHoldsTheFirstBarWhileItPointsAtTheButtons) {
+    TailorTutorial g;
+    host::Level& level = g.load(1, 5);
+    ASSERT_TRUE(g.until([&] { return g.showing("gotIt HINT_TEXT_TailorIntro"); }, 5000));
+    EXPECT_TRUE(level.isPaused());
+    g.acknowledge("gotIt HINT_TEXT_TailorIntro");
+    EXPECT_FALSE(level.isPaused());
+    ASSERT_TRUE(g.until([&] { return g.running() && g.running()->started; }, 6000));
+    EXPECT_TRUE(g.dialog()->timeStopped);
+    g.until([] { return false; }, 3000);
+    EXPECT_EQ(g.bar(), 1);
+    g.acknowledge("gotIt HINT_TEXT_TailorPoints");
+    g.acknowledge("gotIt HINT_TEXT_TailorButton");
+    EXPECT_EQ(g.shown(), std::vector<std::string>{"arrow arrow1"});
+    g.click("button2");  // out of order: the minigame flashes it and the arrow stays
+    EXPECT_EQ(g.running()->stepsCompleted, 0);
+    EXPECT_EQ(g.shown(), std::vector<std::string>{"arrow arrow1"});
+    g.click("button1");
+    EXPECT_EQ(g.running()->stepsCompleted, 1) << "the button's own click";
+    EXPECT_EQ(g.shown(), std::vector<std::string>{"arrow arrow2"});
+    g.click("button2");
+    g.click("button3");
+    EXPECT_EQ(g.running()->stepsCompleted, 3);
+    EXPECT_EQ(g.shown(), (std::vector<std::string>{"gotIt HINT_TEXT_TailorPreview", "arrow arrow4"}));
+    EXPECT_EQ(g.dialog()->getChild(Str("dress"))->get(Str("hintDirection")), Value("right"));
+    g.acknowledge("gotIt HINT_TEXT_TailorPreview");
+    EXPECT_EQ(g.shown(), std::vector<std::string>{"gotIt HINT_TEXT_TailorOutro"});
+    EXPECT_TRUE(g.dialog()->timeStopped);
+    g.acknowledge("gotIt HINT_TEXT_TailorOutro");
+    EXPECT_FALSE(g.runner.hasActiveTutorial);
+    EXPECT_FALSE(g.dialog()->timeStopped);
+    EXPECT_TRUE(g.profile().tutorialManager().hasSeenTutorial(Value("tailorIntro")));
+}
+
+// A wait for a gesture step ends on the minigame's next finished step and on nothing else; the
+// minigame handles that step itself first, and has its own handling back afterwards.
+TEST(TailorTutorials, AWaitForAGestureStepEndsOnTheNextStepAfterTheMinigamesOwnHandling) {
+    TailorTutorial g;
+    g.load(1, 9);
+    ASSERT_TRUE(g.until([&] { return g.showing("gotIt TUTORIAL_TAILOR_SEWINGEASY"); }, 6000));
+    g.acknowledge("gotIt TUTORIAL_TAILOR_SEWINGEASY");
+    EXPECT_EQ(g.shown(), std::vector<std::string>{"arrow arrow1"});
+    ASSERT_TRUE(g.until([&] { return g.running()->started; }, 2000));
+    MiniGameTailor* game = g.running();
+    g.until([] { return false; }, 3000);
+    EXPECT_TRUE(g.runner.hasActiveTutorial) << "time alone ends no wait";
+    EXPECT_EQ(g.bar(), 1);
+    int handledFirst = -1;
+    g.tutorial("tailorSewingTutorial")
+        ->set("onTutorialEnded", Value(core::makeFunction("ended", [&](const core::Values&) -> core::Values {
+                  handledFirst = game->stepsCompleted;
+                  return {};
+              })));
+    const Value first = game->sequence.asTable()->get(1);
+    core::callIfBound(game, Str("stepDone"), {first});
+    EXPECT_EQ(handledFirst, 1);
+    EXPECT_FALSE(g.runner.hasActiveTutorial);
+    EXPECT_TRUE(g.shown().empty()) << "the arrow went with the wait";
+    EXPECT_FALSE(g.dialog()->timeStopped);
+    EXPECT_TRUE(game->rawget(Str("stepDone")).isNil());
+    core::callIfBound(game, Str("stepDone"), {game->sequence.asTable()->get(2)});
+    EXPECT_EQ(game->stepsCompleted, 2);
+}
+
+// The materials tutorial picks with the player; a wait that comes once its minigame has been
+// finished waits for the next minigame's first pick instead of holding the bar for good.
+TEST(TailorTutorials, TheMaterialsWaitGoesOnToTheNextMinigameWhenTheFirstIsDone) {
+    TailorTutorial g;
+    g.load(3, 6);
+    ASSERT_TRUE(g.until([&] { return g.showing("gotIt TUTORIAL_TAILOR_MATERIALS_STEP_1"); }, 8000));
+    g.acknowledge("gotIt TUTORIAL_TAILOR_MATERIALS_STEP_1");
+    ASSERT_TRUE(g.showing("sprite TUTORIAL_TAILOR_MATERIALS_STEP_2"));
+    EXPECT_EQ(g.hints.active().back()->object, Value(g.dialog()->getChild(Str("button_purple"))));
+    g.acknowledge("sprite TUTORIAL_TAILOR_MATERIALS_STEP_2");
+    ASSERT_TRUE(g.until([&] { return g.running()->started; }, 2000));
+    MiniGameTailor* first = g.running();
+    g.click("button_purple");
+    EXPECT_TRUE(first->allStepsDone);
+    g.acknowledge("gotIt TUTORIAL_TAILOR_MATERIALS_STEP_3");
+    EXPECT_TRUE(g.runner.hasActiveTutorial);
+    ASSERT_TRUE(g.until([&] { return g.running() && g.running() != first && g.running()->started; }, 5000));
+    g.until([] { return false; }, 2000);
+    EXPECT_EQ(g.bar(), 1) << "the second minigame waits with the tutorial";
+    g.click("button_green");  // a wrong colour is no step
+    EXPECT_TRUE(g.runner.hasActiveTutorial);
+    g.click("button_orange");
+    EXPECT_FALSE(g.runner.hasActiveTutorial);
+    EXPECT_FALSE(g.dialog()->timeStopped);
+}
+
+// A step that could never end holds neither the tutorial nor the bar: a click arrow at a part
+// the minigame does not have, and a wait with no minigame to wait on, end at once.
+TEST(TailorTutorials, AStepWithNothingToWaitOnEndsAtOnce) {
+    testing::Game g;
+    UITutorialRunner& runner = UITutorialRunner::of(g.rt);
+    struct Case {
+        const char* tutorial;
+        int step;
+    };
+    for (const Case c : {Case{"tailorIntroductionTutorial", 6}, Case{"tailorSewingTutorial", 4}}) {
+        SCOPED_TRACE(c.tutorial);
+        const core::TablePtr desc = runner.get(Str(c.tutorial)).asTable()->get(c.step).asTable();
+        int ended = 0;
+        const core::TablePtr step = T({{"target", "button1"}, {"direction", "down"}});
+        step->set("callback", Value(core::makeFunction("callback", [&](const core::Values&) -> core::Values {
+                      ++ended;
+                      return {};
+                  })));
+        g.rt.call(desc->get(Str("func")), {Value(step)});
+        EXPECT_EQ(ended, 1);
     }
 }
 

@@ -21,14 +21,6 @@ namespace {
 
 bool callable(const Value& v) { return v.isFunction() || v.isTable(); }
 
-// A level record's chapter and level; nothing for a value that is no record.
-std::optional<std::pair<double, double>> chapterAndLevel(const Value& record) {
-    const TablePtr t = record.asTable();
-    if (t) return std::pair{t->get(n::chapterID).asNumber(0), t->get(n::levelID).asNumber(0)};
-    if (const core::Object* o = record.asObject()) return std::pair{o->get(n::chapterID).asNumber(0), o->get(n::levelID).asNumber(0)};
-    return std::nullopt;
-}
-
 core::Object* tutorialManager(core::Runtime& rt) {
     core::Object* player = rt.global(n::player).asObject();
     return player ? player->get(n::tutorialManager).asObject() : nullptr;
@@ -40,6 +32,13 @@ bool seen(core::Runtime& rt, const TablePtr& tutorial) {
 }
 
 }  // namespace
+
+std::optional<std::pair<double, double>> UITutorialRunner::chapterAndLevel(const Value& record) {
+    const TablePtr t = record.asTable();
+    if (t) return std::pair{t->get(n::chapterID).asNumber(0), t->get(n::levelID).asNumber(0)};
+    if (const core::Object* o = record.asObject()) return std::pair{o->get(n::chapterID).asNumber(0), o->get(n::levelID).asNumber(0)};
+    return std::nullopt;
+}
 
 UITutorialRunner& UITutorialRunner::of(core::Runtime& rt) {
     UITutorialRunner& runner = rt.globalObject<UITutorialRunner>(n::UITutorial, n::UITutorialRunner);
@@ -214,16 +213,22 @@ void UITutorialRunner::waitForButtonClick(const TablePtr& step) {
     host::GameNode* button = dialog->getChild(step->get(n::buttonName).asStr());
     if (!button) return;
     button->setEnabled(true);
-    button->rawset(n::oldClick, button->rawget(n::onClick));
-    const core::ObjectRef buttonRef = button->ref();
-    button->rawset(n::onClick, Value(core::makeFunction(n::onClick, [buttonRef, step](const core::Values&) -> core::Values {
-        auto* b = buttonRef.as<host::GameNode>();
+    onNextClick(*button, [step](host::GameNode& b) {
+        const Value done = step->get(n::callback);
+        if (done.isFunction()) b.runtime().call(done, {});
+    });
+}
+
+void UITutorialRunner::onNextClick(host::GameNode& node, std::function<void(host::GameNode&)> after) {
+    node.rawset(n::oldClick, node.rawget(n::onClick));
+    const core::ObjectRef nodeRef = node.ref();
+    node.rawset(n::onClick, Value(core::makeFunction(n::onClick, [nodeRef, after = std::move(after)](const core::Values&) -> core::Values {
+        auto* b = nodeRef.as<host::GameNode>();
         if (!b) return {};
         b->rawset(n::onClick, b->rawget(n::oldClick));
         b->rawset(n::oldClick, Value());
         const Value answer = host::ops::onClick(*b);
-        const Value done = step->get(n::callback);
-        if (done.isFunction()) b->runtime().call(done, {});
+        after(*b);
         return {answer.isNil() ? Value(true) : answer};
     })));
 }
@@ -252,6 +257,7 @@ void UITutorialRunner::startTailorMinigame(const TablePtr& step) {
                                           animate(*d, {Value(Table::of({{n::alpha, 1}, {n::duration, 1000}}))});
                                           d->set(n::timeStopped, true);
                                       }
+                                      host::levelLog(rt, "tutorial", "ui", "time bar stopped");
                                       if (host::Level* level = host::Level::current(rt)) level->call(n::NextMinigame, {0});
                                       return {};
                                   })}}));
@@ -267,6 +273,7 @@ void UITutorialRunner::restartTailor(const TablePtr& step) {
     core::Runtime& rt = runtime();
     core::Object* hud = rt.global(n::guiBar).asObject();
     if (core::Object* dialog = hud ? hud->get(n::tailorDialog).asObject() : nullptr) dialog->set(n::timeStopped, false);
+    host::levelLog(rt, "tutorial", "ui", "time bar runs again");
     if (step->get(n::callback).isFunction()) rt.call(step->get(n::callback), {});
 }
 

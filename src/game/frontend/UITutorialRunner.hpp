@@ -2,6 +2,8 @@
 
 #include "core/Bind.hpp"
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "core/Object.hpp"
 
@@ -30,6 +32,8 @@ public:
     core::Value inputParent;
 
     static UITutorialRunner& of(core::Runtime& rt);
+    // A level record's chapter and level; nothing for a value that is no record.
+    static std::optional<std::pair<double, double>> chapterAndLevel(const core::Value& record);
 
     void start(const core::Value& tutorial, const core::Value& parent);
     bool canStartTutorial(const core::Value& tutorial, const core::Value& levelRef);
@@ -50,6 +54,9 @@ public:
     // An `onEnd` for a button hint: the button's click (`onButtonHintEnd`), then `rule` on the
     // dialog that click opened, when it is open.
     core::Value hintEndThen(const core::Str& dialogId, std::function<void(host::Dialog&)> rule);
+    // The node's next click gives it its own click handler back, performs that click, then
+    // runs `after`.
+    static void onNextClick(host::GameNode& node, std::function<void(host::GameNode&)> after);
     // The open dialog of an id or name in the current scene, or null.
     host::Dialog* openDialogNamed(const core::Value& idOrName) const;
 

@@ -20,6 +20,7 @@
 #include "game/frontend/loadingScreen.hpp"
 #include "game/frontend/mapTutorials.hpp"
 #include "game/frontend/storeTutorial.hpp"
+#include "game/frontend/tailorTutorials.hpp"
 #include "host/Engine.hpp"
 #include "host/content/Content.hpp"
 
@@ -37,6 +38,7 @@ void registerFrontendClasses(host::Engine& engine) {
     registerLoadingScreen(rt);
     registerStoreTutorial(rt, runner);
     registerMapTutorials(rt, runner);
+    registerTailorTutorials(rt, runner);
 
     reg.defineGameClass<AvatarButton>("AvatarButton", "Button");
     reg.defineGameClass<LanguageButton>("LanguageButton", "Button");

@@ -9,6 +9,7 @@ namespace atelier::game::frontendNames {
 [[gnu::init_priority(1000)]] const Name achievementTutorial{"achievementTutorial"};
 [[gnu::init_priority(1000)]] const Name addSeenTutorial{"addSeenTutorial"};
 [[gnu::init_priority(1000)]] const Name ARROW{"ARROW"};
+[[gnu::init_priority(1000)]] const Name arrowName{"arrowName"};
 [[gnu::init_priority(1000)]] const Name avatar_background{"avatar_background"};
 [[gnu::init_priority(1000)]] const Name avatar_name{"avatar_name"};
 [[gnu::init_priority(1000)]] const Name avatarIndex{"avatarIndex"};
@@ -32,6 +33,7 @@ namespace atelier::game::frontendNames {
 [[gnu::init_priority(1000)]] const Name completionState{"completionState"};
 [[gnu::init_priority(1000)]] const Name confetti{"confetti"};
 [[gnu::init_priority(1000)]] const Name createGotItHint{"createGotItHint"};
+[[gnu::init_priority(1000)]] const Name createMinigame{"createMinigame"};
 [[gnu::init_priority(1000)]] const Name createSpriteHint{"createSpriteHint"};
 [[gnu::init_priority(1000)]] const Name credits_roll{"credits_roll"};
 [[gnu::init_priority(1000)]] const Name currencyTutorial{"currencyTutorial"};
@@ -71,6 +73,7 @@ namespace atelier::game::frontendNames {
 [[gnu::init_priority(1000)]] const Name hasTutorial{"hasTutorial"};
 [[gnu::init_priority(1000)]] const Name heroAbilityManager{"heroAbilityManager"};
 [[gnu::init_priority(1000)]] const Name highlight{"highlight"};
+[[gnu::init_priority(1000)]] const Name hintDirection{"hintDirection"};
 [[gnu::init_priority(1000)]] const Name hintManager{"hintManager"};
 [[gnu::init_priority(1000)]] const Name inGame{"in-game"};
 [[gnu::init_priority(1000)]] const Name initNewTimeToNextReward{"initNewTimeToNextReward"};
@@ -126,6 +129,7 @@ namespace atelier::game::frontendNames {
 [[gnu::init_priority(1000)]] const Name profileButton{"profileButton"};
 [[gnu::init_priority(1000)]] const Name realoadScene{"realoadScene"};
 [[gnu::init_priority(1000)]] const Name removeArrow{"removeArrow"};
+[[gnu::init_priority(1000)]] const Name removeArrowFrom{"removeArrowFrom"};
 [[gnu::init_priority(1000)]] const Name resetButton{"resetButton"};
 [[gnu::init_priority(1000)]] const Name restartTailor{"restartTailor"};
 [[gnu::init_priority(1000)]] const Name ribbon_fill{"ribbon_fill"};

@@ -18,7 +18,6 @@ namespace atelier::game::miniGameNames {
 [[gnu::init_priority(1000)]] const Name createBonusFloater{"createBonusFloater"};
 [[gnu::init_priority(1000)]] const Name getProductWithCustomization{"getProductWithCustomization"};
 [[gnu::init_priority(1000)]] const Name isPaused{"isPaused"};
-[[gnu::init_priority(1000)]] const Name stepDone{"stepDone"};
 [[gnu::init_priority(1000)]] const Name createFrameStrips{"createFrameStrips"};
 [[gnu::init_priority(1000)]] const Name buttonsClicked{"buttonsClicked"};
 [[gnu::init_priority(1000)]] const Name UpdateCheckBox{"UpdateCheckBox"};

@@ -31,7 +31,6 @@ extern const Name getProductWithCustomization;
 extern const Name isPaused;
 
 // what elements ask of their owner
-extern const Name stepDone;
 extern const Name createFrameStrips;
 extern const Name buttonsClicked;
 extern const Name UpdateCheckBox;

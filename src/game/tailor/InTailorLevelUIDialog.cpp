@@ -223,10 +223,10 @@ void InTailorLevelUIDialog::onLayoutLevelScale(double width, double height, doub
 
 bool InTailorLevelUIDialog::hasPendingTutorial() {
     core::Runtime& rt = runtime();
-    const Value runner = rt.global(n::UITutorial);
-    if (runner.isNil()) return false;
+    core::Object* runner = rt.global(n::UITutorial).asObject();
+    if (!runner) return false;
     for (const core::Str* id : {&n::tailorIntroductionTutorial, &n::tailorSewingTutorial, &n::tailorMaterialTutorial}) {
-        const Value tutorial = rt.global(*id);
+        const Value tutorial = runner->get(*id);
         if (tutorial.isNil() || !core::askIfBound(runner, n::canStartTutorial, {tutorial}).truthy()) continue;
         core::callIfBound(runner, n::start, {tutorial});
         return true;

@@ -22,9 +22,6 @@ namespace atelier::game::tailorNames {
 [[gnu::init_priority(1000)]] const Name rewardImage{"rewardImage"};
 [[gnu::init_priority(1000)]] const Name shiftStats{"shiftStats"};
 [[gnu::init_priority(1000)]] const Name addSmallPresent{"addSmallPresent"};
-[[gnu::init_priority(1000)]] const Name tailorIntroductionTutorial{"tailorIntroductionTutorial"};
-[[gnu::init_priority(1000)]] const Name tailorSewingTutorial{"tailorSewingTutorial"};
-[[gnu::init_priority(1000)]] const Name tailorMaterialTutorial{"tailorMaterialTutorial"};
 [[gnu::init_priority(1000)]] const Name minigameID{"minigameID"};
 [[gnu::init_priority(1000)]] const Name lastLevel{"lastLevel"};
 [[gnu::init_priority(1000)]] const Name checkCounter{"checkCounter"};

@@ -31,9 +31,6 @@ extern const Name dressImage;
 extern const Name rewardImage;
 extern const Name shiftStats;
 extern const Name addSmallPresent;
-extern const Name tailorIntroductionTutorial;
-extern const Name tailorSewingTutorial;
-extern const Name tailorMaterialTutorial;
 
 // entry and description keys
 extern const Name minigameID;

@@ -442,6 +442,7 @@ bool AutoPlayer::step() {
     if (lv && readStory(*lv, nowMs)) return true;
     const Tutorial* tutorial = lv ? lv->tutorial() : nullptr;
     const bool inTutorial = tutorial && tutorial->running();
+    if (lv && !inTutorial && readScreenTutorialHint(nowMs)) return true;
     if (!lv || (!lv->isPlaying() && !inTutorial) || lv->isPaused()) return false;
     if (continueReveal(nowMs)) {
         planned_ = core::ObjectRef();
@@ -529,6 +530,30 @@ bool AutoPlayer::followHint(double nowMs) {
     GameNode* node = hint->target.as<GameNode>();
     while (node && !node->clickable()) node = node->parent();
     if (node && clickable(*node)) click(*node);
+    return true;
+}
+
+bool AutoPlayer::readScreenTutorialHint(double nowMs) {
+    const TailorRun* run = level()->tailorRun();
+    const core::Object* runner = rt_.global(n::UITutorial).asObject();
+    if (!run || !runner || !runner->get(n::hasActiveTutorial).truthy()) return false;
+    LevelHints& hints = LevelHints::of(rt_);
+    std::size_t index = hints.hints().size();
+    for (const LevelHints::Hint* h : hints.active()) {
+        // Arrows only point; a step waits on its text or sprite hint. A hint from before the
+        // level (a screen's tutorial left open) is not the level's.
+        const auto at = static_cast<std::size_t>(h - hints.hints().data());
+        if (at >= run->hintsBefore() && (h->shape == n::sprite || h->shape == n::gotIt)) index = at;
+    }
+    if (index == hints.hints().size()) return false;
+    if (index != screenHintSeen_) {
+        screenHintSeen_ = index;
+        screenHintActAt_ = nowMs + reactionMs() + kHintReadingMs;
+    }
+    if (nowMs < screenHintActAt_) return true;
+    clicks_.push_back("hint " + rt_.toText(hints.hints()[index].kind));
+    hints.actOn(index);
+    settle_ = 2;
     return true;
 }
 

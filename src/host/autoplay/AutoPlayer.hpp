@@ -30,7 +30,8 @@ class Station;
 // but empty it calls the next customer early with the HUD's button. A story that waits for a
 // click gets one once its prompt has shown a moment. In a tutorial it follows the hints: it
 // acknowledges a got-it hint once it has read it and clicks what a hint points at; before the
-// shift that and the minigames are all it does. Its own random source is seeded, so one seed
+// shift that and the minigames are all it does; the hints of a tutorial over a tailor level it
+// reads and acknowledges before it plays on. Its own random source is seeded, so one seed
 // and one skill play the same shift every time.
 class AutoPlayer {
 public:
@@ -104,6 +105,10 @@ private:
     bool readStory(const Level& lv, double nowMs);
     // Acts on the hint a running tutorial shows, after reading it; true while one shows.
     bool followHint(double nowMs);
+    // Over a tailor level the game's own tutorial explains the minigame with text and sprite
+    // hints, the level paused or the time bar stopped: each is read and acknowledged before
+    // anything else is played. True while one shows.
+    bool readScreenTutorialHint(double nowMs);
     static constexpr double kHintReadingMs = 1200;
 
     core::Runtime& rt_;
@@ -127,6 +132,8 @@ private:
     const Level* storyFor_ = nullptr;
     std::uint64_t storyVersion_ = 0;
     std::size_t hintSeen_ = static_cast<std::size_t>(-1);  // the hint being read, by its number
+    std::size_t screenHintSeen_ = static_cast<std::size_t>(-1);
+    double screenHintActAt_ = 0;
     double hintActAt_ = 0;
     core::ObjectRef mouseSeen_;  // the event's mouse the player has noticed
     double mouseClickAt_ = 0;

@@ -51,6 +51,8 @@ namespace atelier::host::autoplayNames {
 [[gnu::init_priority(1000)]] const Name nextCustomerButton{"nextCustomerButton"};
 [[gnu::init_priority(1000)]] const Name hasNextCusotmer{"hasNextCusotmer"};
 [[gnu::init_priority(1000)]] const Name FinishedProductDialog{"FinishedProductDialog"};
+[[gnu::init_priority(1000)]] const Name UITutorial{"UITutorial"};
+[[gnu::init_priority(1000)]] const Name hasActiveTutorial{"hasActiveTutorial"};
 [[gnu::init_priority(1000)]] const Name isBroken{"isBroken"};
 [[gnu::init_priority(1000)]] const Name HiddenObject{"HiddenObject"};
 [[gnu::init_priority(1000)]] const Name MouseEvent{"MouseEvent"};

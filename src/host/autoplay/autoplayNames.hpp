@@ -69,6 +69,9 @@ extern const Name nextCustomerButton;
 extern const Name hasNextCusotmer;
 // A tailor level's last picture, clicked to go on.
 extern const Name FinishedProductDialog;
+// The game's runner of the tutorials over its screens, and whether one runs.
+extern const Name UITutorial;
+extern const Name hasActiveTutorial;
 // What the challenge events that work through objects show: a broken object waiting for its
 // repair, an object to find, the mouse a mouse event has out.
 extern const Name isBroken;

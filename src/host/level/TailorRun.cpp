@@ -3,6 +3,7 @@
 #include "core/Runtime.hpp"
 #include "core/protocol.hpp"
 #include "host/level/Level.hpp"
+#include "host/level/LevelHints.hpp"
 #include "host/level/levelLog.hpp"
 #include "host/level/levelNames.hpp"
 #include "host/profile/AchievementManager.hpp"
@@ -29,6 +30,7 @@ std::size_t TailorRun::entries() const {
 
 void TailorRun::start() {
     levelLog(level_.runtime(), "tailor", "start", std::to_string(entries()) + " minigames");
+    hintsBefore_ = LevelHints::of(level_.runtime()).hints().size();
     core::callIfBound(level_.runtime().global(n::guiBar), kStartMinigame);
 }
 

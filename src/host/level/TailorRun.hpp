@@ -26,6 +26,9 @@ public:
     // How many entries have been handed over so far.
     std::size_t handed() const { return handed_; }
     std::size_t entries() const;
+    // How many hints had been made before the run started: the later ones are the level's (none
+    // is before the start).
+    std::size_t hintsBefore() const { return hintsBefore_; }
 
     void linkGuiBeforeTailor(const core::Value& dialog) { dialog_ = dialog; }
     const core::Value& dialog() const { return dialog_; }
@@ -37,6 +40,7 @@ private:
     Level& level_;
     std::size_t handed_ = 0;
     bool ended_ = false;
+    std::size_t hintsBefore_ = static_cast<std::size_t>(-1);
     core::Value dialog_;
 };
 
