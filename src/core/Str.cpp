@@ -95,6 +95,11 @@ private:
 
     static bool holdIfHeld(const Str::Data& d) {
         std::uint32_t n = d.holders.load(std::memory_order_relaxed);
+        if (Str::singleThreaded()) {
+            if (n == 0) return false;
+            d.holders.store(n + 1, std::memory_order_relaxed);
+            return true;
+        }
         while (n != 0) {
             if (d.holders.compare_exchange_weak(n, n + 1, std::memory_order_relaxed)) return true;
         }
