@@ -192,6 +192,7 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
         for (const Product* p : tray->products()) carried.push_back(p->name());
     }
     const bool room = tray && !tray->full();
+    const std::uint64_t objectsVersion = rt_.service<NodeWorld>().treeVersion();
     const std::vector<GameNode*> objects = lv->objectNodes();
     for (Customer* c : ordering) {
         GameNode* act = nullptr;
@@ -244,7 +245,7 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
     }
 
     repairNeeds(out, nowMs, objects);
-    findNeeds(out, nowMs, objects);
+    findNeeds(out, nowMs, objects, *lv, objectsVersion);
     taskRequestNeeds(out, nowMs, objects, carried, room);
     shooNeeds(out, nowMs);
 
@@ -262,9 +263,17 @@ void AutoPlayer::repairNeeds(std::vector<Need>& out, double nowMs, const std::ve
     }
 }
 
-void AutoPlayer::findNeeds(std::vector<Need>& out, double nowMs, const std::vector<GameNode*>& objects) {
-    for (GameNode* node : objects) {
-        if (node && node->derivesFrom(n::HiddenObject) && clickable(*node)) addNeed(out, nowMs, Find, *node, node);
+void AutoPlayer::findNeeds(std::vector<Need>& out, double nowMs, const std::vector<GameNode*>& objects, const Level& from, std::uint64_t version) {
+    if (hiddenFor_ != &from || hiddenVersion_ != version) {
+        hidden_.clear();
+        for (GameNode* node : objects) {
+            if (node && node->derivesFrom(n::HiddenObject)) hidden_.push_back(node);
+        }
+        hiddenFor_ = &from;
+        hiddenVersion_ = version;
+    }
+    for (GameNode* node : hidden_) {
+        if (clickable(*node)) addNeed(out, nowMs, Find, *node, node);
     }
 }
 

@@ -70,7 +70,9 @@ private:
     // The challenge's own needs, one kind each: a broken object to repair, a hidden object to
     // find, and what a running event task asks for (its object, or first the product it wants).
     void repairNeeds(std::vector<Need>& out, double nowMs, const std::vector<GameNode*>& objects);
-    void findNeeds(std::vector<Need>& out, double nowMs, const std::vector<GameNode*>& objects);
+    // `objects` are `from`'s as the tree stood at `version`: the hidden objects among them are
+    // sorted out again only for another level or tree.
+    void findNeeds(std::vector<Need>& out, double nowMs, const std::vector<GameNode*>& objects, const Level& from, std::uint64_t version);
     // A saboteur that has sneaked close to what it is after is shooed away.
     void shooNeeds(std::vector<Need>& out, double nowMs);
     static constexpr double kSaboteurNearby = 700;
@@ -126,6 +128,9 @@ private:
     core::ObjectRef story_;    // the level's story stage, as found at storyVersion_
     const Level* storyFor_ = nullptr;
     std::uint64_t storyVersion_ = 0;
+    std::vector<GameNode*> hidden_;  // the hidden objects among the level's, as at hiddenVersion_
+    const Level* hiddenFor_ = nullptr;
+    std::uint64_t hiddenVersion_ = 0;
     std::size_t hintSeen_ = static_cast<std::size_t>(-1);  // the hint being read, by its number
     double hintActAt_ = 0;
     core::ObjectRef mouseSeen_;  // the event's mouse the player has noticed
