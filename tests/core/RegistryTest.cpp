@@ -134,6 +134,20 @@ TEST_F(RegistryTest, AssignmentGoesThroughTheSetterUntilHeld) {
     EXPECT_FALSE(obj->holds("width"));
 }
 
+// Assignments are answered from the class's kept look-ups: a setter given later still counts.
+TEST_F(RegistryTest, ASetterGivenAfterAnAssignmentTakesTheNext) {
+    ClassInfo& widget = reg.require("Widget");
+    ClassInfo& derived = reg.deriveLuaClass(Value("Derived"), Value("Widget"));
+    std::vector<std::string> seen;
+    derived.create()->set("title", "stored");  // no setter yet
+    widget.setSetter("title", [&](Object&, const Value& v) { seen.push_back("base " + v.asString()); });
+    derived.create()->set("title", "a");
+    derived.setSetter("title", [&](Object&, const Value& v) { seen.push_back("derived " + v.asString()); });
+    derived.create()->set("title", "b");
+    widget.create()->set("title", "c");
+    EXPECT_EQ(seen, (std::vector<std::string>{"base a", "derived b", "base c"}));
+}
+
 TEST_F(RegistryTest, CopySetupTableSkipsKeys) {
     ClassInfo& widget = reg.require("Widget");
     widget.setRaw("skipKeys", Value(Table::of({{"secret", true}})));
