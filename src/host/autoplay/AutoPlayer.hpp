@@ -99,6 +99,15 @@ private:
     static constexpr double kSettleMs = 4000;
     // Customers waiting for the player: ordering, or ready to pay.
     int waitingCustomers() const;
+    // The customers among the level's system nodes and its stations, in the level's order,
+    // sorted out again only once the tree has changed.
+    struct Cast {
+        const Level* level = nullptr;
+        std::uint64_t version = 0;
+        std::vector<Customer*> customers;
+        std::vector<Station*> stations;
+    };
+    const Cast& cast() const;
     // Fires the first booster the level offers that is ready and held, by its button, when two
     // customers or more wait at once; true when it clicked one.
     bool fireBooster();
@@ -128,6 +137,7 @@ private:
     core::ObjectRef story_;    // the level's story stage, as found at storyVersion_
     const Level* storyFor_ = nullptr;
     std::uint64_t storyVersion_ = 0;
+    mutable Cast cast_;
     std::vector<GameNode*> hidden_;  // the hidden objects among the level's, as at hiddenVersion_
     const Level* hiddenFor_ = nullptr;
     std::uint64_t hiddenVersion_ = 0;
