@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ClassInfo.hpp"
 #include "core/Runtime.hpp"
 #include "core/protocol.hpp"
 #include "core/valueHelpers.hpp"
@@ -243,8 +244,9 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
         }
     }
 
+    keep(objects, *lv, objectsVersion);
     repairNeeds(out, nowMs, objects);
-    findNeeds(out, nowMs, objects, *lv, objectsVersion);
+    findNeeds(out, nowMs);
     taskRequestNeeds(out, nowMs, objects, carried, room);
     shooNeeds(out, nowMs);
 
@@ -256,22 +258,42 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
     return out;
 }
 
+void AutoPlayer::keep(const std::vector<GameNode*>& objects, const Level& from, std::uint64_t version) {
+    if (kept_.level == &from && kept_.version == version) return;
+    if (kept_.level != &from) unbreakable_.clear();
+    kept_.hidden.clear();
+    for (GameNode* node : objects) {
+        if (node && node->derivesFrom(n::HiddenObject)) kept_.hidden.push_back(node);
+    }
+    kept_.level = &from;
+    kept_.version = version;
+}
+
+bool AutoPlayer::readsBroken(const GameNode& node) {
+    const core::TablePtr& own = node.ownFieldsIfAny();
+    const std::uint64_t classes = rt_.registry().version();
+    const auto known = unbreakable_.find(node.id());
+    if (known != unbreakable_.end()) {
+        const Unbreakable& k = known->second;
+        if (k.own == own.get() && (!own || k.ownWrites == own->writes()) && k.classes == classes) return false;
+        unbreakable_.erase(known);
+    }
+    const Value v = node.get(n::isBroken);
+    const core::ClassInfo* cls = node.classInfo();
+    if (v.isNil() && (!own || !own->find(n::isBroken)) && (!cls || (cls->rawLookup(n::isBroken).isNil() && !cls->findGetter(n::isBroken)))) {
+        unbreakable_.emplace(node.id(), Unbreakable{own.get(), own ? own->writes() : 0, classes});
+    }
+    return v.truthy();
+}
+
 void AutoPlayer::repairNeeds(std::vector<Need>& out, double nowMs, const std::vector<GameNode*>& objects) {
     for (GameNode* node : objects) {
-        if (node && clickable(*node) && node->get(n::isBroken).truthy()) addNeed(out, nowMs, Repair, *node, workComing(*node) ? nullptr : node);
+        if (node && clickable(*node) && readsBroken(*node)) addNeed(out, nowMs, Repair, *node, workComing(*node) ? nullptr : node);
     }
 }
 
-void AutoPlayer::findNeeds(std::vector<Need>& out, double nowMs, const std::vector<GameNode*>& objects, const Level& from, std::uint64_t version) {
-    if (hiddenFor_ != &from || hiddenVersion_ != version) {
-        hidden_.clear();
-        for (GameNode* node : objects) {
-            if (node && node->derivesFrom(n::HiddenObject)) hidden_.push_back(node);
-        }
-        hiddenFor_ = &from;
-        hiddenVersion_ = version;
-    }
-    for (GameNode* node : hidden_) {
+void AutoPlayer::findNeeds(std::vector<Need>& out, double nowMs) {
+    for (GameNode* node : kept_.hidden) {
         if (clickable(*node)) addNeed(out, nowMs, Find, *node, node);
     }
 }

@@ -70,9 +70,23 @@ private:
     // The challenge's own needs, one kind each: a broken object to repair, a hidden object to
     // find, and what a running event task asks for (its object, or first the product it wants).
     void repairNeeds(std::vector<Need>& out, double nowMs, const std::vector<GameNode*>& objects);
-    // `objects` are `from`'s as the tree stood at `version`: the hidden objects among them are
-    // sorted out again only for another level or tree.
-    void findNeeds(std::vector<Need>& out, double nowMs, const std::vector<GameNode*>& objects, const Level& from, std::uint64_t version);
+    void findNeeds(std::vector<Need>& out, double nowMs);
+    // What is kept about the level's objects between decisions: `objects` are `from`'s as the
+    // tree stood at `version`, and all kept is dropped for another level or tree.
+    struct KeptObjects {
+        const Level* level = nullptr;
+        std::uint64_t version = 0;
+        std::vector<GameNode*> hidden;  // the hidden objects among them
+    };
+    void keep(const std::vector<GameNode*>& objects, const Level& from, std::uint64_t version);
+    // `node->get("isBroken").truthy()`. An object found to read it as nothing is known by its
+    // id while its own fields and the classes stay as they were (most objects cannot break).
+    bool readsBroken(const GameNode& node);
+    struct Unbreakable {
+        const core::Table* own = nullptr;
+        std::uint64_t ownWrites = 0;
+        std::uint64_t classes = 0;
+    };
     // A saboteur that has sneaked close to what it is after is shooed away.
     void shooNeeds(std::vector<Need>& out, double nowMs);
     static constexpr double kSaboteurNearby = 700;
@@ -138,9 +152,8 @@ private:
     const Level* storyFor_ = nullptr;
     std::uint64_t storyVersion_ = 0;
     mutable Cast cast_;
-    std::vector<GameNode*> hidden_;  // the hidden objects among the level's, as at hiddenVersion_
-    const Level* hiddenFor_ = nullptr;
-    std::uint64_t hiddenVersion_ = 0;
+    KeptObjects kept_;
+    std::unordered_map<std::uint64_t, Unbreakable> unbreakable_;  // by object id
     std::size_t hintSeen_ = static_cast<std::size_t>(-1);  // the hint being read, by its number
     double hintActAt_ = 0;
     core::ObjectRef mouseSeen_;  // the event's mouse the player has noticed
