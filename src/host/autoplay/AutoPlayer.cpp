@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/ClassInfo.hpp"
 #include "core/Runtime.hpp"
 #include "core/protocol.hpp"
 #include "core/valueHelpers.hpp"
@@ -260,7 +259,7 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
 
 void AutoPlayer::keep(const std::vector<GameNode*>& objects, const Level& from, std::uint64_t version) {
     if (kept_.level == &from && kept_.version == version) return;
-    if (kept_.level != &from) unbreakable_.clear();
+    if (kept_.level != &from) brokenReads_.clear();
     kept_.hidden.clear();
     for (GameNode* node : objects) {
         if (node && node->derivesFrom(n::HiddenObject)) kept_.hidden.push_back(node);
@@ -269,22 +268,7 @@ void AutoPlayer::keep(const std::vector<GameNode*>& objects, const Level& from, 
     kept_.version = version;
 }
 
-bool AutoPlayer::readsBroken(const GameNode& node) {
-    const core::TablePtr& own = node.ownFieldsIfAny();
-    const std::uint64_t classes = rt_.registry().version();
-    const auto known = unbreakable_.find(node.id());
-    if (known != unbreakable_.end()) {
-        const Unbreakable& k = known->second;
-        if (k.own == own.get() && (!own || k.ownWrites == own->writes()) && k.classes == classes) return false;
-        unbreakable_.erase(known);
-    }
-    const Value v = node.get(n::isBroken);
-    const core::ClassInfo* cls = node.classInfo();
-    if (v.isNil() && (!own || !own->find(n::isBroken)) && (!cls || (cls->rawLookup(n::isBroken).isNil() && !cls->findGetter(n::isBroken)))) {
-        unbreakable_.emplace(node.id(), Unbreakable{own.get(), own ? own->writes() : 0, classes});
-    }
-    return v.truthy();
-}
+bool AutoPlayer::readsBroken(const GameNode& node) { return brokenReads_[node.id()].get(node, n::isBroken).truthy(); }
 
 void AutoPlayer::repairNeeds(std::vector<Need>& out, double nowMs, const std::vector<GameNode*>& objects) {
     for (GameNode* node : objects) {

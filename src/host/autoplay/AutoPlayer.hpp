@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/AbsentRead.hpp"
 #include "core/Object.hpp"
 #include "host/autoplay/GesturePlayer.hpp"
 
@@ -79,14 +80,9 @@ private:
         std::vector<GameNode*> hidden;  // the hidden objects among them
     };
     void keep(const std::vector<GameNode*>& objects, const Level& from, std::uint64_t version);
-    // `node->get("isBroken").truthy()`. An object found to read it as nothing is known by its
-    // id while its own fields and the classes stay as they were (most objects cannot break).
+    // `node->get("isBroken").truthy()`, remembered for each object that reads it as nothing
+    // (most objects cannot break).
     bool readsBroken(const GameNode& node);
-    struct Unbreakable {
-        const core::Table* own = nullptr;
-        std::uint64_t ownWrites = 0;
-        std::uint64_t classes = 0;
-    };
     // A saboteur that has sneaked close to what it is after is shooed away.
     void shooNeeds(std::vector<Need>& out, double nowMs);
     static constexpr double kSaboteurNearby = 700;
@@ -153,7 +149,7 @@ private:
     std::uint64_t storyVersion_ = 0;
     mutable Cast cast_;
     KeptObjects kept_;
-    std::unordered_map<std::uint64_t, Unbreakable> unbreakable_;  // by object id
+    std::unordered_map<std::uint64_t, core::AbsentRead> brokenReads_;  // by object id
     std::size_t hintSeen_ = static_cast<std::size_t>(-1);  // the hint being read, by its number
     double hintActAt_ = 0;
     core::ObjectRef mouseSeen_;  // the event's mouse the player has noticed
