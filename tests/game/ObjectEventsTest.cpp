@@ -84,7 +84,8 @@ TEST(ObjectEvents, EveryObjectHasItsOwnOperationsBackWhenTheEventEnds) {
 TEST(ObjectEvents, ThePlayerRepairsAnObjectThatComesToReadBroken) {
     ObjectShop g(std::filesystem::path(ATELIER_TEST_DATA_DIR) / "game" / "quietShift.tbl", false);
     host::GameNode* plain = nullptr;
-    for (const Value& v : g.level->getObjects()->array()) {
+    const core::TablePtr objects = g.level->getObjects();
+    for (const Value& v : objects->array()) {
         auto* node = v.as<host::GameNode>();
         if (node && !plain && node->clickable() && node->isShown() && !node->derivesFrom(Str("Station")) && !node->derivesFrom(Str("IngredientButton")) &&
             node->get(Str("isBroken")).isNil()) {
