@@ -100,6 +100,16 @@ const ClassInfo::Slot& ClassInfo::resolveMiss(const Str& name) const {
     return cache_.back().slot;
 }
 
+const Accessor* ClassInfo::setterOf(const Str& name) const {
+    if (!name.interned()) return nullptr;
+    const Slot& slot = resolve(name);
+    if (!slot.setterKnown) {
+        slot.setter = findSetter(name);
+        slot.setterKnown = true;
+    }
+    return slot.setter;
+}
+
 Value ClassInfo::lookup(const Object& instance, const Str& name) const {
     const Slot& slot = resolve(name);
     if (!slot.raw.isNil()) return slot.raw;

@@ -59,6 +59,8 @@ public:
     Value rawLookup(const Str& name) const;
     const Accessor* findGetter(const Str& name) const;
     const Accessor* findSetter(const Str& name) const;
+    // findSetter, kept with the class's other look-ups: every assignment by name asks it.
+    const Accessor* setterOf(const Str& name) const;
     bool derivesFrom(const ClassInfo& other) const;
 
     void setRaw(const Str& name, Value value);
@@ -81,6 +83,9 @@ private:
     struct Slot {
         Value raw;
         const Accessor* getter = nullptr;
+        // Found on the first assignment, as most names looked up are only read.
+        mutable const Accessor* setter = nullptr;
+        mutable bool setterKnown = false;
     };
     const Slot& resolve(const Str& name) const;
     [[gnu::noinline]] const Slot& resolveMiss(const Str& name) const;

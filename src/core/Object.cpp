@@ -31,7 +31,7 @@ void Object::set(const Str& name, Value value) {
         return;
     }
     if (cls_) {
-        if (const Accessor* setter = cls_->findSetter(name)) {
+        if (const Accessor* setter = cls_->setterOf(name)) {
             setter->set(*this, value);
             return;
         }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
+#include "core/AbsentRead.hpp"
 #include "core/Runtime.hpp"
 #include "testChecks.hpp"
 #include "testValues.hpp"
@@ -132,6 +136,56 @@ TEST_F(RegistryTest, AssignmentGoesThroughTheSetterUntilHeld) {
     obj->set("width", 4);
     EXPECT_EQ(static_cast<Widget&>(*obj).width, 4);
     EXPECT_FALSE(obj->holds("width"));
+}
+
+// Assignments are answered from the class's kept look-ups: a setter given later still counts.
+TEST_F(RegistryTest, ASetterGivenAfterAnAssignmentTakesTheNext) {
+    ClassInfo& widget = reg.require("Widget");
+    ClassInfo& derived = reg.deriveLuaClass(Value("Derived"), Value("Widget"));
+    std::vector<std::string> seen;
+    derived.create()->set("title", "stored");  // no setter yet
+    widget.setSetter("title", [&](Object&, const Value& v) { seen.push_back("base " + v.asString()); });
+    derived.create()->set("title", "a");
+    derived.setSetter("title", [&](Object&, const Value& v) { seen.push_back("derived " + v.asString()); });
+    derived.create()->set("title", "b");
+    widget.create()->set("title", "c");
+    EXPECT_EQ(seen, (std::vector<std::string>{"base a", "derived b", "base c"}));
+}
+
+// A read remembered as nothing still sees the name arrive by any way a read can find it.
+TEST_F(RegistryTest, AnAbsentReadSeesTheNameArrive) {
+    struct Arrival {
+        const char* how;
+        std::function<void(Object&, ClassInfo& base, ClassInfo& cls)> give;
+        Value expected;
+    };
+    const Arrival arrivals[] = {
+        {"an own field", [](Object& o, ClassInfo&, ClassInfo&) { o.set("flag", "own"); }, Value("own")},
+        {"a raw field on the class", [](Object&, ClassInfo&, ClassInfo& cls) { cls.setRaw("flag", Value("raw")); }, Value("raw")},
+        {"a getter on the base", [](Object&, ClassInfo& base, ClassInfo&) { base.setGetter("flag", [](const Object&) { return Value("got"); }); },
+         Value("got")},
+    };
+    int n = 0;
+    for (const Arrival& a : arrivals) {
+        const std::string at = std::to_string(++n);
+        ClassInfo& base = reg.deriveLuaClass(Value("Base" + at), Value("Widget"));
+        ClassInfo& cls = reg.deriveLuaClass(Value("Fresh" + at), Value("Base" + at));
+        auto obj = cls.create();
+        AbsentRead read;
+        EXPECT_TRUE(read.get(*obj, "flag").isNil()) << a.how;
+        EXPECT_TRUE(read.get(*obj, "flag").isNil()) << a.how;
+        a.give(*obj, base, cls);
+        EXPECT_EQ(read.get(*obj, "flag"), a.expected) << a.how;
+        EXPECT_EQ(read.get(*obj, "flag"), a.expected) << a.how;
+    }
+    // Another object is asked for itself.
+    ClassInfo& widget = reg.require("Widget");
+    AbsentRead read;
+    auto plain = widget.create();
+    EXPECT_TRUE(read.get(*plain, "other").isNil());
+    auto holder = widget.create();
+    holder->rawset("other", 1);
+    EXPECT_EQ(read.get(*holder, "other"), Value(1));
 }
 
 TEST_F(RegistryTest, CopySetupTableSkipsKeys) {

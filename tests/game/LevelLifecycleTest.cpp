@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/level/levelLifecycle.hpp"
 #include "levelRuntimeSupport.hpp"
 
@@ -74,6 +76,42 @@ TEST(LevelLifecycle, InitializeLevelDefaultsTheCloseDelayAndPoints) {
     g.level->call(Str("initializeLevel"));
     EXPECT_EQ(g.level->get(Str("closeDelay")), Value(4000));
     EXPECT_EQ(g.level->get(Str("productSettings")).asTable()->get("#x").asTable()->get("points"), Value(25));
+}
+
+// A difficulty value is kept between asks: each change below must still reach the answer.
+TEST(LevelLifecycle, DifficultyValuesFollowTheirTablesThePlayerAndTheBinding) {
+    TablePtr inner = L({100, 200});
+    TablePtr wait = L({10, 20, inner});
+    TablePtr values = T({{"wait", wait}, {"bad", T({{"a", 1}})}});
+    LevelGame g(T({{"values", values}}));
+    TablePtr player = T({{"difficultyFrac", 0}, {"metaDifficultyFrac", 0}});
+    g.rt.setGlobal(Str("player"), Value(player));
+    const Value sevens(core::makeFunction(Str("sevens"), [](const Values&) -> Values { return {7}; }));
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        double expected;
+    };
+    const Step steps[] = {
+        {"first ask", [] {}, 10},
+        {"the table written", [&] { wait->set(1, 15); }, 15},
+        {"the player's fraction", [&] { player->set("difficultyFrac", 1); }, 100},
+        {"the player's second fraction", [&] { player->set("metaDifficultyFrac", 1); }, 200},
+        {"a nested table written", [&] { inner->set(2, 250); }, 250},
+        {"a nested table replaced", [&] { wait->set(3, L({300, 400})); }, 400},
+        {"the values replaced", [&] { g.level->set(Str("values"), Value(T({{"wait", L({5})}}))); }, 5},
+        {"the binding replaced by data", [&] { g.level->set(Str("getDifficultyValue"), sevens); }, 7},
+        {"the binding given back", [&] { g.level->set(Str("getDifficultyValue"), Value()); }, 5},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        for (int ask = 0; ask < 2; ++ask) EXPECT_EQ(g.level->calcValue(Str("wait"), Value()), Value(s.expected)) << s.what << ", ask " << ask;
+    }
+    // Bad data fails the assertion every time it is asked for.
+    g.level->set(Str("values"), Value(values));
+    const std::size_t failed = g.rt.assertions().size();
+    for (int ask = 0; ask < 2; ++ask) EXPECT_TRUE(g.level->calcValue(Str("bad"), Value()).isNil());
+    EXPECT_EQ(g.rt.assertions().size(), failed + 2);
 }
 
 TEST(LevelLifecycle, TriggerChainShortCircuits) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -76,6 +77,36 @@ TEST(ObjectEvents, EveryObjectHasItsOwnOperationsBackWhenTheEventEnds) {
         EXPECT_EQ(changed, "");
         EXPECT_TRUE(g.rt.assertions().empty()) << g.rt.assertions().front();
     }
+}
+
+// The automatic player goes to repair whatever reads as broken, even an object it saw a moment
+// ago as one that cannot break.
+TEST(ObjectEvents, ThePlayerRepairsAnObjectThatComesToReadBroken) {
+    ObjectShop g(std::filesystem::path(ATELIER_TEST_DATA_DIR) / "game" / "quietShift.tbl", false);
+    host::GameNode* plain = nullptr;
+    const core::TablePtr objects = g.level->getObjects();
+    for (const Value& v : objects->array()) {
+        auto* node = v.as<host::GameNode>();
+        if (node && !plain && node->clickable() && node->isShown() && !node->derivesFrom(Str("Station")) && !node->derivesFrom(Str("IngredientButton")) &&
+            node->get(Str("isBroken")).isNil()) {
+            plain = node;
+        }
+    }
+    ASSERT_NE(plain, nullptr);
+    host::AutoPlayer player(g.rt, 1.0, 1);
+    g.level->call(Str("shiftStart"));
+    const auto clickedIt = [&] { return std::count(player.clicks().begin(), player.clicks().end(), plain->name().str()); };
+    for (int frame = 0; frame < 20; ++frame) {
+        player.step();
+        g.tick(100);
+    }
+    ASSERT_EQ(clickedIt(), 0);
+    plain->set(Str("isBroken"), true);
+    for (int frame = 0; frame < 100 && clickedIt() == 0; ++frame) {
+        player.step();
+        g.tick(100);
+    }
+    EXPECT_GT(clickedIt(), 0) << plain->name().str();
 }
 
 // A name that matches no object is passed over: the others are still initialized, started,

@@ -1,7 +1,9 @@
 #include "game/hud/InGameUIDialog.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "core/Runtime.hpp"
 #include "core/protocol.hpp"
@@ -238,9 +240,17 @@ void InGameUIDialog::onTick(double) {
         if (scoreUpdateDelay < 0) updateScore(false);
     }
     if (auto* count = core::objectCast<host::Label>(part(mouseCount))) {
-        const std::string mice = host::toNumberString(level->get(n::miceFound).asNumber(0));
+        const std::string& mice = miceText(level->get(n::miceFound).asNumber(0));
         if (count->text() != mice) count->setText(mice);
     }
+}
+
+const std::string& InGameUIDialog::miceText(double found) {
+    if (!miceShown_ || std::bit_cast<std::uint64_t>(*miceShown_) != std::bit_cast<std::uint64_t>(found)) {
+        miceText_ = host::toNumberString(found);
+        miceShown_ = found;
+    }
+    return miceText_;
 }
 
 void InGameUIDialog::setFace(int state) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "host/nodes/Sprite.hpp"
@@ -81,6 +82,11 @@ private:
     void layoutBottom();
     void placeContainer(bool shown);
     void setFace(int state);
+    const std::string& miceText(double found);
+
+    // The count of mice last written out, so a frame with the same count formats nothing.
+    std::optional<double> miceShown_;
+    std::string miceText_;
 };
 
 }  // namespace atelier::game

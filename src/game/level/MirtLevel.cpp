@@ -16,6 +16,7 @@
 #include "game/objects/ObjectWork.hpp"
 #include "host/customers/Customer.hpp"
 #include "host/level/levelLog.hpp"
+#include "host/level/levelNames.hpp"
 #include "host/nodes/SpriteExt.hpp"
 #include "host/products/Tray.hpp"
 #include "host/tasks/Task.hpp"
@@ -25,6 +26,7 @@
 namespace atelier::game {
 
 namespace n = levelNames;
+namespace hn = host::levelNames;
 using core::Table;
 using core::TablePtr;
 using core::Value;
@@ -519,7 +521,15 @@ void TutorialLevel::onArrowObjectClick(const Value& object) {
     o->set(n::inputActive, false);
 }
 
-Value MirtLevel::getDifficultyValue(const Value& value) { return game::getDifficultyValue(runtime(), value); }
+Value MirtLevel::getDifficultyValue(const Value& value) { return difficulty_.valueOf(runtime(), value); }
+
+Value MirtLevel::resolveDifficulty(const Value& v) {
+    if (!v.isTable()) return v;
+    const Value bound = get(hn::getDifficultyValue);
+    const core::FunctionPtr& fn = bound.asFunction();
+    if (fn && fn->boundMember() == &core::detail::methodThunk<MirtLevel, &MirtLevel::getDifficultyValue>) return getDifficultyValue(v);
+    return host::Level::resolveDifficulty(v);
+}
 
 // --- binding ---
 
@@ -570,7 +580,7 @@ void MirtLevel::bind(core::ClassBuilder<MirtLevel>& b) {
     b.method<&T::resolveSprite>(n::resolveSprite);
     b.method<&T::resolveActor>("resolveActor");
     b.method<&T::createCharacter>("createCharacter");
-    b.method<&T::getDifficultyValue>("getDifficultyValue");
+    b.method<&T::getDifficultyValue>(hn::getDifficultyValue);
     b.rawMethod<&interpolatedEmbedValue>("getInterpolatedEmbedValue");
     b.rawMethod<&interpolatedEmbedValueByValue>("getInterpolatedEmbedValueByValue");
     b.method<&T::onAnimationStarted>("onAnimationStarted");

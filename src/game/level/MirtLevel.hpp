@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/level/DifficultyMemo.hpp"
 #include "host/level/Level.hpp"
 
 namespace atelier::game {
@@ -50,6 +51,8 @@ public:
     void debugHeroWalkTo(double x, double y);
     // A difficulty value for the player's current difficulty.
     core::Value getDifficultyValue(const core::Value& value);
+    // Answered in place while `getDifficultyValue` is the game's own, as it is unless data replaced it.
+    core::Value resolveDifficulty(const core::Value& v) override;
 
     static void bind(core::ClassBuilder<MirtLevel>& b);
 
@@ -74,6 +77,7 @@ private:
     core::ObjectRef lastCreatedMiniGame_;
     // The id each minigame was made from, for the log.
     std::vector<std::pair<core::ObjectRef, core::Value>> miniGameIds_;
+    DifficultyMemo difficulty_;
 };
 
 // The tutorial level: the game's level plus the click of an object a tutorial arrow points at.

@@ -113,8 +113,13 @@ Value getInterpolatedEmbedValueByValue(Runtime& rt, const Value& v, const Values
 }
 
 Value getDifficultyValue(Runtime& rt, const Value& v) {
+    const std::array<Value, 2> fractions = playerDifficultyFractions(rt);
+    return getInterpolatedEmbedValue(rt, v, {fractions[0], fractions[1]});
+}
+
+std::array<Value, 2> playerDifficultyFractions(Runtime& rt) {
     const Value player = rt.global(n::player);
-    return getInterpolatedEmbedValue(rt, v, {fieldOf(player, n::difficultyFrac), fieldOf(player, n::metaDifficultyFrac)});
+    return {fieldOf(player, n::difficultyFrac), fieldOf(player, n::metaDifficultyFrac)};
 }
 
 Value musicMoodString(const Value& mood) {

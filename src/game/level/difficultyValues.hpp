@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "core/Runtime.hpp"
 
 namespace atelier::game {
@@ -17,6 +19,8 @@ core::Value getInterpolatedEmbedValueByValue(core::Runtime& rt, const core::Valu
 
 // The value for the player's `difficultyFrac`, nested tables by `metaDifficultyFrac`.
 core::Value getDifficultyValue(core::Runtime& rt, const core::Value& v);
+// The fractions getDifficultyValue resolves by, read from the player as they stand.
+std::array<core::Value, 2> playerDifficultyFractions(core::Runtime& rt);
 
 // "-" is the empty mood; anything else, nil included, comes back unchanged.
 core::Value musicMoodString(const core::Value& mood);

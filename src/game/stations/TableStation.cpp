@@ -105,7 +105,7 @@ core::Object* TableStation::mainCustomer() const { return fieldOf(currentGroup, 
 
 core::Object* TableStation::entertainer() const {
     host::Level* lv = host::Level::current(runtime());
-    return lv ? lv->get(n::entertainer).asObject() : nullptr;
+    return lv ? entertainerRead_.get(*lv, n::entertainer).asObject() : nullptr;
 }
 
 bool TableStation::isEntertainer(const Value& actor) const {

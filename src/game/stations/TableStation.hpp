@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AbsentRead.hpp"
 #include "game/stations/Station.hpp"
 
 namespace atelier::game {
@@ -106,6 +107,9 @@ private:
     void putUpDirtySign();
     void takeDownDirtySign();
     void releaseClaimOf(const core::Value& actor);
+
+    // The level's `entertainer`, read every frame; most levels have none.
+    mutable core::AbsentRead entertainerRead_;
 };
 
 // The table's steps that data may replace on one table, declared once.

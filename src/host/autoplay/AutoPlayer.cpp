@@ -172,17 +172,16 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
     const Tray* tray = lv->getDefaultTray();
     // Other work would break off a compound in the making: it is finished first.
     const bool making = tray && !tray->currentParts().empty();
-    for (GameNode* node : lv->stationNodes()) {
-        auto* st = core::objectCast<Station>(node);
-        if (!st || !st->isShown()) continue;
+    for (Station* st : cast().stations) {
+        if (!st->isShown()) continue;
         if (customerSim::hasCustomersToCheckOut(*st)) addNeed(out, nowMs, Checkout, *st, clickable(*st) && !making ? st : nullptr);
         if (customerSim::isDirty(*st)) addNeed(out, nowMs, Clean, *st, clickable(*st) && !workComing(*st) && !making ? st : nullptr);
     }
 
     // Orders, the oldest first: the products on the tray go to them in that order.
     std::vector<Customer*> ordering;
-    for (GameNode* node : lv->systemNodes()) {
-        if (auto* c = core::objectCast<Customer>(node); c && !c->obsolete() && c->isOrdering()) ordering.push_back(c);
+    for (Customer* c : cast().customers) {
+        if (!c->obsolete() && c->isOrdering()) ordering.push_back(c);
     }
     for (Customer* c : ordering) seen_.try_emplace(c->id() * kKinds + Serve, nowMs);
     std::stable_sort(ordering.begin(), ordering.end(),
@@ -192,6 +191,7 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
         for (const Product* p : tray->products()) carried.push_back(p->name());
     }
     const bool room = tray && !tray->full();
+    const std::uint64_t objectsVersion = rt_.service<NodeWorld>().treeVersion();
     const std::vector<GameNode*> objects = lv->objectNodes();
     for (Customer* c : ordering) {
         GameNode* act = nullptr;
@@ -243,8 +243,9 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
         }
     }
 
+    keep(objects, *lv, objectsVersion);
     repairNeeds(out, nowMs, objects);
-    findNeeds(out, nowMs, objects);
+    findNeeds(out, nowMs);
     taskRequestNeeds(out, nowMs, objects, carried, room);
     shooNeeds(out, nowMs);
 
@@ -256,15 +257,28 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
     return out;
 }
 
+void AutoPlayer::keep(const std::vector<GameNode*>& objects, const Level& from, std::uint64_t version) {
+    if (kept_.level == &from && kept_.version == version) return;
+    if (kept_.level != &from) brokenReads_.clear();
+    kept_.hidden.clear();
+    for (GameNode* node : objects) {
+        if (node && node->derivesFrom(n::HiddenObject)) kept_.hidden.push_back(node);
+    }
+    kept_.level = &from;
+    kept_.version = version;
+}
+
+bool AutoPlayer::readsBroken(const GameNode& node) { return brokenReads_[node.id()].get(node, n::isBroken).truthy(); }
+
 void AutoPlayer::repairNeeds(std::vector<Need>& out, double nowMs, const std::vector<GameNode*>& objects) {
     for (GameNode* node : objects) {
-        if (node && clickable(*node) && node->get(n::isBroken).truthy()) addNeed(out, nowMs, Repair, *node, workComing(*node) ? nullptr : node);
+        if (node && clickable(*node) && readsBroken(*node)) addNeed(out, nowMs, Repair, *node, workComing(*node) ? nullptr : node);
     }
 }
 
-void AutoPlayer::findNeeds(std::vector<Need>& out, double nowMs, const std::vector<GameNode*>& objects) {
-    for (GameNode* node : objects) {
-        if (node && node->derivesFrom(n::HiddenObject) && clickable(*node)) addNeed(out, nowMs, Find, *node, node);
+void AutoPlayer::findNeeds(std::vector<Need>& out, double nowMs) {
+    for (GameNode* node : kept_.hidden) {
+        if (clickable(*node)) addNeed(out, nowMs, Find, *node, node);
     }
 }
 
@@ -373,15 +387,32 @@ bool AutoPlayer::shopIsQuiet(double nowMs) {
 }
 
 int AutoPlayer::waitingCustomers() const {
-    const Level* lv = level();
+    const Cast& typed = cast();
     int count = 0;
-    for (GameNode* node : lv->systemNodes()) {
-        if (auto* c = core::objectCast<Customer>(node); c && !c->obsolete() && c->isOrdering()) ++count;
+    for (const Customer* c : typed.customers) {
+        if (!c->obsolete() && c->isOrdering()) ++count;
     }
-    for (GameNode* node : lv->stationNodes()) {
-        if (auto* st = core::objectCast<Station>(node); st && st->isShown() && customerSim::hasCustomersToCheckOut(*st)) ++count;
+    for (const Station* st : typed.stations) {
+        if (st->isShown() && customerSim::hasCustomersToCheckOut(*st)) ++count;
     }
     return count;
+}
+
+const AutoPlayer::Cast& AutoPlayer::cast() const {
+    const Level* lv = level();
+    const std::uint64_t version = rt_.service<NodeWorld>().treeVersion();
+    if (cast_.level == lv && cast_.version == version) return cast_;
+    cast_.customers.clear();
+    cast_.stations.clear();
+    for (GameNode* node : lv->systemNodes()) {
+        if (auto* c = core::objectCast<Customer>(node)) cast_.customers.push_back(c);
+    }
+    for (GameNode* node : lv->stationNodes()) {
+        if (auto* st = core::objectCast<Station>(node)) cast_.stations.push_back(st);
+    }
+    cast_.level = lv;
+    cast_.version = version;
+    return cast_;
 }
 
 bool AutoPlayer::fireBooster() {

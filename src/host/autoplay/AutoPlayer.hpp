@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/AbsentRead.hpp"
 #include "core/Object.hpp"
 #include "host/autoplay/GesturePlayer.hpp"
 
@@ -71,7 +72,18 @@ private:
     // The challenge's own needs, one kind each: a broken object to repair, a hidden object to
     // find, and what a running event task asks for (its object, or first the product it wants).
     void repairNeeds(std::vector<Need>& out, double nowMs, const std::vector<GameNode*>& objects);
-    void findNeeds(std::vector<Need>& out, double nowMs, const std::vector<GameNode*>& objects);
+    void findNeeds(std::vector<Need>& out, double nowMs);
+    // What is kept about the level's objects between decisions: `objects` are `from`'s as the
+    // tree stood at `version`, and all kept is dropped for another level or tree.
+    struct KeptObjects {
+        const Level* level = nullptr;
+        std::uint64_t version = 0;
+        std::vector<GameNode*> hidden;  // the hidden objects among them
+    };
+    void keep(const std::vector<GameNode*>& objects, const Level& from, std::uint64_t version);
+    // `node->get("isBroken").truthy()`, remembered for each object that reads it as nothing
+    // (most objects cannot break).
+    bool readsBroken(const GameNode& node);
     // A saboteur that has sneaked close to what it is after is shooed away.
     void shooNeeds(std::vector<Need>& out, double nowMs);
     static constexpr double kSaboteurNearby = 700;
@@ -98,6 +110,15 @@ private:
     static constexpr double kSettleMs = 4000;
     // Customers waiting for the player: ordering, or ready to pay.
     int waitingCustomers() const;
+    // The customers among the level's system nodes and its stations, in the level's order,
+    // sorted out again only once the tree has changed.
+    struct Cast {
+        const Level* level = nullptr;
+        std::uint64_t version = 0;
+        std::vector<Customer*> customers;
+        std::vector<Station*> stations;
+    };
+    const Cast& cast() const;
     // Fires the first booster the level offers that is ready and held, by its button, when two
     // customers or more wait at once; true when it clicked one.
     bool fireBooster();
@@ -131,6 +152,9 @@ private:
     core::ObjectRef story_;    // the level's story stage, as found at storyVersion_
     const Level* storyFor_ = nullptr;
     std::uint64_t storyVersion_ = 0;
+    mutable Cast cast_;
+    KeptObjects kept_;
+    std::unordered_map<std::uint64_t, core::AbsentRead> brokenReads_;  // by object id
     std::size_t hintSeen_ = static_cast<std::size_t>(-1);  // the hint being read, by its number
     std::size_t screenHintSeen_ = static_cast<std::size_t>(-1);
     double screenHintActAt_ = 0;

@@ -136,7 +136,7 @@ public:
     core::Value calcValue(const core::Str& key, const core::Value& fallback);
     std::int64_t calcValueI(const core::Str& key);
     // A difficulty table by the game's `getDifficultyValue` when it has one, else its first position.
-    core::Value resolveDifficulty(const core::Value& v);
+    virtual core::Value resolveDifficulty(const core::Value& v);
 
     // --- look-ups ---
     // The first node of that name in the game or system layer.

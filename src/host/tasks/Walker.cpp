@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/objectCast.hpp"
 #include "host/tasks/ActorView.hpp"
 #include "host/tasks/TaskNode.hpp"
 #include "host/tasks/taskNames.hpp"
@@ -60,7 +61,7 @@ bool Walker::step(double dt) {
 }
 
 bool Walker::takenOverIn(const core::Object& actor) const {
-    const auto* latest = dynamic_cast<const TaskNode*>(actor.get(taskNames::walkedBy).asObject());
+    const auto* latest = core::objectCast<const TaskNode>(actor.get(taskNames::walkedBy).asObject());
     const auto* mine = by_.as<TaskNode>();
     if (latest == mine || !latest) return false;
     return !mine || !mine->animation() || mine->animation() != latest->animation();
