@@ -20,6 +20,9 @@ public:
 
     Values call(const Values& args) const { return thunk_ ? thunk_(context_, args) : fn_(args); }
     const Str& name() const { return name_; }
+    // A bound member's thunk and context (null for a closure), so C++ can tell which it is.
+    Thunk boundThunk() const { return thunk_; }
+    const void* boundContext() const { return context_; }
 
 private:
     Str name_;
