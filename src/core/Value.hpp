@@ -205,8 +205,9 @@ private:
     void destroyHeld() noexcept;
 
     union {
+        std::uint64_t words_[2] = {0, 0};  // a value made empty holds no stray bits
         bool b_;
-        double n_ = 0;
+        double n_;
         Str s_;
         TablePtr t_;
         FunctionPtr f_;
