@@ -1,5 +1,7 @@
 #include "core/ClassInfo.hpp"
 
+#include <algorithm>
+
 #include "core/Error.hpp"
 #include "core/Registry.hpp"
 #include "core/Runtime.hpp"
@@ -23,23 +25,6 @@ Value ClassInfo::rawLookup(const Str& name) const {
     return {};
 }
 
-const Accessor* ClassInfo::findGetter(const Str& name) const {
-    for (const ClassInfo* c = this; c; c = c->base_) {
-        auto it = c->getters_.find(name.identity());
-        if (it != c->getters_.end() && it->second->readable()) return it->second.get();
-    }
-    return nullptr;
-}
-
-const Accessor* ClassInfo::findSetter(const Str& name) const {
-    if (!name.interned()) return nullptr;
-    for (const ClassInfo* c = this; c; c = c->base_) {
-        auto it = c->setters_.find(name.identity());
-        if (it != c->setters_.end() && it->second->writable()) return it->second.get();
-    }
-    return nullptr;
-}
-
 namespace {
 
 std::size_t cacheHome(const void* key, std::size_t mask) {
@@ -47,6 +32,47 @@ std::size_t cacheHome(const void* key, std::size_t mask) {
 }
 
 }  // namespace
+
+const Accessor* ClassInfo::Accessors::find(const void* key) const {
+    if (index.empty()) return nullptr;
+    const std::size_t mask = index.size() - 1;
+    for (std::size_t i = cacheHome(key, mask);; i = (i + 1) & mask) {
+        const std::uint32_t at = index[i];
+        if (at == 0) return nullptr;
+        if (entries[at - 1].name.identity() == key) return entries[at - 1].accessor.get();
+    }
+}
+
+Accessor& ClassInfo::Accessors::slot(const Str& name) {
+    if (const Accessor* held = find(name.identity())) return const_cast<Accessor&>(*held);
+    entries.push_back(Entry{name, std::make_unique<Accessor>()});
+    const bool grow = entries.size() * 2 > index.size();
+    if (grow) index.assign(std::max<std::size_t>(16, index.size() * 2), 0);
+    const std::size_t mask = index.size() - 1;
+    for (std::size_t e = grow ? 0 : entries.size() - 1; e < entries.size(); ++e) {
+        std::size_t i = cacheHome(entries[e].name.identity(), mask);
+        while (index[i] != 0) i = (i + 1) & mask;
+        index[i] = static_cast<std::uint32_t>(e + 1);
+    }
+    return *entries.back().accessor;
+}
+
+const Accessor* ClassInfo::findGetter(const Str& name) const {
+    for (const ClassInfo* c = this; c; c = c->base_) {
+        const Accessor* a = c->getters_.find(name.identity());
+        if (a && a->readable()) return a;
+    }
+    return nullptr;
+}
+
+const Accessor* ClassInfo::findSetter(const Str& name) const {
+    if (!name.interned()) return nullptr;
+    for (const ClassInfo* c = this; c; c = c->base_) {
+        const Accessor* a = c->setters_.find(name.identity());
+        if (a && a->writable()) return a;
+    }
+    return nullptr;
+}
 
 const ClassInfo::Slot& ClassInfo::resolve(const Str& name) const {
     // The hit stays small enough to inline into the look-up; everything else is out of line.
@@ -130,19 +156,15 @@ void ClassInfo::setRaw(const Str& name, Value value) {
 }
 
 Accessor& ClassInfo::getterSlot(const Str& name) {
-    auto& slot = getters_[name.identity()];
-    keep_.emplace(name.identity(), name);
-    if (!slot) slot = std::make_unique<Accessor>();
+    Accessor& slot = getters_.slot(name);
     changed();
-    return *slot;
+    return slot;
 }
 
 Accessor& ClassInfo::setterSlot(const Str& name) {
-    auto& slot = setters_[name.identity()];
-    keep_.emplace(name.identity(), name);
-    if (!slot) slot = std::make_unique<Accessor>();
+    Accessor& slot = setters_.slot(name);
     changed();
-    return *slot;
+    return slot;
 }
 
 void ClassInfo::setGetterFn(const Str& name, Accessor::GetFn getter) {

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "core/Object.hpp"
@@ -96,9 +95,20 @@ private:
     ClassInfo* base_ = nullptr;
     bool setUp_ = false;
     TablePtr raw_;
-    std::unordered_map<const void*, std::unique_ptr<Accessor>> getters_;
-    std::unordered_map<const void*, std::unique_ptr<Accessor>> setters_;
-    std::unordered_map<const void*, Str> keep_;  // keeps the names behind the pointer keys alive
+    // Accessors by name identity, searched up the chain for every setup key and every miss:
+    // open addressing over a power-of-two table of positions in `entries` (0 for none).
+    struct Accessors {
+        struct Entry {
+            Str name;  // keeps the text behind the identity alive
+            std::unique_ptr<Accessor> accessor;
+        };
+        std::vector<Entry> entries;
+        std::vector<std::uint32_t> index;
+        const Accessor* find(const void* key) const;
+        Accessor& slot(const Str& name);  // made when absent
+    };
+    Accessors getters_;
+    Accessors setters_;
     Factory factory_;
     std::vector<std::unique_ptr<MethodContext>> contexts_;
     // Resolved look-ups by name identity, because this sits under every by-name read: the

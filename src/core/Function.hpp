@@ -20,9 +20,9 @@ public:
 
     Values call(const Values& args) const { return thunk_ ? thunk_(context_, args) : fn_(args); }
     const Str& name() const { return name_; }
-    // The bound member behind this function, null for a closure: tells a class's own method
-    // from one data put in its place.
-    Thunk boundMember() const { return thunk_; }
+    // A bound member's thunk and context (null for a closure), so C++ can tell which it is.
+    Thunk boundThunk() const { return thunk_; }
+    const void* boundContext() const { return context_; }
 
 private:
     Str name_;

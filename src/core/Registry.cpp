@@ -1,5 +1,8 @@
 #include "core/Registry.hpp"
 
+#include <memory>
+#include <new>
+
 #include "core/Runtime.hpp"
 #include "core/names.hpp"
 
@@ -7,6 +10,47 @@ namespace atelier::core {
 namespace {
 
 ClassInfo* classOf(const Value& v) { return objectCast<ClassInfo>(v.asObject()); }
+
+// A table's entries as they stand before any is applied (a setter may change the table), held
+// in place for the usual small setup and on the heap past that.
+class EntrySnapshot {
+public:
+    using Entry = std::pair<Value, Value>;
+    explicit EntrySnapshot(const Table& table) {
+        const std::size_t size = table.length() + table.hashSize();
+        if (size > kInPlace) {
+            heap_ = table.entries();
+            begin_ = heap_.data();
+            end_ = begin_ + heap_.size();
+            return;
+        }
+        begin_ = end_ = reinterpret_cast<Entry*>(place_);
+        table.forEach([this](const Value& k, const Value& v) { new (end_++) Entry(k, v); });
+    }
+    ~EntrySnapshot() {
+        if (begin_ != heap_.data()) std::destroy(begin_, end_);
+    }
+    EntrySnapshot(const EntrySnapshot&) = delete;
+    EntrySnapshot& operator=(const EntrySnapshot&) = delete;
+    Entry* begin() { return begin_; }
+    Entry* end() { return end_; }
+
+private:
+    static constexpr std::size_t kInPlace = 12;
+    alignas(Entry) unsigned char place_[kInPlace * sizeof(Entry)];
+    std::vector<Entry> heap_;
+    Entry* begin_;
+    Entry* end_;
+};
+
+// Whether `init` is the root's bound `init` and would accept the object as its self: calling
+// it then only calls the object's virtual `init`.
+bool callsBoundInit(const Value& init, const Object& object) {
+    const FunctionPtr& f = init.asFunction();
+    if (!f || f->boundThunk() != &detail::methodThunk<Object, &Object::init>) return false;
+    const auto* context = static_cast<const MethodContext*>(f->boundContext());
+    return object.classInfo() && object.classInfo()->derivesFrom(*context->cls);
+}
 
 }  // namespace
 
@@ -56,8 +100,20 @@ ClassInfo* Registry::createCppClass(const Str& name) {
 }
 
 ClassInfo* Registry::getClass(const Str& name) const {
-    TablePtr t = runtime_.global(names::classes).asTable();
-    return t ? classOf(t->get(name)) : nullptr;
+    const Value* held = runtime_.globals()->find(names::classes);
+    if (!held) return nullptr;
+    const TablePtr& t = held->asTable();
+    if (!t) return nullptr;
+    if (!name.interned()) return classOf(t->get(name));
+    // The weak reference keeps the table's control block, so an equal owner is this very table.
+    if (foundIn_.owner_before(t) || t.owner_before(foundIn_) || foundWrites_ != t->writes()) {
+        foundIn_ = t;
+        foundWrites_ = t->writes();
+        found_.fill(FoundClass{});
+    }
+    FoundClass& slot = found_[(reinterpret_cast<std::uintptr_t>(name.identity()) >> 4) % found_.size()];
+    if (slot.key != name.identity()) slot = FoundClass{name.identity(), name, classOf(t->get(name))};
+    return slot.cls;
 }
 
 ClassInfo& Registry::require(const Str& name) const {
@@ -165,10 +221,11 @@ void Registry::copySetupTable(Object& object, const TablePtr& setup) {
     const bool development = runtime_.global(names::isDevelopment).truthy();
     const TablePtr brim = development ? runtime_.global(names::Brim).asTable() : nullptr;
     const Value forbidding = brim ? brim->get(names::errorFunction) : Value();
-    for (const auto& [key, value] : setup->entries()) {
+    EntrySnapshot entries(*setup);
+    for (auto& [key, value] : entries) {
         if (skipped(key)) continue;
         if (!key.isString()) {
-            object.ownFields()->set(key, value);  // positional entries stay data on the object
+            object.ownFields()->set(key, std::move(value));  // positional entries stay data on the object
             continue;
         }
         if (development && object.classInfo()) {
@@ -178,7 +235,7 @@ void Registry::copySetupTable(Object& object, const TablePtr& setup) {
                             " value = '" + runtime_.toText(value) + "'");
             }
         }
-        object.set(key.asStr(), value);
+        object.set(key.asStr(), std::move(value));
     }
 }
 
@@ -195,7 +252,11 @@ std::unique_ptr<Object> Registry::build(const Str& className, const TablePtr& se
     std::unique_ptr<Object> obj = cls->create();
     copySetupTable(*obj, setup);
     const Value init = obj->get(names::init);
-    if (init.isFunction() || init.isTable()) {
+    if (callsBoundInit(init, *obj)) {
+        // What the call would do, without making its argument and result lists.
+        const Runtime::CallScope scope(runtime_);
+        obj->init(setup);
+    } else if (init.isFunction() || init.isTable()) {
         runtime_.call(init, {Value(obj.get()), Value(setup)});
     } else {
         obj->init(setup);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -58,6 +59,16 @@ private:
     Runtime& runtime_;
     std::vector<std::unique_ptr<ClassInfo>> owned_;
     std::uint64_t version_ = 1;
+    // Classes found by name identity, kept while the `classes` table is the one they were read
+    // from and unchanged: every node built asks for its class.
+    struct FoundClass {
+        const void* key = nullptr;
+        Str name;  // keeps the text behind `key` alive
+        ClassInfo* cls = nullptr;
+    };
+    mutable std::weak_ptr<Table> foundIn_;
+    mutable std::uint64_t foundWrites_ = 0;
+    mutable std::array<FoundClass, 64> found_;
 };
 
 }  // namespace atelier::core

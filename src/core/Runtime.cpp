@@ -116,16 +116,17 @@ void Runtime::defineFunction(std::string_view dotted, Function::Native fn) {
     setPath(dotted, Value(makeFunction(Str(dot == std::string_view::npos ? dotted : dotted.substr(dot + 1)), std::move(fn))));
 }
 
+Runtime::CallScope::CallScope(Runtime& rt) : rt_(rt) {
+    const int depth = rt.callDepth_ + 1;
+    if (depth > kMaxCallDepth) throw Error("stack overflow (calls nested too deeply)");
+    if (depth == 1) rt.callsLeft_ = kCallBudget;
+    if (rt.callsLeft_ == 0) throw Error("the computation made more than " + std::to_string(kCallBudget) + " calls without ending");
+    --rt.callsLeft_;
+    rt.callDepth_ = depth;
+}
+
 Values Runtime::call(const Value& fn, const Values& args) {
-    struct Depth {
-        int& d;
-        explicit Depth(int& depth) : d(depth) { ++d; }
-        ~Depth() { --d; }
-    } depth(callDepth_);
-    if (callDepth_ > kMaxCallDepth) throw Error("stack overflow (calls nested too deeply)");
-    if (callDepth_ == 1) callsLeft_ = kCallBudget;
-    if (callsLeft_ == 0) throw Error("the computation made more than " + std::to_string(kCallBudget) + " calls without ending");
-    --callsLeft_;
+    const CallScope scope(*this);
     if (const FunctionPtr& f = fn.asFunction()) return f->call(args);
     if (const TablePtr& t = fn.asTable()) {
         if (t->handlers()) {

@@ -69,6 +69,18 @@ public:
     // so only recursion can run on, and this bounds it (an endless recursion that stays
     // shallow would never meet the depth limit).
     static constexpr std::uint64_t kCallBudget = 5'000'000;
+    // The depth and budget bookkeeping of one call, for C++ that calls a bound method directly
+    // with the same limits as `call` would apply.
+    class CallScope {
+    public:
+        explicit CallScope(Runtime& rt);
+        ~CallScope() { --rt_.callDepth_; }
+        CallScope(const CallScope&) = delete;
+        CallScope& operator=(const CallScope&) = delete;
+
+    private:
+        Runtime& rt_;
+    };
 
     // The engine's assertion: recorded, and raised as an error when strict.
     void assertion(bool condition, const std::string& message);

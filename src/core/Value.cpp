@@ -28,24 +28,30 @@ const char* typeName(Type type) {
 }
 
 Value::Value(TablePtr t) {
-    if (t) v_ = std::move(t);
+    if (!t) return;
+    new (&t_) TablePtr(std::move(t));
+    kind_ = kTable;
 }
 Value::Value(FunctionPtr f) {
-    if (f) v_ = std::move(f);
+    if (!f) return;
+    new (&f_) FunctionPtr(std::move(f));
+    kind_ = kFunction;
 }
 Value::Value(ObjectRef o) {
-    if (o) v_ = std::move(o);
+    if (!o) return;
+    new (&o_) ObjectRef(std::move(o));
+    kind_ = kObject;
 }
 
 bool Value::isInteger() const {
     if (!isNumber()) return false;
-    const double d = std::get<double>(v_);
+    const double d = n_;
     return std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.2e18;
 }
 
 std::int64_t Value::asInt(std::int64_t fallback) const {
     if (!isNumber()) return fallback;
-    const double d = std::get<double>(v_);
+    const double d = n_;
     if (!std::isfinite(d) || std::fabs(d) >= 9.2e18) return fallback;
     return static_cast<std::int64_t>(d);
 }
@@ -66,9 +72,7 @@ const FunctionPtr& Value::noFunction() {
 }
 
 ObjectRef Value::asObjectRef() const {
-    if (const auto* o = std::get_if<ObjectRef>(&v_)) {
-        if (*o) return *o;
-    }
+    if (kind_ == kObject && o_) return o_;
     return {};
 }
 
@@ -77,12 +81,12 @@ bool operator==(const Value& a, const Value& b) {
     if (ta != b.type()) return false;
     switch (ta) {
         case Type::Nil: return true;
-        case Type::Boolean: return std::get<bool>(a.v_) == std::get<bool>(b.v_);
-        case Type::Number: return std::get<double>(a.v_) == std::get<double>(b.v_);
-        case Type::String: return std::get<Str>(a.v_) == std::get<Str>(b.v_);
-        case Type::Table: return std::get<TablePtr>(a.v_) == std::get<TablePtr>(b.v_);
-        case Type::Function: return std::get<FunctionPtr>(a.v_) == std::get<FunctionPtr>(b.v_);
-        case Type::Object: return std::get<ObjectRef>(a.v_) == std::get<ObjectRef>(b.v_);
+        case Type::Boolean: return a.b_ == b.b_;
+        case Type::Number: return a.n_ == b.n_;
+        case Type::String: return a.s_ == b.s_;
+        case Type::Table: return a.t_ == b.t_;
+        case Type::Function: return a.f_ == b.f_;
+        case Type::Object: return a.o_ == b.o_;
     }
     return false;
 }
@@ -90,15 +94,15 @@ bool operator==(const Value& a, const Value& b) {
 std::size_t Value::hash() const {
     switch (type()) {
         case Type::Nil: return 0;
-        case Type::Boolean: return std::get<bool>(v_) ? 1 : 2;
+        case Type::Boolean: return b_ ? 1 : 2;
         case Type::Number: {
-            const double d = std::get<double>(v_);
+            const double d = n_;
             return std::hash<double>{}(d == 0 ? 0.0 : d);
         }
-        case Type::String: return std::get<Str>(v_).hash();
-        case Type::Table: return std::hash<const void*>{}(std::get<TablePtr>(v_).get());
-        case Type::Function: return std::hash<const void*>{}(std::get<FunctionPtr>(v_).get());
-        case Type::Object: return std::hash<const void*>{}(std::get<ObjectRef>(v_).identity());
+        case Type::String: return s_.hash();
+        case Type::Table: return std::hash<const void*>{}(t_.get());
+        case Type::Function: return std::hash<const void*>{}(f_.get());
+        case Type::Object: return std::hash<const void*>{}(o_.identity());
     }
     return 0;
 }
@@ -119,9 +123,9 @@ std::string numberToString(double n) {
 std::string Value::describe() const {
     switch (type()) {
         case Type::Nil: return "nil";
-        case Type::Boolean: return std::get<bool>(v_) ? "true" : "false";
-        case Type::Number: return numberToString(std::get<double>(v_));
-        case Type::String: return std::get<Str>(v_).str();
+        case Type::Boolean: return b_ ? "true" : "false";
+        case Type::Number: return numberToString(n_);
+        case Type::String: return s_.str();
         case Type::Table: return "table";
         case Type::Function: return "function";
         case Type::Object: return asObject()->toText();

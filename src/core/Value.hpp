@@ -6,7 +6,7 @@
 #include <optional>
 #include <type_traits>
 #include <string>
-#include <variant>
+#include <new>
 #include <vector>
 
 #include "core/Str.hpp"
@@ -55,19 +55,19 @@ const char* typeName(Type type);
 // A dynamic value: what data, setup tables and by-name access deal in.
 class Value {
 public:
-    Value() = default;
-    Value(std::nullptr_t) {}                                 // NOLINT
-    Value(bool b) : v_(b) {}                                 // NOLINT
-    Value(double n) : v_(n) {}                               // NOLINT
-    Value(int n) : v_(static_cast<double>(n)) {}             // NOLINT
-    Value(long n) : v_(static_cast<double>(n)) {}            // NOLINT
-    Value(long long n) : v_(static_cast<double>(n)) {}       // NOLINT
-    Value(unsigned n) : v_(static_cast<double>(n)) {}        // NOLINT
-    Value(unsigned long n) : v_(static_cast<double>(n)) {}   // NOLINT
-    Value(Str s) : v_(std::move(s)) {}                       // NOLINT
-    Value(const char* s) : v_(Str(s)) {}                     // NOLINT
-    Value(const std::string& s) : v_(Str(s)) {}              // NOLINT
-    Value(std::string_view s) : v_(Str(s)) {}                // NOLINT
+    Value() noexcept {}
+    Value(std::nullptr_t) noexcept {}                             // NOLINT
+    Value(bool b) noexcept : kind_(kBool) { b_ = b; }             // NOLINT
+    Value(double n) noexcept : n_(n), kind_(kNumber) {}           // NOLINT
+    Value(int n) noexcept : Value(static_cast<double>(n)) {}      // NOLINT
+    Value(long n) noexcept : Value(static_cast<double>(n)) {}     // NOLINT
+    Value(long long n) noexcept : Value(static_cast<double>(n)) {}      // NOLINT
+    Value(unsigned n) noexcept : Value(static_cast<double>(n)) {}       // NOLINT
+    Value(unsigned long n) noexcept : Value(static_cast<double>(n)) {}  // NOLINT
+    Value(Str s) noexcept : s_(std::move(s)), kind_(kString) {}   // NOLINT
+    Value(const char* s) : Value(Str(s)) {}                       // NOLINT
+    Value(const std::string& s) : Value(Str(s)) {}                // NOLINT
+    Value(std::string_view s) : Value(Str(s)) {}                  // NOLINT
     Value(TablePtr t);                                       // NOLINT
     Value(FunctionPtr f);                                    // NOLINT
     Value(ObjectRef o);                                      // NOLINT
@@ -77,62 +77,107 @@ public:
         requires(!std::is_base_of_v<Object, T> && !std::is_same_v<T, const char> && !std::is_same_v<T, char>)
     Value(T*) = delete;
 
+    // Copies and moves by kind: the plain kinds are copied as they are, the held ones through
+    // their own copy. A moved-from value keeps its kind, holding the moved-from member.
+    Value(const Value& other) : kind_(other.kind_) {
+        if (other.plain()) {
+            n_ = other.n_;
+        } else {
+            copyHeld(other);
+        }
+    }
+    Value(Value&& other) noexcept : kind_(other.kind_) {
+        if (other.plain()) {
+            n_ = other.n_;
+        } else {
+            moveHeld(std::move(other));
+        }
+    }
+    Value& operator=(const Value& other) {
+        if (plain() && other.plain()) {
+            n_ = other.n_;
+            kind_ = other.kind_;
+        } else if (this != &other) {
+            Value copy(other);
+            *this = std::move(copy);
+        }
+        return *this;
+    }
+    Value& operator=(Value&& other) noexcept {
+        if (plain() && other.plain()) {
+            n_ = other.n_;
+            kind_ = other.kind_;
+        } else if (this != &other) {
+            if (kind_ == other.kind_) {
+                moveAssignHeld(std::move(other));
+            } else {
+                destroyHeld();
+                kind_ = other.kind_;
+                if (other.plain()) {
+                    n_ = other.n_;
+                } else {
+                    moveHeld(std::move(other));
+                }
+            }
+        }
+        return *this;
+    }
+    ~Value() {
+        if (!plain()) destroyHeld();
+    }
+
     Type type() const {
-        switch (v_.index()) {
-            case 0: return Type::Nil;
-            case 1: return Type::Boolean;
-            case 2: return Type::Number;
-            case 3: return Type::String;
-            case 4: return Type::Table;
-            case 5: return Type::Function;
-            default: return std::get_if<ObjectRef>(&v_)->get() ? Type::Object : Type::Nil;
+        switch (kind_) {
+            case kNil: return Type::Nil;
+            case kBool: return Type::Boolean;
+            case kNumber: return Type::Number;
+            case kString: return Type::String;
+            case kTable: return Type::Table;
+            case kFunction: return Type::Function;
+            default: return o_.get() ? Type::Object : Type::Nil;
         }
     }
     bool isNil() const { return type() == Type::Nil; }
-    bool isBool() const { return v_.index() == 1; }
-    bool isNumber() const { return v_.index() == 2; }
-    bool isString() const { return v_.index() == 3; }
-    bool isTable() const { return v_.index() == 4; }
-    bool isFunction() const { return v_.index() == 5; }
+    bool isBool() const { return kind_ == kBool; }
+    bool isNumber() const { return kind_ == kNumber; }
+    bool isString() const { return kind_ == kString; }
+    bool isTable() const { return kind_ == kTable; }
+    bool isFunction() const { return kind_ == kFunction; }
     bool isObject() const { return type() == Type::Object; }
     // Holds an object reference, alive or gone: tells a removed object from an absent value.
-    bool isObjectRef() const { return v_.index() == 6; }
+    bool isObjectRef() const { return kind_ == kObject; }
     // A whole number that fits a 64-bit integer.
     bool isInteger() const;
     // Lua truth: everything but nil and false.
     bool truthy() const {
-        switch (v_.index()) {
-            case 0: return false;
-            case 1: return *std::get_if<bool>(&v_);
-            case 6: return std::get_if<ObjectRef>(&v_)->get() != nullptr;
+        switch (kind_) {
+            case kNil: return false;
+            case kBool: return b_;
+            case kObject: return o_.get() != nullptr;
             default: return true;
         }
     }
-    bool isFalse() const { return isBool() && !*std::get_if<bool>(&v_); }
+    bool isFalse() const { return isBool() && !b_; }
 
-    bool asBool() const { return isBool() && *std::get_if<bool>(&v_); }
-    double asNumber(double fallback = 0) const { return isNumber() ? *std::get_if<double>(&v_) : fallback; }
+    bool asBool() const { return isBool() && b_; }
+    double asNumber(double fallback = 0) const { return isNumber() ? n_ : fallback; }
     std::int64_t asInt(std::int64_t fallback = 0) const;
     // The empty text when not a string.
     const Str& asStr() const {
-        const Str* s = std::get_if<Str>(&v_);
-        return s ? *s : emptyStr();
+        return kind_ == kString ? s_ : emptyStr();
     }
     const std::string& asString() const { return asStr().str(); }
     // Null when not a table.
     const TablePtr& asTable() const {
-        const TablePtr* t = std::get_if<TablePtr>(&v_);
-        return t ? *t : noTable();
+        return kind_ == kTable ? t_ : noTable();
     }
     // Null when not a function.
     const FunctionPtr& asFunction() const {
-        const FunctionPtr* f = std::get_if<FunctionPtr>(&v_);
-        return f ? *f : noFunction();
+        return kind_ == kFunction ? f_ : noFunction();
     }
     // Null when not a live object.
     Object* asObject() const {
-        const ObjectRef* o = std::get_if<ObjectRef>(&v_);
-        return o ? o->get() : nullptr;
+        return kind_ == kObject ? o_.get() : nullptr;
     }
     ObjectRef asObjectRef() const;
     template <class T>
@@ -151,8 +196,65 @@ private:
     static const TablePtr& noTable();
     static const FunctionPtr& noFunction();
 
-    std::variant<std::monostate, bool, double, Str, TablePtr, FunctionPtr, ObjectRef> v_;
+    // The kinds in the order of `Type`, an object reference last (nil once its object is gone).
+    enum Kind : std::uint8_t { kNil, kBool, kNumber, kString, kTable, kFunction, kObject };
+    bool plain() const { return kind_ <= kNumber; }
+    void copyHeld(const Value& other);
+    void moveHeld(Value&& other) noexcept;
+    void moveAssignHeld(Value&& other) noexcept;
+    void destroyHeld() noexcept;
+
+    union {
+        std::uint64_t words_[2] = {0, 0};  // a value made empty holds no stray bits
+        bool b_;
+        double n_;
+        Str s_;
+        TablePtr t_;
+        FunctionPtr f_;
+        ObjectRef o_;
+    };
+    Kind kind_ = kNil;
 };
+
+inline void Value::copyHeld(const Value& other) {
+    switch (other.kind_) {
+        case kString: new (&s_) Str(other.s_); break;
+        case kTable: new (&t_) TablePtr(other.t_); break;
+        case kFunction: new (&f_) FunctionPtr(other.f_); break;
+        case kObject: new (&o_) ObjectRef(other.o_); break;
+        default: n_ = other.n_; break;
+    }
+}
+
+inline void Value::moveHeld(Value&& other) noexcept {
+    switch (other.kind_) {
+        case kString: new (&s_) Str(std::move(other.s_)); break;
+        case kTable: new (&t_) TablePtr(std::move(other.t_)); break;
+        case kFunction: new (&f_) FunctionPtr(std::move(other.f_)); break;
+        case kObject: new (&o_) ObjectRef(std::move(other.o_)); break;
+        default: n_ = other.n_; break;
+    }
+}
+
+inline void Value::moveAssignHeld(Value&& other) noexcept {
+    switch (kind_) {
+        case kString: s_ = std::move(other.s_); break;
+        case kTable: t_ = std::move(other.t_); break;
+        case kFunction: f_ = std::move(other.f_); break;
+        case kObject: o_ = std::move(other.o_); break;
+        default: n_ = other.n_; break;
+    }
+}
+
+inline void Value::destroyHeld() noexcept {
+    switch (kind_) {
+        case kString: s_.~Str(); break;
+        case kTable: t_.~TablePtr(); break;
+        case kFunction: f_.~FunctionPtr(); break;
+        case kObject: o_.~ObjectRef(); break;
+        default: break;
+    }
+}
 
 struct ValueHash {
     std::size_t operator()(const Value& v) const { return v.hash(); }

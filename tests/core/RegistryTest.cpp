@@ -46,6 +46,15 @@ public:
     static void bind(ClassBuilder<WideWidget>&) {}
 };
 
+// Keeps the setup its virtual init was given.
+class Recorder : public Object {
+public:
+    using Object::Object;
+    TablePtr seen;
+    void init(const TablePtr& setup) override { seen = setup; }
+    static void bind(ClassBuilder<Recorder>&) {}
+};
+
 class RegistryTest : public ::testing::Test {
 protected:
     Runtime rt;
@@ -296,6 +305,93 @@ TEST_F(RegistryTest, CyclesDoNotLeak) {
     t->set("self", t);
     rt.setGlobal("cyclic", Value(t));
     first(rt.call(reg.getClass("Widget")->get("new"), {}));  // adopted by the runtime
+}
+
+TEST_F(RegistryTest, ClassesAreFoundAsTheClassesTableStandsNow) {
+    EXPECT_EQ(reg.getClass("Late"), nullptr);
+    EXPECT_THROW(reg.build(Table::of({{"class", "Late"}})), Error);
+    ClassInfo& late = reg.deriveLuaClass(Value("Late"), Value("Widget"));
+    EXPECT_EQ(reg.build(Table::of({{"class", "Late"}}))->classInfo(), &late);
+    // Data may take a class out of the table, or put another table in its place.
+    rt.global("classes").asTable()->set("Late", Value());
+    EXPECT_EQ(reg.getClass("Late"), nullptr);
+    ClassInfo* widget = reg.getClass("Widget");
+    rt.setGlobal("classes", Value(Table::of({{"Late", Value(static_cast<const Object*>(widget))}})));
+    EXPECT_EQ(reg.getClass("Late"), widget);
+    EXPECT_EQ(reg.getClass("Widget"), nullptr);
+}
+
+TEST_F(RegistryTest, ASetupIsAppliedAsItStoodBeforeTheCopy) {
+    // A setter changes the setup it is copied from: the keys after it keep the values they had,
+    // in a small setup and in one past the size kept in place.
+    TablePtr current;
+    reg.require("Widget").setSetter("first", [&current](Object&, const Value&) {
+        current->set("last", "changed");
+        current->set("added", 1);
+    });
+    for (int extra : {0, 20}) {
+        current = Table::of({{"class", "Widget"}, {"first", true}});
+        current->set(1, "positional");
+        for (int i = 0; i < extra; ++i) current->set(Value("k" + std::to_string(i)), i);
+        current->set("last", "original");
+        auto obj = reg.build(current);
+        EXPECT_EQ(obj->rawget("last"), Value("original")) << extra;
+        EXPECT_TRUE(obj->rawget("added").isNil()) << extra;
+        EXPECT_EQ(obj->ownFields()->get(1), Value("positional")) << extra;
+        if (extra) {
+            EXPECT_EQ(obj->rawget("k19"), Value(19));
+        }
+    }
+}
+
+TEST_F(RegistryTest, BuildCallsTheInitItFinds) {
+    reg.defineEngineClass<Recorder>("Recorder", "LuaObject");
+    const TablePtr setup = Table::of({{"class", "Recorder"}});
+    auto built = reg.build(setup);
+    EXPECT_EQ(static_cast<Recorder&>(*built).seen, setup);
+    // Data's own init takes the bound one's place and is given the object and the setup.
+    ClassInfo& scripted = reg.deriveLuaClass(Value("Scripted"), Value("Recorder"));
+    Values args;
+    scripted.setRaw("init", Value(makeFunction("init", [&args](const Values& a) -> Values {
+                        args = a;
+                        return {};
+                    })));
+    const TablePtr other = Table::of({{"class", "Scripted"}});
+    auto scriptedObj = reg.build(other);
+    EXPECT_EQ(args, (Values{Value(static_cast<const Object*>(scriptedObj.get())), Value(other)}));
+    EXPECT_EQ(static_cast<Recorder&>(*scriptedObj).seen, nullptr);
+    // The init counts as a call: building at the depth limit raises as a call there would.
+    int depth = 0;
+    int limit = 0;
+    rt.defineFunction("dive", [&](const Values&) -> Values {
+        if (++depth < limit) return rt.call(rt.global("dive"), {});
+        reg.build(setup);
+        return {};
+    });
+    for (const auto& [at, raises] : {std::pair{Runtime::kMaxCallDepth - 1, false}, std::pair{Runtime::kMaxCallDepth, true}}) {
+        depth = 0;
+        limit = at;
+        EXPECT_EQ(!raisedBy([&] { rt.call(rt.global("dive"), {}); }).empty(), raises) << at;
+    }
+}
+
+TEST_F(RegistryTest, ManyAccessorsAreEachFoundNearestFirst) {
+    ClassInfo& widget = reg.require("Widget");
+    ClassInfo& derived = reg.deriveLuaClass(Value("Many"), Value("Widget"));
+    std::vector<int> set;
+    auto name = [](int i) { return Str("field" + std::to_string(i)); };
+    for (int i = 0; i < 100; ++i) {
+        widget.setGetter(name(i), [i](const Object&) { return Value(i); });
+        if (i % 3 == 0) derived.setGetter(name(i), [i](const Object&) { return Value(-i); });
+        derived.setSetter(name(i), [&set, i](Object&, const Value&) { set.push_back(i); });
+    }
+    auto obj = derived.create();
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(obj->get(name(i)), Value(i % 3 == 0 ? -i : i)) << i;
+        obj->set(name(i), true);
+    }
+    EXPECT_EQ(set.size(), 100u);
+    EXPECT_TRUE(obj->get("field100").isNil());
 }
 
 TEST(RuntimeTest, GlobalReplacements) {

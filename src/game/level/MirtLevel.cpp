@@ -527,7 +527,7 @@ Value MirtLevel::resolveDifficulty(const Value& v) {
     if (!v.isTable()) return v;
     const Value bound = get(hn::getDifficultyValue);
     const core::FunctionPtr& fn = bound.asFunction();
-    if (fn && fn->boundMember() == &core::detail::methodThunk<MirtLevel, &MirtLevel::getDifficultyValue>) return getDifficultyValue(v);
+    if (fn && fn->boundThunk() == &core::detail::methodThunk<MirtLevel, &MirtLevel::getDifficultyValue>) return getDifficultyValue(v);
     return host::Level::resolveDifficulty(v);
 }
 

@@ -63,6 +63,34 @@ TablePtr panelSetup(const core::Str& name, const char* image, double x) {
                       {"borders", Table::of({{n::left, 70}, {n::right, 70}, {n::top, 60}, {"bottom", 75}})}});
 }
 
+// The two panels' setups, made once per engine: every minigame builds the same two panels.
+// A setup is made again if anything changed it since.
+class PanelSetups {
+public:
+    explicit PanelSetups(core::Runtime& /*rt*/) {}
+    const TablePtr& get(bool border) {
+        Kept& kept = border ? bordered_ : filled_;
+        if (!kept.setup || kept.setup->writes() != kept.writes || kept.borders->writes() != kept.bordersWrites) {
+            kept.setup = border ? panelSetup(n::background_border, "images/gui/minigames/mg_bg", -2)
+                                : panelSetup(n::background, "images/gui/minigames/mg_bg_filled", 0);
+            kept.writes = kept.setup->writes();
+            kept.borders = kept.setup->get(core::Str("borders")).asTable();
+            kept.bordersWrites = kept.borders->writes();
+        }
+        return kept.setup;
+    }
+
+private:
+    struct Kept {
+        TablePtr setup;
+        TablePtr borders;
+        std::uint64_t writes = 0;
+        std::uint64_t bordersWrites = 0;
+    };
+    Kept filled_;
+    Kept bordered_;
+};
+
 }  // namespace
 
 MiniGame::MiniGame(core::Runtime& rt, core::ClassInfo* cls) : host::MirtDialog(rt, cls) {}
@@ -97,8 +125,7 @@ void MiniGame::init(const TablePtr& setup) {
 }
 
 void MiniGame::addPanel(bool border) {
-    host::GameNode& panel = newChild(border ? panelSetup(n::background_border, "images/gui/minigames/mg_bg", -2)
-                                            : panelSetup(n::background, "images/gui/minigames/mg_bg_filled", 0));
+    host::GameNode& panel = newChild(runtime().service<PanelSetups>().get(border));
     panel.setWidth(kWidth);
     panel.setHeight(kHeight);
 }
@@ -392,6 +419,9 @@ void loadMiniGameRegistry(host::Engine& engine) {
     static constexpr std::string_view kModule = "script/Minigames";
     core::Runtime& rt = engine.runtime();
     addMiniGameBlueprints(rt);
+    // Made with the engine, so no minigame's first start pays for them.
+    rt.service<PanelSetups>().get(false);
+    rt.service<PanelSetups>().get(true);
     host::ModuleLoader& modules = engine.content().modules();
     std::error_code missing;
     if (std::filesystem::is_regular_file(modules.fileFor(kModule), missing)) modules.run(kModule);

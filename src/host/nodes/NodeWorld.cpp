@@ -70,6 +70,7 @@ void NodeWorld::collect() {
 
 void NodeWorld::defineImage(const std::string& id, ImageInfo info) {
     images_[id] = info;
+    imagesById_[id] = info;
     imagesAsked_.clear();
 }
 
@@ -82,10 +83,10 @@ ImageInfo NodeWorld::imageInfo(const core::Str& id) const {
 }
 
 ImageInfo NodeWorld::imageInfo(std::string_view id) const {
-    if (auto it = images_.find(id); it != images_.end()) return it->second;
+    if (auto it = imagesById_.find(id); it != imagesById_.end()) return it->second;
     const auto slash = id.find_last_of("/\\");
     if (slash != std::string_view::npos) {
-        if (auto it = images_.find(id.substr(slash + 1)); it != images_.end()) return it->second;
+        if (auto it = imagesById_.find(id.substr(slash + 1)); it != imagesById_.end()) return it->second;
     } else {
         for (const auto& [key, info] : images_) {
             const auto cut = key.find_last_of("/\\");

@@ -73,6 +73,13 @@ private:
     std::vector<std::unique_ptr<GameNode>> discarded_;
     std::vector<core::ObjectRef> obsolete_;
     std::map<std::string, ImageInfo, std::less<>> images_;
+    // The same by exact id, for the look-ups that need no order (most of them, each first use
+    // of an image in a world).
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, ImageInfo, TextHash, std::equal_to<>> imagesById_;
     mutable std::unordered_map<const void*, std::pair<core::Str, ImageInfo>> imagesAsked_;
     std::uint64_t treeVersion_ = 0;
     double unitWidth_ = 2048;
