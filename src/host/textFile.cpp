@@ -9,11 +9,13 @@
 #ifdef __linux__
 #include <fcntl.h>
 #include <linux/openat2.h>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #endif
 
 namespace atelier::host {
@@ -68,6 +70,36 @@ OpenFolder::~OpenFolder() {
     if (fd_ >= 0) ::close(fd_);
 }
 
+OpenFolder::OpenFolder(OpenFolder&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+
+OpenFolder OpenFolder::below(const std::string& relative) const {
+    return OpenFolder(fd_ < 0 ? -1 : openBelow(fd_, relative, O_RDONLY | O_DIRECTORY));
+}
+
+std::optional<std::vector<OpenFolder::Entry>> OpenFolder::list() const {
+    if (fd_ < 0) return std::nullopt;
+    std::vector<Entry> out;
+    alignas(8) char buffer[8192];
+    for (;;) {
+        const long got = syscall(SYS_getdents64, fd_, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) return out;
+        for (long at = 0; at < got;) {
+            const auto* d = reinterpret_cast<const dirent64*>(buffer + at);
+            at += d->d_reclen;
+            if (std::strcmp(d->d_name, ".") == 0 || std::strcmp(d->d_name, "..") == 0) continue;
+            bool folder = d->d_type == DT_DIR;
+            // A link, or a file system that does not say: ask what the name leads to.
+            if (d->d_type == DT_LNK || d->d_type == DT_UNKNOWN) {
+                struct stat st {};
+                folder = ::fstatat(fd_, d->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+            }
+            out.push_back(Entry{d->d_name, folder});
+        }
+    }
+}
+
 std::optional<bool> OpenFolder::staysBelow(const std::string& relative) const {
     if (fd_ < 0) return std::nullopt;
     const int fd = openBelow(fd_, relative, O_PATH);
@@ -109,6 +141,9 @@ std::optional<std::string> OpenFolder::read(const std::string& relative, std::ui
 
 OpenFolder::OpenFolder(const fs::path&) {}
 OpenFolder::~OpenFolder() = default;
+OpenFolder::OpenFolder(OpenFolder&&) noexcept {}
+OpenFolder OpenFolder::below(const std::string&) const { return OpenFolder(-1); }
+std::optional<std::vector<OpenFolder::Entry>> OpenFolder::list() const { return std::nullopt; }
 std::optional<bool> OpenFolder::staysBelow(const std::string&) const { return std::nullopt; }
 std::optional<std::string> OpenFolder::read(const std::string&, std::uintmax_t) const { return std::nullopt; }
 

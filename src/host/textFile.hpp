@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace atelier::host {
 
@@ -24,6 +25,19 @@ public:
     ~OpenFolder();
     OpenFolder(const OpenFolder&) = delete;
     OpenFolder& operator=(const OpenFolder&) = delete;
+    OpenFolder(OpenFolder&& other) noexcept;
+    OpenFolder& operator=(OpenFolder&&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+    // The folder at `relative`, opened the same way and listable; not open when it cannot be
+    // opened so, and then what is below it is read by its path.
+    OpenFolder below(const std::string& relative) const;
+    struct Entry {
+        std::string name;
+        bool folder;  // a folder, or a link to one
+    };
+    // What the folder holds, nullopt when it cannot be listed this way.
+    std::optional<std::vector<Entry>> list() const;
 
     // Whether `relative` leads to something below the folder without leaving it on the way (no
     // link pointing out, no absolute link); nullopt when that cannot be told this way (the
@@ -36,6 +50,8 @@ public:
     std::optional<std::string> read(const std::string& relative, std::uintmax_t limit = kMaxTextFileBytes) const;
 
 private:
+    explicit OpenFolder(int fd) : fd_(fd) {}
+
     int fd_ = -1;
 };
 

@@ -89,5 +89,36 @@ TEST_F(ContentTest, LevelSpecModulesAreFiledByTheirFolders) {
     EXPECT_THROW(content.loadLevelSpec(ch + "level02"), ContentError);
 }
 
+// A level folder may be a link to a folder of the content; a spec leading outside the content
+// folder is refused, named.
+TEST_F(ContentTest, LinkedLevelFoldersAreListedAndSpecsLeadingOutsideAreRefused) {
+    const std::string ch = "chapters/season02/chapter01/";
+    write(ch + "level01/level.tbl", "return { marker = 1 }\n");
+    write("shared/level02/level.tbl", "return { marker = 2 }\n");
+    write("shared/level03/level.tbl", "return { marker = 3 }\n");
+    fs::create_directory_symlink(dir / "shared/level02", dir / ch / "level02");
+    fs::create_directory_symlink("../../../shared/level03", dir / ch / "level03");
+    Content content(rt, {dir, ResourceRoot::Main});
+    EXPECT_EQ(content.loadLevelCatalogue(), 3u);
+    ASSERT_EQ(filed.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(filed[i].first, ch + "level0" + std::to_string(i + 1));
+        EXPECT_EQ(filed[i].second.asTable()->get("marker"), Value(i + 1));
+    }
+
+    const fs::path outside = dir.string() + "-outside";
+    fs::create_directories(outside);
+    std::ofstream(outside / "level.tbl") << "return { marker = 4 }\n";
+    fs::create_directories(dir / ch / "level04");
+    fs::create_symlink(outside / "level.tbl", dir / ch / "level04/level.tbl");
+    try {
+        content.loadLevelCatalogue();
+        ADD_FAILURE();
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("level04/level.tbl: leads outside the content folder"), std::string::npos) << e.what();
+    }
+    fs::remove_all(outside);
+}
+
 }  // namespace
 }  // namespace atelier::host

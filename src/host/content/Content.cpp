@@ -35,6 +35,19 @@ std::vector<std::string> folders(const fs::path& dir, Test test) {
     return out;
 }
 
+// `folders` of a folder held open: listed through it, or by its path when that cannot be done.
+template <class Test>
+std::vector<std::string> folders(const OpenFolder& open, const fs::path& dir, Test test) {
+    const std::optional<std::vector<OpenFolder::Entry>> entries = open.list();
+    if (!entries) return folders(dir, test);
+    std::vector<std::string> out;
+    for (const OpenFolder::Entry& e : *entries) {
+        if (e.folder && test(e.name)) out.push_back(e.name);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 }  // namespace
 
 Content::Content(core::Runtime& runtime, ContentSettings settings)
@@ -58,15 +71,20 @@ std::vector<Content::SpecFile> Content::scanLevelSpecs(bool read) const {
     const auto chapter = [](std::string_view name) { return numbered(name, "chapter"); };
     const auto level = [](std::string_view name) { return numbered(name, "level", "_bonus01"); };
     const fs::path chapters = loader_.contentDir() / "chapters";
+    // Folders held open on the way down: each file is then opened from its chapter's folder.
+    const OpenFolder chaptersOpen = loader_.folder().below("chapters");
     std::vector<SpecFile> out;
-    for (const std::string& s : folders(chapters, season)) {
-        for (const std::string& c : folders(chapters / s, chapter)) {
+    for (const std::string& s : folders(chaptersOpen, chapters, season)) {
+        const OpenFolder seasonOpen = chaptersOpen.below(s);
+        for (const std::string& c : folders(seasonOpen, chapters / s, chapter)) {
+            const OpenFolder chapterOpen = seasonOpen.below(c);
             const std::string chapterFolder = "chapters/" + s + "/" + c + "/";
             std::vector<std::string> present;  // the chapter's level folders with a spec file
-            for (const std::string& l : folders(chapters / s / c, level)) {
+            for (const std::string& l : folders(chapterOpen, chapters / s / c, level)) {
                 const std::string folder = chapterFolder + l;
                 // Read now, a spec's file is known to be there without asking first.
-                std::optional<std::string> text = read ? loader_.readModuleText(folder + "/level") : std::nullopt;
+                std::optional<std::string> text;
+                if (read) text = chapterOpen.isOpen() ? chapterOpen.read(l + "/level.tbl") : loader_.readModuleText(folder + "/level");
                 std::error_code ec;
                 if (!text && !fs::exists(chapters / s / c / l / "level.tbl", ec)) continue;
                 present.push_back(l);

@@ -41,6 +41,8 @@ public:
     // The text of a module's file when it can be read at once from the content folder held
     // open; nothing when it must go the way `run` takes (which says what is wrong with it).
     std::optional<std::string> readModuleText(std::string_view modulePath) const;
+    // The content folder, held open.
+    const OpenFolder& folder() const { return folder_; }
     // `run` for a module whose file's text was read with `readModuleText`.
     core::Values runText(std::string_view modulePath, std::string text);
     // The module ready to run: syntax errors are raised now, as `loadfile` does.
