@@ -213,10 +213,11 @@ void UITutorialRunner::waitForButtonClick(const TablePtr& step) {
     host::GameNode* button = dialog->getChild(step->get(n::buttonName).asStr());
     if (!button) return;
     button->setEnabled(true);
-    onNextClick(*button, [step](host::GameNode& b) {
-        const Value done = step->get(n::callback);
-        if (done.isFunction()) b.runtime().call(done, {});
-    });
+    onNextClick(*button, [step](host::GameNode& b) { endStepOf(b.runtime(), step); });
+}
+
+void UITutorialRunner::endStepOf(core::Runtime& rt, const TablePtr& step) {
+    if (step->get(n::callback).isFunction()) rt.call(step->get(n::callback), {});
 }
 
 void UITutorialRunner::onNextClick(host::GameNode& node, std::function<void(host::GameNode&)> after) {
@@ -238,7 +239,7 @@ void UITutorialRunner::enableScrollPanel(const TablePtr& step) {
     host::Dialog* dialog = scene ? scene->findDialog(step->get(n::dialogName)) : nullptr;
     host::GameNode* panel = dialog && step->get(n::panelName).isString() ? dialog->getChild(step->get(n::panelName).asStr()) : nullptr;
     if (panel) panel->setEnabled(step->get(n::active).truthy());
-    if (step->get(n::callback).isFunction()) runtime().call(step->get(n::callback), {});
+    endStepOf(runtime(), step);
 }
 
 void UITutorialRunner::startTailorMinigame(const TablePtr& step) {
@@ -247,7 +248,7 @@ void UITutorialRunner::startTailorMinigame(const TablePtr& step) {
     auto* counter = hud ? hud->get(n::tempCounter).as<host::GameNode>() : nullptr;
     const Value dialog = hud ? hud->get(n::tailorDialog) : Value();
     if (!counter) {
-        if (step->get(n::callback).isFunction()) rt.call(step->get(n::callback), {});
+        endStepOf(rt, step);
         return;
     }
     const auto fade = [] { return Value(Table::of({{n::alpha, 0}, {n::duration, 1000}})); };
@@ -262,7 +263,7 @@ void UITutorialRunner::startTailorMinigame(const TablePtr& step) {
                                       return {};
                                   })}}));
     const Value end(Table::of({{n::call, core::makeFunction(n::call, [&rt, step](const core::Values&) -> core::Values {
-                                    if (step->get(n::callback).isFunction()) rt.call(step->get(n::callback), {});
+                                    endStepOf(rt, step);
                                     return {};
                                 })}}));
     animate(*counter, {fade(), show("2"), fade(), show("1"), fade(), show(textOf(rt, "TAILOR_START")), fade(), begin, end,
@@ -274,7 +275,7 @@ void UITutorialRunner::restartTailor(const TablePtr& step) {
     core::Object* hud = rt.global(n::guiBar).asObject();
     if (core::Object* dialog = hud ? hud->get(n::tailorDialog).asObject() : nullptr) dialog->set(n::timeStopped, false);
     host::levelLog(rt, "tutorial", "ui", "time bar runs again");
-    if (step->get(n::callback).isFunction()) rt.call(step->get(n::callback), {});
+    endStepOf(rt, step);
 }
 
 host::Dialog* UITutorialRunner::openDialogNamed(const Value& idOrName) const {

@@ -57,6 +57,8 @@ public:
     // The node's next click gives it its own click handler back, performs that click, then
     // runs `after`.
     static void onNextClick(host::GameNode& node, std::function<void(host::GameNode&)> after);
+    // Ends a step through its `callback`, as a step function or a hint does when it is done.
+    static void endStepOf(core::Runtime& rt, const core::TablePtr& step);
     // The open dialog of an id or name in the current scene, or null.
     host::Dialog* openDialogNamed(const core::Value& idOrName) const;
 

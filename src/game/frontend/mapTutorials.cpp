@@ -31,10 +31,6 @@ Value fn(const core::Str& name, std::function<void(const TablePtr&)> body) {
     }));
 }
 
-void endStep(core::Runtime& rt, const TablePtr& step) {
-    if (step->get(n::callback).isFunction()) rt.call(step->get(n::callback), {});
-}
-
 core::Object* playerOf(core::Runtime& rt) { return rt.global(n::player).asObject(); }
 
 // The steps of the map tutorials, over the runner's operations.
@@ -64,7 +60,7 @@ struct Steps {
         return Value(Table::of({{n::func, fn(n::func, [&r, textKey, arrowSide, place](const TablePtr& step) {
                                      host::Scene* scene = currentScene(r);
                                      if (!scene || !dialogRegistered(r, n::yes_no)) {
-                                         endStep(r, step);
+                                         UITutorialRunner::endStepOf(r, step);
                                          return;
                                      }
                                      host::Dialog& note = scene->createYesNoDialog(Value(textKey));
@@ -76,7 +72,7 @@ struct Steps {
                                                      if (auto* d = noteRef.as<host::Dialog>()) place(*d);
                                                      return {};
                                                  })));
-                                     setOnClose(note, [&r, step] { endStep(r, step); });
+                                     setOnClose(note, [&r, step] { UITutorialRunner::endStepOf(r, step); });
                                      scene->openDialog(note);
                                  })}}));
     }
@@ -104,7 +100,7 @@ struct Steps {
                                                        host::ops::onClick(*b);
                                                        core::Object* player = playerOf(r);
                                                        core::callIfBound(player ? player->get(n::hintManager) : Value(), n::removeArrow, {step, Value(false)});
-                                                       endStep(r, step);
+                                                       UITutorialRunner::endStepOf(r, step);
                                                        return {true};
                                                    })));
                                  })}}));
@@ -163,7 +159,7 @@ void registerMapTutorials(core::Runtime& rt, UITutorialRunner& runner) {
                                                        d->set(n::hasTutorial, Value(true));
                                                        if (host::GameNode* close = d->getChild(n::ButtonClose)) close->setEnabled(false);
                                                    }
-                                                   endStep(rt, step);
+                                                   UITutorialRunner::endStepOf(rt, step);
                                                })}}));
     TablePtr achievements = tutorial("achievementTutorial",
                                      {s.buttonHint("TUTORIAL_ACHIEVEMENT_STEP_1", "achievementButton", "bg", 0, openAchievements),

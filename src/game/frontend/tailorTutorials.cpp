@@ -22,10 +22,6 @@ namespace {
 
 void log(core::Runtime& rt, const std::string& what) { host::levelLog(rt, "tutorial", "ui", what); }
 
-void endStep(core::Runtime& rt, const TablePtr& step) {
-    if (step->get(n::callback).isFunction()) rt.call(step->get(n::callback), {});
-}
-
 core::Object* hud(core::Runtime& rt) { return rt.global(n::guiBar).asObject(); }
 
 host::GameNode* tailorDialog(core::Runtime& rt) {
@@ -67,11 +63,11 @@ host::GameNode* pointAtTarget(core::Runtime& rt, const TablePtr& step) {
 void clickArrow(core::Runtime& rt, const TablePtr& step) {
     host::GameNode* node = pointAtTarget(rt, step);
     if (!node) {
-        endStep(rt, step);
+        UITutorialRunner::endStepOf(rt, step);
         return;
     }
     UITutorialRunner::onNextClick(*node, [&rt, step](host::GameNode& clicked) {
-        endStep(rt, step);
+        UITutorialRunner::endStepOf(rt, step);
         core::callIfBound(hintManager(rt), n::removeArrowFrom, {Value(&clicked)});
     });
 }
@@ -80,12 +76,12 @@ void clickArrow(core::Runtime& rt, const TablePtr& step) {
 // stands until a removal step takes it away.
 void standingArrow(core::Runtime& rt, const TablePtr& step) {
     pointAtTarget(rt, step);
-    endStep(rt, step);
+    UITutorialRunner::endStepOf(rt, step);
 }
 
 void removeArrow(core::Runtime& rt, const TablePtr& step) {
     core::callIfBound(hintManager(rt), n::removeArrow, {step->get(n::arrowName), Value(false)});
-    endStep(rt, step);
+    UITutorialRunner::endStepOf(rt, step);
 }
 
 // A sprite hint at a part of the running minigame.
@@ -102,7 +98,7 @@ void waitForGestureStepOf(core::Runtime& rt, core::Object& game, const TablePtr&
         g->rawset(n::stepDone, own);
         core::callIfBound(g, n::stepDone, {core::arg(a, 1)});
         log(rt, "gesture step done");
-        endStep(rt, step);
+        UITutorialRunner::endStepOf(rt, step);
         return {};
     })));
 }
@@ -119,7 +115,7 @@ void waitForGestureStep(core::Runtime& rt, const TablePtr& step) {
     }
     core::Object* bar = hud(rt);
     if (!bar) {
-        endStep(rt, step);
+        UITutorialRunner::endStepOf(rt, step);
         return;
     }
     const Value own = bar->rawget(n::createMinigame);
@@ -134,7 +130,7 @@ void waitForGestureStep(core::Runtime& rt, const TablePtr& step) {
         if (next) {
             waitForGestureStepOf(rt, *next, step);
         } else {
-            endStep(rt, step);
+            UITutorialRunner::endStepOf(rt, step);
         }
         return {};
     })));
@@ -147,7 +143,7 @@ void pauseLevel(core::Runtime& rt, const TablePtr&) {
 
 void unpauseLevel(core::Runtime& rt, const TablePtr& step) {
     if (host::Level* level = host::Level::current(rt)) level->decPaused();
-    endStep(rt, step);
+    UITutorialRunner::endStepOf(rt, step);
 }
 
 TablePtr levelRecord(int chapter, int level) { return Table::of({{n::chapterID, chapter}, {n::levelID, level}}); }
