@@ -55,7 +55,7 @@ std::string boostersText(const TablePtr& spec) {
     if (!boosts) return "none";
     if (boosts->length() == 0) return "empty list";
     std::string out;
-    for (const Value& b : boosts->array()) out += (out.empty() ? "" : ", ") + (b.isTable() ? b.asTable()->get("type").describe() : b.describe());
+    for (const Value& b : boosts->array()) out += (out.empty() ? "" : ", ") + (b.isTable() ? b.asTable()->get(hn::type).describe() : b.describe());
     return out;
 }
 
@@ -69,11 +69,11 @@ std::string rewardText(const TablePtr& spec) {
     const TablePtr entry = rewards->get(1).asTable();
     if (!entry || entry->empty()) return "empty entry";
     std::vector<std::string> parts;
-    if (Value v = entry->get("coins"); !v.isNil()) parts.push_back(counted(v, "coin", "coins"));
-    if (Value v = entry->get("diamonds"); !v.isNil()) parts.push_back(counted(v, "diamond", "diamonds"));
-    if (Value v = entry->get("smallPresents"); !v.isNil()) parts.push_back(counted(v, "small present", "small presents"));
-    if (Value v = entry->get("bigPresents"); !v.isNil()) parts.push_back(counted(v, "big present", "big presents"));
-    if (const TablePtr b = entry->get("boosters").asTable()) {
+    if (Value v = entry->get(hn::coins); !v.isNil()) parts.push_back(counted(v, "coin", "coins"));
+    if (Value v = entry->get(hn::diamonds); !v.isNil()) parts.push_back(counted(v, "diamond", "diamonds"));
+    if (Value v = entry->get(hn::smallPresents); !v.isNil()) parts.push_back(counted(v, "small present", "small presents"));
+    if (Value v = entry->get(hn::bigPresents); !v.isNil()) parts.push_back(counted(v, "big present", "big presents"));
+    if (const TablePtr b = entry->get(hn::boosters).asTable()) {
         b->forEach([&parts](const Value& type, const Value& n) { parts.push_back(n.describe() + " " + type.describe()); });
     }
     std::string out;

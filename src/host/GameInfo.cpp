@@ -31,12 +31,14 @@ core::TablePtr GameInfo::spec(const LevelInfo& info) const {
 core::Value GameInfo::getLevelSpec(const LevelInfo& info) const { return core::Value(spec(info)); }
 
 bool GameInfo::isEndlessLevel(const LevelInfo& info) const {
-    if (info.bonusID <= 0 || !spec(info)) return false;
-    return entry(info.seasonID, info.chapterID, info.levelID)->get(names::endless).truthy();
+    if (info.bonusID <= 0) return false;
+    const core::TablePtr e = entry(info.seasonID, info.chapterID, info.levelID);
+    return e && e->get(names::bonus).isTable() && e->get(names::endless).truthy();
 }
 
 bool GameInfo::isChallengeLevel(const LevelInfo& info) const {
-    return spec(info) && spec(info)->get(names::challenge).asBool() && !isEndlessLevel(info);
+    const core::TablePtr s = spec(info);
+    return s && s->get(names::challenge).asBool() && !isEndlessLevel(info);
 }
 
 bool GameInfo::isTailorLevel(const LevelInfo& info) const { return flag(spec(info), names::tailor); }
