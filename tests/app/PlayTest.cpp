@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -178,38 +179,47 @@ TEST(PlayTest, ALevelThatCannotBeBuiltSaysWhy) {
 }
 
 // Level 1.4's description with more lines at its end, as a file to play.
-std::string levelFourWith(const std::string& name, const std::string& more) {
+// A level file written for one test, removed when the test is done with it.
+struct TempLevel {
+    std::string path;
+    explicit TempLevel(std::string p) : path(std::move(p)) {}
+    TempLevel(const TempLevel&) = delete;
+    TempLevel& operator=(const TempLevel&) = delete;
+    ~TempLevel() { std::remove(path.c_str()); }
+};
+
+TempLevel levelFourWith(const std::string& name, const std::string& more) {
     std::ifstream in(std::string(ATELIER_CONTENT_DIR) + "/chapters/season02/chapter01/level04/gameplay.tbl");
     std::stringstream text;
     text << in.rdbuf() << "\n" << more;
     // The process id keeps runs of the suite side by side from sharing a file.
     const std::string path = ::testing::TempDir() + "atelier_play_" + std::to_string(::getpid()) + "_" + name + ".tbl";
     std::ofstream(path) << text.str();
-    return path;
+    return TempLevel{path};
 }
 
-std::string descriptionWithFailedAssertion() { return levelFourWith("assertion", "assert(false, \"boom\")\n"); }
+TempLevel descriptionWithFailedAssertion() { return levelFourWith("assertion", "assert(false, \"boom\")\n"); }
 
 // The automatic player refills an empty source from the stock room that feeds it.
 TEST(PlayTest, ThePlayerRestocksAnEmptySource) {
-    const std::string file = levelFourWith("emptyShoes",
+    const TempLevel file = levelFourWith("emptyShoes",
                                            "levelDesc.objects[4020117410].objects[1].stock = 0\n"
                                            "levelDesc.objects[4020117411].objects[1].stock = 0\n"
                                            "levelDesc.objects[4020117412].objects[1].stock = 0\n");
-    const PlayRun r = play({file, "--log"});
+    const PlayRun r = play({file.path, "--log"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_THAT(r.out, HasSubstr("work restocks shoe_stock: s1 +2, s2 +2, s3 +2\n"));
     EXPECT_THAT(r.out, HasSubstr("customers served 10, lost 0\n"));
 }
 
 TEST(PlayTest, FailedAssertionsAreReportedAndStrictMakesTheFirstFatal) {
-    const std::string file = descriptionWithFailedAssertion();
-    const PlayRun r = play({file});
+    const TempLevel file = descriptionWithFailedAssertion();
+    const PlayRun r = play({file.path});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_THAT(r.err, HasSubstr("atelier: assertion failed: boom\n"));
     EXPECT_THAT(r.out, HasSubstr("assertions failed 1\n"));
 
-    const PlayRun strict = play({file, "--strict"});
+    const PlayRun strict = play({file.path, "--strict"});
     EXPECT_EQ(strict.code, 1);
     EXPECT_THAT(strict.err, HasSubstr("boom"));
 }

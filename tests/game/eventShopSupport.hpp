@@ -22,8 +22,12 @@ struct EventShop {
     core::Runtime& rt = game.rt;
     host::Level* level = nullptr;
 
+    static constexpr const char* kPrefix = "atelier_eventShop_";
+    static std::filesystem::path fileFor(const std::string& name) {
+        return std::filesystem::temp_directory_path() / (kPrefix + std::to_string(::getpid()) + "_" + name + ".tbl");
+    }
     static std::filesystem::path write(const std::string& name, const std::string& text) {
-        const std::filesystem::path file = std::filesystem::temp_directory_path() / ("atelier_eventShop_" + std::to_string(::getpid()) + "_" + name + ".tbl");
+        const std::filesystem::path file = fileFor(name);
         std::ofstream(file) << "levelDesc = levelDesc or {}\nlevelDesc.autoStartShift = true\nlevelDesc.values.shiftExtraTime = 300000\n"
                                "levelDesc.triggers = {}\n"
                             << text;
@@ -33,8 +37,16 @@ struct EventShop {
     explicit EventShop(const char* description) : EventShop(std::filesystem::path(ATELIER_TEST_DATA_DIR) / description, true) {}
     EventShop(const char* name, const char* text) : EventShop(write(name, text), true) {}
     EventShop(const std::filesystem::path& file, bool start) {
+        // A description `write` made is this shop's to remove.
+        if (file.parent_path() == std::filesystem::temp_directory_path() && file.filename().string().rfind(kPrefix, 0) == 0) written_ = file;
         level = &host::testing::loadContentLevel(game.engine, host::LevelInfo{2, 1, 4, 0}, "chapters/season02/chapter01/level04/level", file);
         if (start) tick(100);
+    }
+    EventShop(const EventShop&) = delete;
+    EventShop& operator=(const EventShop&) = delete;
+    ~EventShop() {
+        std::error_code ignored;
+        if (!written_.empty()) std::filesystem::remove(written_, ignored);
     }
     template <class E>
     E& event() const {
@@ -59,6 +71,9 @@ struct EventShop {
         }
         return false;
     }
+
+private:
+    std::filesystem::path written_;  // the description written for this shop, if any
 };
 
 }  // namespace atelier::game::testing
