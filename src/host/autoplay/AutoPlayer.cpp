@@ -261,18 +261,22 @@ void AutoPlayer::keep(const std::vector<GameNode*>& objects, const Level& from, 
     if (kept_.level == &from && kept_.version == version) return;
     if (kept_.level != &from) brokenReads_.clear();
     kept_.hidden.clear();
+    kept_.brokenReads.clear();
     for (GameNode* node : objects) {
         if (node && node->derivesFrom(n::HiddenObject)) kept_.hidden.push_back(node);
+        kept_.brokenReads.push_back(node ? &brokenReads_[node->id()] : nullptr);
     }
     kept_.level = &from;
     kept_.version = version;
 }
 
-bool AutoPlayer::readsBroken(const GameNode& node) { return brokenReads_[node.id()].get(node, n::isBroken).truthy(); }
+bool AutoPlayer::readsBroken(const GameNode& node, core::AbsentRead& read) { return read.get(node, n::isBroken).truthy(); }
 
 void AutoPlayer::repairNeeds(std::vector<Need>& out, double nowMs, const std::vector<GameNode*>& objects) {
-    for (GameNode* node : objects) {
-        if (node && clickable(*node) && readsBroken(*node)) addNeed(out, nowMs, Repair, *node, workComing(*node) ? nullptr : node);
+    // `objects` are the ones `keep` went through last.
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        GameNode* node = objects[i];
+        if (node && clickable(*node) && readsBroken(*node, *kept_.brokenReads[i])) addNeed(out, nowMs, Repair, *node, workComing(*node) ? nullptr : node);
     }
 }
 
@@ -286,7 +290,8 @@ void AutoPlayer::taskRequestNeeds(std::vector<Need>& out, double nowMs, const st
                                   bool room) {
     const TaskSystem* system = TaskSystem::of(rt_);
     if (!system) return;
-    for (Task* task : system->runningTasks()) {
+    system->runningTasks(running_);
+    for (Task* task : running_) {
         auto* target = core::askIfBound(task, n::getRequestClick).as<GameNode>();
         if (!target || !clickable(*target)) continue;
         const Value product = core::askIfBound(task, n::getRequestProduct);
@@ -336,7 +341,8 @@ bool AutoPlayer::answerTimedBar(double nowMs) {
     const TaskSystem* system = TaskSystem::of(rt_);
     GameNode* target = nullptr;
     if (system && !(tray && !tray->currentParts().empty())) {
-        for (Task* task : system->runningTasks()) {
+        system->runningTasks(running_);
+        for (Task* task : running_) {
             auto* asked = core::askIfBound(task, n::getRequestClick).as<GameNode>();
             if (asked && task->get(n::attentionBarTime).asNumber(0) > 0 && clickable(*asked) && !workComing(*asked)) {
                 target = asked;

@@ -16,6 +16,7 @@ class GameNode;
 class IngredientButton;
 class Level;
 class Station;
+class Task;
 
 // A player that plays a level as a person would, only by clicking nodes through the input path.
 // It sees what needs doing (a customer waiting at a register, an order to serve, a dirty table,
@@ -79,11 +80,12 @@ private:
         const Level* level = nullptr;
         std::uint64_t version = 0;
         std::vector<GameNode*> hidden;  // the hidden objects among them
+        std::vector<core::AbsentRead*> brokenReads;  // each object's in `brokenReads_`, in order
     };
     void keep(const std::vector<GameNode*>& objects, const Level& from, std::uint64_t version);
     // `node->get("isBroken").truthy()`, remembered for each object that reads it as nothing
     // (most objects cannot break).
-    bool readsBroken(const GameNode& node);
+    static bool readsBroken(const GameNode& node, core::AbsentRead& read);
     // A saboteur that has sneaked close to what it is after is shooed away.
     void shooNeeds(std::vector<Need>& out, double nowMs);
     static constexpr double kSaboteurNearby = 700;
@@ -154,7 +156,8 @@ private:
     std::uint64_t storyVersion_ = 0;
     mutable Cast cast_;
     KeptObjects kept_;
-    std::unordered_map<std::uint64_t, core::AbsentRead> brokenReads_;  // by object id
+    std::unordered_map<std::uint64_t, core::AbsentRead> brokenReads_;  // by object id; the entries stay put
+    std::vector<Task*> running_;  // the running tasks, gathered afresh for each look
     std::size_t hintSeen_ = static_cast<std::size_t>(-1);  // the hint being read, by its number
     std::size_t screenHintSeen_ = static_cast<std::size_t>(-1);
     double screenHintActAt_ = 0;
