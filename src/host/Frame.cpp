@@ -73,7 +73,8 @@ void Frame::tickNodes(double dt) {
         if (!node || node->obsolete()) continue;
         // A function data stored under onTick runs in place of the class's; the base's onTick
         // does nothing, so such a node needs a call only for that.
-        const bool replaced = node->replacement(onTick) != nullptr;
+        const core::TablePtr& own = node->ownFieldsIfAny();
+        const bool replaced = own && own->holdsFunctions() && node->replacement(onTick) != nullptr;
         if (!entry.tick && !replaced) continue;
         // Every node gathered was in the tree; only a change to the tree can have taken it out.
         if (world.treeVersion() != version && node->isDeleted()) continue;
