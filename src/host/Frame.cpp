@@ -70,12 +70,12 @@ void Frame::tickNodes(double dt) {
     const core::Name& onTick = ops::onTick;
     for (const Ticked& entry : order) {
         auto* node = static_cast<GameNode*>(entry.ref.get());  // collected from nodes only
-        if (!node || node->obsolete()) continue;
+        if (!node) continue;
         // A function data stored under onTick runs in place of the class's; the base's onTick
         // does nothing, so such a node needs a call only for that.
         const core::TablePtr& own = node->ownFieldsIfAny();
         const bool replaced = own && own->holdsFunctions() && node->replacement(onTick) != nullptr;
-        if (!entry.tick && !replaced) continue;
+        if ((!entry.tick && !replaced) || node->obsolete()) continue;
         // Every node gathered was in the tree; only a change to the tree can have taken it out.
         if (world.treeVersion() != version && node->isDeleted()) continue;
         if (replaced) {
