@@ -10,6 +10,7 @@
 #include "host/autoplay/autoplayNames.hpp"
 #include "host/customers/Customer.hpp"
 #include "host/customers/CustomerGroup.hpp"
+#include "host/customers/customerNames.hpp"
 #include "host/customers/customerSim.hpp"
 #include "host/events/Event.hpp"
 #include "host/level/Level.hpp"
@@ -172,10 +173,13 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
     const Tray* tray = lv->getDefaultTray();
     // Other work would break off a compound in the making: it is finished first.
     const bool making = tray && !tray->currentParts().empty();
-    for (Station* st : cast().stations) {
+    const Cast& typed = cast();
+    for (std::size_t i = 0; i < typed.stations.size(); ++i) {
+        Station* st = typed.stations[i];
         if (!st->isShown()) continue;
         if (customerSim::hasCustomersToCheckOut(*st)) addNeed(out, nowMs, Checkout, *st, clickable(*st) && !making ? st : nullptr);
-        if (customerSim::isDirty(*st)) addNeed(out, nowMs, Clean, *st, clickable(*st) && !workComing(*st) && !making ? st : nullptr);
+        // customerSim::isDirty, through the station's remembered read.
+        if (typed.dirtyReads[i]->get(*st, customerNames::isDirty).truthy()) addNeed(out, nowMs, Clean, *st, clickable(*st) && !workComing(*st) && !making ? st : nullptr);
     }
 
     // Orders, the oldest first: the products on the tray go to them in that order.
@@ -273,10 +277,11 @@ void AutoPlayer::keep(const std::vector<GameNode*>& objects, const Level& from, 
 bool AutoPlayer::readsBroken(const GameNode& node, core::AbsentRead& read) { return read.get(node, n::isBroken).truthy(); }
 
 void AutoPlayer::repairNeeds(std::vector<Need>& out, double nowMs, const std::vector<GameNode*>& objects) {
-    // `objects` are the ones `keep` went through last.
+    // `objects` are the ones `keep` went through last. The remembered read is the cheaper test
+    // (most objects cannot break), so it goes first; both only read.
     for (std::size_t i = 0; i < objects.size(); ++i) {
         GameNode* node = objects[i];
-        if (node && clickable(*node) && readsBroken(*node, *kept_.brokenReads[i])) addNeed(out, nowMs, Repair, *node, workComing(*node) ? nullptr : node);
+        if (node && readsBroken(*node, *kept_.brokenReads[i]) && clickable(*node)) addNeed(out, nowMs, Repair, *node, workComing(*node) ? nullptr : node);
     }
 }
 
@@ -408,13 +413,18 @@ const AutoPlayer::Cast& AutoPlayer::cast() const {
     const Level* lv = level();
     const std::uint64_t version = rt_.service<NodeWorld>().treeVersion();
     if (cast_.level == lv && cast_.version == version) return cast_;
+    if (cast_.level != lv) dirtyReads_.clear();
     cast_.customers.clear();
     cast_.stations.clear();
+    cast_.dirtyReads.clear();
     for (GameNode* node : lv->systemNodes()) {
         if (auto* c = core::objectCast<Customer>(node)) cast_.customers.push_back(c);
     }
     for (GameNode* node : lv->stationNodes()) {
-        if (auto* st = core::objectCast<Station>(node)) cast_.stations.push_back(st);
+        if (auto* st = core::objectCast<Station>(node)) {
+            cast_.stations.push_back(st);
+            cast_.dirtyReads.push_back(&dirtyReads_[st->id()]);
+        }
     }
     cast_.level = lv;
     cast_.version = version;

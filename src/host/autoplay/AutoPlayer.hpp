@@ -119,6 +119,7 @@ private:
         std::uint64_t version = 0;
         std::vector<Customer*> customers;
         std::vector<Station*> stations;
+        std::vector<core::AbsentRead*> dirtyReads;  // each station's in `dirtyReads_`, in order
     };
     const Cast& cast() const;
     // Fires the first booster the level offers that is ready and held, by its button, when two
@@ -155,6 +156,8 @@ private:
     const Level* storyFor_ = nullptr;
     std::uint64_t storyVersion_ = 0;
     mutable Cast cast_;
+    // `station->get("isDirty")`, remembered for each station that reads it as nothing; by id.
+    mutable std::unordered_map<std::uint64_t, core::AbsentRead> dirtyReads_;
     KeptObjects kept_;
     std::unordered_map<std::uint64_t, core::AbsentRead> brokenReads_;  // by object id; the entries stay put
     std::vector<Task*> running_;  // the running tasks, gathered afresh for each look
