@@ -183,20 +183,32 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
     }
 
     // Orders, the oldest first: the products on the tray go to them in that order.
-    std::vector<Customer*> ordering;
+    // The lists of a decision reuse the room of the last one.
+    std::vector<Customer*> ordering = std::move(orderingRoom_);
+    ordering.clear();
     for (Customer* c : cast().customers) {
         if (!c->obsolete() && c->isOrdering()) ordering.push_back(c);
     }
     for (Customer* c : ordering) seen_.try_emplace(c->id() * kKinds + Serve, nowMs);
-    std::stable_sort(ordering.begin(), ordering.end(),
-                     [this](const Customer* a, const Customer* b) { return seen_[a->id() * kKinds + Serve] < seen_[b->id() * kKinds + Serve]; });
-    std::vector<core::Str> carried;
+    // A stable sort by when each was first seen, in place: a handful of customers at most.
+    const auto seenAt = [this](const Customer* c) { return seen_.find(c->id() * kKinds + Serve)->second; };
+    for (std::size_t i = 1; i < ordering.size(); ++i) {
+        Customer* c = ordering[i];
+        const double at = seenAt(c);
+        std::size_t j = i;
+        for (; j > 0 && at < seenAt(ordering[j - 1]); --j) ordering[j] = ordering[j - 1];
+        ordering[j] = c;
+    }
+    std::vector<core::Str> carried = std::move(carriedRoom_);
+    carried.clear();
     if (tray) {
         for (const Product* p : tray->products()) carried.push_back(p->name());
     }
     const bool room = tray && !tray->full();
     const std::uint64_t objectsVersion = rt_.service<NodeWorld>().treeVersion();
-    const std::vector<GameNode*> objects = lv->objectNodes();
+    std::vector<GameNode*> objects = std::move(objectsRoom_);
+    const std::vector<GameNode*>& listed = lv->objectNodes();
+    objects.assign(listed.begin(), listed.end());
     for (Customer* c : ordering) {
         GameNode* act = nullptr;
         bool served = false;
@@ -258,6 +270,9 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
         const bool current = std::any_of(out.begin(), out.end(), [&](const Need& n) { return n.key == it->first; });
         it = current ? std::next(it) : seen_.erase(it);
     }
+    orderingRoom_ = std::move(ordering);
+    carriedRoom_ = std::move(carried);
+    objectsRoom_ = std::move(objects);
     return out;
 }
 
@@ -277,11 +292,10 @@ void AutoPlayer::keep(const std::vector<GameNode*>& objects, const Level& from, 
 bool AutoPlayer::readsBroken(const GameNode& node, core::AbsentRead& read) { return read.get(node, n::isBroken).truthy(); }
 
 void AutoPlayer::repairNeeds(std::vector<Need>& out, double nowMs, const std::vector<GameNode*>& objects) {
-    // `objects` are the ones `keep` went through last. The remembered read is the cheaper test
-    // (most objects cannot break), so it goes first; both only read.
+    // `objects` are the ones `keep` went through last.
     for (std::size_t i = 0; i < objects.size(); ++i) {
         GameNode* node = objects[i];
-        if (node && readsBroken(*node, *kept_.brokenReads[i]) && clickable(*node)) addNeed(out, nowMs, Repair, *node, workComing(*node) ? nullptr : node);
+        if (node && clickable(*node) && readsBroken(*node, *kept_.brokenReads[i])) addNeed(out, nowMs, Repair, *node, workComing(*node) ? nullptr : node);
     }
 }
 

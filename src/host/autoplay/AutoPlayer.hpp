@@ -161,6 +161,10 @@ private:
     KeptObjects kept_;
     std::unordered_map<std::uint64_t, core::AbsentRead> brokenReads_;  // by object id; the entries stay put
     std::vector<Task*> running_;  // the running tasks, gathered afresh for each look
+    // Room for the lists of one decision, kept for the next.
+    std::vector<Customer*> orderingRoom_;
+    std::vector<core::Str> carriedRoom_;
+    std::vector<GameNode*> objectsRoom_;
     std::size_t hintSeen_ = static_cast<std::size_t>(-1);  // the hint being read, by its number
     std::size_t screenHintSeen_ = static_cast<std::size_t>(-1);
     double screenHintActAt_ = 0;
