@@ -185,7 +185,7 @@ Point GameNode::anchorPoint() const {
     const std::string_view a = anchor_.asStr().view();
     const double w = width_, h = height_;
     struct Named {
-        const char* name;
+        std::string_view name;  // sized here, not measured on every look
         double fx, fy;
     };
     static constexpr Named kNamed[] = {
