@@ -278,7 +278,10 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
 
 void AutoPlayer::keep(const std::vector<GameNode*>& objects, const Level& from, std::uint64_t version) {
     if (kept_.level == &from && kept_.version == version) return;
-    if (kept_.level != &from) brokenReads_.clear();
+    if (kept_.level != &from) {
+        brokenReads_.clear();
+        requestReads_.clear();
+    }
     kept_.hidden.clear();
     kept_.brokenReads.clear();
     for (GameNode* node : objects) {
@@ -305,13 +308,19 @@ void AutoPlayer::findNeeds(std::vector<Need>& out, double nowMs) {
     }
 }
 
+GameNode* AutoPlayer::requestClickOf(Task& task) {
+    const Value fn = requestReads_[task.id()].get(task, n::getRequestClick);
+    if (!core::isCallable(fn)) return nullptr;
+    return core::first(rt_.call(fn, {Value(&task)})).as<GameNode>();
+}
+
 void AutoPlayer::taskRequestNeeds(std::vector<Need>& out, double nowMs, const std::vector<GameNode*>& objects, const std::vector<core::Str>& carried,
                                   bool room) {
     const TaskSystem* system = TaskSystem::of(rt_);
     if (!system) return;
     system->runningTasks(running_);
     for (Task* task : running_) {
-        auto* target = core::askIfBound(task, n::getRequestClick).as<GameNode>();
+        auto* target = requestClickOf(*task);
         if (!target || !clickable(*target)) continue;
         const Value product = core::askIfBound(task, n::getRequestProduct);
         GameNode* act = workComing(*target) ? nullptr : target;
@@ -362,7 +371,7 @@ bool AutoPlayer::answerTimedBar(double nowMs) {
     if (system && !(tray && !tray->currentParts().empty())) {
         system->runningTasks(running_);
         for (Task* task : running_) {
-            auto* asked = core::askIfBound(task, n::getRequestClick).as<GameNode>();
+            auto* asked = requestClickOf(*task);
             if (asked && task->get(n::attentionBarTime).asNumber(0) > 0 && clickable(*asked) && !workComing(*asked)) {
                 target = asked;
                 break;

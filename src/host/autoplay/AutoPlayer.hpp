@@ -89,6 +89,10 @@ private:
     // A saboteur that has sneaked close to what it is after is shooed away.
     void shooNeeds(std::vector<Need>& out, double nowMs);
     static constexpr double kSaboteurNearby = 700;
+    // `askIfBound(task, "getRequestClick")` as a node, through the task's remembered read: most
+    // running tasks ask for nothing.
+    GameNode* requestClickOf(Task& task);
+    std::unordered_map<std::uint64_t, core::AbsentRead> requestReads_;  // by task id
     void taskRequestNeeds(std::vector<Need>& out, double nowMs, const std::vector<GameNode*>& objects, const std::vector<core::Str>& carried, bool room);
     // A mouse a mouse event has out is caught on sight, after a reaction, whatever the heroine
     // does: the click needs no worker. True when it clicked.
