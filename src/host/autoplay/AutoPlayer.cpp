@@ -426,8 +426,9 @@ int AutoPlayer::waitingCustomers() const {
     for (const Customer* c : typed.customers) {
         if (!c->obsolete() && c->isOrdering()) ++count;
     }
+    // Both only read; few stations have anyone to check out, so that is asked first.
     for (const Station* st : typed.stations) {
-        if (st->isShown() && customerSim::hasCustomersToCheckOut(*st)) ++count;
+        if (customerSim::hasCustomersToCheckOut(*st) && st->isShown()) ++count;
     }
     return count;
 }
