@@ -176,10 +176,13 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
     const Cast& typed = cast();
     for (std::size_t i = 0; i < typed.stations.size(); ++i) {
         Station* st = typed.stations[i];
-        if (!st->isShown()) continue;
-        if (customerSim::hasCustomersToCheckOut(*st)) addNeed(out, nowMs, Checkout, *st, clickable(*st) && !making ? st : nullptr);
+        // All three only read; most stations need nothing, which spares the walk up for shown.
+        const bool checkout = customerSim::hasCustomersToCheckOut(*st);
         // customerSim::isDirty, through the station's remembered read.
-        if (typed.dirtyReads[i]->get(*st, customerNames::isDirty).truthy()) addNeed(out, nowMs, Clean, *st, clickable(*st) && !workComing(*st) && !making ? st : nullptr);
+        const bool dirty = typed.dirtyReads[i]->get(*st, customerNames::isDirty).truthy();
+        if (!(checkout || dirty) || !st->isShown()) continue;
+        if (checkout) addNeed(out, nowMs, Checkout, *st, clickable(*st) && !making ? st : nullptr);
+        if (dirty) addNeed(out, nowMs, Clean, *st, clickable(*st) && !workComing(*st) && !making ? st : nullptr);
     }
 
     // Orders, the oldest first: the products on the tray go to them in that order.
