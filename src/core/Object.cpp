@@ -1,5 +1,6 @@
 #include "core/Object.hpp"
 
+#include "core/CallArgs.hpp"
 #include "core/ClassInfo.hpp"
 #include "core/Function.hpp"
 #include "core/Runtime.hpp"
@@ -42,12 +43,9 @@ void Object::set(const Str& name, Value value) {
 
 Values Object::call(const Str& name, const Values& args) {
     Value fn = get(name);
-    Values full;
-    full.reserve(args.size() + 1);
-    full.emplace_back(this);
-    full.insert(full.end(), args.begin(), args.end());
     if (fn.isNil()) throw Error("attempt to call a nil value (method '" + name.str() + "' of " + toText() + ")");
-    return runtime_->call(fn, full);
+    const CallArgs full(this, args);
+    return runtime_->call(fn, full.values());
 }
 
 Value Object::rawget(const Str& name) const { return fields_ ? fields_->get(name) : Value(); }

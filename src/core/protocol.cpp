@@ -1,5 +1,6 @@
 #include "core/protocol.hpp"
 
+#include "core/CallArgs.hpp"
 #include "core/Function.hpp"
 #include "core/Runtime.hpp"
 #include "core/valueHelpers.hpp"
@@ -13,11 +14,8 @@ std::optional<Values> callIfBound(Object* object, const Str& name, const Values&
     // One look-up: what `call` would find is what answers.
     const Value fn = object->get(name);
     if (!isCallable(fn)) return std::nullopt;
-    Values full;
-    full.reserve(args.size() + 1);
-    full.emplace_back(object);
-    full.insert(full.end(), args.begin(), args.end());
-    return object->runtime().call(fn, full);
+    const CallArgs full(object, args);
+    return object->runtime().call(fn, full.values());
 }
 
 std::optional<Values> callIfBound(const Value& target, const Str& name, const Values& args) {

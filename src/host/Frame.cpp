@@ -58,7 +58,7 @@ void Frame::tickNodes(double dt) {
     const std::uint64_t version = world.treeVersion();
     if (!tickedKnown_ || tickedVersion_ != version) {
         ticked_.clear();
-        stage.forEachInTree([this](GameNode& n) { ticked_.push_back(Ticked{n.ref(), n.classTicks()}); });
+        stage.forEachInTree([this](GameNode& n) { ticked_.push_back(Ticked{n.ref(), n.classTick()}); });
         tickedVersion_ = version;
         tickedKnown_ = true;
     }
@@ -70,17 +70,23 @@ void Frame::tickNodes(double dt) {
     const core::Name& onTick = ops::onTick;
     for (const Ticked& entry : order) {
         auto* node = static_cast<GameNode*>(entry.ref.get());  // collected from nodes only
-        if (!node || node->obsolete()) continue;
-        // The base's onTick does nothing: such a node needs a call only for data's own onTick.
-        if (!entry.classTicks && !node->replacement(onTick)) continue;
+        if (!node) continue;
+        // A function data stored under onTick runs in place of the class's; the base's onTick
+        // does nothing, so such a node needs a call only for that.
+        const core::TablePtr& own = node->ownFieldsIfAny();
+        const bool replaced = own && own->holdsFunctions() && node->replacement(onTick) != nullptr;
+        if ((!entry.tick && !replaced) || node->obsolete()) continue;
         // Every node gathered was in the tree; only a change to the tree can have taken it out.
         if (world.treeVersion() != version && node->isDeleted()) continue;
-        ops::onTick(*node, dt);
+        if (replaced) {
+            ops::onTick(*node, dt);
+        } else {
+            entry.tick(node, dt);
+        }
     }
-    if (world.treeVersion() == version) {
-        ticked_ = std::move(order);
-        tickedKnown_ = true;
-    }
+    // Kept either way, so the next gathering reuses its room.
+    ticked_ = std::move(order);
+    tickedKnown_ = world.treeVersion() == version;
 }
 
 }  // namespace atelier::host

@@ -12,6 +12,8 @@ class Runtime;
 
 namespace atelier::host {
 
+class GameNode;
+
 // The one place where a frame of the engine happens. `tick(ms)` runs, in this order: the input
 // events; the level's timed triggers; the task runner; the animations; `onTick` of every node
 // in the stage (dialogs included) that is not obsolete, depth first; the removal of the nodes
@@ -38,10 +40,10 @@ private:
     core::Runtime& rt_;
     // The nodes ticked in the last frame and the node tree's version they were gathered at:
     // while the tree stays as it was, the next frame ticks the same nodes in the same order.
-    // Each with whether its class has a tick of its own.
+    // Each with its class's tick, called directly (null when the class has none).
     struct Ticked {
         core::ObjectRef ref;
-        bool classTicks;
+        void (*tick)(GameNode*, double);
     };
     std::vector<Ticked> ticked_;
     std::uint64_t tickedVersion_ = 0;

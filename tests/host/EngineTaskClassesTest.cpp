@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "host/nodes/GameNode.hpp"
+#include "host/tasks/ActorView.hpp"
 #include "taskFixture.hpp"
 
 namespace atelier::host::testing {
@@ -94,6 +96,35 @@ TEST_F(EngineTaskClassesTest, ALaterWalkTakesTheActorOver) {
     tick(10, 2);
     EXPECT_LT(finishedAt("near"), 0);
     EXPECT_LT(finishedAt("far"), 0);
+}
+
+// A node's x and y are read and written as by name: an own field in front of them, come and
+// gone during the walk, and a setter the class is given during the walk each take their turn.
+TEST_F(EngineTaskClassesTest, AWalkingNodeIsPlacedAsByName) {
+    std::unique_ptr<core::Object> built = rt.registry().build("Sprite", T({}));
+    auto& node = dynamic_cast<GameNode&>(*built);
+    ts.registerActor(core::Value("node"), core::Value(&node));
+    ts.addTask(T({{"class", "WalkToTask"}, {"actor", "node"}, {"target", T({{"x", 1000}, {"y", 0}})}}));
+    const double step = ActorView::kDefaultWalkSpeed * 10 / 1000;  // a 10 ms frame
+    tick(10, 6);  // the first frame starts the walk
+    EXPECT_DOUBLE_EQ(node.x(), 5 * step);
+
+    node.rawset("x", 500.0);
+    tick(10);
+    EXPECT_DOUBLE_EQ(node.rawget("x").asNumber(), 500 + step);
+    EXPECT_DOUBLE_EQ(node.x(), 5 * step);
+    node.rawset("x", core::Value());
+    tick(10);
+    EXPECT_DOUBLE_EQ(node.x(), 6 * step);
+
+    std::vector<double> set;
+    node.classInfo()->setSetter("x", [&set](core::Object& o, const core::Value& v) {
+        set.push_back(v.asNumber());
+        static_cast<GameNode&>(o).setX(v.asNumber());
+    });
+    tick(10);
+    EXPECT_THAT(set, ElementsAre(7 * step));
+    EXPECT_DOUBLE_EQ(node.x(), 7 * step);
 }
 
 TEST_F(EngineTaskClassesTest, PlayAnimationLengths) {

@@ -124,6 +124,32 @@ TEST_F(FrameTest, OnlyClassesWithATickOfTheirOwnTick) {
     EXPECT_TRUE(own.classTicks());
 }
 
+// The frame reaches what a node's onTick would: a class's own onTick (which may leave tick out),
+// else its tick under the base's onTick; a function stored under onTick runs in place of either.
+TEST_F(FrameTest, EachNodeTicksAsItsOnTickWould) {
+    struct Ticks : GameNode {
+        using GameNode::GameNode;
+        void tick(double dt) override { seen.push_back("tick " + std::to_string(static_cast<int>(dt))); }
+        std::vector<std::string> seen;
+    };
+    struct OwnOnTick : Ticks {
+        using Ticks::Ticks;
+        void onTick(double) override { seen.emplace_back("onTick"); }
+    };
+    core::ClassInfo* cls = rt.registry().getClass(core::Str("GameNode"));
+    auto& plain = static_cast<Ticks&>(stage.addChild(std::make_unique<Ticks>(rt, cls)));
+    auto& own = static_cast<OwnOnTick&>(stage.addChild(std::make_unique<OwnOnTick>(rt, cls)));
+    auto& replaced = static_cast<Ticks&>(stage.addChild(std::make_unique<Ticks>(rt, cls)));
+    std::vector<std::string> data;
+    tick(5);
+    replaced.rawset("onTick", testing::recorder(data, "data"));
+    tick(7);
+    EXPECT_EQ(plain.seen, (std::vector<std::string>{"tick 5", "tick 7"}));
+    EXPECT_EQ(own.seen, (std::vector<std::string>{"onTick", "onTick"}));
+    EXPECT_EQ(replaced.seen, (std::vector<std::string>{"tick 5"}));
+    EXPECT_EQ(data, (std::vector<std::string>{"data"}));
+}
+
 TEST_F(FrameTest, TimeMovesOnlyThroughTicks) {
     EXPECT_EQ(frame.now(), 0);
     tick(16, 3);

@@ -128,7 +128,19 @@ void BoostButtonsDialog::onTick(double dt) {
 }
 
 void BoostButtonsDialog::updateBoosts(double dt) {
-    for (Boost* booster : boosters()) {
+    // The boosters as they stand now, in room kept from the last frame (a call made meanwhile
+    // finds none kept and makes its own).
+    static thread_local std::vector<Boost*> room;
+    std::vector<Boost*> list = std::move(room);
+    list.clear();
+    for (const Entry& e : entries_) {
+        if (auto* b = e.booster.as<Boost>()) list.push_back(b);
+    }
+    struct GiveBack {
+        std::vector<Boost*>& list;
+        ~GiveBack() { room = std::move(list); }
+    } giveBack{list};
+    for (Boost* booster : list) {
         booster->tick(dt);
         if (booster->currentState == Boost::stateActive) updateBoostButtonCooldownAnimation(*booster, true);
         if (booster->currentState == Boost::stateCooldown) updateBoostButtonCooldownAnimation(*booster, false);

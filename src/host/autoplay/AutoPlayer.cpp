@@ -10,6 +10,7 @@
 #include "host/autoplay/autoplayNames.hpp"
 #include "host/customers/Customer.hpp"
 #include "host/customers/CustomerGroup.hpp"
+#include "host/customers/customerNames.hpp"
 #include "host/customers/customerSim.hpp"
 #include "host/events/Event.hpp"
 #include "host/level/Level.hpp"
@@ -172,27 +173,45 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
     const Tray* tray = lv->getDefaultTray();
     // Other work would break off a compound in the making: it is finished first.
     const bool making = tray && !tray->currentParts().empty();
-    for (Station* st : cast().stations) {
-        if (!st->isShown()) continue;
-        if (customerSim::hasCustomersToCheckOut(*st)) addNeed(out, nowMs, Checkout, *st, clickable(*st) && !making ? st : nullptr);
-        if (customerSim::isDirty(*st)) addNeed(out, nowMs, Clean, *st, clickable(*st) && !workComing(*st) && !making ? st : nullptr);
+    const Cast& typed = cast();
+    for (std::size_t i = 0; i < typed.stations.size(); ++i) {
+        Station* st = typed.stations[i];
+        // All three only read; most stations need nothing, which spares the walk up for shown.
+        const bool checkout = customerSim::hasCustomersToCheckOut(*st);
+        // customerSim::isDirty, through the station's remembered read.
+        const bool dirty = typed.dirtyReads[i]->get(*st, customerNames::isDirty).truthy();
+        if (!(checkout || dirty) || !st->isShown()) continue;
+        if (checkout) addNeed(out, nowMs, Checkout, *st, clickable(*st) && !making ? st : nullptr);
+        if (dirty) addNeed(out, nowMs, Clean, *st, clickable(*st) && !workComing(*st) && !making ? st : nullptr);
     }
 
     // Orders, the oldest first: the products on the tray go to them in that order.
-    std::vector<Customer*> ordering;
+    // The lists of a decision reuse the room of the last one.
+    std::vector<Customer*> ordering = std::move(orderingRoom_);
+    ordering.clear();
     for (Customer* c : cast().customers) {
         if (!c->obsolete() && c->isOrdering()) ordering.push_back(c);
     }
     for (Customer* c : ordering) seen_.try_emplace(c->id() * kKinds + Serve, nowMs);
-    std::stable_sort(ordering.begin(), ordering.end(),
-                     [this](const Customer* a, const Customer* b) { return seen_[a->id() * kKinds + Serve] < seen_[b->id() * kKinds + Serve]; });
-    std::vector<core::Str> carried;
+    // A stable sort by when each was first seen, in place: a handful of customers at most.
+    const auto seenAt = [this](const Customer* c) { return seen_.find(c->id() * kKinds + Serve)->second; };
+    for (std::size_t i = 1; i < ordering.size(); ++i) {
+        Customer* c = ordering[i];
+        const double at = seenAt(c);
+        std::size_t j = i;
+        for (; j > 0 && at < seenAt(ordering[j - 1]); --j) ordering[j] = ordering[j - 1];
+        ordering[j] = c;
+    }
+    std::vector<core::Str> carried = std::move(carriedRoom_);
+    carried.clear();
     if (tray) {
         for (const Product* p : tray->products()) carried.push_back(p->name());
     }
     const bool room = tray && !tray->full();
     const std::uint64_t objectsVersion = rt_.service<NodeWorld>().treeVersion();
-    const std::vector<GameNode*> objects = lv->objectNodes();
+    std::vector<GameNode*> objects = std::move(objectsRoom_);
+    const std::vector<GameNode*>& listed = lv->objectNodes();
+    objects.assign(listed.begin(), listed.end());
     for (Customer* c : ordering) {
         GameNode* act = nullptr;
         bool served = false;
@@ -254,25 +273,35 @@ std::vector<AutoPlayer::Need> AutoPlayer::needs(double nowMs) {
         const bool current = std::any_of(out.begin(), out.end(), [&](const Need& n) { return n.key == it->first; });
         it = current ? std::next(it) : seen_.erase(it);
     }
+    orderingRoom_ = std::move(ordering);
+    carriedRoom_ = std::move(carried);
+    objectsRoom_ = std::move(objects);
     return out;
 }
 
 void AutoPlayer::keep(const std::vector<GameNode*>& objects, const Level& from, std::uint64_t version) {
     if (kept_.level == &from && kept_.version == version) return;
-    if (kept_.level != &from) brokenReads_.clear();
+    if (kept_.level != &from) {
+        brokenReads_.clear();
+        requestReads_.clear();
+    }
     kept_.hidden.clear();
+    kept_.brokenReads.clear();
     for (GameNode* node : objects) {
         if (node && node->derivesFrom(n::HiddenObject)) kept_.hidden.push_back(node);
+        kept_.brokenReads.push_back(node ? &brokenReads_[node->id()] : nullptr);
     }
     kept_.level = &from;
     kept_.version = version;
 }
 
-bool AutoPlayer::readsBroken(const GameNode& node) { return brokenReads_[node.id()].get(node, n::isBroken).truthy(); }
+bool AutoPlayer::readsBroken(const GameNode& node, core::AbsentRead& read) { return read.get(node, n::isBroken).truthy(); }
 
 void AutoPlayer::repairNeeds(std::vector<Need>& out, double nowMs, const std::vector<GameNode*>& objects) {
-    for (GameNode* node : objects) {
-        if (node && clickable(*node) && readsBroken(*node)) addNeed(out, nowMs, Repair, *node, workComing(*node) ? nullptr : node);
+    // `objects` are the ones `keep` went through last.
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        GameNode* node = objects[i];
+        if (node && clickable(*node) && readsBroken(*node, *kept_.brokenReads[i])) addNeed(out, nowMs, Repair, *node, workComing(*node) ? nullptr : node);
     }
 }
 
@@ -282,12 +311,19 @@ void AutoPlayer::findNeeds(std::vector<Need>& out, double nowMs) {
     }
 }
 
+GameNode* AutoPlayer::requestClickOf(Task& task) {
+    const Value fn = requestReads_[task.id()].get(task, n::getRequestClick);
+    if (!core::isCallable(fn)) return nullptr;
+    return core::first(rt_.call(fn, {Value(&task)})).as<GameNode>();
+}
+
 void AutoPlayer::taskRequestNeeds(std::vector<Need>& out, double nowMs, const std::vector<GameNode*>& objects, const std::vector<core::Str>& carried,
                                   bool room) {
     const TaskSystem* system = TaskSystem::of(rt_);
     if (!system) return;
-    for (Task* task : system->runningTasks()) {
-        auto* target = core::askIfBound(task, n::getRequestClick).as<GameNode>();
+    system->runningTasks(running_);
+    for (Task* task : running_) {
+        auto* target = requestClickOf(*task);
         if (!target || !clickable(*target)) continue;
         const Value product = core::askIfBound(task, n::getRequestProduct);
         GameNode* act = workComing(*target) ? nullptr : target;
@@ -336,8 +372,9 @@ bool AutoPlayer::answerTimedBar(double nowMs) {
     const TaskSystem* system = TaskSystem::of(rt_);
     GameNode* target = nullptr;
     if (system && !(tray && !tray->currentParts().empty())) {
-        for (Task* task : system->runningTasks()) {
-            auto* asked = core::askIfBound(task, n::getRequestClick).as<GameNode>();
+        system->runningTasks(running_);
+        for (Task* task : running_) {
+            auto* asked = requestClickOf(*task);
             if (asked && task->get(n::attentionBarTime).asNumber(0) > 0 && clickable(*asked) && !workComing(*asked)) {
                 target = asked;
                 break;
@@ -392,8 +429,9 @@ int AutoPlayer::waitingCustomers() const {
     for (const Customer* c : typed.customers) {
         if (!c->obsolete() && c->isOrdering()) ++count;
     }
+    // Both only read; few stations have anyone to check out, so that is asked first.
     for (const Station* st : typed.stations) {
-        if (st->isShown() && customerSim::hasCustomersToCheckOut(*st)) ++count;
+        if (customerSim::hasCustomersToCheckOut(*st) && st->isShown()) ++count;
     }
     return count;
 }
@@ -402,13 +440,18 @@ const AutoPlayer::Cast& AutoPlayer::cast() const {
     const Level* lv = level();
     const std::uint64_t version = rt_.service<NodeWorld>().treeVersion();
     if (cast_.level == lv && cast_.version == version) return cast_;
+    if (cast_.level != lv) dirtyReads_.clear();
     cast_.customers.clear();
     cast_.stations.clear();
+    cast_.dirtyReads.clear();
     for (GameNode* node : lv->systemNodes()) {
         if (auto* c = core::objectCast<Customer>(node)) cast_.customers.push_back(c);
     }
     for (GameNode* node : lv->stationNodes()) {
-        if (auto* st = core::objectCast<Station>(node)) cast_.stations.push_back(st);
+        if (auto* st = core::objectCast<Station>(node)) {
+            cast_.stations.push_back(st);
+            cast_.dirtyReads.push_back(&dirtyReads_[st->id()]);
+        }
     }
     cast_.level = lv;
     cast_.version = version;

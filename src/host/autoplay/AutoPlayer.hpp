@@ -16,6 +16,7 @@ class GameNode;
 class IngredientButton;
 class Level;
 class Station;
+class Task;
 
 // A player that plays a level as a person would, only by clicking nodes through the input path.
 // It sees what needs doing (a customer waiting at a register, an order to serve, a dirty table,
@@ -79,14 +80,19 @@ private:
         const Level* level = nullptr;
         std::uint64_t version = 0;
         std::vector<GameNode*> hidden;  // the hidden objects among them
+        std::vector<core::AbsentRead*> brokenReads;  // each object's in `brokenReads_`, in order
     };
     void keep(const std::vector<GameNode*>& objects, const Level& from, std::uint64_t version);
     // `node->get("isBroken").truthy()`, remembered for each object that reads it as nothing
     // (most objects cannot break).
-    bool readsBroken(const GameNode& node);
+    static bool readsBroken(const GameNode& node, core::AbsentRead& read);
     // A saboteur that has sneaked close to what it is after is shooed away.
     void shooNeeds(std::vector<Need>& out, double nowMs);
     static constexpr double kSaboteurNearby = 700;
+    // `askIfBound(task, "getRequestClick")` as a node, through the task's remembered read: most
+    // running tasks ask for nothing.
+    GameNode* requestClickOf(Task& task);
+    std::unordered_map<std::uint64_t, core::AbsentRead> requestReads_;  // by task id
     void taskRequestNeeds(std::vector<Need>& out, double nowMs, const std::vector<GameNode*>& objects, const std::vector<core::Str>& carried, bool room);
     // A mouse a mouse event has out is caught on sight, after a reaction, whatever the heroine
     // does: the click needs no worker. True when it clicked.
@@ -117,6 +123,7 @@ private:
         std::uint64_t version = 0;
         std::vector<Customer*> customers;
         std::vector<Station*> stations;
+        std::vector<core::AbsentRead*> dirtyReads;  // each station's in `dirtyReads_`, in order
     };
     const Cast& cast() const;
     // Fires the first booster the level offers that is ready and held, by its button, when two
@@ -153,8 +160,15 @@ private:
     const Level* storyFor_ = nullptr;
     std::uint64_t storyVersion_ = 0;
     mutable Cast cast_;
+    // `station->get("isDirty")`, remembered for each station that reads it as nothing; by id.
+    mutable std::unordered_map<std::uint64_t, core::AbsentRead> dirtyReads_;
     KeptObjects kept_;
-    std::unordered_map<std::uint64_t, core::AbsentRead> brokenReads_;  // by object id
+    std::unordered_map<std::uint64_t, core::AbsentRead> brokenReads_;  // by object id; the entries stay put
+    std::vector<Task*> running_;  // the running tasks, gathered afresh for each look
+    // Room for the lists of one decision, kept for the next.
+    std::vector<Customer*> orderingRoom_;
+    std::vector<core::Str> carriedRoom_;
+    std::vector<GameNode*> objectsRoom_;
     std::size_t hintSeen_ = static_cast<std::size_t>(-1);  // the hint being read, by its number
     std::size_t screenHintSeen_ = static_cast<std::size_t>(-1);
     double screenHintActAt_ = 0;

@@ -482,8 +482,11 @@ const Level::NodeIndex& Level::nodeIndex() const {
     index_.objects.clear();
     index_.stations.clear();
     index_.system.clear();
-    gameLayer().forEachInTree([this](GameNode& node) {
-        if (!live(node)) return;
+    // A node taken out of the tree leaves its parent's children, so below the layer only the
+    // layer itself can read as deleted: `live` is the node's own flag and the layer's state.
+    const bool layerDeleted = gameLayer().isDeleted();
+    gameLayer().forEachInTree([this, layerDeleted](GameNode& node) {
+        if (node.obsolete() || layerDeleted) return;
         if (core::objectCast<LevelObject>(&node)) index_.objects.push_back(&node);
         if (node.derivesFrom(n::Station)) index_.stations.push_back(&node);
     });

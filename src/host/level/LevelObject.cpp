@@ -250,10 +250,14 @@ void LevelObject::startDefaultAnimation() {
 void LevelObject::tick(double dt) {
     SpriteExt::tick(dt);
     startDefaultAnimation();  // for classes that skip the engine's init
-    followMimic();
+    if (mimic_.identity()) followMimic();
     if (animationLeft_ < 0) return;
     animationLeft_ -= dt;
     if (animationLeft_ > 0) return;
+    endAnimationRun();
+}
+
+void LevelObject::endAnimationRun() {
     animationLeft_ = -1;
     const Value then = whenFinished_;
     whenFinished_ = {};

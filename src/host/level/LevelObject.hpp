@@ -128,6 +128,8 @@ private:
     core::ObjectRef mimic_;
 
     void followMimic();
+    // What a finite run does as it ends: out of the frame's path, which mostly has none ending.
+    void endAnimationRun();
 };
 
 // The work protocol's steps that data or a game class may take over on one object.

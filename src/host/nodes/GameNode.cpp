@@ -185,7 +185,7 @@ Point GameNode::anchorPoint() const {
     const std::string_view a = anchor_.asStr().view();
     const double w = width_, h = height_;
     struct Named {
-        const char* name;
+        std::string_view name;  // sized here, not measured on every look
         double fx, fy;
     };
     static constexpr Named kNamed[] = {
@@ -290,16 +290,20 @@ void GameNode::onTick(double dt) { tick(dt); }
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpmf-conversions"
 #pragma GCC diagnostic ignored "-Wpedantic"
-bool GameNode::classTicks() const {
+GameNode::TickFn GameNode::classTick() const {
     // The functions the virtual calls reach on this object, against the base's own.
-    using Fn = void (*)(GameNode*, double);
     auto* self = const_cast<GameNode*>(this);
-    return reinterpret_cast<Fn>(self->*(&GameNode::tick)) != reinterpret_cast<Fn>(&GameNode::tick) ||
-           reinterpret_cast<Fn>(self->*(&GameNode::onTick)) != reinterpret_cast<Fn>(&GameNode::onTick);
+    const auto onTickFn = reinterpret_cast<TickFn>(self->*(&GameNode::onTick));
+    if (onTickFn != reinterpret_cast<TickFn>(&GameNode::onTick)) return onTickFn;
+    // The base's onTick only calls tick.
+    const auto tickFn = reinterpret_cast<TickFn>(self->*(&GameNode::tick));
+    return tickFn != reinterpret_cast<TickFn>(&GameNode::tick) ? tickFn : nullptr;
 }
 #pragma GCC diagnostic pop
 #else
-bool GameNode::classTicks() const { return true; }
+GameNode::TickFn GameNode::classTick() const {
+    return [](GameNode* node, double dt) { node->onTick(dt); };
+}
 #endif
 
 Value GameNode::onClick() { return {}; }

@@ -152,7 +152,11 @@ public:
     virtual void onTick(double dt);
     // False when the node's class keeps the base's empty `tick` and `onTick`, so a frame may
     // pass it by unless data stored an `onTick` on it.
-    bool classTicks() const;
+    bool classTicks() const { return classTick() != nullptr; }
+    // The function a frame's `onTick` of this node reaches (its class's onTick, or its tick
+    // under the base's onTick), called directly; null when the class does not tick.
+    using TickFn = void (*)(GameNode*, double);
+    TickFn classTick() const;
     // The node's click handler: true when handled, nothing when it has no opinion.
     virtual core::Value onClick();
     // The engine's own response to a click, before `onClick` (a button's sound, a switch's toggle).

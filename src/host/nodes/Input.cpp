@@ -22,15 +22,22 @@ struct Hit {
     bool inDialog = false;
 };
 
+const auto below = [](const GameNode* a, const GameNode* b) { return a->floor() < b->floor(); };
+
+// Mostly children stand on one floor already, in the order they were added.
+bool inDrawOrder(const std::vector<std::unique_ptr<GameNode>>& children) {
+    for (std::size_t i = 1; i < children.size(); ++i) {
+        if (below(children[i].get(), children[i - 1].get())) return false;
+    }
+    return true;
+}
+
 // Children in drawing order: by `floor`, then as added.
 std::vector<GameNode*> drawOrder(const GameNode& node) {
     std::vector<GameNode*> out;
-    if (node.children().empty()) return out;
     out.reserve(node.children().size());
     for (const auto& c : node.children()) out.push_back(c.get());
-    const auto below = [](const GameNode* a, const GameNode* b) { return a->floor() < b->floor(); };
-    // Mostly they stand on one floor already, in the order they were added.
-    if (!std::is_sorted(out.begin(), out.end(), below)) std::stable_sort(out.begin(), out.end(), below);
+    std::stable_sort(out.begin(), out.end(), below);
     return out;
 }
 
@@ -40,8 +47,13 @@ void collectHit(GameNode& node, Point p, Hit& best, const Takes& takes, bool inD
     if (!node.visible()) return;
     inDialog = inDialog || core::objectCast<const Dialog>(&node) != nullptr;
     const bool outranks = !best.node || inDialog > best.inDialog || (inDialog == best.inDialog && node.isInsidePriority() >= best.priority);
-    if (takes(node) && outranks && node.isInside(p)) best = Hit{&node, node.isInsidePriority(), inDialog};
-    for (GameNode* c : drawOrder(node)) collectHit(*c, p, best, takes, inDialog);
+    if (outranks && takes(node) && node.isInside(p)) best = Hit{&node, node.isInsidePriority(), inDialog};
+    // The walk leaves the tree as it is, so children already in drawing order are walked in place.
+    if (inDrawOrder(node.children())) {
+        for (const auto& c : node.children()) collectHit(*c, p, best, takes, inDialog);
+    } else {
+        for (GameNode* c : drawOrder(node)) collectHit(*c, p, best, takes, inDialog);
+    }
 }
 
 }  // namespace

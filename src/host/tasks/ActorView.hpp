@@ -7,6 +7,8 @@
 
 namespace atelier::host {
 
+class GameNode;
+
 // What the engine's task classes need of an actor, reached by name so that any object
 // exposing these members can walk and animate: `x`, `y`, `walkSpeed`, `overriddenWalkSpeed`,
 // `walkAnimation`, `direction`, `flipHorizontal`, `alpha`, `playAnimation(name, cycles, frameTime)`,
@@ -33,6 +35,11 @@ public:
     void setAlpha(double alpha);
     // One run of the animation in ms, when the actor can tell.
     std::optional<double> animationDuration(const core::Value& name, double frameTime) const;
+
+    // The node whose `x` and `y` reads and writes by name reach through the node's own
+    // accessors (its class binds them as the node does, no own field stands in front), else null:
+    // such a node may be placed directly.
+    static GameNode* placedNode(core::Object& object);
 
 private:
     core::Object& object_;

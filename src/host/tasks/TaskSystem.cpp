@@ -259,11 +259,16 @@ bool TaskSystem::hasWorkTaskOn(const core::Object& target) const {
 
 std::vector<Task*> TaskSystem::runningTasks() const {
     std::vector<Task*> out;
+    runningTasks(out);
+    return out;
+}
+
+void TaskSystem::runningTasks(std::vector<Task*>& out) const {
+    out.clear();
     for (const auto& animation : animations_) out.insert(out.end(), animation->running_.begin(), animation->running_.end());
     for (const auto& queue : queues_) {
         if (!queue->tasks.empty() && queue->tasks.front()->isRunning()) out.push_back(queue->tasks.front().get());
     }
-    return out;
 }
 
 std::size_t TaskSystem::queuedTaskCount() const {

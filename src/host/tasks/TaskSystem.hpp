@@ -88,6 +88,8 @@ public:
     std::unique_ptr<TaskGroup> makeGroup();
     // Every running task: those of the animations, then the front of each queue.
     std::vector<Task*> runningTasks() const;
+    // The same into `out`, whose room is kept from one call to the next.
+    void runningTasks(std::vector<Task*>& out) const;
     const std::vector<std::unique_ptr<TasksAnimation>>& animations() const { return animations_; }
     std::size_t queuedTaskCount() const;
 

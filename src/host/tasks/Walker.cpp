@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/objectCast.hpp"
+#include "host/nodes/GameNode.hpp"
 #include "host/tasks/ActorView.hpp"
 #include "host/tasks/TaskNode.hpp"
 #include "host/tasks/taskNames.hpp"
@@ -46,17 +47,27 @@ bool Walker::step(double dt) {
         return true;
     }
     ActorView view(*actor);
-    const Point at = view.position();
+    // Found once for the read and the write: nothing runs between them that could change it.
+    GameNode* placed = ActorView::placedNode(*actor);
+    const Point at = placed ? placed->position() : view.position();
+    const auto moveTo = [&](Point p) {
+        if (placed) {
+            placed->setX(p.x);
+            placed->setY(p.y);
+        } else {
+            view.moveTo(p);
+        }
+    };
     const double dx = target_.x - at.x;
     const double dy = target_.y - at.y;
     const double left = std::hypot(dx, dy);
     const double reach = speed_ * dt / 1000.0;
     if (left <= reach) {
-        view.moveTo(target_);
+        moveTo(target_);
         walking_ = false;
         return true;
     }
-    view.moveTo({at.x + dx / left * reach, at.y + dy / left * reach});
+    moveTo({at.x + dx / left * reach, at.y + dy / left * reach});
     return false;
 }
 
