@@ -36,7 +36,27 @@ class Lexer {
 public:
     explicit Lexer(std::string_view source) : src_(source) {}
 
-    Token next();
+    // Reads the next token into `t`, which it overwrites whole.
+    void next(Token& t);
+    // Whether the next token is a lone `=`; if so it is read past. Blanks and comments before it
+    // are skipped either way, as reading the next token would.
+    bool takeAssign() {
+        std::size_t p = pos_;
+        const std::size_t n = src_.size();
+        while (p < n && (src_[p] == ' ' || src_[p] == '\t')) ++p;
+        pos_ = p;
+        if (p == n) return false;
+        const char c = src_[p];
+        if (c == '=') {
+            if (p + 1 < n && src_[p + 1] == '=') return false;
+            pos_ = p + 1;
+            return true;
+        }
+        if (c != '\n' && c != '\r' && c != '\v' && c != '\f' && c != '-') return false;
+        return takeAssignPastBlanks();
+    }
+    // Where reading stands: the end of the last token read.
+    std::size_t offset() const { return pos_; }
     std::string_view source() const { return src_; }
 
     // The text shown after "near" for a token: its source text, or <eof>.
@@ -44,6 +64,7 @@ public:
     [[noreturn]] void fail(const std::string& message, const Token& at) const;
 
 private:
+    bool takeAssignPastBlanks();
     int peek(std::size_t ahead = 0) const;
     void advance();
     void newline();
@@ -52,6 +73,7 @@ private:
     // The level of a long bracket `[==[` at the current position, or -1.
     int longBracketLevel() const;
     void readLongString(Token& t, int level, bool keepText);
+    std::size_t plainRun(char quote) const;
     void readString(Token& t);
     void readEscape(const Token& t, std::string& out);
     // Keeps a decoded text for the tokens that view it.
