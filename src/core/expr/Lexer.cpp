@@ -355,17 +355,13 @@ bool Lexer::takeAssignPastBlanks() {
     return true;
 }
 
-void Lexer::next(Token& t) {
-    // Spaces between tokens are skipped here; line ends and comments, rarer, by the full skip.
-    {
-        const char* s = src_.data();
-        const std::size_t n = src_.size();
-        std::size_t p = pos_;
-        while (p < n && (s[p] == ' ' || s[p] == '\t')) ++p;
-        pos_ = p;
-        if (p < n) {
-            const char c = s[p];
-            if (c == '\n' || c == '\r' || c == '\v' || c == '\f' || (c == '-' && p + 1 < n && s[p + 1] == '-')) skipBlanksAndComments();
+void Lexer::readToken(Token& t) {
+    // Spaces are already skipped; line ends and comments are rarer.
+    if (pos_ < src_.size()) {
+        const char c = src_[pos_];
+        if (c == '\n' || c == '\r' || c == '\v' || c == '\f' || (c == '-' && pos_ + 1 < src_.size() && src_[pos_ + 1] == '-')) {
+            skipBlanksAndComments();
+            if (readSymbol(t)) return;
         }
     }
     t.type = Tok::Eof;

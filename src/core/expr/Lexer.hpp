@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace atelier::core::expr {
@@ -31,13 +33,32 @@ struct Token {
     std::string_view text;
 };
 
+// The symbols one character always makes, by character; Eof for every other.
+inline constexpr std::array<Tok, 256> kSymbols = [] {
+    std::array<Tok, 256> table{};
+    const std::pair<char, Tok> symbols[] = {
+        {'+', Tok::Plus}, {'*', Tok::Star}, {'%', Tok::Percent}, {'^', Tok::Caret}, {'#', Tok::Hash},
+        {'(', Tok::LParen}, {')', Tok::RParen}, {'{', Tok::LBrace}, {'}', Tok::RBrace}, {']', Tok::RBracket},
+        {';', Tok::Semicolon}, {',', Tok::Comma}, {':', Tok::Colon}, {'=', Tok::Assign},
+    };
+    for (const auto& [c, type] : symbols) table[static_cast<unsigned char>(c)] = type;
+    return table;
+}();
+
 // Splits a source text into tokens, skipping blanks and comments. Raises ParseError.
 class Lexer {
 public:
     explicit Lexer(std::string_view source) : src_(source) {}
 
-    // Reads the next token into `t`, which it overwrites whole.
-    void next(Token& t);
+    // Reads the next token into `t`. A symbol's text and number are left as they were: only
+    // names, strings and numerals have them. Symbols, most of the tokens of data, are read here.
+    void next(Token& t) {
+        const std::size_t n = src_.size();
+        std::size_t p = pos_;
+        while (p < n && (src_[p] == ' ' || src_[p] == '\t')) ++p;
+        pos_ = p;
+        if (!readSymbol(t)) readToken(t);
+    }
     // Whether the next token is a lone `=`; if so it is read past. Blanks and comments before it
     // are skipped either way, as reading the next token would.
     bool takeAssign() {
@@ -65,6 +86,19 @@ public:
 
 private:
     bool takeAssignPastBlanks();
+    void readToken(Token& t);
+    // A one-character symbol at pos_ (but not the start of `==`), read into `t`.
+    bool readSymbol(Token& t) {
+        if (pos_ >= src_.size()) return false;
+        const Tok type = kSymbols[static_cast<unsigned char>(src_[pos_])];
+        if (type == Tok::Eof || (type == Tok::Assign && pos_ + 1 < src_.size() && src_[pos_ + 1] == '=')) return false;
+        t.type = type;
+        t.begin = pos_;
+        t.line = line_;
+        t.column = static_cast<int>(pos_ - lineStart_) + 1;
+        t.end = ++pos_;
+        return true;
+    }
     int peek(std::size_t ahead = 0) const;
     void advance();
     void newline();
