@@ -1,5 +1,6 @@
 #include "core/expr/Lexer.hpp"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -35,6 +36,12 @@ Tok reservedWord(std::string_view w) {
 
 constexpr std::size_t kNearLimit = 40;
 
+// Eight bytes tested at once: the high bit of each zero byte, exact from the lowest zero byte up
+// to the first flagged one, which is all a scan needs.
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+constexpr std::uint64_t zeroBytes(std::uint64_t x) { return (x - kOnes) & ~x & kHigh; }
+
 constexpr bool isDigit(int c) { return c >= '0' && c <= '9'; }
 bool isHexDigit(int c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 constexpr bool isNameStart(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
@@ -43,6 +50,11 @@ constexpr bool isNameStart(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' &
 constexpr std::array<bool, 256> kNameChars = [] {
     std::array<bool, 256> table{};
     for (int c = 0; c < 256; ++c) table[static_cast<std::size_t>(c)] = isNameStart(c) || isDigit(c);
+    return table;
+}();
+constexpr std::array<bool, 256> kNameStarts = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c) table[static_cast<std::size_t>(c)] = isNameStart(c);
     return table;
 }();
 bool isNameChar(int c) { return c >= 0 && kNameChars[static_cast<std::size_t>(c)]; }
@@ -135,8 +147,7 @@ void Lexer::skipBlanksAndComments() {
                     continue;
                 }
             }
-            p = pos_;
-            while (p < n && s[p] != '\n' && s[p] != '\r') ++p;
+            p = lineEnd(pos_);
         } else {
             break;
         }
@@ -244,12 +255,26 @@ void Lexer::readEscape(const Token& t, std::string& out) {
     }
 }
 
+// Where the line holding `from` ends: at its line end, or the end of the text.
+std::size_t Lexer::lineEnd(std::size_t from) const {
+    const char* s = src_.data();
+    const std::size_t n = src_.size();
+    std::size_t i = from;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, s + i, 8);
+            const std::uint64_t hits = zeroBytes(w ^ (kOnes * '\n')) | zeroBytes(w ^ (kOnes * '\r'));
+            if (hits) return i + static_cast<std::size_t>(std::countr_zero(hits) / 8);
+        }
+    }
+    while (i < n && s[i] != '\n' && s[i] != '\r') ++i;
+    return i;
+}
+
 // Where the run of plain string characters from pos_ ends: at the quote, a backslash, a line
 // end or the end of the text. Eight bytes are tested at a time, as strings can be long.
 std::size_t Lexer::plainRun(char quote) const {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
-    auto zeroBytes = [](std::uint64_t x) { return (x - kOnes) & ~x & kHigh; };
     const char* s = src_.data();
     const std::size_t n = src_.size();
     std::size_t i = pos_;
@@ -301,10 +326,12 @@ void Lexer::readString(Token& t) {
 void Lexer::readNumber(Token& t) {
     // Plain digits, few enough to be exact and not glued to more of a numeral: summed as read.
     {
+        const char* s = src_.data();
+        const std::size_t limit = std::min(src_.size(), pos_ + 15);
         std::size_t i = pos_;
         std::int64_t whole = 0;
-        while (i < src_.size() && i - pos_ < 15 && isDigit(static_cast<unsigned char>(src_[i]))) whole = whole * 10 + (src_[i++] - '0');
-        const int after = i < src_.size() ? static_cast<unsigned char>(src_[i]) : -1;
+        for (unsigned d; i < limit && (d = static_cast<unsigned char>(s[i]) - unsigned{'0'}) < 10; ++i) whole = whole * 10 + d;
+        const int after = i < src_.size() ? static_cast<unsigned char>(s[i]) : -1;
         if (i > pos_ && after != '.' && !isNameChar(after)) {
             pos_ = i;
             t.type = Tok::Number;
@@ -340,12 +367,19 @@ void Lexer::readNumber(Token& t) {
 }
 
 void Lexer::readName(Token& t) {
-    std::size_t end = pos_;
-    while (end < src_.size() && kNameChars[static_cast<unsigned char>(src_[end])]) ++end;
+    const char* s = src_.data();
+    const std::size_t n = src_.size();
+    std::size_t end = pos_ + 1;  // the first character is a letter or '_'
+    // Four at a time while the text is long enough to need no bound test.
+    while (end + 4 <= n && kNameChars[static_cast<unsigned char>(s[end])] && kNameChars[static_cast<unsigned char>(s[end + 1])] &&
+           kNameChars[static_cast<unsigned char>(s[end + 2])] && kNameChars[static_cast<unsigned char>(s[end + 3])]) {
+        end += 4;
+    }
+    while (end < n && kNameChars[static_cast<unsigned char>(s[end])]) ++end;
     pos_ = end;
-    const std::string_view word = src_.substr(t.begin, pos_ - t.begin);
+    const std::string_view word(s + t.begin, end - t.begin);
     t.type = reservedWord(word);
-    if (t.type == Tok::Name) t.text = word;
+    t.text = t.type == Tok::Name ? word : std::string_view();
 }
 
 bool Lexer::takeAssignPastBlanks() {
@@ -364,13 +398,19 @@ void Lexer::readToken(Token& t) {
             if (readSymbol(t)) return;
         }
     }
-    t.type = Tok::Eof;
     t.begin = pos_;
     t.line = line_;
     t.column = static_cast<int>(pos_ - lineStart_) + 1;
     t.number = 0;
-    t.text = {};
     const int c = peek();
+    // Names first: the most common token after the symbols.
+    if (c >= 0 && kNameStarts[static_cast<std::size_t>(c)]) {
+        readName(t);
+        t.end = pos_;
+        return;
+    }
+    t.type = Tok::Eof;
+    t.text = {};
     auto single = [&](Tok type, std::size_t length = 1) {
         t.type = type;
         pos_ += length;

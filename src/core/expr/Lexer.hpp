@@ -108,6 +108,7 @@ private:
     int longBracketLevel() const;
     void readLongString(Token& t, int level, bool keepText);
     std::size_t plainRun(char quote) const;
+    std::size_t lineEnd(std::size_t from) const;
     void readString(Token& t);
     void readEscape(const Token& t, std::string& out);
     // Keeps a decoded text for the tokens that view it.
