@@ -42,7 +42,7 @@ bool isMultiValued(const Node& n) { return n.op == Op::Call || n.op == Op::Metho
 
 }  // namespace
 
-Parser::Parser(std::string_view source, Mode mode) : lexer_(source), texts_(source.size()), mode_(mode) { lexer_.next(tok_); }
+Parser::Parser(std::string_view source, Mode mode) : lexer_(source), mode_(mode) { lexer_.next(tok_); }
 
 void Parser::next() {
     prevEnd_ = tok_.end;

@@ -1,44 +1,40 @@
 #pragma once
 
-#include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
-#include <vector>
 
 #include "core/Value.hpp"
 
 namespace atelier::core::expr {
 
-// The texts made while compiling one source: each distinct text goes through the intern pool
-// once, and every later use is a copy of the value made then. Data repeats its keys many times.
-// The viewed texts must outlive the cache (the source, or texts the lexer keeps).
+// The values of the names and strings a compile makes. Short texts are looked up in a bounded
+// table of recent texts kept by each thread, two slots per hash, the newer text taking the older
+// slot: data files repeat their keys many times over and across files, and those are then found
+// without the intern pool, while what data drops still leaves the pool in time.
 class TextCache {
 public:
-    // Sized from the source, so a short text zeroes few slots and a long one rarely grows.
-    explicit TextCache(std::size_t sourceSize)
-        : slots_(std::bit_ceil(std::clamp<std::size_t>(sourceSize / 16, kMinSlots, kMaxFirstSlots)), 0) {}
+    TextCache();
 
+    // A reference valid until the next call.
     const Value& get(std::string_view text) {
+        if (text.size() > kInternLimit) return longText(text);
         const std::uint64_t h = hash(text);
-        const std::size_t mask = slots_.size() - 1;
-        for (std::size_t i = h & mask;; i = (i + 1) & mask) {
-            const std::uint32_t at = slots_[i];
-            if (at == 0) return add(text, h, i);
-            const Item& item = items_[at - 1];
-            if (item.hash == h && same(item.text, text)) return item.value;
-        }
+        Slot* pair = slots_ + ((h & kMask) & ~std::uint64_t{1});
+        if (pair[0].hash == h && same(pair[0].text, text)) return pair[0].value;
+        if (pair[1].hash == h && same(pair[1].text, text)) return pair[1].value;
+        return add(pair, text, h);
     }
 
-private:
-    struct Item {
-        std::string_view text;
-        std::uint64_t hash;
-        Value value;
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::string_view text;  // of `value`
+        Value value{Str()};
     };
-    static constexpr std::size_t kMinSlots = 16;
-    static constexpr std::size_t kMaxFirstSlots = 4096;
+    static constexpr std::size_t kSlots = 4096;
+
+private:
+    static constexpr std::uint64_t kMask = kSlots - 1;
     static constexpr std::uint64_t kMul = 0x9e3779b97f4a7c15ull;
 
     static std::uint64_t load8(const char* p) {
@@ -59,10 +55,9 @@ private:
     static std::uint64_t hash(std::string_view text) {
         const char* p = text.data();
         const std::size_t n = text.size();
-        std::uint64_t h = mix(0x243f6a8885a308d3ull, n);
+        std::uint64_t h = 0x243f6a8885a308d3ull ^ (n * kMul);
         if (n >= 8) {
-            std::size_t i = 0;
-            for (; i + 8 < n; i += 8) h = mix(h, load8(p + i));
+            for (std::size_t i = 0; i + 8 < n; i += 8) h = mix(h, load8(p + i));
             return mix(h, load8(p + n - 8));
         }
         if (n >= 4) return mix(h, load4(p) | (load4(p + n - 4) << 32));
@@ -85,10 +80,11 @@ private:
         return true;
     }
 
-    const Value& add(std::string_view text, std::uint64_t h, std::size_t slot);
+    const Value& add(Slot* pair, std::string_view text, std::uint64_t h);
+    const Value& longText(std::string_view text);
 
-    std::vector<std::uint32_t> slots_;  // 1 + index into items_; 0 is free
-    std::vector<Item> items_;
+    Slot* slots_;  // this thread's table
+    Value long_;   // a text too long to keep, for as long as the reference to it is used
 };
 
 }  // namespace atelier::core::expr
