@@ -147,7 +147,7 @@ void Lexer::skipBlanksAndComments() {
                     continue;
                 }
             }
-            p = lineEnd(pos_);
+            p = firstOf(pos_, '\n', '\r', '\n', '\r');
         } else {
             break;
         }
@@ -255,40 +255,23 @@ void Lexer::readEscape(const Token& t, std::string& out) {
     }
 }
 
-// Where the line holding `from` ends: at its line end, or the end of the text.
-std::size_t Lexer::lineEnd(std::size_t from) const {
+// The first of the four characters from `from` on, or the end of the text. Eight bytes are
+// tested at a time, as strings and comments can be long.
+std::size_t Lexer::firstOf(std::size_t from, char a, char b, char c, char d) const {
     const char* s = src_.data();
     const std::size_t n = src_.size();
     std::size_t i = from;
     if constexpr (std::endian::native == std::endian::little) {
+        auto spread = [](char ch) { return kOnes * static_cast<unsigned char>(ch); };
         for (; i + 8 <= n; i += 8) {
             std::uint64_t w;
             std::memcpy(&w, s + i, 8);
-            const std::uint64_t hits = zeroBytes(w ^ (kOnes * '\n')) | zeroBytes(w ^ (kOnes * '\r'));
-            if (hits) return i + static_cast<std::size_t>(std::countr_zero(hits) / 8);
-        }
-    }
-    while (i < n && s[i] != '\n' && s[i] != '\r') ++i;
-    return i;
-}
-
-// Where the run of plain string characters from pos_ ends: at the quote, a backslash, a line
-// end or the end of the text. Eight bytes are tested at a time, as strings can be long.
-std::size_t Lexer::plainRun(char quote) const {
-    const char* s = src_.data();
-    const std::size_t n = src_.size();
-    std::size_t i = pos_;
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; i + 8 <= n; i += 8) {
-            std::uint64_t w;
-            std::memcpy(&w, s + i, 8);
-            const std::uint64_t hits = zeroBytes(w ^ (kOnes * static_cast<unsigned char>(quote))) | zeroBytes(w ^ (kOnes * '\\')) |
-                                       zeroBytes(w ^ (kOnes * '\n')) | zeroBytes(w ^ (kOnes * '\r'));
+            const std::uint64_t hits = zeroBytes(w ^ spread(a)) | zeroBytes(w ^ spread(b)) | zeroBytes(w ^ spread(c)) | zeroBytes(w ^ spread(d));
             // The lowest flagged byte is always a true hit, and the lowest byte comes first.
             if (hits) return i + static_cast<std::size_t>(std::countr_zero(hits) / 8);
         }
     }
-    while (i < n && s[i] != quote && s[i] != '\\' && s[i] != '\n' && s[i] != '\r') ++i;
+    while (i < n && s[i] != a && s[i] != b && s[i] != c && s[i] != d) ++i;
     return i;
 }
 
@@ -297,7 +280,8 @@ void Lexer::readString(Token& t) {
     advance();
     // A string without escapes is its own source text.
     const std::size_t start = pos_;
-    const std::size_t i = plainRun(static_cast<char>(quote));
+    // Up to the quote, an escape or a line end: plain text, its own source.
+    const std::size_t i = firstOf(pos_, static_cast<char>(quote), '\\', '\n', '\r');
     pos_ = i;
     if (i < src_.size() && src_[i] == static_cast<char>(quote)) {
         t.text = src_.substr(start, i - start);

@@ -107,8 +107,7 @@ private:
     // The level of a long bracket `[==[` at the current position, or -1.
     int longBracketLevel() const;
     void readLongString(Token& t, int level, bool keepText);
-    std::size_t plainRun(char quote) const;
-    std::size_t lineEnd(std::size_t from) const;
+    std::size_t firstOf(std::size_t from, char a, char b, char c, char d) const;
     void readString(Token& t);
     void readEscape(const Token& t, std::string& out);
     // Keeps a decoded text for the tokens that view it.

@@ -146,20 +146,12 @@ void Parser::expressionList(List& out) {
 // through the operand levels; what follows it goes on as the descent would.
 NodePtr Parser::expression() {
     if (nesting_ >= kMaxNesting) return subexpression(0);  // which raises the error
-    NodePtr e;
-    switch (tok_.type) {
-        case Tok::Number: e = make(Op::Constant, tok_.line, tok_.column, Value(tok_.number)); break;
-        case Tok::String: e = make(Op::Constant, tok_.line, tok_.column, text(tok_.text)); break;
-        case Tok::Nil: e = make(Op::Constant, tok_); break;
-        case Tok::True: e = make(Op::Constant, tok_.line, tok_.column, Value(true)); break;
-        case Tok::False: e = make(Op::Constant, tok_.line, tok_.column, Value(false)); break;
-        case Tok::LBrace: {
-            Nesting nesting(*this);
-            return binaryTail(tableConstructor(), 0);
-        }
-        default: return subexpression(0);
+    if (check(Tok::LBrace)) {
+        Nesting nesting(*this);
+        return binaryTail(tableConstructor(), 0);
     }
-    next();
+    NodePtr e = constant();
+    if (!e) return subexpression(0);
     Priority p{};
     if (!binaryPriority(tok_.type, p)) return e;
     Nesting nesting(*this);
@@ -209,7 +201,7 @@ NodePtr Parser::binaryTail(NodePtr e, int limit) {
     return e;
 }
 
-NodePtr Parser::literalOnlyExpression() {
+NodePtr Parser::constant() {
     NodePtr n;
     switch (tok_.type) {
         case Tok::Number: n = make(Op::Constant, tok_.line, tok_.column, Value(tok_.number)); break;
@@ -217,11 +209,16 @@ NodePtr Parser::literalOnlyExpression() {
         case Tok::Nil: n = make(Op::Constant, tok_); break;
         case Tok::True: n = make(Op::Constant, tok_.line, tok_.column, Value(true)); break;
         case Tok::False: n = make(Op::Constant, tok_.line, tok_.column, Value(false)); break;
-        case Tok::LBrace: return tableConstructor();
-        default: fail(kLiteralOnly);
+        default: return nullptr;
     }
     next();
     return n;
+}
+
+NodePtr Parser::literalOnlyExpression() {
+    if (check(Tok::LBrace)) return tableConstructor();
+    if (NodePtr n = constant()) return n;
+    fail(kLiteralOnly);
 }
 
 NodePtr Parser::simpleExpression() {

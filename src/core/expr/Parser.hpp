@@ -80,6 +80,8 @@ private:
     NodePtr binaryTail(NodePtr e, int limit);
     NodePtr simpleExpression();
     NodePtr literalOnlyExpression();
+    // A number, string, nil, true or false, taken; null for any other token.
+    NodePtr constant();
     NodePtr primaryExpression();
     NodePtr suffixedExpression(std::vector<std::size_t>* ends = nullptr);
     void callArguments(Node& call, NodePtr callee);
