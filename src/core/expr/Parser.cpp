@@ -201,7 +201,7 @@ NodePtr Parser::binaryTail(NodePtr e, int limit) {
     return e;
 }
 
-NodePtr Parser::constant() {
+inline NodePtr Parser::constant() {
     NodePtr n;
     switch (tok_.type) {
         case Tok::Number: n = make(Op::Constant, tok_.line, tok_.column, Value(tok_.number)); break;

@@ -71,8 +71,12 @@ private:
         if (n != b.size()) return false;
         const char* p = a.data();
         const char* q = b.data();
-        if (n > 16) return a == b;
-        if (n >= 8) return load8(p) == load8(q) && load8(p + n - 8) == load8(q + n - 8);
+        if (n >= 8) {
+            for (std::size_t i = 0; i + 8 < n; i += 8) {
+                if (load8(p + i) != load8(q + i)) return false;
+            }
+            return load8(p + n - 8) == load8(q + n - 8);
+        }
         if (n >= 4) return load4(p) == load4(q) && load4(p + n - 4) == load4(q + n - 4);
         for (std::size_t i = 0; i < n; ++i) {
             if (p[i] != q[i]) return false;
