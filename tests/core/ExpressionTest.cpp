@@ -372,5 +372,63 @@ TEST(StringLimitTest, ConcatenationCannotGrowWithoutBound) {
     }
 }
 
+// Strings are scanned a word at a time: the closing quote, an escape or a line end is found
+// wherever it falls in the word, and the other quote is plain text.
+TEST(LexerTest, StringsEndWhereverTheirQuoteEscapeOrLineEndFalls) {
+    for (std::size_t n = 0; n < 20; ++n) {
+        const std::string body(n, 'a');
+        SCOPED_TRACE(n);
+        EXPECT_EQ(parseLiteral("'" + body + "'"), Value(body));
+        EXPECT_EQ(parseLiteral("\"" + body + "'\""), Value(body + "'"));
+        for (std::size_t k = 0; k < n; ++k) {
+            EXPECT_EQ(parseLiteral("'" + body.substr(0, k) + "\\n" + body.substr(k) + "'"), Value(body.substr(0, k) + "\n" + body.substr(k)));
+            try {
+                parseLiteral("'" + body.substr(0, k) + "\n" + body.substr(k) + "'");
+                ADD_FAILURE() << "a line end inside a string was accepted at " << k;
+            } catch (const ParseError& e) {
+                EXPECT_EQ(e.near(), "'" + body.substr(0, k));
+            }
+        }
+    }
+}
+
+TEST(LexerTest, NumeralsAndFieldNamesReadAsWritten) {
+    const std::pair<const char*, double> numerals[] = {
+        {"123456789012345", 123456789012345.0}, {"1234567890123456", 1234567890123456.0},
+        {"12345678901234567890", 12345678901234567890.0}, {"007", 7}, {"12.5", 12.5}, {"1e2", 100}, {"0x10", 16},
+    };
+    for (const auto& [text, value] : numerals) EXPECT_EQ(parseLiteral(text), Value(value)) << text;
+    EXPECT_THROW(parseLiteral("123456789012345x"), ParseError);
+    EXPECT_THROW(parseLiteral("12_"), ParseError);
+
+    // `name =` is a key however it is spaced, across lines and comments; `==` is not.
+    const TablePtr t = parseLiteral("{a\n=\n1, b --[[c]] = 2, c=3, d\t= 4, 'e'}").asTable();
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->get("a"), Value(1));
+    EXPECT_EQ(t->get("b"), Value(2));
+    EXPECT_EQ(t->get("c"), Value(3));
+    EXPECT_EQ(t->get("d"), Value(4));
+    EXPECT_EQ(t->get(1), Value("e"));
+    Runtime rt;
+    EXPECT_EQ(Expression::compile("{a == 1}").evaluate(rt).asTable()->get(1), Value(false));
+}
+
+// Names and strings are shared between compiles through a bounded table: more distinct keys
+// than it holds, compiled twice, all read back, and still interned.
+TEST(LexerTest, ManyDistinctKeysReadBackAcrossCompiles) {
+    std::string text = "{";
+    for (int i = 0; i < 10000; ++i) text += "k" + std::to_string(i) + " = " + std::to_string(i) + ", 'v" + std::to_string(i) + "', ";
+    text += "}";
+    for (int round = 0; round < 2; ++round) {
+        const TablePtr t = parseLiteral(text).asTable();
+        ASSERT_TRUE(t);
+        for (int i = 0; i < 10000; ++i) {
+            ASSERT_EQ(t->get(Str("k" + std::to_string(i))), Value(i));
+            ASSERT_EQ(t->get(i + 1), Value("v" + std::to_string(i)));
+        }
+        EXPECT_EQ(t->get(1).asStr().identity(), Str("v0").identity());
+    }
+}
+
 }  // namespace
 }  // namespace atelier::core::expr

@@ -1,7 +1,9 @@
 #include "core/expr/Lexer.hpp"
 
+#include <algorithm>
 #include <array>
-#include <utility>
+#include <bit>
+#include <cstring>
 
 #include "core/expr/ParseError.hpp"
 #include "core/expr/numberText.hpp"
@@ -9,21 +11,53 @@
 namespace atelier::core::expr {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Tok>, 22> kReserved{{
-    {"and", Tok::And}, {"break", Tok::Break}, {"do", Tok::Do}, {"else", Tok::Else},
-    {"elseif", Tok::Elseif}, {"end", Tok::End}, {"false", Tok::False}, {"for", Tok::For},
-    {"function", Tok::Function}, {"goto", Tok::Goto}, {"if", Tok::If}, {"in", Tok::In},
-    {"local", Tok::Local}, {"nil", Tok::Nil}, {"not", Tok::Not}, {"or", Tok::Or},
-    {"repeat", Tok::Repeat}, {"return", Tok::Return}, {"then", Tok::Then}, {"true", Tok::True},
-    {"until", Tok::Until}, {"while", Tok::While},
-}};
+// The reserved word a name is, or Tok::Name: picked by first letter, then compared whole.
+Tok reservedWord(std::string_view w) {
+    if (w.size() < 2 || w.size() > 8) return Tok::Name;
+    auto is = [&w](std::string_view word) { return w == word; };
+    switch (w[0]) {
+        case 'a': return is("and") ? Tok::And : Tok::Name;
+        case 'b': return is("break") ? Tok::Break : Tok::Name;
+        case 'd': return is("do") ? Tok::Do : Tok::Name;
+        case 'e': return is("else") ? Tok::Else : is("elseif") ? Tok::Elseif : is("end") ? Tok::End : Tok::Name;
+        case 'f': return is("false") ? Tok::False : is("for") ? Tok::For : is("function") ? Tok::Function : Tok::Name;
+        case 'g': return is("goto") ? Tok::Goto : Tok::Name;
+        case 'i': return is("if") ? Tok::If : is("in") ? Tok::In : Tok::Name;
+        case 'l': return is("local") ? Tok::Local : Tok::Name;
+        case 'n': return is("nil") ? Tok::Nil : is("not") ? Tok::Not : Tok::Name;
+        case 'o': return is("or") ? Tok::Or : Tok::Name;
+        case 'r': return is("repeat") ? Tok::Repeat : is("return") ? Tok::Return : Tok::Name;
+        case 't': return is("then") ? Tok::Then : is("true") ? Tok::True : Tok::Name;
+        case 'u': return is("until") ? Tok::Until : Tok::Name;
+        case 'w': return is("while") ? Tok::While : Tok::Name;
+        default: return Tok::Name;
+    }
+}
 
 constexpr std::size_t kNearLimit = 40;
 
-bool isDigit(int c) { return c >= '0' && c <= '9'; }
+// Eight bytes tested at once: the high bit of each zero byte, exact from the lowest zero byte up
+// to the first flagged one, which is all a scan needs.
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+constexpr std::uint64_t zeroBytes(std::uint64_t x) { return (x - kOnes) & ~x & kHigh; }
+
+constexpr bool isDigit(int c) { return c >= '0' && c <= '9'; }
 bool isHexDigit(int c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-bool isNameStart(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-bool isNameChar(int c) { return isNameStart(c) || isDigit(c); }
+constexpr bool isNameStart(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+
+// Name characters by byte, for the scan of names: the lexer's busiest loop.
+constexpr std::array<bool, 256> kNameChars = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c) table[static_cast<std::size_t>(c)] = isNameStart(c) || isDigit(c);
+    return table;
+}();
+constexpr std::array<bool, 256> kNameStarts = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c) table[static_cast<std::size_t>(c)] = isNameStart(c);
+    return table;
+}();
+bool isNameChar(int c) { return c >= 0 && kNameChars[static_cast<std::size_t>(c)]; }
 bool isSpace(int c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 int hexValue(int c) { return isDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10; }
 
@@ -86,29 +120,39 @@ void Lexer::failHere(const std::string& message, const Token& start) const {
 }
 
 void Lexer::skipBlanksAndComments() {
+    const char* s = src_.data();
+    const std::size_t n = src_.size();
+    std::size_t p = pos_;
     for (;;) {
-        const int c = peek();
-        if (isNewline(c)) {
-            newline();
-        } else if (isSpace(c)) {
-            advance();
-        } else if (c == '-' && peek(1) == '-') {
+        while (p < n && (s[p] == ' ' || s[p] == '\t')) ++p;
+        if (p >= n) break;
+        const char c = s[p];
+        if (c == '\n' || c == '\r') {
+            ++p;
+            if (p < n && (s[p] == '\n' || s[p] == '\r') && s[p] != c) ++p;  // \r\n or \n\r count once
+            ++line_;
+            lineStart_ = p;
+        } else if (c == '\v' || c == '\f') {
+            ++p;
+        } else if (c == '-' && p + 1 < n && s[p + 1] == '-') {
             Token start;
-            start.begin = pos_;
+            start.begin = p;
             start.line = line_;
-            start.column = static_cast<int>(pos_ - lineStart_) + 1;
-            pos_ += 2;
+            start.column = static_cast<int>(p - lineStart_) + 1;
+            pos_ = p + 2;
             if (peek() == '[') {
                 if (const int level = longBracketLevel(); level >= 0) {
                     readLongString(start, level, false);
+                    p = pos_;
                     continue;
                 }
             }
-            while (peek() != -1 && !isNewline(peek())) advance();
+            p = firstOf(pos_, '\n', '\r', '\n', '\r');
         } else {
-            return;
+            break;
         }
     }
+    pos_ = p;
 }
 
 int Lexer::longBracketLevel() const {
@@ -211,22 +255,40 @@ void Lexer::readEscape(const Token& t, std::string& out) {
     }
 }
 
+// The first of the four characters from `from` on, or the end of the text. Eight bytes are
+// tested at a time, as strings and comments can be long.
+std::size_t Lexer::firstOf(std::size_t from, char a, char b, char c, char d) const {
+    const char* s = src_.data();
+    const std::size_t n = src_.size();
+    std::size_t i = from;
+    if constexpr (std::endian::native == std::endian::little) {
+        auto spread = [](char ch) { return kOnes * static_cast<unsigned char>(ch); };
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, s + i, 8);
+            const std::uint64_t hits = zeroBytes(w ^ spread(a)) | zeroBytes(w ^ spread(b)) | zeroBytes(w ^ spread(c)) | zeroBytes(w ^ spread(d));
+            // The lowest flagged byte is always a true hit, and the lowest byte comes first.
+            if (hits) return i + static_cast<std::size_t>(std::countr_zero(hits) / 8);
+        }
+    }
+    while (i < n && s[i] != a && s[i] != b && s[i] != c && s[i] != d) ++i;
+    return i;
+}
+
 void Lexer::readString(Token& t) {
     const int quote = peek();
     advance();
     // A string without escapes is its own source text.
     const std::size_t start = pos_;
-    for (;;) {
-        const int c = peek();
-        if (c == -1 || isNewline(c)) failHere("unfinished string", t);
-        if (c == quote) {
-            t.text = src_.substr(start, pos_ - start);
-            advance();
-            return;
-        }
-        if (c == '\\') break;
+    // Up to the quote, an escape or a line end: plain text, its own source.
+    const std::size_t i = firstOf(pos_, static_cast<char>(quote), '\\', '\n', '\r');
+    pos_ = i;
+    if (i < src_.size() && src_[i] == static_cast<char>(quote)) {
+        t.text = src_.substr(start, i - start);
         advance();
+        return;
     }
+    if (i == src_.size() || src_[i] != '\\') failHere("unfinished string", t);
     std::string text(src_.substr(start, pos_ - start));
     for (;;) {
         const int c = peek();
@@ -246,6 +308,21 @@ void Lexer::readString(Token& t) {
 }
 
 void Lexer::readNumber(Token& t) {
+    // Plain digits, few enough to be exact and not glued to more of a numeral: summed as read.
+    {
+        const char* s = src_.data();
+        const std::size_t limit = std::min(src_.size(), pos_ + 15);
+        std::size_t i = pos_;
+        std::int64_t whole = 0;
+        for (unsigned d; i < limit && (d = static_cast<unsigned char>(s[i]) - unsigned{'0'}) < 10; ++i) whole = whole * 10 + d;
+        const int after = i < src_.size() ? static_cast<unsigned char>(s[i]) : -1;
+        if (i > pos_ && after != '.' && !isNameChar(after)) {
+            pos_ = i;
+            t.type = Tok::Number;
+            t.number = static_cast<double>(whole);
+            return;
+        }
+    }
     char expo1 = 'e';
     char expo2 = 'E';
     const int first = peek();
@@ -274,30 +351,50 @@ void Lexer::readNumber(Token& t) {
 }
 
 void Lexer::readName(Token& t) {
-    std::size_t end = pos_;
-    while (end < src_.size() && isNameChar(static_cast<unsigned char>(src_[end]))) ++end;
-    pos_ = end;
-    const std::string_view word = src_.substr(t.begin, pos_ - t.begin);
-    // Reserved words are 2 to 8 lowercase letters; most names are not, and skip the list.
-    if (word.size() >= 2 && word.size() <= 8 && word[0] >= 'a' && word[0] <= 'w') {
-        for (const auto& [text, type] : kReserved) {
-            if (text == word) {
-                t.type = type;
-                return;
-            }
-        }
+    const char* s = src_.data();
+    const std::size_t n = src_.size();
+    std::size_t end = pos_ + 1;  // the first character is a letter or '_'
+    // Four at a time while the text is long enough to need no bound test.
+    while (end + 4 <= n && kNameChars[static_cast<unsigned char>(s[end])] && kNameChars[static_cast<unsigned char>(s[end + 1])] &&
+           kNameChars[static_cast<unsigned char>(s[end + 2])] && kNameChars[static_cast<unsigned char>(s[end + 3])]) {
+        end += 4;
     }
-    t.type = Tok::Name;
-    t.text = word;
+    while (end < n && kNameChars[static_cast<unsigned char>(s[end])]) ++end;
+    pos_ = end;
+    const std::string_view word(s + t.begin, end - t.begin);
+    t.type = reservedWord(word);
+    t.text = t.type == Tok::Name ? word : std::string_view();
 }
 
-Token Lexer::next() {
+bool Lexer::takeAssignPastBlanks() {
     skipBlanksAndComments();
-    Token t;
+    if (peek() != '=' || peek(1) == '=') return false;
+    advance();
+    return true;
+}
+
+void Lexer::readToken(Token& t) {
+    // Spaces are already skipped; line ends and comments are rarer.
+    if (pos_ < src_.size()) {
+        const char c = src_[pos_];
+        if (c == '\n' || c == '\r' || c == '\v' || c == '\f' || (c == '-' && pos_ + 1 < src_.size() && src_[pos_ + 1] == '-')) {
+            skipBlanksAndComments();
+            if (readSymbol(t)) return;
+        }
+    }
     t.begin = pos_;
     t.line = line_;
     t.column = static_cast<int>(pos_ - lineStart_) + 1;
+    t.number = 0;
     const int c = peek();
+    // Names first: the most common token after the symbols.
+    if (c >= 0 && kNameStarts[static_cast<std::size_t>(c)]) {
+        readName(t);
+        t.end = pos_;
+        return;
+    }
+    t.type = Tok::Eof;
+    t.text = {};
     auto single = [&](Tok type, std::size_t length = 1) {
         t.type = type;
         pos_ += length;
@@ -367,7 +464,6 @@ Token Lexer::next() {
             }
     }
     t.end = pos_;
-    return t;
 }
 
 }  // namespace atelier::core::expr

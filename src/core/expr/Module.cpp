@@ -67,8 +67,7 @@ Module::~Module() = default;
 
 Module Module::compile(std::string_view text, std::string fileName) {
     try {
-        auto program = std::make_shared<Program>();
-        program->source = std::string(text);
+        auto program = std::make_shared<Program>(text);
         Parser parser(program->source, Mode::Full);
         parser.parseModule(*program);
         return Module(std::move(fileName), std::move(program));

@@ -1,9 +1,7 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <memory_resource>
-#include <vector>
 
 #include "core/Value.hpp"
 
@@ -28,6 +26,21 @@ struct Node;
 // Nodes belong to the arena of the tree they are part of.
 using NodePtr = Node*;
 
+// A run of items in a tree's arena, sized once when the node holding it is built.
+template <class T>
+struct Span {
+    T* items = nullptr;
+    std::uint32_t count = 0;
+
+    std::size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    T& operator[](std::size_t i) const { return items[i]; }
+    T* begin() const { return items; }
+    T* end() const { return items + count; }
+    T& front() const { return items[0]; }
+    T& back() const { return items[count - 1]; }
+};
+
 // One entry of a table constructor; no key means the next positional slot.
 struct Field {
     NodePtr key = nullptr;
@@ -37,49 +50,22 @@ struct Field {
 // A node of a compiled expression. Trees are immutable once built and shared by every copy of
 // the expression and by the closures made from it.
 struct Node {
-    explicit Node(std::pmr::memory_resource* memory) : kids(memory), fields(memory) {}
+    Node() = default;
+    Node(Op o, int atLine, int atColumn) : line(atLine), column(atColumn), op(o) {}
+    Node(Op o, int atLine, int atColumn, const Value& v) : value(v), line(atLine), column(atColumn), op(o) {}
 
-    Op op = Op::Constant;
+    Value value;
+    Span<NodePtr> kids;
+    Span<Field> fields;
     int line = 0;
     int column = 0;
     int height = 1;
-    Value value;
     int level = 0;
     int slot = 0;
     int frameSize = 0;         // Function: number of params
+    Op op = Op::Constant;
     bool sharedFrame = false;  // Function: a closure made inside captures its frame
     bool exprKeys = false;     // Table: some key is computed, so positional entries go in last
-    std::pmr::vector<NodePtr> kids;
-    std::pmr::vector<Field> fields;
-};
-
-// Where the nodes of one compiled text live: made one after another in blocks and freed
-// together, since a tree is built once and dropped whole.
-class NodeArena {
-public:
-    NodeArena() = default;
-    NodeArena(const NodeArena&) = delete;
-    NodeArena& operator=(const NodeArena&) = delete;
-    ~NodeArena() {
-        for (auto it = made_.rbegin(); it != made_.rend(); ++it) (*it)->~Node();
-    }
-
-    NodePtr make() {
-        void* at = memory_.allocate(sizeof(Node), alignof(Node));
-        made_.push_back(new (at) Node(&memory_));
-        return made_.back();
-    }
-
-private:
-    std::pmr::monotonic_buffer_resource memory_{kFirstBlock};
-    std::vector<Node*> made_;
-    static constexpr std::size_t kFirstBlock = 4096;
-};
-
-// A compiled expression: its arena and its root.
-struct Tree {
-    NodeArena nodes;
-    NodePtr root = nullptr;
 };
 
 }  // namespace atelier::core::expr

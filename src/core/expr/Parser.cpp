@@ -42,11 +42,7 @@ bool isMultiValued(const Node& n) { return n.op == Op::Call || n.op == Op::Metho
 
 }  // namespace
 
-Parser::Nesting::Nesting(Parser& p) : parser_(p) {
-    if (++parser_.nesting_ > kMaxNesting) parser_.fail("expression nested too deeply");
-}
-
-Parser::Parser(std::string_view source, Mode mode) : lexer_(source), mode_(mode) { tok_ = lexer_.next(); }
+Parser::Parser(std::string_view source, Mode mode) : lexer_(source), mode_(mode) { lexer_.next(tok_); }
 
 void Parser::next() {
     prevEnd_ = tok_.end;
@@ -54,13 +50,13 @@ void Parser::next() {
         tok_ = ahead_;
         hasAhead_ = false;
     } else {
-        tok_ = lexer_.next();
+        lexer_.next(tok_);
     }
 }
 
 const Token& Parser::lookahead() {
     if (!hasAhead_) {
-        ahead_ = lexer_.next();
+        lexer_.next(ahead_);
         hasAhead_ = true;
     }
     return ahead_;
@@ -94,12 +90,36 @@ std::string_view Parser::takeName(const char* what) {
     return name;
 }
 
-NodePtr Parser::make(Op op, const Token& at) const {
-    NodePtr n = arena_->make();
-    n->op = op;
-    n->line = at.line;
-    n->column = at.column;
-    return n;
+// A field's `name =`, taken whole with its key made. The usual case, a lone `=` after the name,
+// is seen without reading a token ahead; otherwise the token ahead is read, as it always was.
+bool Parser::acceptFieldName(NodePtr& key) {
+    if (!check(Tok::Name)) return false;
+    const bool assign = hasAhead_ ? ahead_.type == Tok::Assign : lexer_.takeAssign();
+    if (!assign) {
+        lookahead();
+        return false;
+    }
+    key = make(Op::Constant, tok_.line, tok_.column, text(tok_.text));
+    if (hasAhead_) {
+        next();
+        next();
+    } else {
+        prevEnd_ = lexer_.offset();
+        lexer_.next(tok_);
+    }
+    return true;
+}
+
+void Parser::takeKids(Node& n, std::size_t mark) {
+    n.kids = arena_->copy(kidStack_.data() + mark, kidStack_.size() - mark);
+    kidStack_.resize(mark);
+}
+
+void Parser::setKids(Node& n, NodePtr a) { n.kids = arena_->copy(&a, 1); }
+
+void Parser::setKids(Node& n, NodePtr a, NodePtr b) {
+    const NodePtr both[2] = {a, b};
+    n.kids = arena_->copy(both, 2);
 }
 
 NodePtr Parser::finish(NodePtr n) const {
@@ -122,9 +142,23 @@ void Parser::expressionList(List& out) {
     while (accept(Tok::Comma)) out.push_back(expression());
 }
 
-NodePtr Parser::expression() { return subexpression(0); }
+// A literal or a table constructor, the usual value in data, is read without the descent
+// through the operand levels; what follows it goes on as the descent would.
+NodePtr Parser::expression() {
+    if (nesting_ >= kMaxNesting) return subexpression(0);  // which raises the error
+    if (check(Tok::LBrace)) {
+        Nesting nesting(*this);
+        return binaryTail(tableConstructor(), 0);
+    }
+    NodePtr e = constant();
+    if (!e) return subexpression(0);
+    Priority p{};
+    if (!binaryPriority(tok_.type, p)) return e;
+    Nesting nesting(*this);
+    return binaryTail(e, 0);
+}
 
-NodePtr Parser::unary(Op op, const Token& at, NodePtr operand) const {
+NodePtr Parser::unary(Op op, const Token& at, NodePtr operand) {
     if (op == Op::Neg && operand->op == Op::Constant && operand->value.isNumber()) {
         operand->value = Value(-operand->value.asNumber());
         operand->line = at.line;
@@ -133,15 +167,15 @@ NodePtr Parser::unary(Op op, const Token& at, NodePtr operand) const {
     }
     if (mode_ == Mode::LiteralOnly) failAt(kLiteralOnly, at);
     NodePtr n = make(op, at);
-    n->kids.push_back(std::move(operand));
-    return finish(std::move(n));
+    setKids(*n, operand);
+    return finish(n);
 }
 
 NodePtr Parser::subexpression(int limit) {
     Nesting nesting(*this);
     NodePtr e;
-    const Token at = tok_;
     if (check(Tok::Not) || check(Tok::Minus) || check(Tok::Hash)) {
+        const Token at = tok_;
         const Op op = check(Tok::Not) ? Op::Not : check(Tok::Minus) ? Op::Neg : Op::Len;
         if (mode_ == Mode::LiteralOnly && op != Op::Neg) fail(kLiteralOnly);
         next();
@@ -149,33 +183,42 @@ NodePtr Parser::subexpression(int limit) {
     } else {
         e = simpleExpression();
     }
+    return binaryTail(e, limit);
+}
+
+NodePtr Parser::binaryTail(NodePtr e, int limit) {
     Priority p{};
     while (binaryPriority(tok_.type, p) && p.left > limit) {
-        const Token opTok = tok_;
+        const int line = tok_.line;
+        const int column = tok_.column;
         if (mode_ == Mode::LiteralOnly) fail(kLiteralOnly);
         next();
         NodePtr rhs = subexpression(p.right);
-        NodePtr n = make(p.op, opTok);
-        n->kids.push_back(std::move(e));
-        n->kids.push_back(std::move(rhs));
-        e = finish(std::move(n));
+        NodePtr n = make(p.op, line, column);
+        setKids(*n, e, rhs);
+        e = finish(n);
     }
     return e;
 }
 
-NodePtr Parser::literalOnlyExpression() {
-    NodePtr n = make(Op::Constant, tok_);
+inline NodePtr Parser::constant() {
+    NodePtr n;
     switch (tok_.type) {
-        case Tok::Number: n->value = Value(tok_.number); break;
-        case Tok::String: n->value = Value(Str(tok_.text)); break;
-        case Tok::Nil: break;
-        case Tok::True: n->value = Value(true); break;
-        case Tok::False: n->value = Value(false); break;
-        case Tok::LBrace: return tableConstructor();
-        default: fail(kLiteralOnly);
+        case Tok::Number: n = make(Op::Constant, tok_.line, tok_.column, Value(tok_.number)); break;
+        case Tok::String: n = make(Op::Constant, tok_.line, tok_.column, text(tok_.text)); break;
+        case Tok::Nil: n = make(Op::Constant, tok_); break;
+        case Tok::True: n = make(Op::Constant, tok_.line, tok_.column, Value(true)); break;
+        case Tok::False: n = make(Op::Constant, tok_.line, tok_.column, Value(false)); break;
+        default: return nullptr;
     }
     next();
     return n;
+}
+
+NodePtr Parser::literalOnlyExpression() {
+    if (check(Tok::LBrace)) return tableConstructor();
+    if (NodePtr n = constant()) return n;
+    fail(kLiteralOnly);
 }
 
 NodePtr Parser::simpleExpression() {
@@ -188,46 +231,45 @@ NodePtr Parser::simpleExpression() {
         case Tok::False:
         case Tok::LBrace: return literalOnlyExpression();
         case Tok::Function: {
-            const Token at = tok_;
+            const int line = tok_.line;
+            const int column = tok_.column;
             next();
-            return functionBody(at);
+            return functionBody(line, column);
         }
         case Tok::Dots: fail("'...' is not supported");
         default: return suffixedExpression();
     }
 }
 
-NodePtr Parser::nameReference(const Token& at, std::string_view name) {
+NodePtr Parser::nameReference(int line, int column, std::string_view name) {
     for (std::size_t i = scopes_.size(); i-- > 0;) {
         const auto& names = scopes_[i].names;
         for (std::size_t j = names.size(); j-- > 0;) {
             if (names[j] != name) continue;
-            NodePtr n = make(Op::Local, at);
+            NodePtr n = make(Op::Local, line, column, text(name));
             n->level = static_cast<int>(scopes_.size() - 1 - i);
             n->slot = static_cast<int>(j);
-            n->value = Value(Str(name));
             return n;
         }
     }
-    NodePtr n = make(Op::Global, at);
-    n->value = Value(Str(name));
-    return n;
+    return make(Op::Global, line, column, text(name));
 }
 
 NodePtr Parser::primaryExpression() {
-    const Token at = tok_;
+    const int line = tok_.line;
+    const int column = tok_.column;
     if (check(Tok::Name)) {
         const std::string_view name = takeName("<name>");
-        return nameReference(at, name);
+        return nameReference(line, column, name);
     }
     if (check(Tok::LParen)) {
         next();
         NodePtr e = expression();
-        expectClosing(Tok::RParen, "')'", "'('", at.line, at.column);
+        expectClosing(Tok::RParen, "')'", "'('", line, column);
         if (!isMultiValued(*e)) return e;
-        NodePtr n = make(Op::Paren, at);
-        n->kids.push_back(std::move(e));
-        return finish(std::move(n));
+        NodePtr n = make(Op::Paren, line, column);
+        setKids(*n, e);
+        return finish(n);
     }
     fail("unexpected symbol");
 }
@@ -236,102 +278,109 @@ NodePtr Parser::suffixedExpression(std::vector<std::size_t>* ends) {
     NodePtr e = primaryExpression();
     if (ends) ends->push_back(prevEnd_);
     for (;;) {
-        const Token at = tok_;
+        const int line = tok_.line;
+        const int column = tok_.column;
         NodePtr n;
         switch (tok_.type) {
             case Tok::Dot:
                 next();
-                n = make(Op::Index, at);
-                n->kids.push_back(std::move(e));
-                n->value = Value(Str(takeName("<name>")));
+                n = make(Op::Index, line, column, text(takeName("<name>")));
+                setKids(*n, e);
                 break;
             case Tok::LBracket: {
                 next();
                 NodePtr key = expression();
-                expectClosing(Tok::RBracket, "']'", "'['", at.line, at.column);
-                n = make(Op::Index, at);
-                n->kids.push_back(std::move(e));
+                expectClosing(Tok::RBracket, "']'", "'['", line, column);
                 if (key->op == Op::Constant) {
-                    n->value = key->value;
+                    n = make(Op::Index, line, column, key->value);
+                    setKids(*n, e);
                 } else {
-                    n->kids.push_back(std::move(key));
+                    n = make(Op::Index, line, column);
+                    setKids(*n, e, key);
                 }
                 break;
             }
             case Tok::Colon:
                 next();
-                n = make(Op::Method, at);
-                n->kids.push_back(std::move(e));
-                n->value = Value(Str(takeName("<name>")));
-                callArguments(*n);
+                n = make(Op::Method, line, column, text(takeName("<name>")));
+                callArguments(*n, e);
                 break;
             case Tok::LParen:
             case Tok::String:
             case Tok::LBrace:
-                n = make(Op::Call, at);
-                n->kids.push_back(std::move(e));
-                callArguments(*n);
+                n = make(Op::Call, line, column);
+                callArguments(*n, e);
                 break;
             default: return e;
         }
-        e = finish(std::move(n));
+        e = finish(n);
         if (ends) ends->push_back(prevEnd_);
     }
 }
 
-void Parser::callArguments(Node& call) {
-    const Token at = tok_;
+void Parser::callArguments(Node& call, NodePtr callee) {
+    const int line = tok_.line;
+    const int column = tok_.column;
     switch (tok_.type) {
         case Tok::String: {
-            NodePtr s = make(Op::Constant, at);
-            s->value = Value(Str(tok_.text));
+            NodePtr s = make(Op::Constant, line, column, text(tok_.text));
             next();
-            call.kids.push_back(std::move(s));
+            setKids(call, callee, s);
             return;
         }
-        case Tok::LBrace: call.kids.push_back(tableConstructor()); return;
-        case Tok::LParen:
+        case Tok::LBrace: setKids(call, callee, tableConstructor()); return;
+        case Tok::LParen: {
             next();
-            if (!check(Tok::RParen)) expressionList(call.kids);
-            expectClosing(Tok::RParen, "')'", "'('", at.line, at.column);
+            const std::size_t mark = kidStack_.size();
+            kidStack_.push_back(callee);
+            if (!check(Tok::RParen)) expressionList(kidStack_);
+            expectClosing(Tok::RParen, "')'", "'('", line, column);
+            takeKids(call, mark);
             return;
+        }
         default: fail("function arguments expected");
     }
 }
 
 NodePtr Parser::tableConstructor() {
-    const Token open = tok_;
+    const int line = tok_.line;
+    const int column = tok_.column;
     expect(Tok::LBrace, "'{'");
-    NodePtr t = make(Op::Table, open);
+    NodePtr t = make(Op::Table, line, column);
     bool positional = false;
     bool computedKeys = false;
+    int height = 0;  // of the tallest entry, as finish() would find it
+    const std::size_t mark = fieldStack_.size();
     while (!check(Tok::RBrace)) {
         Field f;
-        if (check(Tok::Name) && lookahead().type == Tok::Assign) {
-            f.key = make(Op::Constant, tok_);
-            f.key->value = Value(Str(tok_.text));
-            next();
-            next();
+        if (acceptFieldName(f.key)) {
         } else if (check(Tok::LBracket)) {
-            const Token at = tok_;
+            const int bracketLine = tok_.line;
+            const int bracketColumn = tok_.column;
             next();
             f.key = expression();
-            expectClosing(Tok::RBracket, "']'", "'['", at.line, at.column);
+            expectClosing(Tok::RBracket, "']'", "'['", bracketLine, bracketColumn);
             expect(Tok::Assign, "'='");
             if (f.key->op != Op::Constant || !f.key->value.isString()) computedKeys = true;
         } else {
             positional = true;
         }
         f.value = expression();
-        t->fields.push_back(std::move(f));
+        if (f.key) height = std::max(height, f.key->height);
+        height = std::max(height, f.value->height);
+        fieldStack_.push_back(f);
         if (!accept(Tok::Comma) && !accept(Tok::Semicolon)) break;
     }
-    expectClosing(Tok::RBrace, "'}'", "'{'", open.line, open.column);
+    expectClosing(Tok::RBrace, "'}'", "'{'", line, column);
+    t->fields = arena_->copy(fieldStack_.data() + mark, fieldStack_.size() - mark);
+    fieldStack_.resize(mark);
     t->exprKeys = positional && computedKeys;
-    return finish(std::move(t));
+    t->height = height + 1;
+    if (t->height > kMaxHeight) fail("expression too complex");
+    return t;
 }
 
-NodePtr Parser::functionBody(const Token& at) {
+NodePtr Parser::functionBody(int line, int column) {
     scopes_.push_back({});
     expect(Tok::LParen, "'('");
     if (!check(Tok::RParen)) {
@@ -341,26 +390,32 @@ NodePtr Parser::functionBody(const Token& at) {
         } while (accept(Tok::Comma));
     }
     expect(Tok::RParen, "')'");
-    NodePtr fn = make(Op::Function, at);
+    NodePtr fn = make(Op::Function, line, column);
     if (accept(Tok::Return)) {
-        if (!check(Tok::End) && !check(Tok::Semicolon)) expressionList(fn->kids);
+        if (!check(Tok::End) && !check(Tok::Semicolon)) {
+            const std::size_t mark = kidStack_.size();
+            expressionList(kidStack_);
+            takeKids(*fn, mark);
+        }
         accept(Tok::Semicolon);
     }
-    expectClosing(Tok::End, "'end'", "'function'", at.line, at.column);
+    expectClosing(Tok::End, "'end'", "'function'", line, column);
     fn->frameSize = static_cast<int>(scopes_.back().names.size());
     fn->sharedFrame = scopes_.back().hasClosure;
     scopes_.pop_back();
     scopes_.back().hasClosure = true;
-    return finish(std::move(fn));
+    return finish(fn);
 }
 
 std::shared_ptr<const Node> Parser::parseExpression(const std::vector<std::string>& params) {
-    auto tree = std::make_shared<Tree>();
+    auto tree = std::make_shared<Tree>(lexer_.source().size());
     arena_ = &tree->nodes;
     scopes_.push_back({std::vector<std::string_view>(params.begin(), params.end()), false});
     NodePtr root = make(Op::Function, tok_);
-    expressionList(root->kids);
+    const std::size_t mark = kidStack_.size();
+    expressionList(kidStack_);
     if (!check(Tok::Eof)) fail("'<eof>' expected");
+    takeKids(*root, mark);
     root->frameSize = static_cast<int>(params.size());
     root->sharedFrame = scopes_.back().hasClosure;
     scopes_.pop_back();
@@ -379,7 +434,8 @@ void Parser::parseModule(Program& program) {
 }
 
 void Parser::statement(Program& program) {
-    const Token at = tok_;
+    const int line = tok_.line;
+    const int column = tok_.column;
     switch (tok_.type) {
         case Tok::Semicolon: next(); return;
         case Tok::Return:
@@ -389,71 +445,71 @@ void Parser::statement(Program& program) {
             if (!check(Tok::Eof)) fail("'<eof>' expected");
             program.returns = true;
             return;
-        case Tok::Local: next(); localStatement(program, at); return;
-        default: assignOrCall(program, at); return;
+        case Tok::Local: next(); localStatement(program, line, column); return;
+        default: assignOrCall(program, line, column); return;
     }
 }
 
-void Parser::localStatement(Program& program, const Token& at) {
+void Parser::localStatement(Program& program, int line, int column) {
     if (check(Tok::Function)) fail("'local function' is not supported");
     const std::string_view name = takeName("<name>");
     if (check(Tok::Comma)) fail("multiple assignment is not supported");
     Statement st;
     st.kind = Statement::Kind::Local;
-    st.line = at.line;
-    st.column = at.column;
+    st.line = line;
+    st.column = column;
     // The initial value is read before the name is in scope, as in `local x = x`.
     if (accept(Tok::Assign)) {
         st.value = expression();
     } else {
-        st.value = make(Op::Constant, at);
+        st.value = make(Op::Constant, line, column);
     }
     auto& names = scopes_.back().names;
     st.slot = static_cast<int>(names.size());
     names.push_back(name);
-    program.statements.push_back(std::move(st));
+    program.statements.push_back(st);
 }
 
-void Parser::assignOrCall(Program& program, const Token& at) {
+void Parser::assignOrCall(Program& program, int line, int column) {
     const std::size_t start = tok_.begin;
-    std::vector<std::size_t> ends;
-    NodePtr e = suffixedExpression(&ends);
+    ends_.clear();
+    NodePtr e = suffixedExpression(&ends_);
     Statement st;
-    st.line = at.line;
-    st.column = at.column;
+    st.line = line;
+    st.column = column;
     if (check(Tok::Comma)) fail("multiple assignment is not supported");
     if (!check(Tok::Assign)) {
         if (!isMultiValued(*e)) fail("syntax error");
         st.kind = Statement::Kind::Call;
-        st.value = std::move(e);
-        program.statements.push_back(std::move(st));
+        st.value = e;
+        program.statements.push_back(st);
         return;
     }
     if (e->op == Op::Local) st.slot = e->slot;
     if (e->op != Op::Global && e->op != Op::Local && e->op != Op::Index) fail("syntax error");
     // Split `root.k1[k2]...` into its root and keys.
+    keys_.clear();
     while (e->op == Op::Index) {
         NodePtr key = nullptr;
         if (e->kids.size() > 1) {
             key = e->kids[1];
         } else {
-            key = make(Op::Constant, at);
-            key->line = e->line;
-            key->column = e->column;
-            key->value = e->value;
+            key = make(Op::Constant, e->line, e->column, e->value);
         }
-        st.keys.push_back(key);
+        keys_.push_back(key);
         e = e->kids[0];
     }
-    std::reverse(st.keys.begin(), st.keys.end());
+    std::reverse(keys_.begin(), keys_.end());
+    st.keys = arena_->copy(keys_.data(), keys_.size());
     const std::string_view src = lexer_.source();
-    const std::size_t first = ends.size() - 1 - st.keys.size();
-    for (std::size_t i = first; i < ends.size(); ++i) st.paths.emplace_back(src.substr(start, ends[i] - start));
-    st.root = std::move(e);
+    const std::size_t first = ends_.size() - 1 - keys_.size();
+    st.paths = arena_->span<std::string_view>(ends_.size() - first);
+    for (std::size_t i = first; i < ends_.size(); ++i) st.paths[i - first] = src.substr(start, ends_[i] - start);
+    st.root = e;
     next();
     st.value = expression();
     if (check(Tok::Comma)) fail("multiple assignment is not supported");
-    program.statements.push_back(std::move(st));
+    program.statements.push_back(st);
 }
 
 }  // namespace atelier::core::expr

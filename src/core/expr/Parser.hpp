@@ -7,8 +7,9 @@
 
 #include "core/expr/Expression.hpp"
 #include "core/expr/Lexer.hpp"
-#include "core/expr/Node.hpp"
+#include "core/expr/NodeArena.hpp"
 #include "core/expr/Program.hpp"
+#include "core/expr/TextCache.hpp"
 
 namespace atelier::core::expr {
 
@@ -35,7 +36,9 @@ private:
     // Counts one level of nesting for as long as it lives.
     class Nesting {
     public:
-        explicit Nesting(Parser& p);
+        explicit Nesting(Parser& p) : parser_(p) {
+            if (++parser_.nesting_ > kMaxNesting) parser_.fail("expression nested too deeply");
+        }
         ~Nesting() { --parser_.nesting_; }
         Nesting(const Nesting&) = delete;
         Nesting& operator=(const Nesting&) = delete;
@@ -54,9 +57,18 @@ private:
     [[noreturn]] void fail(const std::string& message) const;
     [[noreturn]] void failAt(const std::string& message, const Token& at) const;
     std::string_view takeName(const char* what);
+    bool acceptFieldName(NodePtr& key);
 
     // Nodes
-    NodePtr make(Op op, const Token& at) const;
+    NodePtr make(Op op, int line, int column) const { return arena_->make(op, line, column); }
+    NodePtr make(Op op, const Token& at) const { return make(op, at.line, at.column); }
+    NodePtr make(Op op, int line, int column, const Value& v) const { return arena_->make(op, line, column, v); }
+    // The value of a name or string; a reference into the cache, to be copied before the next.
+    const Value& text(std::string_view s) { return texts_.get(s); }
+    // The kids pushed on the scratch list since `mark`, moved into the node's span.
+    void takeKids(Node& n, std::size_t mark);
+    void setKids(Node& n, NodePtr a);
+    void setKids(Node& n, NodePtr a, NodePtr b);
     NodePtr finish(NodePtr n) const;  // sets the height and checks it
 
     // Expressions
@@ -64,22 +76,27 @@ private:
     void expressionList(List& out);
     NodePtr expression();
     NodePtr subexpression(int limit);
+    // Binary operators binding tighter than `limit`, with `e` as the first operand.
+    NodePtr binaryTail(NodePtr e, int limit);
     NodePtr simpleExpression();
     NodePtr literalOnlyExpression();
+    // A number, string, nil, true or false, taken; null for any other token.
+    NodePtr constant();
     NodePtr primaryExpression();
     NodePtr suffixedExpression(std::vector<std::size_t>* ends = nullptr);
-    void callArguments(Node& call);
+    void callArguments(Node& call, NodePtr callee);
     NodePtr tableConstructor();
-    NodePtr functionBody(const Token& at);
-    NodePtr nameReference(const Token& at, std::string_view name);
-    NodePtr unary(Op op, const Token& at, NodePtr operand) const;
+    NodePtr functionBody(int line, int column);
+    NodePtr nameReference(int line, int column, std::string_view name);
+    NodePtr unary(Op op, const Token& at, NodePtr operand);
 
     // Statements
     void statement(Program& program);
-    void localStatement(Program& program, const Token& at);
-    void assignOrCall(Program& program, const Token& at);
+    void localStatement(Program& program, int line, int column);
+    void assignOrCall(Program& program, int line, int column);
 
     Lexer lexer_;
+    TextCache texts_;
     NodeArena* arena_ = nullptr;  // where the tree being parsed is made
     Mode mode_;
     Token tok_;
@@ -88,6 +105,12 @@ private:
     std::size_t prevEnd_ = 0;  // end of the last token consumed
     int nesting_ = 0;
     std::vector<Scope> scopes_;
+    // Lists under construction, shared by nested constructs as stacks: each takes its own
+    // entries off the top once it knows how many it has.
+    std::vector<NodePtr> kidStack_;
+    std::vector<Field> fieldStack_;
+    std::vector<std::size_t> ends_;
+    std::vector<NodePtr> keys_;
 };
 
 }  // namespace atelier::core::expr

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "core/Value.hpp"
+
+namespace atelier::core::expr {
+
+// The values of the names and strings a compile makes. Short texts are looked up in a bounded
+// table of recent texts kept by each thread, two slots per hash, the newer text taking the older
+// slot: data files repeat their keys many times over and across files, and those are then found
+// without the intern pool, while what data drops still leaves the pool in time.
+class TextCache {
+public:
+    TextCache();
+
+    // A reference valid until the next call.
+    const Value& get(std::string_view text) {
+        if (text.size() > kInternLimit) return longText(text);
+        const std::uint64_t h = hash(text);
+        Slot* pair = slots_ + ((h & kMask) & ~std::uint64_t{1});
+        if (pair[0].hash == h && same(pair[0].text, text)) return pair[0].value;
+        if (pair[1].hash == h && same(pair[1].text, text)) return pair[1].value;
+        return add(pair, text, h);
+    }
+
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::string_view text;  // of `value`
+        Value value{Str()};
+    };
+    static constexpr std::size_t kSlots = 4096;
+
+private:
+    static constexpr std::uint64_t kMask = kSlots - 1;
+    static constexpr std::uint64_t kMul = 0x9e3779b97f4a7c15ull;
+
+    static std::uint64_t load8(const char* p) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        return w;
+    }
+    static std::uint64_t load4(const char* p) {
+        std::uint32_t w;
+        std::memcpy(&w, p, 4);
+        return w;
+    }
+    static std::uint64_t mix(std::uint64_t h, std::uint64_t w) {
+        h = (h ^ w) * kMul;
+        return h ^ (h >> 29);
+    }
+    // Every byte counts, read in words that may overlap at the ends, so no short copy is made.
+    static std::uint64_t hash(std::string_view text) {
+        const char* p = text.data();
+        const std::size_t n = text.size();
+        std::uint64_t h = 0x243f6a8885a308d3ull ^ (n * kMul);
+        if (n >= 8) {
+            for (std::size_t i = 0; i + 8 < n; i += 8) h = mix(h, load8(p + i));
+            return mix(h, load8(p + n - 8));
+        }
+        if (n >= 4) return mix(h, load4(p) | (load4(p + n - 4) << 32));
+        if (n > 0) return mix(h, static_cast<std::uint64_t>(static_cast<unsigned char>(p[0])) |
+                                     (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8) |
+                                     (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16));
+        return h;
+    }
+    static bool same(std::string_view a, std::string_view b) {
+        const std::size_t n = a.size();
+        if (n != b.size()) return false;
+        const char* p = a.data();
+        const char* q = b.data();
+        if (n >= 8) {
+            for (std::size_t i = 0; i + 8 < n; i += 8) {
+                if (load8(p + i) != load8(q + i)) return false;
+            }
+            return load8(p + n - 8) == load8(q + n - 8);
+        }
+        if (n >= 4) return load4(p) == load4(q) && load4(p + n - 4) == load4(q + n - 4);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (p[i] != q[i]) return false;
+        }
+        return true;
+    }
+
+    const Value& add(Slot* pair, std::string_view text, std::uint64_t h);
+    const Value& longText(std::string_view text);
+
+    Slot* slots_;  // this thread's table
+    Value long_;   // a text too long to keep, for as long as the reference to it is used
+};
+
+}  // namespace atelier::core::expr
