@@ -242,7 +242,17 @@ Value Table::get(std::int64_t index) const {
     return get(Value(static_cast<double>(index)));
 }
 
-void Table::set(std::int64_t index, Value value) { set(Value(static_cast<double>(index)), std::move(value)); }
+void Table::set(std::int64_t index, Value value) {
+    // Filling the array part in order, as list constructors do: with no number keys in the
+    // hash part, nothing there can be this key or the ones after it.
+    if (!numberKeys_ && index >= 1 && static_cast<std::size_t>(index) == arr_.size() + 1 && !value.isNil()) {
+        ++writes_;
+        functions_ += static_cast<std::uint32_t>(value.isFunction());
+        arr_.push_back(std::move(value));
+        return;
+    }
+    set(Value(static_cast<double>(index)), std::move(value));
+}
 
 void Table::set(const Value& rawKey, Value value) {
     ++writes_;
@@ -262,7 +272,7 @@ void Table::set(const Value& rawKey, Value value) {
         }
         if (slot == arr_.size() + 1 && !value.isNil()) {
             // The key may sit in the hash part from before the array reached it.
-            const std::size_t i = findHash(key);
+            const std::size_t i = numberKeys_ ? findHash(key) : npos;
             if (i != npos && !hash_[i].second.isNil()) {
                 track(hash_[i].second, Value());
                 hash_[i].second = Value();
@@ -291,10 +301,20 @@ void Table::setHash(const Value& key, Value value) {
     }
     if (value.isNil()) return;
     if (removed_ > 16 && removed_ * 2 > hash_.size()) compact();
-    track(Value(), value);
+    functions_ += static_cast<std::uint32_t>(value.isFunction());
+    // Tables filled key by key mostly get several: skip the first doublings.
+    if (hash_.capacity() == 0) hash_.reserve(4);
+    numberKeys_ = numberKeys_ || key.isNumber();
     hash_.emplace_back(key, std::move(value));
     if (index_.empty()) {
-        if (hash_.size() > kIndexThreshold) compact();
+        if (hash_.size() > kIndexThreshold) {
+            // Nothing removed means nothing to drop: only the index is new.
+            if (removed_ == 0) {
+                rebuildIndex();
+            } else {
+                compact();
+            }
+        }
     } else if (hash_.size() * 2 > index_.size()) {
         rebuildIndex();
     } else {
@@ -303,7 +323,7 @@ void Table::setHash(const Value& key, Value value) {
 }
 
 void Table::migrateFromHash() {
-    if (hash_.empty()) return;
+    if (!numberKeys_) return;
     for (;;) {
         const Value next(static_cast<double>(arr_.size() + 1));
         const std::size_t i = findHash(next);
@@ -388,6 +408,7 @@ void Table::clear() {
     functions_ = 0;
     index_.clear();
     removed_ = 0;
+    numberKeys_ = false;
     handlers_.reset();
 }
 

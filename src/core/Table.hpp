@@ -104,6 +104,9 @@ private:
     std::vector<std::uint32_t> index_;
     std::size_t removed_ = 0;
     std::uint32_t functions_ = 0;
+    // Whether a number key ever went into the hash part (until the next clear): while none
+    // did, keys 1..n can only be in the array part.
+    bool numberKeys_ = false;
     std::uint64_t writes_ = 0;
     TablePtr handlers_;
     std::size_t registered_;  // this table's place among the live tables
