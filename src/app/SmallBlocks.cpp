@@ -1,0 +1,44 @@
+#include "app/SmallBlocks.hpp"
+
+#include <sys/mman.h>
+
+#include <thread>
+
+namespace atelier::app {
+
+bool SmallBlocks::reserve() {
+    // Address space only: pages are backed as runs are first written.
+    void* range = ::mmap(nullptr, kRange, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (range == MAP_FAILED) {
+        failed_ = true;
+        return false;
+    }
+    base_ = static_cast<char*>(range);
+    top_ = base_;
+    return true;
+}
+
+void SmallBlocks::lock() {
+    while (busy_.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
+}
+
+bool SmallBlocks::refill(std::size_t cls) {
+    if ((!base_ && (failed_ || !reserve())) || top_ == base_ + kRange) return false;
+    runClass_[static_cast<std::size_t>(top_ - base_) / kRun] = static_cast<std::uint8_t>(cls);
+    carve_[cls] = Carve{top_, top_ + kRun};
+    top_ += kRun;
+    return true;
+}
+
+void* SmallBlocks::carve(std::size_t cls, bool single) {
+    const std::size_t bytes = cls * 16;
+    void* out = nullptr;
+    if (static_cast<std::size_t>(carve_[cls].end - carve_[cls].next) >= bytes || refill(cls)) {
+        out = carve_[cls].next;
+        carve_[cls].next += bytes;
+    }
+    if (!single) unlock();
+    return out;
+}
+
+}  // namespace atelier::app
