@@ -27,7 +27,7 @@ public:
     // The common cases, a free block of the class or none to give, stay inline.
     void* allocate(std::size_t size) {
         if (size > kLargest) return nullptr;
-        const std::size_t cls = size == 0 ? 1 : (size + 15) / 16;
+        const std::size_t cls = (size + 15 + static_cast<std::size_t>(size == 0)) / 16;
         const bool single = core::Str::singleThreaded();
         if (!single) lock();
         Free* f = free_[cls];

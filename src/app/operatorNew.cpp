@@ -13,8 +13,8 @@ namespace {
 
 constinit atelier::app::SmallBlocks blocks;
 
-void* allocateOrThrow(std::size_t size) {
-    if (void* p = blocks.allocate(size)) return p;
+// Out of line, so the common path saves no registers for the loop.
+[[gnu::noinline]] void* allocateLarge(std::size_t size) {
     for (;;) {
         if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
         std::new_handler handler = std::get_new_handler();
@@ -23,7 +23,12 @@ void* allocateOrThrow(std::size_t size) {
     }
 }
 
-void release(void* p) noexcept {
+inline void* allocateOrThrow(std::size_t size) {
+    if (void* p = blocks.allocate(size)) return p;
+    return allocateLarge(size);
+}
+
+inline void release(void* p) noexcept {
     if (p && !blocks.release(p)) std::free(p);
 }
 

@@ -218,7 +218,7 @@ void Table::rebuildIndex() {
 Value Table::get(const Value& key) const {
     if (key.isString()) return get(key.asStr());
     if (const std::size_t slot = arraySlot(key); slot != 0 && slot <= arr_.size()) return arr_[slot - 1];
-    if (key.isNil() || hash_.empty()) return {};
+    if (key.isNil() || hash_.empty() || (key.isNumber() && !numberKeys_)) return {};
     const std::size_t i = key.isNumber() && key.asNumber() == 0 ? findHash(Value(0.0)) : findHash(key);
     return i == npos ? Value() : hash_[i].second;  // a removed entry holds nil
 }
@@ -238,7 +238,7 @@ const Value* Table::find(const Str& key) const {
 
 Value Table::get(std::int64_t index) const {
     if (index >= 1 && static_cast<std::size_t>(index) <= arr_.size()) return arr_[static_cast<std::size_t>(index) - 1];
-    if (hash_.empty()) return {};
+    if (!numberKeys_) return {};
     return get(Value(static_cast<double>(index)));
 }
 
