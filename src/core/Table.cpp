@@ -156,25 +156,19 @@ Value Table::normalizeKey(const Value& key) {
 }
 
 std::size_t Table::findHash(const Value& key) const {
-    if (!index_.empty()) {
-        const std::size_t mask = index_.size() - 1;
-        for (std::size_t s = home(key.hash(), mask);; s = (s + 1) & mask) {
-            const std::uint32_t at = index_[s];
-            if (at == 0) return npos;
-            if (hash_[at - 1].first == key) return at - 1;
-        }
+    if (key.isNumber()) {
+        // Number keys (a sparse list, keys past a gap) compared in place.
+        const double d = key.asNumber();
+        return findWhere(key.hash(), [d](const Value& k) { return k.isNumber() && k.asNumber() == d; });
     }
-    for (std::size_t i = 0; i < hash_.size(); ++i) {
-        if (hash_[i].first == key) return i;
-    }
-    return npos;
+    return findWhere(key.hash(), [&key](const Value& k) { return k == key; });
 }
 
 template <class Same>
-std::size_t Table::findNameWhere(const Str& key, Same same) const {
+std::size_t Table::findWhere(std::size_t hash, Same same) const {
     if (!index_.empty()) {
         const std::size_t mask = index_.size() - 1;
-        for (std::size_t s = home(key.hash(), mask);; s = (s + 1) & mask) {
+        for (std::size_t s = home(hash, mask);; s = (s + 1) & mask) {
             const std::uint32_t at = index_[s];
             if (at == 0) return npos;
             if (same(hash_[at - 1].first)) return at - 1;
@@ -192,11 +186,11 @@ std::size_t Table::findName(const Str& key) const {
     // The text comparison stays out of line, so this common path saves no registers.
     if (!key.interned()) return findLongName(key);
     const Str::Data* id = key.identity();
-    return findNameWhere(key, [id](const Value& k) { return k.isString() && k.asStr().identity() == id; });
+    return findWhere(key.hash(), [id](const Value& k) { return k.isString() && k.asStr().identity() == id; });
 }
 
 std::size_t Table::findLongName(const Str& key) const {
-    return findNameWhere(key, [&key](const Value& k) { return k.isString() && k.asStr() == key; });
+    return findWhere(key.hash(), [&key](const Value& k) { return k.isString() && k.asStr() == key; });
 }
 
 void Table::indexEntry(std::size_t i) {

@@ -82,9 +82,10 @@ private:
     using Entry = std::pair<Value, Value>;
     static Value normalizeKey(const Value& key);
     std::size_t findHash(const Value& key) const;  // index in hash_ or npos
-    std::size_t findName(const Str& key) const;    // the same for a text key, without a Value
+    // Searches the hash part for the key with this hash that `same` accepts.
     template <class Same>
-    std::size_t findNameWhere(const Str& key, Same same) const;
+    std::size_t findWhere(std::size_t hash, Same same) const;
+    std::size_t findName(const Str& key) const;    // the same for a text key, without a Value
     [[gnu::noinline]] std::size_t findLongName(const Str& key) const;
     void setHash(const Value& key, Value value);
     void migrateFromHash();
