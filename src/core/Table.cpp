@@ -281,7 +281,7 @@ void Table::set(const Value& rawKey, Value value) {
     setHash(key, std::move(value));
 }
 
-void Table::setHash(const Value& key, Value value) {
+void Table::setHash(const Value& key, Value&& value) {
     // Removed entries stay in place (and in the index) until the next compaction, so clearing
     // keys while walking the table with `next` is safe, and a key that comes back keeps its place.
     const std::size_t i = key.isString() ? findName(key.asStr()) : findHash(key);

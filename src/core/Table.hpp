@@ -87,7 +87,7 @@ private:
     std::size_t findWhere(std::size_t hash, Same same) const;
     std::size_t findName(const Str& key) const;    // the same for a text key, without a Value
     [[gnu::noinline]] std::size_t findLongName(const Str& key) const;
-    void setHash(const Value& key, Value value);
+    void setHash(const Value& key, Value&& value);  // takes `value` over
     void migrateFromHash();
     void compact();
     void indexEntry(std::size_t i);
