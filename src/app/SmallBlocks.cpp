@@ -30,15 +30,28 @@ bool SmallBlocks::refill(std::size_t cls) {
     return true;
 }
 
-void* SmallBlocks::carve(std::size_t cls, bool single) {
+void* SmallBlocks::allocateSlow(std::size_t size) {
+    if (size > kLargest) return nullptr;
+    const std::size_t cls = classOf(size);
     const std::size_t bytes = cls * 16;
-    void* out = nullptr;
-    if (static_cast<std::size_t>(carve_[cls].end - carve_[cls].next) >= bytes || refill(cls)) {
+    const bool single = core::Str::singleThreaded();
+    if (!single) lock();
+    void* out = free_[cls];
+    if (out) {
+        free_[cls] = free_[cls]->next;
+    } else if (static_cast<std::size_t>(carve_[cls].end - carve_[cls].next) >= bytes || refill(cls)) {
         out = carve_[cls].next;
         carve_[cls].next += bytes;
     }
     if (!single) unlock();
     return out;
+}
+
+bool SmallBlocks::releaseLocked(void* p) {
+    lock();
+    push(p);
+    unlock();
+    return true;
 }
 
 }  // namespace atelier::app

@@ -24,28 +24,24 @@ public:
     SmallBlocks(const SmallBlocks&) = delete;
     SmallBlocks& operator=(const SmallBlocks&) = delete;
 
-    // The common cases, a free block of the class or none to give, stay inline.
+    // A block of at least `size` bytes; null past the largest class or once the range is used up.
     void* allocate(std::size_t size) {
-        if (size > kLargest) return nullptr;
-        const std::size_t cls = (size + 15 + static_cast<std::size_t>(size == 0)) / 16;
-        const bool single = core::Str::singleThreaded();
-        if (!single) lock();
-        Free* f = free_[cls];
-        if (!f) return carve(cls, single);
-        free_[cls] = f->next;
-        if (!single) unlock();
-        return f;
+        // The common case, one thread and a free block of the class, is a few instructions
+        // with no call, so the operator it sits in needs no stack frame.
+        if (size <= kLargest && core::Str::singleThreaded()) {
+            const std::size_t cls = classOf(size);
+            if (Free* f = free_[cls]) {
+                free_[cls] = f->next;
+                return f;
+            }
+        }
+        return allocateSlow(size);
     }
     // False when `p` is not from here.
     bool release(void* p) {
         if (!owns(p)) return false;
-        const std::size_t cls = runClass_[(reinterpret_cast<std::uintptr_t>(p) - reinterpret_cast<std::uintptr_t>(base_)) / kRun];
-        const bool single = core::Str::singleThreaded();
-        if (!single) lock();
-        auto* f = static_cast<Free*>(p);
-        f->next = free_[cls];
-        free_[cls] = f;
-        if (!single) unlock();
+        if (!core::Str::singleThreaded()) return releaseLocked(p);
+        push(p);
         return true;
     }
     bool owns(const void* p) const {
@@ -64,9 +60,16 @@ private:
         char* end;
     };
 
+    static std::size_t classOf(std::size_t size) { return (size + 15 + static_cast<std::size_t>(size == 0)) / 16; }
+    void push(void* p) {
+        auto* f = static_cast<Free*>(p);
+        const std::size_t cls = runClass_[(reinterpret_cast<std::uintptr_t>(p) - reinterpret_cast<std::uintptr_t>(base_)) / kRun];
+        f->next = free_[cls];
+        free_[cls] = f;
+    }
+    [[gnu::noinline]] void* allocateSlow(std::size_t size);
+    [[gnu::noinline]] bool releaseLocked(void* p);
     bool reserve();
-    // A block cut from the class's run (a new run when it is used up), or null; unlocks.
-    [[gnu::noinline]] void* carve(std::size_t cls, bool single);
     bool refill(std::size_t cls);
     void lock();
     void unlock() { busy_.clear(std::memory_order_release); }
