@@ -8,12 +8,17 @@ namespace atelier::app {
 
 bool SmallBlocks::reserve() {
     // Address space only: pages are backed as runs are first written.
-    void* range = ::mmap(nullptr, kRange, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    constexpr std::size_t kHuge = 2 * 1024 * 1024;
+    void* range = ::mmap(nullptr, kRange + kHuge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (range == MAP_FAILED) {
         failed_ = true;
         return false;
     }
-    base_ = static_cast<char*>(range);
+    // On a huge-page boundary and asked for huge pages: the first runs of every class then
+    // share one page fault instead of taking one for each small page.
+    const auto at = (reinterpret_cast<std::uintptr_t>(range) + kHuge - 1) / kHuge * kHuge;
+    base_ = reinterpret_cast<char*>(at);
+    ::madvise(base_, kRange, MADV_HUGEPAGE);
     top_ = base_;
     return true;
 }
