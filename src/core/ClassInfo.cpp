@@ -33,28 +33,9 @@ std::size_t cacheHome(const void* key, std::size_t mask) {
 
 }  // namespace
 
-const Accessor* ClassInfo::Accessors::find(const void* key) const {
-    if (index.empty()) return nullptr;
-    const std::size_t mask = index.size() - 1;
-    for (std::size_t i = cacheHome(key, mask);; i = (i + 1) & mask) {
-        const std::uint32_t at = index[i];
-        if (at == 0) return nullptr;
-        if (entries[at - 1].name.identity() == key) return entries[at - 1].accessor.get();
-    }
-}
-
 Accessor& ClassInfo::Accessors::slot(const Str& name) {
-    if (const Accessor* held = find(name.identity())) return const_cast<Accessor&>(*held);
-    entries.push_back(Entry{name, std::make_unique<Accessor>()});
-    const bool grow = entries.size() * 2 > index.size();
-    if (grow) index.assign(std::max<std::size_t>(16, index.size() * 2), 0);
-    const std::size_t mask = index.size() - 1;
-    for (std::size_t e = grow ? 0 : entries.size() - 1; e < entries.size(); ++e) {
-        std::size_t i = cacheHome(entries[e].name.identity(), mask);
-        while (index[i] != 0) i = (i + 1) & mask;
-        index[i] = static_cast<std::uint32_t>(e + 1);
-    }
-    return *entries.back().accessor;
+    if (Accessor* held = items.find(name.identity())) return *held;
+    return items.add(name);
 }
 
 const Accessor* ClassInfo::findGetter(const Str& name) const {
@@ -203,11 +184,8 @@ void ClassInfo::forbid(const Str& name) {
 }
 
 const MethodContext& ClassInfo::methodContext(const Str& name) {
-    for (const auto& c : contexts_) {
-        if (c->name == name) return *c;
-    }
-    contexts_.push_back(std::make_unique<MethodContext>(MethodContext{this, name}));
-    return *contexts_.back();
+    if (const MethodContext* held = contexts_.findEqual(name)) return *held;
+    return contexts_.add(name, this, name);
 }
 
 std::unique_ptr<Object> ClassInfo::create() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/NamedItems.hpp"
 #include "core/Object.hpp"
 
 namespace atelier::core {
@@ -95,22 +96,16 @@ private:
     ClassInfo* base_ = nullptr;
     bool setUp_ = false;
     TablePtr raw_;
-    // Accessors by name identity, searched up the chain for every setup key and every miss:
-    // open addressing over a power-of-two table of positions in `entries` (0 for none).
+    // Accessors by name identity, searched up the chain for every setup key and every miss.
     struct Accessors {
-        struct Entry {
-            Str name;  // keeps the text behind the identity alive
-            std::unique_ptr<Accessor> accessor;
-        };
-        std::vector<Entry> entries;
-        std::vector<std::uint32_t> index;
-        const Accessor* find(const void* key) const;
+        NamedItems<Accessor> items;
+        const Accessor* find(const void* key) const { return items.find(static_cast<const Str::Data*>(key)); }
         Accessor& slot(const Str& name);  // made when absent
     };
     Accessors getters_;
     Accessors setters_;
     Factory factory_;
-    std::vector<std::unique_ptr<MethodContext>> contexts_;
+    NamedItems<MethodContext> contexts_;
     // Resolved look-ups by name identity, because this sits under every by-name read: the
     // entries in the order they were resolved, found through open addressing over a
     // power-of-two table of their positions (0 for none), which grows without losing them.

@@ -151,56 +151,89 @@ ClassInfo& Registry::classSetup(const Value& name, const Value& baseName) {
     return *cls;
 }
 
+namespace {
+
+// The functions every class table holds take their class as the context of a plain function
+// pointer: no closure to allocate for each of them in every class. The class is the one the
+// function was made for, and is changed through it.
+ClassInfo& classFrom(const void* context) { return *const_cast<ClassInfo*>(static_cast<const ClassInfo*>(context)); }
+
+Value initOf(const ClassInfo* from) { return from ? from->rawLookup(names::init) : Value(); }
+
+std::function<Value(const Object&)> dataGetter(Runtime* rt, Value fn) {
+    return [rt, fn](const Object& o) { return first(rt->call(fn, {Value(&o)})); };
+}
+
+std::function<void(Object&, const Value&)> dataSetter(Runtime* rt, Value fn) {
+    return [rt, fn](Object& o, const Value& v) { rt->call(fn, {Value(&o), v}); };
+}
+
+// `new` from data: the object has no other owner, so the runtime keeps it.
+Values classNew(const void* context, const Values& a) {
+    ClassInfo& c = classFrom(context);
+    Runtime& rt = c.runtime();
+    Object* obj = rt.adopt(c.create());
+    Value init = obj->get(names::init);
+    if (init.isFunction() || init.isTable()) {
+        Values full{Value(obj)};
+        full.insert(full.end(), a.begin(), a.end());
+        rt.call(init, full);
+    }
+    return {Value(obj)};
+}
+
+Values classSuperInit(const void* context, const Values& a) {
+    ClassInfo& c = classFrom(context);
+    Value init = initOf(c.base());
+    if (init.isFunction()) c.runtime().call(init, a);
+    return {};
+}
+
+Values classClassInit(const void* context, const Values& a) {
+    ClassInfo& c = classFrom(context);
+    if (!c.base()) return {};
+    Object* o = arg(a, 0).asObject();
+    Value init = initOf(o && o->classInfo() ? o->classInfo() : &c);
+    if (init.isFunction()) c.runtime().call(init, a);
+    return {};
+}
+
+Values classSetGetter(const void* context, const Values& a) {
+    ClassInfo& c = classFrom(context);
+    c.setGetter(Convert<Str>::from(arg(a, 0)), dataGetter(&c.runtime(), arg(a, 1)));
+    return {};
+}
+
+Values classSetSetter(const void* context, const Values& a) {
+    ClassInfo& c = classFrom(context);
+    c.setSetter(Convert<Str>::from(arg(a, 0)), dataSetter(&c.runtime(), arg(a, 1)), arg(a, 1));
+    return {};
+}
+
+Values classSetAccessors(const void* context, const Values& a) {
+    ClassInfo& c = classFrom(context);
+    const Str field = Convert<Str>::from(arg(a, 0));
+    c.setGetter(field, dataGetter(&c.runtime(), arg(a, 1)));
+    c.setSetter(field, dataSetter(&c.runtime(), arg(a, 2)), arg(a, 2));
+    return {};
+}
+
+}  // namespace
+
 void Registry::installClassFunctions(ClassInfo& cls) {
-    ClassInfo* c = &cls;
-    Runtime* rt = &runtime_;
-    cls.raw_->set(Value(names::className), Value(cls.name()));
-    cls.raw_->set(Value(names::class_), Value(static_cast<const Object*>(c)));
-    cls.raw_->set(Value(names::super), cls.base_ ? Value(static_cast<const Object*>(cls.base_)) : Value());
-    // `new` from data: the object has no other owner, so the runtime keeps it.
-    cls.raw_->set(Value(names::new_), Value(makeFunction(names::new_, [c, rt](const Values& a) -> Values {
-        Object* obj = rt->adopt(c->create());
-        Value init = obj->get(names::init);
-        if (init.isFunction() || init.isTable()) {
-            Values full{Value(obj)};
-            full.insert(full.end(), a.begin(), a.end());
-            rt->call(init, full);
-        }
-        return {Value(obj)};
-    })));
-    auto initOf = [](const ClassInfo* from) { return from ? from->rawLookup(names::init) : Value(); };
-    cls.raw_->set(Value(names::superInit), Value(makeFunction(names::superInit, [c, rt, initOf](const Values& a) -> Values {
-        Value init = initOf(c->base_);
-        if (init.isFunction()) rt->call(init, a);
-        return {};
-    })));
-    cls.raw_->set(Value(names::classInit), Value(makeFunction(names::classInit, [c, rt, initOf](const Values& a) -> Values {
-        if (!c->base_) return {};
-        Object* o = arg(a, 0).asObject();
-        Value init = initOf(o && o->classInfo() ? o->classInfo() : c);
-        if (init.isFunction()) rt->call(init, a);
-        return {};
-    })));
-    auto dataGetter = [rt](Value fn) {
-        return [rt, fn](const Object& o) { return first(rt->call(fn, {Value(&o)})); };
-    };
-    auto dataSetter = [rt](Value fn) {
-        return [rt, fn](Object& o, const Value& v) { rt->call(fn, {Value(&o), v}); };
-    };
-    cls.raw_->set(Value(names::setGetter), Value(makeFunction(names::setGetter, [c, dataGetter](const Values& a) -> Values {
-        c->setGetter(Convert<Str>::from(arg(a, 0)), dataGetter(arg(a, 1)));
-        return {};
-    })));
-    cls.raw_->set(Value(names::setSetter), Value(makeFunction(names::setSetter, [c, dataSetter](const Values& a) -> Values {
-        c->setSetter(Convert<Str>::from(arg(a, 0)), dataSetter(arg(a, 1)), arg(a, 1));
-        return {};
-    })));
-    cls.raw_->set(Value(names::setAccessors), Value(makeFunction(names::setAccessors, [c, dataGetter, dataSetter](const Values& a) -> Values {
-        const Str field = Convert<Str>::from(arg(a, 0));
-        c->setGetter(field, dataGetter(arg(a, 1)));
-        c->setSetter(field, dataSetter(arg(a, 2)), arg(a, 2));
-        return {};
-    })));
+    const void* c = &cls;
+    Table& raw = *cls.raw_;
+    // The nine keys below and the class's first methods, at once.
+    if (raw.hashSize() == 0) raw.reserve(0, 16);
+    raw.set(Value(names::className), Value(cls.name()));
+    raw.set(Value(names::class_), Value(static_cast<const Object*>(&cls)));
+    raw.set(Value(names::super), cls.base_ ? Value(static_cast<const Object*>(cls.base_)) : Value());
+    raw.set(Value(names::new_), Value(makeFunction(names::new_, &classNew, c)));
+    raw.set(Value(names::superInit), Value(makeFunction(names::superInit, &classSuperInit, c)));
+    raw.set(Value(names::classInit), Value(makeFunction(names::classInit, &classClassInit, c)));
+    raw.set(Value(names::setGetter), Value(makeFunction(names::setGetter, &classSetGetter, c)));
+    raw.set(Value(names::setSetter), Value(makeFunction(names::setSetter, &classSetSetter, c)));
+    raw.set(Value(names::setAccessors), Value(makeFunction(names::setAccessors, &classSetAccessors, c)));
 }
 
 void Registry::copySetupTable(Object& object, const TablePtr& setup) {

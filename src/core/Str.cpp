@@ -1,11 +1,70 @@
 #include "core/Str.hpp"
 
+#include <cstring>
 #include <functional>
+#include <new>
 #include <thread>
 #include <vector>
 
 namespace atelier::core {
 namespace {
+
+// Interned texts are made and dropped by the thousand, all of one size: they are carved from
+// blocks and their places reused, rather than each being a trip through the allocator. Under
+// the address sanitizer each is its own allocation, so a text used after it is dropped shows.
+// The empty text: made before anything runs and never freed, so a text can always fall back
+// on it. It is in the pool (and counted) but never looked up there.
+constinit Str::Data emptyText{std::string(), 0, true, true};
+
+class DataBlocks {
+public:
+    Str::Data* make(std::string_view text, std::size_t hash) {
+#if defined(__SANITIZE_ADDRESS__)
+        return new Str::Data{std::string(text), hash, true};
+#else
+        void* place = free_ ? takeFree() : carve();
+        return new (place) Str::Data{std::string(text), hash, true};
+#endif
+    }
+
+    void destroy(const Str::Data* d) {
+#if defined(__SANITIZE_ADDRESS__)
+        delete d;
+#else
+        d->~Data();
+        auto* slot = reinterpret_cast<Free*>(const_cast<Str::Data*>(d));
+        slot->next = free_;
+        free_ = slot;
+#endif
+    }
+
+private:
+    struct Free {
+        Free* next;
+    };
+    static constexpr std::size_t kPerBlock = 256;
+
+    void* takeFree() {
+        Free* slot = free_;
+        free_ = slot->next;
+        return slot;
+    }
+    void* carve() {
+        if (left_ == 0) {
+            // Never given back: the pool lives as long as the process.
+            next_ = static_cast<unsigned char*>(::operator new(kPerBlock * sizeof(Str::Data)));
+            left_ = kPerBlock;
+        }
+        void* place = next_;
+        next_ += sizeof(Str::Data);
+        --left_;
+        return place;
+    }
+
+    Free* free_ = nullptr;
+    unsigned char* next_ = nullptr;
+    std::size_t left_ = 0;
+};
 
 // The intern pool never changes what a text maps to while the text is held, so sharing it
 // between runtimes cannot make one runtime observe another: it is a cache of immutable values.
@@ -16,12 +75,7 @@ namespace {
 // entries shifted back on removal, so no tombstones), under a lock held for a few instructions.
 class InternPool {
 public:
-    InternPool() : slots_(1024, nullptr) {
-        empty_ = new Str::Data{std::string(), std::hash<std::string_view>{}(std::string_view()), true, true};
-        insertNew(empty_);
-    }
-
-    const Str::Data* empty() const { return empty_; }
+    InternPool() : slots_(1024, nullptr) { insertNew(&emptyText); }
 
     const Str::Data* intern(std::string_view text, std::size_t hash) {
         Lock lock(busy_);
@@ -43,24 +97,12 @@ public:
         return fresh;
     }
 
-    // Takes a text nobody holds out of the pool, unless a new text took its slot meanwhile.
-    void remove(const Str::Data* d) {
+    // Takes a text nobody holds out of the pool, unless a new text took its slot meanwhile,
+    // and frees it.
+    void release(const Str::Data* d) {
         Lock lock(busy_);
-        std::size_t i = d->hash & mask();
-        for (; slots_[i] != d; i = (i + 1) & mask()) {
-            if (!slots_[i]) return;
-        }
-        // Backward shift: each later entry of the run moves into the gap when its home allows.
-        std::size_t gap = i;
-        for (std::size_t j = (gap + 1) & mask(); slots_[j]; j = (j + 1) & mask()) {
-            const std::size_t home = slots_[j]->hash & mask();
-            if (((j - home) & mask()) >= ((j - gap) & mask())) {
-                slots_[gap] = slots_[j];
-                gap = j;
-            }
-        }
-        slots_[gap] = nullptr;
-        --used_;
+        remove(d);
+        blocks_.destroy(d);
     }
 
     std::size_t count() {
@@ -93,6 +135,24 @@ private:
 
     std::size_t mask() const { return slots_.size() - 1; }
 
+    void remove(const Str::Data* d) {
+        std::size_t i = d->hash & mask();
+        for (; slots_[i] != d; i = (i + 1) & mask()) {
+            if (!slots_[i]) return;
+        }
+        // Backward shift: each later entry of the run moves into the gap when its home allows.
+        std::size_t gap = i;
+        for (std::size_t j = (gap + 1) & mask(); slots_[j]; j = (j + 1) & mask()) {
+            const std::size_t home = slots_[j]->hash & mask();
+            if (((j - home) & mask()) >= ((j - gap) & mask())) {
+                slots_[gap] = slots_[j];
+                gap = j;
+            }
+        }
+        slots_[gap] = nullptr;
+        --used_;
+    }
+
     static bool holdIfHeld(const Str::Data& d) {
         std::uint32_t n = d.holders.load(std::memory_order_relaxed);
         if (Str::singleThreaded()) {
@@ -108,7 +168,7 @@ private:
 
     const Str::Data* make(std::string_view text, std::size_t hash) {
         ++stats_.added;
-        return new Str::Data{std::string(text), hash, true};
+        return blocks_.make(text, hash);
     }
 
     void insertNew(const Str::Data* d) {
@@ -130,8 +190,8 @@ private:
     std::atomic_flag busy_ = ATOMIC_FLAG_INIT;
     std::vector<const Str::Data*> slots_;
     std::size_t used_ = 0;
-    const Str::Data* empty_ = nullptr;
     InternStats stats_;
+    DataBlocks blocks_;
 };
 
 InternPool& pool() {
@@ -139,8 +199,46 @@ InternPool& pool() {
     return *p;
 }
 
+// A text's hash places it in the pool and in table indexes, and nothing else sees it: a word
+// at a time, cheaper than the library's for the short names most texts are. Never empty.
+std::size_t hashText(std::string_view text) {
+    const char* p = text.data();
+    const std::size_t size = text.size();
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ size;
+    const auto word = [](const char* at) {
+        std::uint64_t w;
+        std::memcpy(&w, at, 8);
+        return w;
+    };
+    const auto half = [](const char* at) {
+        std::uint32_t w;
+        std::memcpy(&w, at, 4);
+        return static_cast<std::uint64_t>(w);
+    };
+    std::uint64_t last;  // the bytes after the whole words, read in one go (overlapping them)
+    if (size >= 8) {
+        std::size_t n = size;
+        for (; n > 8; p += 8, n -= 8) {
+            h = (h ^ word(p)) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 32;
+        }
+        last = word(text.data() + size - 8);
+    } else if (size >= 4) {
+        last = half(p) | half(p + size - 4) << 32;
+    } else {
+        const auto byte = [p](std::size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])); };
+        last = byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16;
+    }
+    h = (h ^ last) * 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 29;
+    return static_cast<std::size_t>(h);
+}
+
 const Str::Data* makeData(std::string_view text) {
-    const std::size_t h = std::hash<std::string_view>{}(text);
+    if (text.empty()) return &emptyText;
+    const std::size_t h = hashText(text);
     if (text.size() > kInternLimit) return new Str::Data{std::string(text), h, false};
     return pool().intern(text, h);
 }
@@ -151,17 +249,15 @@ std::size_t internedCount() { return pool().count(); }
 
 InternStats internStats() { return pool().stats(); }
 
-const Str::Data* Str::emptyData() {
-    static const Data* empty = pool().empty();
-    return empty;
-}
+constinit const Str::Data* Str::empty_ = &emptyText;
 
 void Str::drop(const Data* d) {
-    if (d->interned) pool().remove(d);
-    delete d;
+    if (d->interned) {
+        pool().release(d);
+    } else {
+        delete d;
+    }
 }
-
-Str::Str() : data_(emptyData()) {}
 
 Str::Str(std::string_view text) : data_(makeData(text)) {}
 

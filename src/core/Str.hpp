@@ -26,12 +26,12 @@ public:
         mutable std::atomic<std::uint32_t> holders{1};
     };
 
-    Str();
+    Str() noexcept : data_(empty_) {}
     Str(std::string_view text);           // NOLINT(google-explicit-constructor)
     Str(const char* text) : Str(std::string_view(text)) {}  // NOLINT
     Str(const std::string& text) : Str(std::string_view(text)) {}  // NOLINT
     Str(const Str& other) noexcept : data_(other.data_) { hold(); }
-    Str(Str&& other) noexcept : data_(other.data_) { other.data_ = emptyData(); }
+    Str(Str&& other) noexcept : data_(other.data_) { other.data_ = empty_; }
     Str& operator=(const Str& other) noexcept {
         other.hold();
         const Data* old = data_;
@@ -72,8 +72,9 @@ public:
     }
 
 private:
-    // The empty text, held for good: a moved-from text becomes it without a look-up.
-    static const Data* emptyData();
+    // The empty text, held for good: a moved-from text becomes it without a look-up. Set
+    // before any other static object is made, so reading it needs no guard.
+    static const Data* empty_;
     void hold() const {
         if (data_->immortal) return;
         if (singleThreaded()) {

@@ -156,25 +156,19 @@ Value Table::normalizeKey(const Value& key) {
 }
 
 std::size_t Table::findHash(const Value& key) const {
-    if (!index_.empty()) {
-        const std::size_t mask = index_.size() - 1;
-        for (std::size_t s = home(key.hash(), mask);; s = (s + 1) & mask) {
-            const std::uint32_t at = index_[s];
-            if (at == 0) return npos;
-            if (hash_[at - 1].first == key) return at - 1;
-        }
+    if (key.isNumber()) {
+        // Number keys (a sparse list, keys past a gap) compared in place.
+        const double d = key.asNumber();
+        return findWhere(key.hash(), [d](const Value& k) { return k.isNumber() && k.asNumber() == d; });
     }
-    for (std::size_t i = 0; i < hash_.size(); ++i) {
-        if (hash_[i].first == key) return i;
-    }
-    return npos;
+    return findWhere(key.hash(), [&key](const Value& k) { return k == key; });
 }
 
 template <class Same>
-std::size_t Table::findNameWhere(const Str& key, Same same) const {
+std::size_t Table::findWhere(std::size_t hash, Same same) const {
     if (!index_.empty()) {
         const std::size_t mask = index_.size() - 1;
-        for (std::size_t s = home(key.hash(), mask);; s = (s + 1) & mask) {
+        for (std::size_t s = home(hash, mask);; s = (s + 1) & mask) {
             const std::uint32_t at = index_[s];
             if (at == 0) return npos;
             if (same(hash_[at - 1].first)) return at - 1;
@@ -192,11 +186,11 @@ std::size_t Table::findName(const Str& key) const {
     // The text comparison stays out of line, so this common path saves no registers.
     if (!key.interned()) return findLongName(key);
     const Str::Data* id = key.identity();
-    return findNameWhere(key, [id](const Value& k) { return k.isString() && k.asStr().identity() == id; });
+    return findWhere(key.hash(), [id](const Value& k) { return k.isString() && k.asStr().identity() == id; });
 }
 
 std::size_t Table::findLongName(const Str& key) const {
-    return findNameWhere(key, [&key](const Value& k) { return k.isString() && k.asStr() == key; });
+    return findWhere(key.hash(), [&key](const Value& k) { return k.isString() && k.asStr() == key; });
 }
 
 void Table::indexEntry(std::size_t i) {
@@ -218,7 +212,7 @@ void Table::rebuildIndex() {
 Value Table::get(const Value& key) const {
     if (key.isString()) return get(key.asStr());
     if (const std::size_t slot = arraySlot(key); slot != 0 && slot <= arr_.size()) return arr_[slot - 1];
-    if (key.isNil() || hash_.empty()) return {};
+    if (key.isNil() || hash_.empty() || (key.isNumber() && !numberKeys_)) return {};
     const std::size_t i = key.isNumber() && key.asNumber() == 0 ? findHash(Value(0.0)) : findHash(key);
     return i == npos ? Value() : hash_[i].second;  // a removed entry holds nil
 }
@@ -238,11 +232,21 @@ const Value* Table::find(const Str& key) const {
 
 Value Table::get(std::int64_t index) const {
     if (index >= 1 && static_cast<std::size_t>(index) <= arr_.size()) return arr_[static_cast<std::size_t>(index) - 1];
-    if (hash_.empty()) return {};
+    if (!numberKeys_) return {};
     return get(Value(static_cast<double>(index)));
 }
 
-void Table::set(std::int64_t index, Value value) { set(Value(static_cast<double>(index)), std::move(value)); }
+void Table::set(std::int64_t index, Value value) {
+    // Filling the array part in order, as list constructors do: with no number keys in the
+    // hash part, nothing there can be this key or the ones after it.
+    if (!numberKeys_ && index >= 1 && static_cast<std::size_t>(index) == arr_.size() + 1 && !value.isNil()) {
+        ++writes_;
+        functions_ += static_cast<std::uint32_t>(value.isFunction());
+        arr_.push_back(std::move(value));
+        return;
+    }
+    set(Value(static_cast<double>(index)), std::move(value));
+}
 
 void Table::set(const Value& rawKey, Value value) {
     ++writes_;
@@ -262,7 +266,7 @@ void Table::set(const Value& rawKey, Value value) {
         }
         if (slot == arr_.size() + 1 && !value.isNil()) {
             // The key may sit in the hash part from before the array reached it.
-            const std::size_t i = findHash(key);
+            const std::size_t i = numberKeys_ ? findHash(key) : npos;
             if (i != npos && !hash_[i].second.isNil()) {
                 track(hash_[i].second, Value());
                 hash_[i].second = Value();
@@ -277,7 +281,7 @@ void Table::set(const Value& rawKey, Value value) {
     setHash(key, std::move(value));
 }
 
-void Table::setHash(const Value& key, Value value) {
+void Table::setHash(const Value& key, Value&& value) {
     // Removed entries stay in place (and in the index) until the next compaction, so clearing
     // keys while walking the table with `next` is safe, and a key that comes back keeps its place.
     const std::size_t i = key.isString() ? findName(key.asStr()) : findHash(key);
@@ -291,10 +295,20 @@ void Table::setHash(const Value& key, Value value) {
     }
     if (value.isNil()) return;
     if (removed_ > 16 && removed_ * 2 > hash_.size()) compact();
-    track(Value(), value);
+    functions_ += static_cast<std::uint32_t>(value.isFunction());
+    // Tables filled key by key mostly get several: skip the first doublings.
+    if (hash_.capacity() == 0) hash_.reserve(4);
+    numberKeys_ = numberKeys_ || key.isNumber();
     hash_.emplace_back(key, std::move(value));
     if (index_.empty()) {
-        if (hash_.size() > kIndexThreshold) compact();
+        if (hash_.size() > kIndexThreshold) {
+            // Nothing removed means nothing to drop: only the index is new.
+            if (removed_ == 0) {
+                rebuildIndex();
+            } else {
+                compact();
+            }
+        }
     } else if (hash_.size() * 2 > index_.size()) {
         rebuildIndex();
     } else {
@@ -303,7 +317,7 @@ void Table::setHash(const Value& key, Value value) {
 }
 
 void Table::migrateFromHash() {
-    if (hash_.empty()) return;
+    if (!numberKeys_) return;
     for (;;) {
         const Value next(static_cast<double>(arr_.size() + 1));
         const std::size_t i = findHash(next);
@@ -388,6 +402,7 @@ void Table::clear() {
     functions_ = 0;
     index_.clear();
     removed_ = 0;
+    numberKeys_ = false;
     handlers_.reset();
 }
 

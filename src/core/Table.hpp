@@ -82,11 +82,12 @@ private:
     using Entry = std::pair<Value, Value>;
     static Value normalizeKey(const Value& key);
     std::size_t findHash(const Value& key) const;  // index in hash_ or npos
-    std::size_t findName(const Str& key) const;    // the same for a text key, without a Value
+    // Searches the hash part for the key with this hash that `same` accepts.
     template <class Same>
-    std::size_t findNameWhere(const Str& key, Same same) const;
+    std::size_t findWhere(std::size_t hash, Same same) const;
+    std::size_t findName(const Str& key) const;    // the same for a text key, without a Value
     [[gnu::noinline]] std::size_t findLongName(const Str& key) const;
-    void setHash(const Value& key, Value value);
+    void setHash(const Value& key, Value&& value);  // takes `value` over
     void migrateFromHash();
     void compact();
     void indexEntry(std::size_t i);
@@ -104,6 +105,9 @@ private:
     std::vector<std::uint32_t> index_;
     std::size_t removed_ = 0;
     std::uint32_t functions_ = 0;
+    // Whether a number key ever went into the hash part (until the next clear): while none
+    // did, keys 1..n can only be in the array part.
+    bool numberKeys_ = false;
     std::uint64_t writes_ = 0;
     TablePtr handlers_;
     std::size_t registered_;  // this table's place among the live tables

@@ -1,5 +1,6 @@
 #include "core/Value.hpp"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -96,8 +97,9 @@ std::size_t Value::hash() const {
         case Type::Nil: return 0;
         case Type::Boolean: return b_ ? 1 : 2;
         case Type::Number: {
-            const double d = n_;
-            return std::hash<double>{}(d == 0 ? 0.0 : d);
+            // The bits as they are: table indexes spread them before use.
+            const double d = n_ == 0 ? 0.0 : n_;
+            return static_cast<std::size_t>(std::bit_cast<std::uint64_t>(d));
         }
         case Type::String: return s_.hash();
         case Type::Table: return std::hash<const void*>{}(t_.get());

@@ -56,6 +56,25 @@ TEST(TableTest, ArrayAndHashParts) {
     EXPECT_EQ(t->count(), 5u);
 }
 
+TEST(TableTest, KeysPastTheArrayJoinItWhenTheGapCloses) {
+    // Named keys first, then a number past the end, a skipped slot, and a fill in order.
+    auto t = Table::make();
+    t->set("name", "n");
+    t->set(4, "d");
+    t->set(1, "a");
+    t->set(2, Value());  // a hole: 3 cannot join the array part yet
+    t->set(3, "c");
+    EXPECT_EQ(t->length(), 1u);
+    t->set(2, "b");  // closes the gap and pulls 3 and 4 over
+    EXPECT_EQ(t->length(), 4u);
+    EXPECT_EQ(keysOf(*t), (std::vector<std::string>{"1", "2", "3", "4", "name"}));
+    t->clear();
+    for (int i = 1; i <= 3; ++i) t->set(i, i * 10);
+    EXPECT_EQ(t->length(), 3u);
+    EXPECT_EQ(t->get(3), Value(30));
+    EXPECT_EQ(t->count(), 3u);
+}
+
 TEST(TableTest, InsertionOrderSurvivesRemovalAndGrowth) {
     auto t = Table::make();
     for (int i = 0; i < 40; ++i) t->set(Value("k" + std::to_string(i)), i);

@@ -289,7 +289,9 @@ Value Evaluator::table(const Node& n, Frame& f) {
     for (std::size_t i = 0; i < n.fields.size(); ++i) {
         const Field& field = n.fields[i];
         if (field.key) {
-            Value key = eval(*field.key, f);
+            // Most keys are names: read in place rather than copied out of the tree.
+            Value computed;
+            const Value& key = field.key->op == Op::Constant ? field.key->value : (computed = eval(*field.key, f));
             Value value = eval(*field.value, f);
             if (key.isNil()) fail(*field.key, "table index is nil");
             if (key.isNumber() && std::isnan(key.asNumber())) fail(*field.key, "table index is NaN");
