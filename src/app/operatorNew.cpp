@@ -2,7 +2,9 @@
 // the C library. Linked into the atelier program only (tests and benchmarks keep the C
 // library's, whose figures they read), and left out under the address sanitizer, which must
 // see every allocation.
-#if !defined(__SANITIZE_ADDRESS__)
+#include "core/sanitizers.hpp"
+
+#if !ATELIER_ASAN
 
 #include <cstdlib>
 #include <new>

@@ -6,20 +6,23 @@
 #include <thread>
 #include <vector>
 
+#include "core/sanitizers.hpp"
+
 namespace atelier::core {
 namespace {
 
 // Interned texts are made and dropped by the thousand, all of one size: they are carved from
 // blocks and their places reused, rather than each being a trip through the allocator. Under
 // the address sanitizer each is its own allocation, so a text used after it is dropped shows.
-// The empty text: made before anything runs and never freed, so a text can always fall back
-// on it. It is in the pool (and counted) but never looked up there.
-constinit Str::Data emptyText{std::string(), 0, true, true};
+// The empty text: made before any other static object (constant-initialised where the
+// library allows it) and never freed, so a text can always fall back on it. It is in the pool
+// (and counted) but never looked up there.
+[[gnu::init_priority(101)]] Str::Data emptyText{std::string(), 0, true, true};
 
 class DataBlocks {
 public:
     Str::Data* make(std::string_view text, std::size_t hash) {
-#if defined(__SANITIZE_ADDRESS__)
+#if ATELIER_ASAN
         return new Str::Data{std::string(text), hash, true};
 #else
         void* place = free_ ? takeFree() : carve();
@@ -28,7 +31,7 @@ public:
     }
 
     void destroy(const Str::Data* d) {
-#if defined(__SANITIZE_ADDRESS__)
+#if ATELIER_ASAN
         delete d;
 #else
         d->~Data();
