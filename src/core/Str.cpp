@@ -4,6 +4,7 @@
 #include <functional>
 #include <new>
 #include <thread>
+#include <type_traits>
 
 namespace atelier::core {
 namespace {
@@ -74,7 +75,8 @@ private:
 // entries shifted back on removal, so no tombstones), under a lock held for a few instructions.
 class InternPool {
 public:
-    InternPool() { insertNew(&emptyText); }
+    // The empty text's hash is 0, so it sits in the first slot.
+    constexpr InternPool() = default;
 
     const Str::Data* intern(std::string_view text, std::size_t hash) {
         Lock lock(busy_);
@@ -192,20 +194,21 @@ private:
     // Room for every name the program defines, so making them neither clears nor grows a
     // table: zeroed memory that costs nothing until touched.
     static constexpr std::size_t kInitialSlots = 8192;
-    static constinit inline const Str::Data* initialSlots_[kInitialSlots] = {};
+    static constinit inline const Str::Data* initialSlots_[kInitialSlots] = {&emptyText};
 
     std::atomic_flag busy_ = ATOMIC_FLAG_INIT;
     const Str::Data** slots_ = initialSlots_;
     std::size_t size_ = kInitialSlots;
-    std::size_t used_ = 0;
+    std::size_t used_ = 1;
     InternStats stats_;
     DataBlocks blocks_;
 };
 
-InternPool& pool() {
-    static InternPool* p = new InternPool();  // never destroyed: names outlive every static user
-    return *p;
-}
+// Made before any static object and never destroyed, so names outlive every static user.
+constinit InternPool thePool;
+static_assert(std::is_trivially_destructible_v<InternPool>);
+
+InternPool& pool() { return thePool; }
 
 // A text's hash places it in the pool and in table indexes, and nothing else sees it: a word
 // at a time, cheaper than the library's for the short names most texts are. Never empty.
