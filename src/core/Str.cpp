@@ -4,7 +4,7 @@
 #include <functional>
 #include <new>
 #include <thread>
-#include <vector>
+#include <type_traits>
 
 #include "core/sanitizers.hpp"
 
@@ -78,7 +78,8 @@ private:
 // entries shifted back on removal, so no tombstones), under a lock held for a few instructions.
 class InternPool {
 public:
-    InternPool() : slots_(1024, nullptr) { insertNew(&emptyText); }
+    // The empty text's hash is 0, so it sits in the first slot.
+    constexpr InternPool() = default;
 
     const Str::Data* intern(std::string_view text, std::size_t hash) {
         Lock lock(busy_);
@@ -96,7 +97,7 @@ public:
         const Str::Data* fresh = make(text, hash);
         slots_[i] = fresh;
         ++used_;
-        if (used_ * 2 > slots_.size()) grow();
+        if (used_ * 2 > size_) grow();
         return fresh;
     }
 
@@ -136,7 +137,7 @@ private:
         std::atomic_flag* flag_;
     };
 
-    std::size_t mask() const { return slots_.size() - 1; }
+    std::size_t mask() const { return size_ - 1; }
 
     void remove(const Str::Data* d) {
         std::size_t i = d->hash & mask();
@@ -182,25 +183,35 @@ private:
     }
 
     void grow() {
-        std::vector<const Str::Data*> old(slots_.size() * 2, nullptr);
-        old.swap(slots_);
+        const Str::Data** old = slots_;
+        const std::size_t oldSize = size_;
+        size_ = oldSize * 2;
+        slots_ = new const Str::Data*[size_]();
         used_ = 0;
-        for (const Str::Data* d : old) {
-            if (d) insertNew(d);
+        for (std::size_t i = 0; i < oldSize; ++i) {
+            if (old[i]) insertNew(old[i]);
         }
+        if (old != initialSlots_) delete[] old;
     }
 
+    // Room for every name the program defines, so making them neither clears nor grows a
+    // table: zeroed memory that costs nothing until touched.
+    static constexpr std::size_t kInitialSlots = 8192;
+    static constinit inline const Str::Data* initialSlots_[kInitialSlots] = {&emptyText};
+
     std::atomic_flag busy_ = ATOMIC_FLAG_INIT;
-    std::vector<const Str::Data*> slots_;
-    std::size_t used_ = 0;
+    const Str::Data** slots_ = initialSlots_;
+    std::size_t size_ = kInitialSlots;
+    std::size_t used_ = 1;
     InternStats stats_;
     DataBlocks blocks_;
 };
 
-InternPool& pool() {
-    static InternPool* p = new InternPool();  // never destroyed: names outlive every static user
-    return *p;
-}
+// Made before any static object and never destroyed, so names outlive every static user.
+constinit InternPool thePool;
+static_assert(std::is_trivially_destructible_v<InternPool>);
+
+InternPool& pool() { return thePool; }
 
 // A text's hash places it in the pool and in table indexes, and nothing else sees it: a word
 // at a time, cheaper than the library's for the short names most texts are. Never empty.

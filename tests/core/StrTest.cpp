@@ -34,5 +34,19 @@ TEST(StrTest, TextsNobodyHoldsLeaveThePool) {
     EXPECT_EQ(internedCount(), before + 1);
 }
 
+TEST(StrTest, ThePoolKeepsEveryHeldTextAsItGrows) {
+    const std::size_t before = internedCount();
+    {
+        // Enough texts to outgrow the pool's first table twice over.
+        std::vector<Str> held;
+        for (std::size_t i = 0; i < 20000; ++i) held.emplace_back("str-grow-" + std::to_string(i));
+        for (std::size_t i = 0; i < 20000; i += 997) {
+            EXPECT_EQ(Str("str-grow-" + std::to_string(i)).identity(), held[i].identity()) << i;
+        }
+        EXPECT_EQ(Str("__call").identity(), Str(std::string("__") + "call").identity());
+    }
+    EXPECT_EQ(internedCount(), before);
+}
+
 }  // namespace
 }  // namespace atelier::core
