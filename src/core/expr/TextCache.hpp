@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/Value.hpp"
+#include "core/textHash.hpp"
 
 namespace atelier::core::expr {
 
@@ -19,7 +20,7 @@ public:
     // A reference valid until the next call.
     const Value& get(std::string_view text) {
         if (text.size() > kInternLimit) return longText(text);
-        const std::uint64_t h = hash(text);
+        const std::uint64_t h = hashText(text);
         Slot* pair = slots_ + ((h & kMask) & ~std::uint64_t{1});
         if (pair[0].hash == h && same(pair[0].text, text)) return pair[0].value;
         if (pair[1].hash == h && same(pair[1].text, text)) return pair[1].value;
@@ -35,7 +36,6 @@ public:
 
 private:
     static constexpr std::uint64_t kMask = kSlots - 1;
-    static constexpr std::uint64_t kMul = 0x9e3779b97f4a7c15ull;
 
     static std::uint64_t load8(const char* p) {
         std::uint64_t w;
@@ -46,25 +46,6 @@ private:
         std::uint32_t w;
         std::memcpy(&w, p, 4);
         return w;
-    }
-    static std::uint64_t mix(std::uint64_t h, std::uint64_t w) {
-        h = (h ^ w) * kMul;
-        return h ^ (h >> 29);
-    }
-    // Every byte counts, read in words that may overlap at the ends, so no short copy is made.
-    static std::uint64_t hash(std::string_view text) {
-        const char* p = text.data();
-        const std::size_t n = text.size();
-        std::uint64_t h = 0x243f6a8885a308d3ull ^ (n * kMul);
-        if (n >= 8) {
-            for (std::size_t i = 0; i + 8 < n; i += 8) h = mix(h, load8(p + i));
-            return mix(h, load8(p + n - 8));
-        }
-        if (n >= 4) return mix(h, load4(p) | (load4(p + n - 4) << 32));
-        if (n > 0) return mix(h, static_cast<std::uint64_t>(static_cast<unsigned char>(p[0])) |
-                                     (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8) |
-                                     (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16));
-        return h;
     }
     static bool same(std::string_view a, std::string_view b) {
         const std::size_t n = a.size();
