@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 #include "core/Value.hpp"
@@ -37,16 +36,6 @@ public:
 private:
     static constexpr std::uint64_t kMask = kSlots - 1;
 
-    static std::uint64_t load8(const char* p) {
-        std::uint64_t w;
-        std::memcpy(&w, p, 8);
-        return w;
-    }
-    static std::uint64_t load4(const char* p) {
-        std::uint32_t w;
-        std::memcpy(&w, p, 4);
-        return w;
-    }
     static bool same(std::string_view a, std::string_view b) {
         const std::size_t n = a.size();
         if (n != b.size()) return false;
@@ -54,11 +43,11 @@ private:
         const char* q = b.data();
         if (n >= 8) {
             for (std::size_t i = 0; i + 8 < n; i += 8) {
-                if (load8(p + i) != load8(q + i)) return false;
+                if (loadWord(p + i) != loadWord(q + i)) return false;
             }
-            return load8(p + n - 8) == load8(q + n - 8);
+            return loadWord(p + n - 8) == loadWord(q + n - 8);
         }
-        if (n >= 4) return load4(p) == load4(q) && load4(p + n - 4) == load4(q + n - 4);
+        if (n >= 4) return loadHalfWord(p) == loadHalfWord(q) && loadHalfWord(p + n - 4) == loadHalfWord(q + n - 4);
         for (std::size_t i = 0; i < n; ++i) {
             if (p[i] != q[i]) return false;
         }
