@@ -1,7 +1,7 @@
 #include "host/textFile.hpp"
 
+#include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "core/Error.hpp"
@@ -34,12 +34,20 @@ std::string readTextFile(const fs::path& file, std::uintmax_t limit) {
     }
     std::ifstream in(file, std::ios::binary);
     if (!in) throw core::Error("cannot be read");
-    std::string text;
-    text.reserve(static_cast<std::size_t>(size));
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) throw core::Error("cannot be read");
-    // A file that grew while it was read is cut at the limit rather than read on.
-    if (text.size() > limit) throw core::Error("grew past the size a data file may hold while it was read");
+    // One byte past the size looked at: a file that grew meanwhile is read on, up to the limit.
+    std::string text(static_cast<std::size_t>(size) + 1, '\0');
+    std::size_t got = 0;
+    for (;;) {
+        in.read(text.data() + got, static_cast<std::streamsize>(text.size() - got));
+        got += static_cast<std::size_t>(in.gcount());
+        if (in.bad()) throw core::Error("cannot be read");
+        if (!in) break;  // its end
+        // A file that grew while it was read is cut at the limit rather than read on.
+        if (got > limit) throw core::Error("grew past the size a data file may hold while it was read");
+        text.resize(std::min<std::uintmax_t>(text.size() * 2, limit + 1));
+    }
+    text.resize(got);
+    if (got > limit) throw core::Error("grew past the size a data file may hold while it was read");
     return text;
 }
 
