@@ -28,17 +28,20 @@ void SmallBlocks::lock() {
 }
 
 bool SmallBlocks::refill(std::size_t cls) {
-    if ((!base_ && (failed_ || !reserve())) || top_ == base_ + kRange) return false;
-    runClass_[static_cast<std::size_t>(top_ - base_) / kRun] = static_cast<std::uint8_t>(cls);
-    carve_[cls] = Carve{top_, top_ + kRun};
-    top_ += kRun;
+    if (!base_ && (failed_ || !reserve())) return false;
+    // At least four blocks to a run, so the largest classes leave little of it uncarved.
+    const std::size_t runs = (4 * bytesOf(cls) + kRun - 1) / kRun;
+    if (static_cast<std::size_t>(base_ + kRange - top_) < runs * kRun) return false;
+    for (std::size_t r = 0; r < runs; ++r) runClass_[static_cast<std::size_t>(top_ - base_) / kRun + r] = static_cast<std::uint8_t>(cls);
+    carve_[cls] = Carve{top_, top_ + runs * kRun};
+    top_ += runs * kRun;
     return true;
 }
 
 void* SmallBlocks::allocateSlow(std::size_t size) {
     if (size > kLargest) return nullptr;
     const std::size_t cls = classOf(size);
-    const std::size_t bytes = cls * 16;
+    const std::size_t bytes = bytesOf(cls);
     const bool single = core::Str::singleThreaded();
     if (!single) lock();
     void* out = free_[cls];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -13,12 +14,17 @@ namespace atelier::app {
 // tens of thousands of small objects (texts, tables, bindings) and the general allocator spent
 // about 150 instructions on each; this takes a few. Nothing is given back to the system.
 //
+// Blocks up to 64 KiB (compiled trees, the arrays of tables, data texts) come from the same
+// range in four classes to each doubling of size. The range asks for huge pages, and a fresh
+// small page costs a fault of its own: most of what a command writes to then costs a few faults.
+//
 // Usable before any static object is made (it is constant-initialised and reserves its range
 // on first use). Gives null for what it does not serve (too big, range used up), and `release`
 // says whether a pointer was its own, so the caller hands everything else to the C library.
 class SmallBlocks {
 public:
-    static constexpr std::size_t kLargest = 512;
+    static constexpr std::size_t kLargestSmall = 512;
+    static constexpr std::size_t kLargest = 64 * 1024;
 
     constexpr SmallBlocks() = default;
     SmallBlocks(const SmallBlocks&) = delete;
@@ -28,7 +34,7 @@ public:
     void* allocate(std::size_t size) {
         // The common case, one thread and a free block of the class, is a few instructions
         // with no call, so the operator it sits in needs no stack frame.
-        if (size <= kLargest && core::Str::singleThreaded()) {
+        if (size <= kLargestSmall && core::Str::singleThreaded()) {
             const std::size_t cls = classOf(size);
             if (Free* f = free_[cls]) {
                 free_[cls] = f->next;
@@ -49,8 +55,9 @@ public:
     }
 
 private:
-    static constexpr std::size_t kClasses = kLargest / 16 + 1;  // by size / 16 rounded up; 0 unused
-    static constexpr std::size_t kRun = 64 * 1024;
+    static constexpr std::size_t kSmallClasses = kLargestSmall / 16 + 1;  // by size / 16 rounded up; 0 unused
+    static constexpr std::size_t kClasses = kSmallClasses + 4 * 7;       // then four to each doubling up to 64 KiB
+    static constexpr std::size_t kRun = 64 * 1024;                       // a run of the larger classes is several
     static constexpr std::size_t kRange = std::size_t{1} << 31;
     struct Free {
         Free* next;
@@ -60,7 +67,19 @@ private:
         char* end;
     };
 
-    static std::size_t classOf(std::size_t size) { return (size + 15 + static_cast<std::size_t>(size == 0)) / 16; }
+    static std::size_t classOf(std::size_t size) {
+        if (size <= kLargestSmall) return (size + 15 + static_cast<std::size_t>(size == 0)) / 16;
+        const std::size_t doubling = std::bit_width(size - 1) - 1;  // 2^doubling < size <= 2^(doubling + 1)
+        const std::size_t step = (std::size_t{1} << doubling) / 4;
+        const std::size_t quarter = (size - (std::size_t{1} << doubling) + step - 1) / step;  // 1 to 4
+        return kSmallClasses + (doubling - 9) * 4 + quarter - 1;
+    }
+    static std::size_t bytesOf(std::size_t cls) {
+        if (cls < kSmallClasses) return cls * 16;
+        const std::size_t doubling = (cls - kSmallClasses) / 4 + 9;
+        const std::size_t quarter = (cls - kSmallClasses) % 4 + 1;
+        return (std::size_t{1} << doubling) + quarter * ((std::size_t{1} << doubling) / 4);
+    }
     void push(void* p) {
         auto* f = static_cast<Free*>(p);
         const std::size_t cls = runClass_[(reinterpret_cast<std::uintptr_t>(p) - reinterpret_cast<std::uintptr_t>(base_)) / kRun];
