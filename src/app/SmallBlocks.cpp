@@ -29,8 +29,10 @@ void SmallBlocks::lock() {
 
 bool SmallBlocks::refill(std::size_t cls) {
     if (!base_ && (failed_ || !reserve())) return false;
-    // At least four blocks to a run, so the largest classes leave little of it uncarved.
-    const std::size_t runs = (4 * bytesOf(cls) + kRun - 1) / kRun;
+    // Up to 16 KiB a run holds four blocks or more, so little of it is left uncarved; a larger
+    // block takes a run of its own, so what one command writes to stays on few huge pages.
+    const std::size_t bytes = bytesOf(cls);
+    const std::size_t runs = (bytes <= kRun / 4 ? 1 : (bytes + kRun - 1) / kRun);
     if (static_cast<std::size_t>(base_ + kRange - top_) < runs * kRun) return false;
     for (std::size_t r = 0; r < runs; ++r) runClass_[static_cast<std::size_t>(top_ - base_) / kRun + r] = static_cast<std::uint8_t>(cls);
     carve_[cls] = Carve{top_, top_ + runs * kRun};

@@ -14,8 +14,8 @@ namespace atelier::app {
 // tens of thousands of small objects (texts, tables, bindings) and the general allocator spent
 // about 150 instructions on each; this takes a few. Nothing is given back to the system.
 //
-// Blocks up to 64 KiB (compiled trees, the arrays of tables, data texts) come from the same
-// range in four classes to each doubling of size. The range asks for huge pages, and a fresh
+// Blocks up to 1 MiB (compiled trees, the arrays of tables, data texts, the compiler's table of
+// recent texts) come from the same range in four classes to each doubling of size. The range asks for huge pages, and a fresh
 // small page costs a fault of its own: most of what a command writes to then costs a few faults.
 //
 // Usable before any static object is made (it is constant-initialised and reserves its range
@@ -24,7 +24,7 @@ namespace atelier::app {
 class SmallBlocks {
 public:
     static constexpr std::size_t kLargestSmall = 512;
-    static constexpr std::size_t kLargest = 64 * 1024;
+    static constexpr std::size_t kLargest = 1024 * 1024;
 
     constexpr SmallBlocks() = default;
     SmallBlocks(const SmallBlocks&) = delete;
@@ -56,7 +56,7 @@ public:
 
 private:
     static constexpr std::size_t kSmallClasses = kLargestSmall / 16 + 1;  // by size / 16 rounded up; 0 unused
-    static constexpr std::size_t kClasses = kSmallClasses + 4 * 7;       // then four to each doubling up to 64 KiB
+    static constexpr std::size_t kClasses = kSmallClasses + 4 * 11;      // then four to each doubling up to 1 MiB
     static constexpr std::size_t kRun = 64 * 1024;                       // a run of the larger classes is several
     static constexpr std::size_t kRange = std::size_t{1} << 31;
     struct Free {

@@ -11,7 +11,7 @@
 namespace atelier::app {
 namespace {
 
-TEST(SmallBlocksTest, ServesSizesUpTo64KiBAlignedAndApartAndReusesWhatIsReleased) {
+TEST(SmallBlocksTest, ServesSizesUpTo1MiBAlignedAndApartAndReusesWhatIsReleased) {
     static SmallBlocks blocks;  // large: kept off the stack
     struct Held {
         char* at;
@@ -20,7 +20,7 @@ TEST(SmallBlocksTest, ServesSizesUpTo64KiBAlignedAndApartAndReusesWhatIsReleased
     std::vector<Held> held;
     // Each side of every class edge that changes how a size is rounded, small and larger.
     for (std::size_t size : {0u, 1u, 15u, 16u, 17u, 48u, 100u, 511u, 512u, 513u, 640u, 641u, 1000u, 1024u, 1025u, 4096u, 5000u,
-                             40000u, 65535u, 65536u}) {
+                             40000u, 65535u, 65536u, 65537u, 200000u, 1048575u, 1048576u}) {
         // Several runs of every class, within a few MiB a size.
         const std::size_t count = std::min<std::size_t>(3000, (8u << 20) / (size + 1));
         for (std::size_t i = 0; i < count; ++i) {
@@ -35,10 +35,10 @@ TEST(SmallBlocksTest, ServesSizesUpTo64KiBAlignedAndApartAndReusesWhatIsReleased
     for (std::size_t i = 1; i < held.size(); ++i) {
         ASSERT_LE(held[i - 1].at + std::max<std::size_t>(held[i - 1].size, 1), held[i].at) << held[i - 1].size << " and " << held[i].size;
     }
-    EXPECT_EQ(blocks.allocate(65537), nullptr);  // left to the C library
+    EXPECT_EQ(blocks.allocate(1048577), nullptr);  // left to the C library
 
     // A released block serves the next request of its class, not another class's.
-    for (std::size_t size : {500u, 1000u, 60000u}) {
+    for (std::size_t size : {500u, 1000u, 60000u, 500000u}) {
         void* p = blocks.allocate(size);
         ASSERT_TRUE(blocks.release(p));
         EXPECT_NE(blocks.allocate(16), p) << size;
