@@ -156,9 +156,8 @@ int parse(Invocation& inv, MetaOptions& o) {
 void setUpStore(host::Engine& engine, const MetaOptions& o) {
     host::PlatformSettings& settings = engine.runtime().service<host::Platform>().settings();
     host::ModuleLoader& modules = engine.content().modules();
-    std::error_code missing;
-    if (std::filesystem::is_regular_file(modules.fileFor("platform/store"), missing)) {
-        const core::TablePtr store = core::first(modules.run("platform/store")).asTable();
+    if (const std::optional<core::Values> ran = modules.runIfPresent("platform/store")) {
+        const core::TablePtr store = core::first(*ran).asTable();
         const core::TablePtr products = store ? store->get(core::Str("products")).asTable() : nullptr;
         for (const Value& p : products ? products->array() : std::vector<Value>{}) {
             const core::TablePtr t = p.asTable();

@@ -110,6 +110,28 @@ TEST_F(LoaderTest, FileModulesRunAgainstTheGlobals) {
     EXPECT_EQ(rt.path("used.startMood"), Value(0));
 }
 
+TEST_F(LoaderTest, AModuleThatMayBeAbsentRunsWhenItIsThere) {
+    write(dir / "script" / "data.tbl", "loaded = (loaded or 0) + 1\nreturn 5\n");
+    fs::create_directories(dir / "script" / "folder.tbl");
+    fs::create_directory_symlink(base / "outside", dir / "linked");
+    using Present = ModuleLoader::Present;
+
+    const std::optional<core::Values> ran = loader->runIfPresent("script\\data");
+    ASSERT_TRUE(ran.has_value());
+    EXPECT_EQ(core::first(*ran), Value(5));
+    EXPECT_EQ(rt.global("loaded"), Value(1));
+    loader->registerModule("script/data", [](const core::Values&) -> core::Values { return {"native"}; });
+    EXPECT_EQ(core::first(*loader->runIfPresent("script/data")), Value("native"));  // as `run` would
+    EXPECT_EQ(rt.global("loaded"), Value(1));
+
+    EXPECT_FALSE(loader->runIfPresent("script/missing", Present::AsAnything).has_value());
+    // A folder in the file's place is no file; it is something, whose trouble is told.
+    EXPECT_FALSE(loader->runIfPresent("script/folder").has_value());
+    EXPECT_NE(raisedBy([&] { loader->runIfPresent("script/folder", Present::AsAnything); }).find("folder.tbl"), std::string::npos);
+    EXPECT_NE(raisedBy([&] { loader->runIfPresent("linked/secret"); }).find("leads outside the content folder"), std::string::npos);
+    EXPECT_TRUE(rt.global("secret").isNil());
+}
+
 TEST_F(LoaderTest, BadModulesNameFileLineAndColumn) {
     loader->installLoadfile();
     const std::string file = (dir / "bad.tbl").string();

@@ -67,8 +67,7 @@ void registerFrontendClasses(host::Engine& engine) {
 
     static constexpr std::string_view kLanguages = "script/Languages";
     host::ModuleLoader& modules = engine.content().modules();
-    std::error_code missing;
-    if (std::filesystem::is_regular_file(modules.fileFor(kLanguages), missing)) modules.run(kLanguages);
+    modules.runIfPresent(kLanguages);
 }
 
 }  // namespace atelier::game

@@ -25,8 +25,7 @@ void registerMapClasses(host::Engine& engine) {
 
     static constexpr std::string_view kExperience = "script/ExperiencePerLevel";
     host::ModuleLoader& modules = engine.content().modules();
-    std::error_code missing;
-    if (std::filesystem::is_regular_file(modules.fileFor(kExperience), missing)) modules.run(kExperience);
+    modules.runIfPresent(kExperience);
 }
 
 }  // namespace atelier::game

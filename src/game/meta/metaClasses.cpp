@@ -53,8 +53,7 @@ core::TablePtr questionDialog(core::Runtime& rt) {
 void loadEconomyData(host::Engine& engine) {
     host::ModuleLoader& modules = engine.content().modules();
     for (std::string_view module : kDataModules) {
-        std::error_code missing;
-        if (std::filesystem::is_regular_file(modules.fileFor(module), missing)) modules.run(module);
+        modules.runIfPresent(module);
     }
     // The readers make the tables they find absent.
     core::Runtime& rt = engine.runtime();

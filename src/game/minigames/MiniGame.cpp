@@ -423,8 +423,7 @@ void loadMiniGameRegistry(host::Engine& engine) {
     rt.service<PanelSetups>().get(false);
     rt.service<PanelSetups>().get(true);
     host::ModuleLoader& modules = engine.content().modules();
-    std::error_code missing;
-    if (std::filesystem::is_regular_file(modules.fileFor(kModule), missing)) modules.run(kModule);
+    modules.runIfPresent(kModule);
 }
 
 }  // namespace atelier::game

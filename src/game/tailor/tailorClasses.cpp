@@ -55,8 +55,7 @@ void registerTailorClasses(host::Engine& engine) {
 
     static constexpr std::string_view kModule = "script/MinigamesTailor";
     host::ModuleLoader& modules = engine.content().modules();
-    std::error_code missing;
-    if (std::filesystem::is_regular_file(modules.fileFor(kModule), missing)) modules.run(kModule);
+    modules.runIfPresent(kModule);
 }
 
 }  // namespace atelier::game

@@ -175,6 +175,19 @@ core::Values ModuleLoader::runText(std::string_view modulePath, std::string text
     return runCompiled(rel, *compileText(rel, text));
 }
 
+std::optional<core::Values> ModuleLoader::runIfPresent(std::string_view modulePath, Present present) {
+    const std::string rel = normalize(modulePath);
+    // A regular file read from below the folder is there by either test.
+    if (std::optional<std::string> text = folder_.read(rel + std::string(kExtension))) {
+        if (auto it = natives_.find(rel); it != natives_.end()) return it->second({});
+        return runCompiled(rel, *compileText(rel, *text));
+    }
+    std::error_code ec;
+    const fs::path file = fileFor(rel);
+    if (!(present == Present::AsFile ? fs::is_regular_file(file, ec) : fs::exists(file, ec))) return std::nullopt;
+    return run(rel);
+}
+
 core::FunctionPtr ModuleLoader::chunk(std::string_view modulePath) {
     const std::string rel = normalize(modulePath);
     if (auto it = natives_.find(rel); it != natives_.end()) return core::makeFunction(core::Str(rel), it->second);

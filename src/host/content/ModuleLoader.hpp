@@ -45,6 +45,11 @@ public:
     const OpenFolder& folder() const { return folder_; }
     // `run` for a module whose file's text was read with `readModuleText`.
     core::Values runText(std::string_view modulePath, std::string text);
+    // What counts as a module's file being there: a regular file, or anything of that name.
+    enum class Present { AsFile, AsAnything };
+    // `run` when the module's file is there, nothing when it is not; a file read at once from
+    // the folder held open is not looked for first.
+    std::optional<core::Values> runIfPresent(std::string_view modulePath, Present present = Present::AsFile);
     // The module ready to run: syntax errors are raised now, as `loadfile` does.
     core::FunctionPtr chunk(std::string_view modulePath);
     // Installs `Brim.loadfile(path, arg)`, the one way data loads a module.

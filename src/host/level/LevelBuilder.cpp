@@ -65,8 +65,10 @@ std::string LevelBuilder::larkPath(const core::Str& key, const std::vector<std::
     return ModuleLoader::formatPath(pattern.asString(), args);
 }
 
-core::TablePtr LevelBuilder::runTableModule(const std::string& module, const char* what) {
-    const Value v = core::first(loader_.run(module));
+core::TablePtr LevelBuilder::runTableModule(const std::string& module, const char* what) { return tableFrom(module, what, loader_.run(module)); }
+
+core::TablePtr LevelBuilder::tableFrom(const std::string& module, const char* what, const core::Values& returned) const {
+    const Value v = core::first(returned);
     if (const core::TablePtr t = v.asTable()) return t;
     throw ContentError(loader_.displayName(module), std::string("the ") + what + " module must return a table, got " + v.describe());
 }
@@ -79,9 +81,9 @@ core::TablePtr LevelBuilder::prefill(const std::string& location, bool defaultsO
     // A level that plays no shift at its location does without the location's data it lacks.
     const auto locationModule = [&](const core::Str& path, const char* what, bool optional) {
         const std::string module = larkPath(path, {location});
-        std::error_code ec;
-        if (optional && !std::filesystem::exists(loader_.fileFor(module), ec)) return core::Table::make();
-        return runTableModule(module, what);
+        if (!optional) return runTableModule(module, what);
+        const std::optional<core::Values> returned = loader_.runIfPresent(module, ModuleLoader::Present::AsAnything);
+        return returned ? tableFrom(module, what, *returned) : core::Table::make();
     };
     desc->set(n::objects, locationModule(n::layoutPath, "layout", layoutOptional));
     const core::TablePtr defaults = locationModule(n::defaultsPath, "location defaults", defaultsOptional);
@@ -120,10 +122,7 @@ std::string LevelBuilder::runDescription(const LevelRequest& request) {
         return shown;
     }
     const std::string module = request.descriptionModule.empty() ? descriptionModuleFor(request.info) : request.descriptionModule;
-    std::error_code ec;
-    if (std::filesystem::exists(loader_.fileFor(module), ec)) {
-        loader_.run(module);
-    } else if (request.descriptionModule.empty()) {
+    if (!loader_.runIfPresent(module, ModuleLoader::Present::AsAnything) && request.descriptionModule.empty()) {
         // A catalogue level without its description would play as an empty shift.
         throw ContentError(loader_.displayName(module), "is missing: the level has no description to play");
     }

@@ -60,6 +60,8 @@ private:
     core::TablePtr lark() const;
     std::string larkPath(const core::Str& key, const std::vector<std::string>& args) const;
     core::TablePtr runTableModule(const std::string& module, const char* what);
+    // The table a module returned, or an error naming the module as `what`.
+    core::TablePtr tableFrom(const std::string& module, const char* what, const core::Values& returned) const;
     // Runs the level's description; gives the name its errors carry.
     std::string runDescription(const LevelRequest& request);
     // The description kept the pre-filled tables, and its schedule names behaviours and

@@ -13,8 +13,6 @@ using core::Value;
 Texts::Loader contentTextLoader(core::Runtime& rt, ModuleLoader& modules) {
     return [&rt, &modules](const std::string& locale) -> core::TablePtr {
         const std::string path = "texts/" + locale;
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(modules.fileFor(path), ec)) return nullptr;
         const Value before = rt.global(textNames::texts);
         rt.setGlobal(textNames::texts, Value(core::Table::make()));
         struct Restore {
@@ -22,7 +20,7 @@ Texts::Loader contentTextLoader(core::Runtime& rt, ModuleLoader& modules) {
             const Value& before;
             ~Restore() { rt.setGlobal(textNames::texts, before); }
         } restore{rt, before};
-        modules.run(path);
+        if (!modules.runIfPresent(path)) return nullptr;
         const Value got = rt.global(textNames::texts);
         const std::string file = modules.displayName(path);
         if (!got.isTable()) throw core::Error(file + ": `texts` should be a table, got " + got.describe());
