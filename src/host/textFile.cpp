@@ -14,6 +14,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #endif
@@ -120,12 +121,13 @@ std::optional<bool> OpenFolder::staysBelow(const std::string& relative) const {
     return std::nullopt;
 }
 
-std::optional<std::string> OpenFolder::read(const std::string& relative, std::uintmax_t limit) const {
-    if (fd_ < 0) return std::nullopt;
-    // Not blocking: a FIFO put in place of a data file must not hold the program.
-    const int fd = openBelow(fd_, relative, O_RDONLY | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return std::nullopt;
-    const Closer closer{fd};
+namespace {
+
+// Not blocking: a FIFO put in place of a data file must not hold the program.
+constexpr std::uint64_t kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY;
+
+// The whole text of the regular file open as `fd`, which stays open.
+std::optional<std::string> readOpen(int fd, std::uintmax_t limit) {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) > limit) return std::nullopt;
     std::string text(static_cast<std::size_t>(st.st_size) + 1, '\0');
@@ -145,6 +147,54 @@ std::optional<std::string> OpenFolder::read(const std::string& relative, std::ui
     return text;
 }
 
+// Closes the files open as `fds`, a run of consecutive numbers at a time.
+void closeAll(std::vector<int>& fds) {
+    std::sort(fds.begin(), fds.end());
+    for (std::size_t i = 0; i < fds.size();) {
+        std::size_t j = i + 1;
+        while (j < fds.size() && fds[j] == fds[j - 1] + 1) ++j;
+        // Every number in the run is a file opened here and not yet closed, so none is another's.
+        if (j - i == 1 || ::close_range(static_cast<unsigned>(fds[i]), static_cast<unsigned>(fds[j - 1]), 0) != 0) {
+            for (std::size_t k = i; k < j; ++k) ::close(fds[k]);
+        }
+        i = j;
+    }
+    fds.clear();
+}
+
+}  // namespace
+
+std::optional<std::string> OpenFolder::read(const std::string& relative, std::uintmax_t limit) const {
+    if (fd_ < 0) return std::nullopt;
+    const int fd = openBelow(fd_, relative, kReadFlags);
+    if (fd < 0) return std::nullopt;
+    const Closer closer{fd};
+    return readOpen(fd, limit);
+}
+
+std::vector<std::optional<std::string>> OpenFolder::readAll(const std::vector<std::string>& relatives, std::uintmax_t limit) const {
+    std::vector<std::optional<std::string>> out;
+    out.reserve(relatives.size());
+    // A batch holds few enough files open that the limit on open files is not neared.
+    constexpr std::size_t kBatch = 64;
+    std::vector<int> open;
+    struct CloseAll {
+        std::vector<int>& fds;
+        ~CloseAll() { closeAll(fds); }
+    } closeAtEnd{open};
+    for (const std::string& relative : relatives) {
+        const int fd = fd_ < 0 ? -1 : openBelow(fd_, relative, kReadFlags);
+        if (fd < 0) {
+            out.emplace_back();
+            continue;
+        }
+        open.push_back(fd);
+        out.push_back(readOpen(fd, limit));
+        if (open.size() == kBatch) closeAll(open);
+    }
+    return out;
+}
+
 #else
 
 OpenFolder::OpenFolder(const fs::path&) {}
@@ -154,6 +204,9 @@ OpenFolder OpenFolder::below(const std::string&) const { return OpenFolder(-1); 
 std::optional<std::vector<OpenFolder::Entry>> OpenFolder::list() const { return std::nullopt; }
 std::optional<bool> OpenFolder::staysBelow(const std::string&) const { return std::nullopt; }
 std::optional<std::string> OpenFolder::read(const std::string&, std::uintmax_t) const { return std::nullopt; }
+std::vector<std::optional<std::string>> OpenFolder::readAll(const std::vector<std::string>& relatives, std::uintmax_t) const {
+    return std::vector<std::optional<std::string>>(relatives.size());
+}
 
 #endif
 

@@ -48,6 +48,9 @@ public:
     // nullopt when it is not read this way (anything amiss: absent, not a regular file, too
     // large, unreadable), so that the caller reads it by its path and reports what is wrong.
     std::optional<std::string> read(const std::string& relative, std::uintmax_t limit = kMaxTextFileBytes) const;
+    // `read` for each of `relatives`, in order. The files are closed a batch at a time, which
+    // takes one system call a batch instead of one a file.
+    std::vector<std::optional<std::string>> readAll(const std::vector<std::string>& relatives, std::uintmax_t limit = kMaxTextFileBytes) const;
 
 private:
     explicit OpenFolder(int fd) : fd_(fd) {}

@@ -80,11 +80,19 @@ std::vector<Content::SpecFile> Content::scanLevelSpecs(bool read) const {
             const OpenFolder chapterOpen = seasonOpen.below(c);
             const std::string chapterFolder = "chapters/" + s + "/" + c + "/";
             std::vector<std::string> present;  // the chapter's level folders with a spec file
-            for (const std::string& l : folders(chapterOpen, chapters / s / c, level)) {
+            const std::vector<std::string> levels = folders(chapterOpen, chapters / s / c, level);
+            // Read now, a spec's file is known to be there without asking first.
+            std::vector<std::optional<std::string>> texts(levels.size());
+            if (read && chapterOpen.isOpen()) {
+                std::vector<std::string> files;
+                for (const std::string& l : levels) files.push_back(l + "/level.tbl");
+                texts = chapterOpen.readAll(files);
+            }
+            for (std::size_t i = 0; i < levels.size(); ++i) {
+                const std::string& l = levels[i];
                 const std::string folder = chapterFolder + l;
-                // Read now, a spec's file is known to be there without asking first.
-                std::optional<std::string> text;
-                if (read) text = chapterOpen.isOpen() ? chapterOpen.read(l + "/level.tbl") : loader_.readModuleText(folder + "/level");
+                std::optional<std::string>& text = texts[i];
+                if (read && !chapterOpen.isOpen()) text = loader_.readModuleText(folder + "/level");
                 std::error_code ec;
                 if (!text && !fs::exists(chapters / s / c / l / "level.tbl", ec)) continue;
                 present.push_back(l);
