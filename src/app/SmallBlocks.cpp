@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace atelier::app {
@@ -29,14 +30,21 @@ void SmallBlocks::lock() {
 
 bool SmallBlocks::refill(std::size_t cls) {
     if (!base_ && (failed_ || !reserve())) return false;
-    // Up to 16 KiB a run holds four blocks or more, so little of it is left uncarved; a larger
-    // block takes a run of its own, so what one command writes to stays on few huge pages.
+    // A class's first run is a page or its one block, and each next one twice the last up to
+    // 64 KiB: what a command writes to then lies close together, on as few huge pages as can be.
+    // A block past 16 KiB takes a run of its own.
     const std::size_t bytes = bytesOf(cls);
-    const std::size_t runs = (bytes <= kRun / 4 ? 1 : (bytes + kRun - 1) / kRun);
-    if (static_cast<std::size_t>(base_ + kRange - top_) < runs * kRun) return false;
-    for (std::size_t r = 0; r < runs; ++r) runClass_[static_cast<std::size_t>(top_ - base_) / kRun + r] = static_cast<std::uint8_t>(cls);
-    carve_[cls] = Carve{top_, top_ + runs * kRun};
-    top_ += runs * kRun;
+    const auto pages = [](std::size_t n) { return (n + kPage - 1) / kPage * kPage; };
+    std::size_t run = pages(bytes);
+    if (bytes <= kRun / 4) {
+        run = nextRun_[cls] != 0 ? nextRun_[cls] : pages(bytes);
+        nextRun_[cls] = static_cast<std::uint32_t>(std::min(run * 2, kRun));
+    }
+    if (static_cast<std::size_t>(base_ + kRange - top_) < run) return false;
+    const std::size_t first = static_cast<std::size_t>(top_ - base_) / kPage;
+    for (std::size_t page = 0; page < run / kPage; ++page) runClass_[first + page] = static_cast<std::uint8_t>(cls);
+    carve_[cls] = Carve{top_, top_ + run};
+    top_ += run;
     return true;
 }
 

@@ -15,8 +15,9 @@ namespace atelier::app {
 // about 150 instructions on each; this takes a few. Nothing is given back to the system.
 //
 // Blocks up to 1 MiB (compiled trees, the arrays of tables, data texts, the compiler's table of
-// recent texts) come from the same range in four classes to each doubling of size. The range asks for huge pages, and a fresh
-// small page costs a fault of its own: most of what a command writes to then costs a few faults.
+// recent texts) come from the same range in four classes to each doubling of size. The range
+// asks for huge pages, where a fresh small page costs a fault of its own: what a command writes
+// to then costs a few faults, and runs start small so that it lies on few huge pages.
 //
 // Usable before any static object is made (it is constant-initialised and reserves its range
 // on first use). Gives null for what it does not serve (too big, range used up), and `release`
@@ -57,7 +58,8 @@ public:
 private:
     static constexpr std::size_t kSmallClasses = kLargestSmall / 16 + 1;  // by size / 16 rounded up; 0 unused
     static constexpr std::size_t kClasses = kSmallClasses + 4 * 11;      // then four to each doubling up to 1 MiB
-    static constexpr std::size_t kRun = 64 * 1024;                       // a run of the larger classes is several
+    static constexpr std::size_t kPage = 4096;                           // runs are whole pages
+    static constexpr std::size_t kRun = 64 * 1024;                       // the most a run of the smaller classes grows to
     static constexpr std::size_t kRange = std::size_t{1} << 31;
     struct Free {
         Free* next;
@@ -82,7 +84,7 @@ private:
     }
     void push(void* p) {
         auto* f = static_cast<Free*>(p);
-        const std::size_t cls = runClass_[(reinterpret_cast<std::uintptr_t>(p) - reinterpret_cast<std::uintptr_t>(base_)) / kRun];
+        const std::size_t cls = runClass_[(reinterpret_cast<std::uintptr_t>(p) - reinterpret_cast<std::uintptr_t>(base_)) / kPage];
         f->next = free_[cls];
         free_[cls] = f;
     }
@@ -99,7 +101,8 @@ private:
     std::atomic_flag busy_ = ATOMIC_FLAG_INIT;
     Free* free_[kClasses] = {};
     Carve carve_[kClasses] = {};
-    std::uint8_t runClass_[kRange / kRun] = {};
+    std::uint32_t nextRun_[kClasses] = {};  // the bytes of a class's next run; none before its first
+    std::uint8_t runClass_[kRange / kPage] = {};
 };
 
 }  // namespace atelier::app
