@@ -34,10 +34,9 @@ bool SmallBlocks::refill(std::size_t cls) {
     // 64 KiB: what a command writes to then lies close together, on as few huge pages as can be.
     // A block past 16 KiB takes a run of its own.
     const std::size_t bytes = bytesOf(cls);
-    const auto pages = [](std::size_t n) { return (n + kPage - 1) / kPage * kPage; };
-    std::size_t run = pages(bytes);
+    std::size_t run = (bytes + kPage - 1) / kPage * kPage;
     if (bytes <= kRun / 4) {
-        run = nextRun_[cls] != 0 ? nextRun_[cls] : pages(bytes);
+        if (nextRun_[cls] != 0) run = nextRun_[cls];
         nextRun_[cls] = static_cast<std::uint32_t>(std::min(run * 2, kRun));
     }
     if (static_cast<std::size_t>(base_ + kRange - top_) < run) return false;

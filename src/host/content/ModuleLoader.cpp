@@ -178,10 +178,7 @@ core::Values ModuleLoader::runText(std::string_view modulePath, std::string text
 std::optional<core::Values> ModuleLoader::runIfPresent(std::string_view modulePath, Present present) {
     const std::string rel = normalize(modulePath);
     // A regular file read from below the folder is there by either test.
-    if (std::optional<std::string> text = folder_.read(rel + std::string(kExtension))) {
-        if (auto it = natives_.find(rel); it != natives_.end()) return it->second({});
-        return runCompiled(rel, *compileText(rel, *text));
-    }
+    if (std::optional<std::string> text = folder_.read(rel + std::string(kExtension))) return runText(rel, std::move(*text));
     std::error_code ec;
     const fs::path file = fileFor(rel);
     if (!(present == Present::AsFile ? fs::is_regular_file(file, ec) : fs::exists(file, ec))) return std::nullopt;
