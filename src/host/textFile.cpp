@@ -42,12 +42,11 @@ std::string readTextFile(const fs::path& file, std::uintmax_t limit) {
         got += static_cast<std::size_t>(in.gcount());
         if (in.bad()) throw core::Error("cannot be read");
         if (!in) break;  // its end
-        // A file that grew while it was read is cut at the limit rather than read on.
+        // Every byte asked for came: the file grew, and is refused once it holds more than the limit.
         if (got > limit) throw core::Error("grew past the size a data file may hold while it was read");
         text.resize(std::min<std::uintmax_t>(text.size() * 2, limit + 1));
     }
     text.resize(got);
-    if (got > limit) throw core::Error("grew past the size a data file may hold while it was read");
     return text;
 }
 

@@ -1,7 +1,6 @@
 #include "game/frontend/frontendClasses.hpp"
 
 #include "core/Runtime.hpp"
-#include <filesystem>
 #include <string_view>
 
 #include "game/frontend/AvatarButton.hpp"

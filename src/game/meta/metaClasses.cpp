@@ -1,6 +1,5 @@
 #include "game/meta/metaClasses.hpp"
 
-#include <filesystem>
 #include <string_view>
 
 #include "game/meta/AbilitiesDialog.hpp"

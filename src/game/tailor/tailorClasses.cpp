@@ -1,6 +1,5 @@
 #include "game/tailor/tailorClasses.hpp"
 
-#include <filesystem>
 #include <string_view>
 
 #include "core/Runtime.hpp"

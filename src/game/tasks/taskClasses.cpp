@@ -1,6 +1,5 @@
 #include "game/tasks/taskClasses.hpp"
 
-#include <filesystem>
 
 #include "core/Registry.hpp"
 #include "game/tasks/actorSetting.hpp"

@@ -1,6 +1,5 @@
 #include "host/story/SceneAnimations.hpp"
 
-#include <filesystem>
 
 #include "core/Registry.hpp"
 #include "host/content/ContentError.hpp"

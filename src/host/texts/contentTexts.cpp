@@ -1,6 +1,5 @@
 #include "host/texts/contentTexts.hpp"
 
-#include <filesystem>
 
 #include "core/Table.hpp"
 #include "host/content/ModuleLoader.hpp"
