@@ -122,7 +122,6 @@ void Content::loadLevelSpec(const std::string& folder) { fileLevelSpec(folder, s
 
 void Content::fileLevelSpec(const std::string& folder, std::optional<std::string> text) {
     const std::string module = folder + "/level";
-    const std::string shown = loader_.displayName(module);
     const core::Value spec = core::first(text ? loader_.runText(module, std::move(*text)) : loader_.run(module));
     try {
         if (spec.isFunction()) {
@@ -135,7 +134,8 @@ void Content::fileLevelSpec(const std::string& folder, std::optional<std::string
         if (file.isNil()) throw core::Error("addLevelSpec is not defined: the game must be loaded before the level specs");
         runtime_.call(file, {core::Value(folder), spec});
     } catch (const core::Error& e) {
-        throw ContentError::wrap(shown, e);
+        // The file's name is worked out only for the message: a spec that files well never needs it.
+        throw ContentError::wrap(loader_.displayName(module), e);
     }
 }
 
