@@ -111,7 +111,6 @@ fs::path ModuleLoader::fileFor(std::string_view modulePath) const {
 std::string ModuleLoader::displayName(std::string_view modulePath) const { return shownName(normalize(modulePath)); }
 
 std::shared_ptr<const core::expr::Module> ModuleLoader::compileFile(const std::string& rel) const {
-    const std::string shown = shownName(rel);
     std::string text;
     if (std::optional<std::string> read = folder_.read(rel + std::string(kExtension))) {
         text = std::move(*read);
@@ -122,7 +121,7 @@ std::shared_ptr<const core::expr::Module> ModuleLoader::compileFile(const std::s
             text = readTextFile(file);
         } catch (const core::Error& e) {
             const std::string why = e.what();
-            throw ContentError(shown, why == "does not exist" ? "no such module file" : "the file " + why);
+            throw ContentError(shownName(rel), why == "does not exist" ? "no such module file" : "the file " + why);
         }
     }
     return compileText(rel, text);
