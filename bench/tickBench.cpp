@@ -19,6 +19,7 @@
 #include "host/customers/Customer.hpp"
 #include "host/level/Level.hpp"
 #include "host/level/LevelHost.hpp"
+#include "host/nodes/NodeWorld.hpp"
 
 using namespace atelier;
 
@@ -136,6 +137,36 @@ void BM_LevelSwitchFrame(benchmark::State& state) {
     state.counters["first_frame_us"] = least / 1000;
 }
 BENCHMARK(BM_LevelSwitchFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The busiest frames of a chapter 1 shift all start a minigame. Level 1.4's measuring minigame
+// made and started again and again in one engine, each one taken apart before the next: with
+// what it reads and runs still in the caches (0), and with 32 MiB written between two starts (1),
+// which leaves it as cold as a start finds it in a shift. Only the making and starting is timed.
+void BM_MiniGameStart(benchmark::State& state) {
+    static const core::Str create("createMiniGame");
+    static const core::Str deActivate("deActivateMiniGame");
+    Engine e;
+    host::LevelRequest request;
+    request.info = host::LevelInfo{2, 1, 4, 0};
+    host::Level& level = e.rt.service<host::LevelHost>().load(request, e.engine.content().modules());
+    std::vector<char> other(state.range(0) ? std::size_t{32} << 20 : 0);
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < other.size(); i += 64) other[i] = static_cast<char>(other[i] + 1);
+        const auto start = Clock::now();
+        const core::Value made = core::first(level.call(create, {core::Value("minigameMeasure"), {}, {}, core::Value(""), core::Value("")}));
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        auto* node = dynamic_cast<host::GameNode*>(made.asObject());
+        if (!node) {
+            state.SkipWithError("level 1.4 made no minigame");
+            break;
+        }
+        level.call(deActivate, {made});
+        node->removeFromParent();
+        e.rt.service<host::NodeWorld>().collect();
+    }
+}
+BENCHMARK(BM_MiniGameStart)->Arg(0)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MiniGameStart)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 // A level description file with `times` as many customers as level 1.4 over the same span: each
 // arrival of its schedule becomes `times` arrivals, spread evenly over the wait before it.
