@@ -139,9 +139,11 @@ void BM_LevelSwitchFrame(benchmark::State& state) {
 BENCHMARK(BM_LevelSwitchFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The busiest frames of a chapter 1 shift all start a minigame. Level 1.4's measuring minigame
-// made and started again and again in one engine, each one taken apart before the next: with
-// what it reads and runs still in the caches (0), and with 32 MiB written between two starts (1),
-// which leaves it as cold as a start finds it in a shift. Only the making and starting is timed.
+// made and started again and again in one engine, each one taken apart before the next; only
+// its making and start are timed. The first argument writes 32 MiB between two starts (1), which
+// leaves the caches as cold as a start finds them in a shift, or not (0). The second starts
+// another minigame just before (1), which warms the code and the engine's shared data but not
+// this minigame's own tables, or the same minigame (2), or none (0).
 void BM_MiniGameStart(benchmark::State& state) {
     static const core::Str create("createMiniGame");
     static const core::Str deActivate("deActivateMiniGame");
@@ -149,24 +151,32 @@ void BM_MiniGameStart(benchmark::State& state) {
     host::LevelRequest request;
     request.info = host::LevelInfo{2, 1, 4, 0};
     host::Level& level = e.rt.service<host::LevelHost>().load(request, e.engine.content().modules());
-    std::vector<char> other(state.range(0) ? std::size_t{32} << 20 : 0);
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < other.size(); i += 64) other[i] = static_cast<char>(other[i] + 1);
+    // Makes and starts the minigame, takes it apart, and returns how long the first part took.
+    const auto startOnce = [&](const char* id) {
         const auto start = Clock::now();
-        const core::Value made = core::first(level.call(create, {core::Value("minigameMeasure"), {}, {}, core::Value(""), core::Value("")}));
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        const core::Value made = core::first(level.call(create, {core::Value(id), {}, {}, core::Value(""), core::Value("")}));
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         auto* node = dynamic_cast<host::GameNode*>(made.asObject());
-        if (!node) {
-            state.SkipWithError("level 1.4 made no minigame");
-            break;
-        }
+        if (!node) return -1.0;
         level.call(deActivate, {made});
         node->removeFromParent();
         e.rt.service<host::NodeWorld>().collect();
+        return seconds;
+    };
+    std::vector<char> other(state.range(0) ? std::size_t{32} << 20 : 0);
+    const char* before = state.range(1) == 1 ? "minigameDress" : state.range(1) == 2 ? "minigameMeasure" : nullptr;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < other.size(); i += 64) other[i] = static_cast<char>(other[i] + 1);
+        const double seconds = before && startOnce(before) < 0 ? -1.0 : startOnce("minigameMeasure");
+        if (seconds < 0) {
+            state.SkipWithError("level 1.4 made no minigame");
+            break;
+        }
+        state.SetIterationTime(seconds);
     }
 }
-BENCHMARK(BM_MiniGameStart)->Arg(0)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MiniGameStart)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_MiniGameStart)->Args({0, 0})->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MiniGameStart)->ArgsProduct({{1}, {0, 1, 2}})->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 // A level description file with `times` as many customers as level 1.4 over the same span: each
 // arrival of its schedule becomes `times` arrivals, spread evenly over the wait before it.
