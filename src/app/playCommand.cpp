@@ -223,7 +223,7 @@ int runPlay(Invocation& inv) {
         if (o.log) gatherLog(rt.service<host::Log>(), logText, notable, true);
         rt.setStrictAssertions(o.strict);
         if (o.skipStory) rt.setGlobal(core::Str("SKIP_STORY"), Value(true));
-        engine.content().loadLevelCatalogue();
+        engine.content().indexLevelCatalogue();
         game::declarePlaceholderClasses(rt);
         host::LevelRequest request;
         // A description file is played at the place, goals and kind of the level --at names,

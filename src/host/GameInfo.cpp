@@ -10,7 +10,16 @@ bool flag(const core::TablePtr& spec, const core::Str& key) { return spec && spe
 
 }  // namespace
 
+void GameInfo::fileFirst(const PendingSpecs::Key& from, const PendingSpecs::Key& to) const {
+    if (pending_) pending_->filePending(from, to);
+}
+
 core::TablePtr GameInfo::chapter(int season, int chapterNumber) const {
+    fileFirst({season, chapterNumber, 0}, {season, std::int64_t{chapterNumber} + 1, 0});
+    return filedChapter(season, chapterNumber);
+}
+
+core::TablePtr GameInfo::filedChapter(int season, int chapterNumber) const {
     const core::TablePtr registry = runtime().global(names::seasonsChapters).asTable();
     if (!registry) return nullptr;
     const core::TablePtr s = registry->get(season).asTable();
@@ -18,7 +27,8 @@ core::TablePtr GameInfo::chapter(int season, int chapterNumber) const {
 }
 
 core::TablePtr GameInfo::entry(int season, int chapterNumber, int level) const {
-    const core::TablePtr c = chapter(season, chapterNumber);
+    fileFirst({season, chapterNumber, level}, {season, chapterNumber, std::int64_t{level} + 1});
+    const core::TablePtr c = filedChapter(season, chapterNumber);
     return c ? c->get(level).asTable() : nullptr;
 }
 
@@ -55,7 +65,7 @@ bool GameInfo::isValidLevel(const LevelInfo& info) const { return spec(info) != 
 
 bool GameInfo::hasLevels() const {
     const core::TablePtr registry = runtime().global(names::seasonsChapters).asTable();
-    return registry && !registry->empty();
+    return (registry && !registry->empty()) || (pending_ && pending_->anyPending());
 }
 
 int GameInfo::totalLevelsInChapter(int season, int chapterNumber) const {
@@ -69,6 +79,7 @@ int GameInfo::totalLevelsInChapter(int season, int chapterNumber) const {
 }
 
 int GameInfo::getLevelNumber(int season, int chapterNumber, int level) const {
+    fileFirst({season, 1, 0}, {season, chapterNumber, 0});  // only the chapters before count
     const core::TablePtr registry = runtime().global(names::seasonsChapters).asTable();
     const core::TablePtr chapters = registry ? registry->get(season).asTable() : nullptr;
     int before = 0;

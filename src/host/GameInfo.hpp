@@ -1,10 +1,23 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "core/Bind.hpp"
 #include "core/Object.hpp"
 #include "host/LevelInfo.hpp"
 
 namespace atelier::host {
+
+// Level specs the catalogue knows of but has not filed yet: each is filed when it is first asked about.
+class PendingSpecs {
+public:
+    using Key = std::array<std::int64_t, 3>;  // season, chapter, level
+    virtual ~PendingSpecs() = default;
+    virtual bool anyPending() const = 0;
+    // Files what is pending for the levels from `from` up to, not including, `to`.
+    virtual void filePending(const Key& from, const Key& to) = 0;
+};
 
 // The level catalogue `gameInfo`: every answer about levels, read from the specs filed in
 // `seasonsChapters`.
@@ -31,13 +44,20 @@ public:
     // What the HUD shows for a level: the running number of its main level.
     int getDisplayLevelIdentifier(const LevelInfo& info) const;
 
+    // Where the specs not filed yet come from; null once every spec is filed.
+    void setPending(PendingSpecs* pending) { pending_ = pending; }
+
     static void bind(core::ClassBuilder<GameInfo>& b);
 
 private:
     // seasonsChapters[season][chapter][level], or null.
     core::TablePtr entry(int season, int chapter, int level) const;
     core::TablePtr chapter(int season, int chapter) const;
+    core::TablePtr filedChapter(int season, int chapter) const;
     core::TablePtr spec(const LevelInfo& info) const;
+    void fileFirst(const PendingSpecs::Key& from, const PendingSpecs::Key& to) const;
+
+    PendingSpecs* pending_ = nullptr;
 };
 
 }  // namespace atelier::host

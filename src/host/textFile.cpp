@@ -119,6 +119,14 @@ std::optional<bool> OpenFolder::staysBelow(const std::string& relative) const {
     return std::nullopt;
 }
 
+std::optional<bool> OpenFolder::holds(const std::string& relative) const {
+    if (fd_ < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstatat(fd_, relative.c_str(), &st, 0) == 0) return true;
+    if (errno == ENOENT || errno == ENOTDIR) return false;
+    return std::nullopt;
+}
+
 namespace {
 
 // Not blocking: a FIFO put in place of a data file must not hold the program.

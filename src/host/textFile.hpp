@@ -44,6 +44,9 @@ public:
     // system cannot open a file so, or the way leaves the folder), and the caller must check the
     // path itself. A path that ends at nothing is below the folder.
     std::optional<bool> staysBelow(const std::string& relative) const;
+    // Whether something is at `relative` (a link counts by what it leads to), as
+    // std::filesystem::exists tells; nullopt when the folder is not open.
+    std::optional<bool> holds(const std::string& relative) const;
     // The whole text of the regular file at `relative`, opened without leaving the folder;
     // nullopt when it is not read this way (anything amiss: absent, not a regular file, too
     // large, unreadable), so that the caller reads it by its path and reports what is wrong.

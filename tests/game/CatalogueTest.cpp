@@ -5,6 +5,8 @@
 
 #include "game/Game.hpp"
 #include "host/content/Content.hpp"
+#include "host/content/dataText.hpp"
+#include "host/content/contentNames.hpp"
 #include "testValues.hpp"
 
 namespace atelier::game {
@@ -230,6 +232,44 @@ TEST_F(CatalogueTest, ScoreSourcesAndKindFlags) {
     EXPECT_EQ(exceptions, (std::vector<std::string>{"5.35 inline", "5.37 levelspec_scores_ch05_lvl38"}));
     const TablePtr inlineGoals = info().getLevelSpec({2, 5, 35, 0}).asTable()->get("scores").asTable();
     EXPECT_EQ(inlineGoals->array(), (std::vector<Value>{650, 900, 1100, 1350, 1700}));
+}
+
+// An engine that only indexes the catalogue files a level's specs when it is asked about, and
+// then answers every question as the engine that loaded them all.
+TEST_F(CatalogueTest, AnIndexedCatalogueFilesALevelWhenAskedAndAnswersTheSame) {
+    host::Engine lazy;
+    loadGame(lazy);
+    lazy.content().indexLevelCatalogue();
+    host::GameInfo& indexed = lazy.content().gameInfo();
+    EXPECT_TRUE(indexed.hasLevels());
+    EXPECT_TRUE(lazy.runtime().global(host::names::seasonsChapters).isNil());
+
+    // Level 3.4's number counts the levels of chapters 1 and 2: those are filed, chapter 3 only for level 4.
+    EXPECT_EQ(indexed.getLevelNumber(2, 3, 4), info().getLevelNumber(2, 3, 4));
+    const TablePtr seasons = lazy.runtime().global(host::names::seasonsChapters).asTable();
+    ASSERT_TRUE(seasons);
+    const TablePtr chapters = seasons->get(2).asTable();
+    EXPECT_EQ(chapters->get(1).asTable()->count(), 15u) << "an entry a main level, its bonus in it";
+    EXPECT_EQ(chapters->get(2).asTable()->count(), 30u);
+    EXPECT_TRUE(chapters->get(3).isNil());
+    EXPECT_TRUE(indexed.isValidLevel({2, 3, 4, 0}));
+    EXPECT_EQ(chapters->get(3).asTable()->count(), 1u);
+    EXPECT_TRUE(chapters->get(4).isNil());
+
+    for (int c = 1; c <= 7; ++c) {
+        EXPECT_EQ(indexed.totalLevelsInChapter(2, c), info().totalLevelsInChapter(2, c)) << c;
+        for (int l = 1; l <= 45; ++l) {
+            for (int b : {0, 1}) {
+                const host::LevelInfo li{2, c, l, b};
+                const std::string name = std::to_string(c) + "." + std::to_string(l) + (b ? "b" : "");
+                EXPECT_EQ(indexed.isValidLevel(li), info().isValidLevel(li)) << name;
+                EXPECT_EQ(host::dataText(indexed.getLevelSpec(li), 5), host::dataText(info().getLevelSpec(li), 5)) << name;
+                EXPECT_EQ(indexed.isChallengeLevel(li), info().isChallengeLevel(li)) << name;
+                EXPECT_EQ(indexed.isEndlessLevel(li), info().isEndlessLevel(li)) << name;
+                EXPECT_EQ(indexed.getLevelNumber(2, c, l), info().getLevelNumber(2, c, l)) << name;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -89,6 +89,38 @@ TEST_F(ContentTest, LevelSpecModulesAreFiledByTheirFolders) {
     EXPECT_THROW(content.loadLevelSpec(ch + "level02"), ContentError);
 }
 
+// An indexed catalogue reads a spec when its level is first asked about: a broken spec stops
+// only what asks for it, and says which file it is.
+TEST_F(ContentTest, IndexedSpecsAreFiledWhenTheirLevelIsAskedAbout) {
+    const std::string ch = "chapters/season02/chapter01/";
+    write(ch + "level01/level.tbl", "return { marker = 1 }\n");
+    write(ch + "level01_bonus01/level.tbl", "return { marker = 11 }\n");
+    write(ch + "level02/level.tbl", "return 5\n");
+    write("chapters/season02/chapter02/level01/level.tbl", "return { marker = 21 }\n");
+    Content content(rt, {dir, ResourceRoot::Main});
+    content.indexLevelCatalogue();
+    EXPECT_TRUE(filed.empty());
+    EXPECT_TRUE(content.gameInfo().hasLevels());
+
+    content.gameInfo().isValidLevel({2, 1, 1, 0});
+    ASSERT_EQ(filed.size(), 2u) << "the main level and its bonus";
+    EXPECT_EQ(filed[0].first, ch + "level01");
+    EXPECT_EQ(filed[1].first, ch + "level01_bonus01");
+    content.gameInfo().isValidLevel({2, 1, 1, 1});
+    content.gameInfo().getLevelNumber(2, 1, 5);
+    EXPECT_EQ(filed.size(), 2u) << "filed once, and no chapter before the first";
+
+    try {
+        content.gameInfo().totalLevelsInChapter(2, 1);
+        ADD_FAILURE();
+    } catch (const ContentError& e) {
+        EXPECT_EQ(std::string(e.what()), (dir / ch / "level02/level.tbl").string() + ": a level-spec module must return its spec table, got 5");
+    }
+    content.gameInfo().getLevelNumber(2, 1000000000, 1);
+    ASSERT_EQ(filed.size(), 3u);
+    EXPECT_EQ(filed[2].first, "chapters/season02/chapter02/level01");
+}
+
 // A level folder may be a link to a folder of the content; a spec leading outside the content
 // folder is refused, named.
 TEST_F(ContentTest, LinkedLevelFoldersAreListedAndSpecsLeadingOutsideAreRefused) {

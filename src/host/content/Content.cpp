@@ -20,6 +20,11 @@ bool numbered(std::string_view name, std::string_view prefix, std::string_view s
     return rest.empty() || (!suffix.empty() && rest == suffix);
 }
 
+// The two digits after `prefix` in a name `numbered` took.
+int numberAfter(std::string_view name, std::string_view prefix) {
+    return (name[prefix.size()] - '0') * 10 + (name[prefix.size() + 1] - '0');
+}
+
 // The sub-folders of `dir` whose names pass the test, sorted; none when `dir` is absent.
 template <class Test>
 std::vector<std::string> folders(const fs::path& dir, Test test) {
@@ -93,8 +98,11 @@ std::vector<Content::SpecFile> Content::scanLevelSpecs(bool read) const {
                 const std::string folder = chapterFolder + l;
                 std::optional<std::string>& text = texts[i];
                 if (read && !chapterOpen.isOpen()) text = loader_.readModuleText(folder + "/level");
-                std::error_code ec;
-                if (!text && !fs::exists(chapters / s / c / l / "level.tbl", ec)) continue;
+                if (!text) {
+                    const std::optional<bool> held = chapterOpen.holds(l + "/level.tbl");
+                    std::error_code ec;
+                    if (held ? !*held : !fs::exists(chapters / s / c / l / "level.tbl", ec)) continue;
+                }
                 present.push_back(l);
                 // A bonus level is played after its main level: without the main one it is lost.
                 if (const std::size_t cut = l.find("_bonus"); cut != std::string::npos) {
@@ -105,7 +113,7 @@ std::vector<Content::SpecFile> Content::scanLevelSpecs(bool read) const {
                                            "a bonus level needs its main level, and " + main + "/level.tbl is missing");
                     }
                 }
-                out.push_back(SpecFile{folder, std::move(text)});
+                out.push_back(SpecFile{folder, std::move(text), {numberAfter(s, "season"), numberAfter(c, "chapter"), numberAfter(l, "level")}});
             }
         }
     }
@@ -143,6 +151,26 @@ std::size_t Content::loadLevelCatalogue() {
     std::vector<SpecFile> all = scanLevelSpecs(true);
     for (SpecFile& f : all) fileLevelSpec(f.folder, std::move(f.text));
     return all.size();
+}
+
+void Content::indexLevelCatalogue() {
+    for (SpecFile& f : scanLevelSpecs(false)) pending_[f.level].push_back(std::move(f.folder));
+    gameInfo_->setPending(pending_.empty() ? nullptr : this);
+}
+
+void Content::filePending(const Key& fromKey, const Key& toKey) {
+    if (!(fromKey < toKey)) return;
+    const auto from = pending_.lower_bound(fromKey);
+    const auto to = pending_.lower_bound(toKey);
+    if (from == to) return;
+    // Taken out first: filing a spec may ask the catalogue about its own level again.
+    std::vector<std::string> folders;
+    for (auto it = from; it != to; ++it) {
+        for (std::string& folder : it->second) folders.push_back(std::move(folder));
+    }
+    pending_.erase(from, to);
+    if (pending_.empty()) gameInfo_->setPending(nullptr);
+    for (const std::string& folder : folders) fileLevelSpec(folder, std::nullopt);
 }
 
 }  // namespace atelier::host

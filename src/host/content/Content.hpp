@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,7 +15,7 @@ namespace atelier::host {
 
 // The engine's content services: the module loader with `Brim.loadfile`, the configuration
 // (branding, `LARK`), the remote configuration and the level catalogue `gameInfo`.
-class Content {
+class Content : private PendingSpecs {
 public:
     static constexpr std::string_view kBrandingModule = "branding/branding";
     static constexpr std::string_view kSecondRoot = "secondRoot";
@@ -22,7 +23,7 @@ public:
 
     // Loads the configuration and the remote configuration at once: nothing reads them earlier.
     Content(core::Runtime& runtime, ContentSettings settings);
-    ~Content();
+    ~Content() override;
 
     ModuleLoader& modules() { return loader_; }
     RemoteConfig& remoteConfig() { return remote_; }
@@ -35,6 +36,9 @@ public:
     // Loads every level-spec module and files its spec with the game's `addLevelSpec`.
     // Gives the number of specs filed.
     std::size_t loadLevelCatalogue();
+    // Lists the level-spec modules now and files each one when `gameInfo` is first asked about
+    // its level: a command that plays one level compiles only the specs that level needs.
+    void indexLevelCatalogue();
     // Loads one level-spec module from its folder and files it.
     void loadLevelSpec(const std::string& folder);
 
@@ -42,10 +46,13 @@ private:
     struct SpecFile {
         std::string folder;
         std::optional<std::string> text;  // the module's text when it was read while listing
+        Key level{};
     };
     // The level folders with a spec file, in order; with `read`, the files read on the way.
     std::vector<SpecFile> scanLevelSpecs(bool read) const;
     void fileLevelSpec(const std::string& folder, std::optional<std::string> text);
+    bool anyPending() const override { return !pending_.empty(); }
+    void filePending(const Key& from, const Key& to) override;
 
     core::Runtime& runtime_;
     ContentSettings settings_;
@@ -53,6 +60,8 @@ private:
     RemoteConfig remote_;
     std::unique_ptr<core::Object> gameInfoObject_;
     GameInfo* gameInfo_ = nullptr;
+    // The spec folders indexed but not filed yet, by level, a main level's before its bonus.
+    std::map<Key, std::vector<std::string>> pending_;
 };
 
 }  // namespace atelier::host
