@@ -97,6 +97,8 @@ TEST_F(ContentTest, IndexedSpecsAreFiledWhenTheirLevelIsAskedAbout) {
     write(ch + "level01_bonus01/level.tbl", "return { marker = 11 }\n");
     write(ch + "level02/level.tbl", "return 5\n");
     write("chapters/season02/chapter02/level01/level.tbl", "return { marker = 21 }\n");
+    write("chapters/season02/chapter02/level02/gameplay.tbl", "levelDesc = {}\n");  // no spec: no level
+    write("chapters/season02/chapter02/level03_bonus01/level.tbl", "return { marker = 231 }\n");
     Content content(rt, {dir, ResourceRoot::Main});
     content.indexLevelCatalogue();
     EXPECT_TRUE(filed.empty());
@@ -116,7 +118,15 @@ TEST_F(ContentTest, IndexedSpecsAreFiledWhenTheirLevelIsAskedAbout) {
     } catch (const ContentError& e) {
         EXPECT_EQ(std::string(e.what()), (dir / ch / "level02/level.tbl").string() + ": a level-spec module must return its spec table, got 5");
     }
-    content.gameInfo().getLevelNumber(2, 1000000000, 1);
+    content.gameInfo().getLevelSpec({2, 2, 2, 0});
+    EXPECT_EQ(filed.size(), 2u);
+    try {
+        content.gameInfo().getLevelNumber(2, 1000000000, 1);
+        ADD_FAILURE();
+    } catch (const ContentError& e) {
+        EXPECT_EQ(std::string(e.what()), (dir / "chapters/season02/chapter02/level03_bonus01/level.tbl").string() +
+                                             ": a bonus level needs its main level, and level03/level.tbl is missing");
+    }
     ASSERT_EQ(filed.size(), 3u);
     EXPECT_EQ(filed[2].first, "chapters/season02/chapter02/level01");
 }

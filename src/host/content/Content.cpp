@@ -20,6 +20,11 @@ bool numbered(std::string_view name, std::string_view prefix, std::string_view s
     return rest.empty() || (!suffix.empty() && rest == suffix);
 }
 
+bool isBonus(std::string_view folder) { return folder.find("_bonus", folder.rfind('/') + 1) != std::string_view::npos; }
+
+// The main level's folder of a bonus level's.
+std::string mainOf(std::string_view folder) { return std::string(folder.substr(0, folder.find("_bonus", folder.rfind('/') + 1))); }
+
 // The two digits after `prefix` in a name `numbered` took.
 int numberAfter(std::string_view name, std::string_view prefix) {
     return (name[prefix.size()] - '0') * 10 + (name[prefix.size() + 1] - '0');
@@ -71,7 +76,8 @@ Content::Content(core::Runtime& runtime, ContentSettings settings)
 
 Content::~Content() = default;
 
-std::vector<Content::SpecFile> Content::scanLevelSpecs(bool read) const {
+std::vector<Content::SpecFile> Content::scanLevelSpecs(Scan scan) const {
+    const bool read = scan == Scan::read;
     const auto season = [](std::string_view name) { return numbered(name, "season"); };
     const auto chapter = [](std::string_view name) { return numbered(name, "chapter"); };
     const auto level = [](std::string_view name) { return numbered(name, "level", "_bonus01"); };
@@ -98,20 +104,11 @@ std::vector<Content::SpecFile> Content::scanLevelSpecs(bool read) const {
                 const std::string folder = chapterFolder + l;
                 std::optional<std::string>& text = texts[i];
                 if (read && !chapterOpen.isOpen()) text = loader_.readModuleText(folder + "/level");
-                if (!text) {
-                    const std::optional<bool> held = chapterOpen.holds(l + "/level.tbl");
-                    std::error_code ec;
-                    if (held ? !*held : !fs::exists(chapters / s / c / l / "level.tbl", ec)) continue;
-                }
-                present.push_back(l);
-                // A bonus level is played after its main level: without the main one it is lost.
-                if (const std::size_t cut = l.find("_bonus"); cut != std::string::npos) {
-                    const std::string main = l.substr(0, cut);
+                if (scan != Scan::listed) {
+                    if (!text && !holdsSpec(chapterOpen, chapters / s / c, l)) continue;
+                    present.push_back(l);
                     // The main folder sorts before its bonus, so it is listed by now when it has its spec.
-                    if (std::find(present.begin(), present.end(), main) == present.end()) {
-                        throw ContentError(loader_.displayName(folder + "/level"),
-                                           "a bonus level needs its main level, and " + main + "/level.tbl is missing");
-                    }
+                    if (isBonus(l) && std::find(present.begin(), present.end(), mainOf(l)) == present.end()) throw lostBonus(folder);
                 }
                 out.push_back(SpecFile{folder, std::move(text), {numberAfter(s, "season"), numberAfter(c, "chapter"), numberAfter(l, "level")}});
             }
@@ -122,7 +119,7 @@ std::vector<Content::SpecFile> Content::scanLevelSpecs(bool read) const {
 
 std::vector<std::string> Content::levelSpecFolders() const {
     std::vector<std::string> out;
-    for (SpecFile& f : scanLevelSpecs(false)) out.push_back(std::move(f.folder));
+    for (SpecFile& f : scanLevelSpecs(Scan::checked)) out.push_back(std::move(f.folder));
     return out;
 }
 
@@ -148,13 +145,13 @@ void Content::fileLevelSpec(const std::string& folder, std::optional<std::string
 }
 
 std::size_t Content::loadLevelCatalogue() {
-    std::vector<SpecFile> all = scanLevelSpecs(true);
+    std::vector<SpecFile> all = scanLevelSpecs(Scan::read);
     for (SpecFile& f : all) fileLevelSpec(f.folder, std::move(f.text));
     return all.size();
 }
 
 void Content::indexLevelCatalogue() {
-    for (SpecFile& f : scanLevelSpecs(false)) pending_[f.level].push_back(std::move(f.folder));
+    for (SpecFile& f : scanLevelSpecs(Scan::listed)) pending_[f.level].push_back(std::move(f.folder));
     gameInfo_->setPending(pending_.empty() ? nullptr : this);
 }
 
@@ -170,7 +167,40 @@ void Content::filePending(const Key& fromKey, const Key& toKey) {
     }
     pending_.erase(from, to);
     if (pending_.empty()) gameInfo_->setPending(nullptr);
-    for (const std::string& folder : folders) fileLevelSpec(folder, std::nullopt);
+    // Only the folders were listed: a folder without a spec file is no level, as when the
+    // catalogue is loaded at once.
+    std::vector<std::string> present;
+    for (const std::string& folder : folders) {
+        std::optional<std::string> text = loader_.readModuleText(folder + "/level");
+        if (!text && !holdsSpec(loader_.folder(), loader_.contentDir(), folder)) continue;
+        // A level's folders come main first, so its main level is filed by now when it has its spec.
+        if (isBonus(folder) && std::find(present.begin(), present.end(), mainOf(folder)) == present.end()) throw lostBonus(folder);
+        present.push_back(folder);
+        fileLevelSpec(folder, std::move(text));
+    }
+}
+
+bool Content::anyPending() const {
+    for (const auto& [level, folders] : pending_) {
+        for (const std::string& folder : folders) {
+            if (holdsSpec(loader_.folder(), loader_.contentDir(), folder)) return true;
+        }
+    }
+    return false;
+}
+
+bool Content::holdsSpec(const OpenFolder& open, const fs::path& dir, const std::string& folder) {
+    const std::string file = folder + "/level.tbl";
+    if (const std::optional<bool> held = open.holds(file)) return *held;
+    std::error_code ec;
+    return fs::exists(dir / file, ec);
+}
+
+// A bonus level is played after its main level: without the main one it is lost.
+ContentError Content::lostBonus(const std::string& folder) const {
+    const std::string main = mainOf(folder);
+    return ContentError(loader_.displayName(folder + "/level"),
+                        "a bonus level needs its main level, and " + main.substr(main.rfind('/') + 1) + "/level.tbl is missing");
 }
 
 }  // namespace atelier::host

@@ -8,6 +8,7 @@
 
 #include "host/GameInfo.hpp"
 #include "host/RemoteConfig.hpp"
+#include "host/content/ContentError.hpp"
 #include "host/content/ContentSettings.hpp"
 #include "host/content/ModuleLoader.hpp"
 
@@ -48,10 +49,17 @@ private:
         std::optional<std::string> text;  // the module's text when it was read while listing
         Key level{};
     };
-    // The level folders with a spec file, in order; with `read`, the files read on the way.
-    std::vector<SpecFile> scanLevelSpecs(bool read) const;
+    enum class Scan {
+        listed,   // every level folder listed
+        checked,  // the level folders with a spec file
+        read,     // those, with the files read on the way
+    };
+    // The level folders in order.
+    std::vector<SpecFile> scanLevelSpecs(Scan scan) const;
+    static bool holdsSpec(const OpenFolder& open, const std::filesystem::path& dir, const std::string& folder);
+    ContentError lostBonus(const std::string& folder) const;
     void fileLevelSpec(const std::string& folder, std::optional<std::string> text);
-    bool anyPending() const override { return !pending_.empty(); }
+    bool anyPending() const override;
     void filePending(const Key& from, const Key& to) override;
 
     core::Runtime& runtime_;
