@@ -46,8 +46,8 @@ std::vector<std::string> SceneAnimations::load(ModuleLoader& loader, const std::
     origins_.clear();
     std::vector<std::string> loaded;
     for (const std::string& module : modules) {
-        const std::string shown = loader.displayName(module);
         if (!loader.runIfPresent(module, ModuleLoader::Present::AsAnything)) continue;
+        const std::string shown = loader.displayName(module);
         const core::TablePtr desc = rt_.global(n::animationsDesc).asTable();
         if (!desc) throw ContentError(shown, "animationsDesc must stay a table, got " + dataText(rt_.global(n::animationsDesc)));
         // Entries are checked again after every module, since a later module may amend them.
