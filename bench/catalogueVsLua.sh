@@ -7,7 +7,8 @@
 # Whole processes: `ATELIER levels` against `lua catalogueLoad.lua`, the commands taking turns
 # round after round, so a busy machine slows them alike; wall time is the median over the
 # rounds, CPU time (user + system) the mean. In process: the CPU time of one catalogue load, the
-# median of CATALOGUE_BENCH's BM_LoadLevelCatalogue against the median of Lua's own load loop.
+# median of CATALOGUE_BENCH's BM_LoadLevelCatalogue against the median of Lua's own load loop,
+# and BM_ReadLevelSpecFiles: opening and reading the same files with nothing compiled.
 # A second atelier (after `--`) is measured in the same rounds, for before-and-after figures.
 # Lua and LuaJIT are installed with apt-get when missing.
 set -euo pipefail
@@ -80,11 +81,20 @@ echo "in process (CPU time of one load of the $specs files, median):"
 luaIn=$(lua5.4 "$here/catalogueLoad.lua" "$content" "$list" 21)
 jitIn=$(luajit "$here/catalogueLoad.lua" "$content" "$list" 21)
 printf "  %-10s %8.3f ms\n  %-10s %8.3f ms\n" lua5.4 "$luaIn" luajit "$jitIn"
+medianOf() {
+    "$1" --benchmark_filter="$2" --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
+        --benchmark_format=csv 2>/dev/null | awk -F, '/_median"?,/ { print $4 }'
+}
 for i in "${!bench[@]}"; do
     [[ -n ${bench[$i]} ]] || continue
-    ms=$("${bench[$i]}" --benchmark_filter='BM_LoadLevelCatalogue$' --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
-        --benchmark_format=csv 2>/dev/null | awk -F, '/_median"?,/ { print $4 }')
+    ms=$(medianOf "${bench[$i]}" 'BM_LoadLevelCatalogue$')
     n=$(label "$i")
     awk -v n="$n" -v a="$ms" -v l="$luaIn" -v j="$jitIn" \
         'BEGIN { printf "  %-10s %8.3f ms   lua5.4 / %s %.2f   luajit / %s %.2f\n", n, a, n, l / a, n, j / a }'
 done
+# What the system alone takes of any load of these files: listing, opening and reading them.
+if [[ -n ${bench[0]} ]]; then
+    reads=$(medianOf "${bench[0]}" 'BM_ReadLevelSpecFiles$')
+    awk -v r="$reads" -v l="$luaIn" \
+        'BEGIN { printf "  reading the files alone %8.3f ms   lua5.4 / reading %.2f\n", r, l / r }'
+fi
