@@ -88,16 +88,26 @@ std::string scoresText(const TablePtr& spec) {
     return out;
 }
 
-std::string padded(std::string s, std::size_t width) {
-    if (s.size() < width) s.resize(width, ' ');
-    return s;
+void appendPadded(std::string& out, const std::string& s, std::size_t width) {
+    out += s;
+    if (s.size() < width) out.append(width - s.size(), ' ');
 }
 
-void printLevel(std::ostream& out, host::GameInfo& info, const host::LevelInfo& level) {
+// The level's line, added to `out`: the listing is written at once when it is whole.
+void printLevel(std::string& out, host::GameInfo& info, const host::LevelInfo& level) {
     const TablePtr spec = info.getLevelSpec(level).asTable();
     const std::string id = std::to_string(level.chapterID) + "." + std::to_string(level.levelID) + (level.bonusID > 0 ? "b" : "");
-    out << padded(id, 7) << padded(kindOf(info, level), 11) << "scenes: " << scenesText(spec) << "; boosters: " << boostersText(spec)
-        << "; reward: " << rewardText(spec) << "; scores: " << scoresText(spec) << "\n";
+    appendPadded(out, id, 7);
+    appendPadded(out, kindOf(info, level), 11);
+    out += "scenes: ";
+    out += scenesText(spec);
+    out += "; boosters: ";
+    out += boostersText(spec);
+    out += "; reward: ";
+    out += rewardText(spec);
+    out += "; scores: ";
+    out += scoresText(spec);
+    out += '\n';
 }
 
 }  // namespace
@@ -119,7 +129,7 @@ int runLevels(Invocation& inv) {
         engine.content().loadLevelCatalogue();
         host::GameInfo& info = engine.content().gameInfo();
         const TablePtr registry = engine.runtime().global(hn::seasonsChapters).asTable();
-        bool printed = false;
+        std::string listing;
         for (int season : numberedKeys(registry)) {
             const TablePtr chapters = registry->get(season).asTable();
             for (int chapter : numberedKeys(chapters)) {
@@ -129,13 +139,13 @@ int runLevels(Invocation& inv) {
                     for (int bonus : {0, 1}) {
                         const host::LevelInfo li{season, chapter, level, bonus};
                         if (!info.isValidLevel(li)) continue;
-                        printLevel(inv.out, info, li);
-                        printed = true;
+                        printLevel(listing, info, li);
                     }
                 }
             }
         }
-        if (only != 0 && !printed) {
+        inv.out << listing;
+        if (only != 0 && listing.empty()) {
             inv.err << "atelier: no chapter " << only << " in the catalogue of " << inv.contentDir << "\n";
             return 1;
         }

@@ -22,8 +22,15 @@ core::TablePtr GameInfo::chapter(int season, int chapterNumber) const {
 core::TablePtr GameInfo::filedChapter(int season, int chapterNumber) const {
     const core::TablePtr registry = runtime().global(names::seasonsChapters).asTable();
     if (!registry) return nullptr;
+    KeptChapter& k = kept_;
+    if (k.seasonNumber == season && k.chapterNumber == chapterNumber && k.registryWrites == registry->writes() && k.registry.lock() == registry) {
+        const core::TablePtr s = k.season.lock();
+        if (core::TablePtr c = k.chapter.lock(); s && c && k.seasonWrites == s->writes()) return c;
+    }
     const core::TablePtr s = registry->get(season).asTable();
-    return s ? s->get(chapterNumber).asTable() : nullptr;
+    core::TablePtr c = s ? s->get(chapterNumber).asTable() : nullptr;
+    if (c) k = KeptChapter{registry, s, c, registry->writes(), s->writes(), season, chapterNumber};
+    return c;
 }
 
 core::TablePtr GameInfo::entry(int season, int chapterNumber, int level) const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "core/Bind.hpp"
 #include "core/Object.hpp"
@@ -58,6 +59,19 @@ private:
     void fileFirst(const PendingSpecs::Key& from, const PendingSpecs::Key& to) const;
 
     PendingSpecs* pending_ = nullptr;
+    // The chapter `filedChapter` found last, with the tables it was read through, kept while
+    // neither of them has changed: a caller asks about one level several times in a row. Held
+    // weakly, so that keeping it keeps no table.
+    struct KeptChapter {
+        std::weak_ptr<core::Table> registry;
+        std::weak_ptr<core::Table> season;
+        std::weak_ptr<core::Table> chapter;
+        std::uint64_t registryWrites = 0;
+        std::uint64_t seasonWrites = 0;
+        int seasonNumber = 0;
+        int chapterNumber = 0;
+    };
+    mutable KeptChapter kept_;
 };
 
 }  // namespace atelier::host

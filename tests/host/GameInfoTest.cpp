@@ -85,6 +85,27 @@ TEST_F(GameInfoTest, AnswersFromTheFiledSpecs) {
     EXPECT_TRUE(info->getLocationName(at(12), 1).isNil());
 }
 
+// Answers follow the registry as it changes between questions, however it changes.
+TEST_F(GameInfoTest, AnswersFollowTheRegistry) {
+    ASSERT_TRUE(info->isValidLevel(at(5)));
+    chapter1->set(11, Table::of({{"normal", spec({{"tailor", true}})}}));
+    EXPECT_TRUE(info->isTailorLevel(at(11))) << "a level filed into a chapter already asked about";
+
+    const TablePtr season = rt.global("seasonsChapters").asTable()->get(2).asTable();
+    TablePtr other = Table::make();
+    other->set(5, Table::of({{"normal", spec({{"reward", true}})}}));
+    season->set(1, Value(other));
+    EXPECT_TRUE(info->isRewardLevel(at(5))) << "the chapter replaced in its season";
+    EXPECT_FALSE(info->isValidLevel(at(6)));
+
+    rt.setGlobal("seasonsChapters", Value(Table::of({{2, Table::of({{1, chapter1}})}})));
+    EXPECT_FALSE(info->isRewardLevel(at(5))) << "the registry replaced";
+    EXPECT_TRUE(info->isValidLevel(at(6)));
+
+    rt.setGlobal("seasonsChapters", Value());
+    EXPECT_FALSE(info->isValidLevel(at(6)));
+}
+
 TEST_F(GameInfoTest, BoundForData) {
     auto call = [&](const char* method, core::Values args) {
         args.insert(args.begin(), Value(object.get()));
