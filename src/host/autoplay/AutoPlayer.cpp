@@ -424,6 +424,7 @@ bool AutoPlayer::shopIsQuiet(double nowMs) {
 }
 
 int AutoPlayer::waitingCustomers() const {
+    if (waitingCountedAt_ == steps_) return waiting_;
     const Cast& typed = cast();
     int count = 0;
     for (const Customer* c : typed.customers) {
@@ -433,6 +434,8 @@ int AutoPlayer::waitingCustomers() const {
     for (const Station* st : typed.stations) {
         if (customerSim::hasCustomersToCheckOut(*st) && st->isShown()) ++count;
     }
+    waitingCountedAt_ = steps_;
+    waiting_ = count;
     return count;
 }
 
@@ -507,6 +510,7 @@ bool AutoPlayer::continueReveal(double nowMs) {
 }
 
 bool AutoPlayer::step() {
+    ++steps_;
     const double nowMs = rt_.service<Frame>().now();
     if (settle_ > 0) {
         --settle_;

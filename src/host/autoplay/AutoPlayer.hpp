@@ -114,8 +114,12 @@ private:
     // Nobody waits for the player, and at most one group is in the shop, settled there a while.
     bool shopIsQuiet(double nowMs);
     static constexpr double kSettleMs = 4000;
-    // Customers waiting for the player: ordering, or ready to pay.
+    // Customers waiting for the player: ordering, or ready to pay. Counted once a decision:
+    // nothing changes while one is made until it clicks, and a click ends it.
     int waitingCustomers() const;
+    std::uint64_t steps_ = 0;  // decisions begun
+    mutable std::uint64_t waitingCountedAt_ = ~std::uint64_t{0};
+    mutable int waiting_ = 0;
     // The customers among the level's system nodes and its stations, in the level's order,
     // sorted out again only once the tree has changed.
     struct Cast {
